@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kvelbor::platform {
+
+// Every error the platform raises carries its Czech message as what().
+// Code catches exactly the kind it expects; anything else reaches the
+// application's error report, which shows the message unchanged.
+class PlatformError : public std::runtime_error {
+ public:
+  explicit PlatformError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A text that is not a number, a whole number or a date.
+class ConversionError : public PlatformError {
+ public:
+  using PlatformError::PlatformError;
+};
+
+// A value stream that is short or damaged.
+class StreamReadError : public PlatformError {
+ public:
+  using PlatformError::PlatformError;
+};
+
+// An INI file that could not be written ("Unable to write to <path>").
+class IniWriteError : public PlatformError {
+ public:
+  using PlatformError::PlatformError;
+};
+
+// The registry stand-in could not be read or written.
+class RegistryError : public PlatformError {
+ public:
+  using PlatformError::PlatformError;
+};
+
+// A list read outside its items.
+class ListIndexError : public PlatformError {
+ public:
+  using PlatformError::PlatformError;
+};
+
+// A file that could not be created or replaced.
+class FileWriteError : public PlatformError {
+ public:
+  using PlatformError::PlatformError;
+};
+
+}  // namespace kvelbor::platform

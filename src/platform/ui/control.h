@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/color.h"
+#include "platform/ui/component.h"
+#include "platform/ui/events.h"
+#include "platform/ui/font.h"
+
+namespace kvelbor::platform {
+
+class Form;
+
+enum class Cursor { Default, Hand };
+
+// A visual component. Geometry is in pixels at 96 dpi, relative to the parent's
+// client area; nothing is laid out automatically. Hidden controls work fully:
+// many of them are the program's variables.
+class Control : public Component {
+ public:
+  explicit Control(std::string name = {});
+  ~Control() override;
+
+  Control* parent() const { return parent_; }
+  void setParent(Control* parent);
+  const std::vector<Control*>& children() const { return children_; }
+  // The form this control sits on (itself for a form), or null.
+  Form* form();
+
+  bool visible() const { return visible_; }
+  virtual void setVisible(bool v) { visible_ = v; }
+  bool enabled() const { return enabled_; }
+  virtual void setEnabled(bool e) { enabled_ = e; }
+  // Enabled and visible, and so is every parent: the control takes user input.
+  bool effectivelyEnabled() const;
+  bool effectivelyVisible() const;
+
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void setLeft(int v) { left_ = v; }
+  void setTop(int v) { top_ = v; }
+  virtual void setWidth(int v) { width_ = v; }
+  virtual void setHeight(int v) { height_ = v; }
+  void setBounds(int left, int top, int width, int height);
+
+  const std::string& hint() const { return hint_; }
+  void setHint(std::string h) { hint_ = std::move(h); }
+  bool showHint() const { return showHint_; }
+  void setShowHint(bool s) { showHint_ = s; }
+
+  Font& font() { return font_; }
+  const Font& font() const { return font_; }
+  void setFont(const Font& f) { font_ = f; }
+  Color color() const { return color_; }
+  void setColor(Color c) { color_ = c; }
+  Cursor cursor() const { return cursor_; }
+  void setCursor(Cursor c) { cursor_ = c; }
+  int tabOrder() const { return tabOrder_; }
+  void setTabOrder(int t) { tabOrder_ = t; }
+  bool tabStop() const { return tabStop_; }
+  void setTabStop(bool t) { tabStop_ = t; }
+
+  // Focus. On a hidden or disabled control, or on a form that is not shown, it does nothing.
+  bool canFocus() const;
+  void setFocus();
+  bool focused() const;
+
+  NotifyEvent onClick;
+  NotifyEvent onDblClick;
+  NotifyEvent onEnter;
+  NotifyEvent onExit;
+  KeyEvent onKeyDown;
+  KeyPressEvent onKeyPress;
+  MouseMoveEvent onMouseMove;
+
+  // Code runs a control's click as its handler would run.
+  virtual void click() { fire(onClick, this); }
+
+  // User input from the desktop (or a test) enters through these; each runs
+  // inside the application's error report. A disabled control ignores them.
+  virtual void userClick();
+  virtual void userDblClick();
+  // The focused control's own key behaviour after its OnKeyDown; true when it used the key.
+  virtual bool controlKeyDown(int& key, int shift);
+  // A typed character after OnKeyPress (already filtered); the control applies it.
+  virtual void controlChar(char32_t ch);
+  // Whether the control consumes Enter itself (multi-line text, open drop-down).
+  virtual bool wantsReturn() const { return false; }
+  virtual bool wantsTab() const { return false; }
+
+ protected:
+  // Runs fn as a user event: exceptions go to the application's error report.
+  void dispatchUser(const std::function<void()>& fn);
+
+ private:
+  Control* parent_ = nullptr;
+  std::vector<Control*> children_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  std::string hint_;
+  bool showHint_ = false;
+  Font font_;
+  Color color_ = clBtnFace;
+  Cursor cursor_ = Cursor::Default;
+  int tabOrder_ = 0;
+  bool tabStop_ = false;
+
+ protected:
+  void ownerChanged() override;
+};
+
+}  // namespace kvelbor::platform

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/text/date_time.h"
+#include "platform/ui/color.h"
+#include "platform/ui/font.h"
+
+namespace kvelbor::platform {
+
+class Form;
+class Timer;
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageResult { Ok, Cancel, Yes, No };
+
+struct MessageBoxRequest {
+  std::string caption;
+  std::string text;  // "\r" (alone or as "\r\n") is a line break
+  MessageIcon icon = MessageIcon::None;
+  MessageButtons buttons = MessageButtons::Ok;
+  const Form* owner = nullptr;
+};
+
+struct FileDialogRequest {
+  bool save = false;
+  std::string title;
+  std::string filter;      // "Kvelbor (*.ucet)|*.ucet"
+  int filterIndex = 1;
+  std::string defaultExt;  // appended when the chosen name has none
+  std::string initialDir;
+  std::string fileName;    // in: the proposed name; out: the chosen one
+  bool overwritePrompt = false;
+};
+
+struct ColorDialogRequest {
+  Color color = clBlack;  // in: preset; out: chosen
+};
+
+struct FontDialogRequest {
+  Font font;  // in: current; out: chosen (only name, bold, italic and size change)
+};
+
+struct PrintDialogRequest {
+  int copies = 1;  // in: proposed; out: chosen
+};
+
+// Everything the program needs of the machine it runs on: windows and their
+// event loops, standard dialogs, the clock, timers and the outside world.
+// The Qt desktop implements it for real; ScriptedDesktop answers it in tests.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // Windows. The desktop mirrors a form while it is shown and drops the
+  // mirror when the form is hidden or destroyed.
+  virtual void showForm(Form& form, bool modal) = 0;
+  virtual void hideForm(Form& form) = 0;
+  virtual void formDestroyed(Form& form) = 0;
+  // Brings every shown window up to date with its components.
+  virtual void refresh() = 0;
+  // Inside a modal loop of form: wait for and handle at least one event.
+  virtual void processEvents(Form& modalForm) = 0;
+  // The top-level loop: runs until quit() is called.
+  virtual void runMainLoop() = 0;
+  virtual void quit() = 0;
+  // A call was posted: the loop should run the posted calls soon.
+  virtual void wake() = 0;
+  // Moves the keyboard focus to a control of a shown form.
+  virtual void focusChanged(Form& form) = 0;
+
+  // Timers: started, stopped or given a new interval.
+  virtual void timerChanged(Timer& timer) = 0;
+  virtual void timerDestroyed(Timer& timer) = 0;
+
+  // Standard dialogs; false means cancelled.
+  virtual MessageResult messageBox(const MessageBoxRequest& request) = 0;
+  virtual bool fileDialog(FileDialogRequest& request) = 0;
+  virtual bool colorDialog(ColorDialogRequest& request) = 0;
+  virtual bool fontDialog(FontDialogRequest& request) = 0;
+  virtual bool printDialog(PrintDialogRequest& request) = 0;
+  virtual bool printerSetupDialog() = 0;
+
+  // The clock.
+  virtual DateTime now() = 0;
+
+  // The outside world. Nothing goes through a shell.
+  virtual bool startProcess(const std::vector<std::string>& argv) = 0;  // detached
+  virtual bool openExternal(const std::string& target) = 0;  // a URL, mailto: or a file
+  virtual void beep() = 0;
+  // The installed font families, sorted without regard to case; they always
+  // include "MS Sans Serif" and "Arial".
+  virtual std::vector<std::string> fontFamilies() = 0;
+};
+
+}  // namespace kvelbor::platform
