@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 
 #include "platform/errors.h"
@@ -41,6 +42,14 @@ std::string digitsOf(Coefficient c) {
   char buffer[kMaxDigits + 1];
   char* end = buffer + sizeof buffer;
   char* p = end;
+  if (c <= UINT64_MAX) {  // the common case, without 128-bit division
+    auto small = static_cast<std::uint64_t>(c);
+    do {
+      *--p = static_cast<char>('0' + small % 10);
+      small /= 10;
+    } while (small != 0);
+    return std::string(p, end);
+  }
   do {
     *--p = static_cast<char>('0' + static_cast<int>(c % 10));
     c /= 10;
@@ -97,9 +106,18 @@ bool Decimal::make(bool negative, Coefficient coefficient, long long exponent, D
     result = Decimal();
     return true;
   }
-  while (coefficient % 10 == 0) {
-    coefficient /= 10;
-    ++exponent;
+  if (coefficient <= UINT64_MAX) {  // the common case, without 128-bit division
+    auto small = static_cast<std::uint64_t>(coefficient);
+    while (small % 10 == 0) {
+      small /= 10;
+      ++exponent;
+    }
+    coefficient = small;
+  } else {
+    while (coefficient % 10 == 0) {
+      coefficient /= 10;
+      ++exponent;
+    }
   }
   if (coefficient >= kPow10[kMaxDigits] || exponent > kMaxExponent || exponent < -kMaxExponent) return false;
   result.negative_ = negative;
