@@ -9,7 +9,9 @@
 
 namespace kvelbor::platform {
 
+class Control;
 class Form;
+class PopupMenu;
 class Timer;
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
@@ -70,6 +72,9 @@ class Desktop {
   virtual void wake() = 0;
   // Moves the keyboard focus to a control of a shown form.
   virtual void focusChanged(Form& form) = 0;
+  // Opens a pop-up menu beside a control (a right click on a grid, a tool
+  // button's drop-down arrow); its items run their handlers when picked.
+  virtual void showPopupMenu(PopupMenu& menu, Control& anchor) = 0;
 
   // Timers: started, stopped or given a new interval.
   virtual void timerChanged(Timer& timer) = 0;
