@@ -8,7 +8,7 @@ namespace kvelbor::platform {
 
 void checkListIndex(int index, int count) {
   if (index < 0 || index >= count)
-    throw ListIndexError("Index seznamu je mimo meze (" + std::to_string(index) + ")");
+    throw ListIndexError("Index seznamu je mimo rozsah (" + std::to_string(index) + ")");
 }
 
 }  // namespace kvelbor::platform

@@ -2,7 +2,7 @@
 
 namespace kvelbor::platform {
 
-// Throws ListIndexError ("Index seznamu je mimo meze (5)") unless 0 <= index < count.
+// Throws ListIndexError ("Index seznamu je mimo rozsah (5)") unless 0 <= index < count.
 void checkListIndex(int index, int count);
 
 }  // namespace kvelbor::platform
