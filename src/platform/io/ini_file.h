@@ -12,8 +12,8 @@
 namespace kvelbor::platform {
 
 // An INI file in Windows-1250: "[section]" lines open sections, "key=value"
-// lines give values, every other line is kept as it stands and never
-// matched. Section and key names match ignoring letter case (Czech letters
+// lines give values, every other line (";" comments among them) is kept as
+// it stands and never matched. Section and key names match ignoring letter case (Czech letters
 // included) and surrounding blanks. The file is read once when the object
 // is made; writes change it in memory and commit() replaces the whole file
 // at once, so a failed write leaves the previous file as it was.
@@ -58,6 +58,8 @@ class IniFile {
   // Amount text with a decimal comma. Absent, empty or not a number → fallback.
   Decimal readFloat(std::string_view section, std::string_view key, const Decimal& fallback) const;
 
+  // A key that is empty, holds "=" or starts with "[" or ";", and a section
+  // name with "]", could not be found again: std::invalid_argument.
   void writeString(std::string_view section, std::string_view key, std::string_view value);
   void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
   void writeBool(std::string_view section, std::string_view key, bool value);
@@ -69,7 +71,9 @@ class IniFile {
   // True when there are writes that commit() has not stored yet.
   bool modified() const { return modified_; }
   // Writes the whole file by safe replacement. Raises IniWriteError
-  // "Unable to write to <path>" and leaves the file as it was on failure.
+  // "Unable to write to <path>" and leaves the file as it was on failure,
+  // and also when the file existed but could not be read, as its unseen
+  // content would otherwise be lost.
   void commit();
 
  private:
@@ -89,7 +93,7 @@ class IniFile {
   static void indexKeys(Section& section);
   const Section* findSection(std::string_view name) const;
   const Line* findLine(std::string_view section, std::string_view key) const;
-  // The value of a key, trimmed and unquoted; nullptr-like false when absent.
+  // The value of a key, trimmed and unquoted; false when the key is absent.
   bool findValue(std::string_view section, std::string_view key, std::string& value) const;
 
   std::string path_;
