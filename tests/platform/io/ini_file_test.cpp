@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,18 @@ TEST(IniFile, WritesByTheWritingRules) {
     EXPECT_FALSE(ini.modified());
     EXPECT_EQ(TempFolder::read(path), c.after);
   }
+}
+
+TEST(IniFile, RefusesNamesThatCouldNotBeFoundAgain) {
+  struct Case {
+    const char* section;
+    const char* key;
+  };
+  const Case cases[] = {{"A", ""}, {"A", " \r\n "}, {"A", "a=b"}, {"A", "[B]"}, {"A", ";k"}, {"A]", "k"}};
+  TempFolder folder;
+  IniFile ini(folder / "t.ini");
+  for (const Case& c : cases) EXPECT_THROW(ini.writeString(c.section, c.key, "v"), std::invalid_argument) << c.key;
+  EXPECT_FALSE(ini.modified());
 }
 
 TEST(IniFile, WrittenValuesReadBackBeforeAndAfterCommit) {
