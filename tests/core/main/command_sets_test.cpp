@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "built_commands.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/combo_box.h"
@@ -15,11 +16,7 @@
 namespace kvelbor {
 namespace {
 
-struct Commands {
-  platform::Form form{"Form1"};
-  MainWindowCommands c;
-  Commands() { buildMainWindowCommands(form, c); }
-};
+using Commands = testing::BuiltCommands;
 
 TEST(RecordCommands, ThePlacesOfACommandAgreeAndOnlyThePageLayoutWaitsForNothing) {
   Commands w;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "built_commands.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image_list.h"
@@ -13,9 +14,8 @@ namespace kvelbor {
 namespace {
 
 TEST(IconSets, SettingsSwitchTheSetAndTheMenuPicturesKeepingEveryNumber) {
-  platform::Form form("Form1");
-  MainWindowCommands c;
-  buildMainWindowCommands(form, c);
+  testing::BuiltCommands built;
+  MainWindowCommands& c = built.c;
 
   // Applied one after another, each from the state the one before left.
   struct Step {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "built_commands.h"
 #include "main/icon_sets.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/combo_box.h"
@@ -24,10 +25,7 @@ using platform::MenuItem;
 using platform::ShortCut;
 using platform::ToolButton;
 
-struct Commands {
-  platform::Form form{"Form1"};
-  MainWindowCommands c;
-  Commands() { buildMainWindowCommands(form, c); }
+struct Commands : testing::BuiltCommands {
 
   // Every item of the main menu, by name.
   std::map<std::string, MenuItem*> mainMenuItems() const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "built_commands.h"
 #include "main/main_window_commands.h"
 #include "main/tool_bar_items.h"
 #include "platform/ui/combo_box.h"
@@ -44,9 +45,8 @@ TEST(ToolBarHints, TheThreeOptionsChooseOneOfFiveModes) {
 }
 
 TEST(ToolBarHints, EveryItemOfBothToolBarsTakesTheModeAndNoCaptionChanges) {
-  platform::Form form("Form1");
-  MainWindowCommands c;
-  buildMainWindowCommands(form, c);
+  testing::BuiltCommands built;
+  MainWindowCommands& c = built.c;
   EXPECT_EQ(c.smazatvse1->hint(), "Smazat všechny záznamy") << "the design hint until a mode is applied";
 
   for (HintOptions options : {HintOptions{true, true, true}, HintOptions{false, true, false}, HintOptions{}}) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "built_commands.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/form.h"
@@ -17,11 +18,7 @@
 namespace kvelbor {
 namespace {
 
-struct Commands {
-  platform::Form form{"Form1"};
-  MainWindowCommands c;
-  Commands() { buildMainWindowCommands(form, c); }
-};
+using Commands = testing::BuiltCommands;
 
 // The items of a tool bar as the user sees them: separators left out and the
 // combo boxes in place of their holder panels.
