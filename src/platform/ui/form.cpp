@@ -387,4 +387,7 @@ void Form::userKeyPress(char32_t ch) {
   });
 }
 
+// Placeholder until the close protocol lands: records the result only.
+void Form::setModalResult(int r) { modalResult_ = r; }
+
 }  // namespace kvelbor::platform
