@@ -6,6 +6,10 @@
 
 #include "platform/errors.h"
 #include "platform/ui/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/mnemonic.h"
 
 namespace kvelbor::platform {
 
@@ -19,6 +23,23 @@ void collectInTabOrder(const Control& parent, std::vector<Control*>& out) {
     out.push_back(child);
     collectInTabOrder(*child, out);
   }
+}
+
+// The components at or below root in creation order, without descending into
+// other windows (they have keys of their own) or into menus.
+void collectInCreationOrder(const Component& root, std::vector<Component*>& out) {
+  for (const auto& owned : root.components()) {
+    out.push_back(owned.get());
+    if (!dynamic_cast<Form*>(owned.get()) && !dynamic_cast<Menu*>(owned.get()))
+      collectInCreationOrder(*owned, out);
+  }
+}
+
+// The character an access key is written with for a virtual key code, or 0.
+char32_t accessKeyOf(int key) {
+  if (key >= 'A' && key <= 'Z') return static_cast<char32_t>(key - 'A' + 'a');
+  if (key >= '0' && key <= '9') return static_cast<char32_t>(key);
+  return 0;
 }
 
 }  // namespace
@@ -290,7 +311,7 @@ void Form::moveFocus(Control* to) {
   if (from == to) return;
   if (from) {
     activeControl_ = nullptr;  // while OnExit runs, the focus is nowhere
-    fire(from->onExit, from);
+    from->doExit();
     if (activeControl_) return;  // OnExit moved the focus itself
   }
   activeControl_ = to;
@@ -360,7 +381,26 @@ bool Form::handleKeyDown(int& key, int shift) {
   return focus->controlKeyDown(key, shift);
 }
 
-bool Form::handleMenuShortCut(int, int) { return false; }
+std::vector<Component*> Form::ownedInCreationOrder() const {
+  std::vector<Component*> list;
+  collectInCreationOrder(*this, list);
+  return list;
+}
+
+bool Form::handleMenuShortCut(int key, int shift) {
+  const int keys = shift & (ssShift | ssAlt | ssCtrl);
+  if (menu_ && menu_->handleShortCut(key, keys)) return true;
+  for (Component* c : ownedInCreationOrder())
+    if (auto* popup = dynamic_cast<PopupMenu*>(c); popup && popup->handleShortCut(key, keys)) return true;
+  return false;
+}
+
+Button* Form::findButton(bool (Button::*flag)() const) const {
+  for (Component* c : ownedInCreationOrder())
+    if (auto* button = dynamic_cast<Button*>(c); button && (button->*flag)() && button->effectivelyEnabled())
+      return button;
+  return nullptr;
+}
 
 bool Form::handleDialogKey(int key, int shift) {
   const int mods = shift & (ssShift | ssAlt | ssCtrl);
@@ -369,6 +409,36 @@ bool Form::handleDialogKey(int key, int shift) {
     if (focus && focus->wantsTab()) return false;
     selectNext(activeControl_, (mods & ssShift) == 0, true);
     return true;
+  }
+  if (key == vk::Return && mods == 0) {
+    Button* button = dynamic_cast<Button*>(focus);
+    if (!button && focus && focus->wantsReturn()) return false;
+    if (!button) button = findButton(&Button::isDefault);
+    if (!button) return false;
+    button->click();
+    return true;
+  }
+  if (key == vk::Escape && mods == 0) {
+    Button* button = findButton(&Button::isCancel);
+    if (!button) return false;
+    button->click();
+    return true;
+  }
+  const char32_t accessKey = accessKeyOf(key);
+  if (accessKey && mods == ssAlt) {
+    for (Component* c : ownedInCreationOrder()) {
+      if (auto* button = dynamic_cast<Button*>(c);
+          button && button->effectivelyEnabled() && mnemonicOf(button->caption()) == accessKey) {
+        button->click();
+        return true;
+      }
+      if (auto* box = dynamic_cast<CheckBox*>(c);
+          box && box->effectivelyEnabled() && mnemonicOf(box->caption()) == accessKey) {
+        box->setFocus();
+        box->setChecked(!box->checked());
+        return true;
+      }
+    }
   }
   return false;
 }
@@ -386,8 +456,5 @@ void Form::userKeyPress(char32_t ch) {
     focus->controlChar(ch);
   });
 }
-
-// Placeholder until the close protocol lands: records the result only.
-void Form::setModalResult(int r) { modalResult_ = r; }
 
 }  // namespace kvelbor::platform

@@ -155,6 +155,9 @@ class Form : public Control {
   bool handleMenuShortCut(int key, int shift);
   bool handleDialogKey(int key, int shift);
   std::vector<Control*> tabOrderList() const;
+  std::vector<Component*> ownedInCreationOrder() const;
+  // The first button in creation order that takes input and has the flag set.
+  Button* findButton(bool (Button::*flag)() const) const;
   // The application, found once the form belongs to one and remembered, so
   // that a form taken from its owner to be destroyed can still tell the desktop.
   Application* app() const;

@@ -6,6 +6,7 @@
 #include "platform/text/cp1250.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/timer.h"
 
 namespace kvelbor::platform {
 
@@ -127,6 +128,7 @@ void ScriptedDesktop::showForm(Form& form, bool modal) {
   }
   if (std::find(shownForms_.begin(), shownForms_.end(), &form) == shownForms_.end())
     shownForms_.push_back(&form);
+  reportTimers(form);  // timers made before the form belonged to the application
 }
 
 void ScriptedDesktop::hideForm(Form& form) {
@@ -257,7 +259,21 @@ void ScriptedDesktop::runPosted() {
   if (app_) app_->runPosted();
 }
 
-void ScriptedDesktop::timerChanged(Timer&) {}
+void ScriptedDesktop::timerChanged(Timer& timer) {
+  auto it = std::find_if(timers_.begin(), timers_.end(), [&](const ScheduledTimer& t) { return t.timer == &timer; });
+  if (!timer.active()) {
+    if (it != timers_.end()) timers_.erase(it);
+    return;
+  }
+  const int period = timer.effectiveInterval();
+  if (it == timers_.end()) {
+    timers_.push_back({&timer, nowMs_ + period, period, nextTimerOrder_++});
+  } else if (it->period != period) {
+    it->due = nowMs_ + period;
+    it->period = period;
+  }
+  // Told again without a change (a form being shown reports its timers): the timer keeps its time.
+}
 
 void ScriptedDesktop::timerDestroyed(Timer& timer) {
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
@@ -265,7 +281,21 @@ void ScriptedDesktop::timerDestroyed(Timer& timer) {
                 timers_.end());
 }
 
-void ScriptedDesktop::fireDueTimers(std::int64_t) {}
+void ScriptedDesktop::fireDueTimers(std::int64_t until) {
+  while (true) {
+    auto next = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it)
+      if (it->due <= until && (next == timers_.end() || it->due < next->due ||
+                               (it->due == next->due && it->order < next->order)))
+        next = it;
+    if (next == timers_.end()) return;
+    nowMs_ = std::max(nowMs_, next->due);
+    next->due += next->period;
+    Timer* timer = next->timer;  // the tick may change or destroy any timer
+    timer->tick();
+    runPosted();
+  }
+}
 
 void ScriptedDesktop::advance(std::int64_t milliseconds) {
   if (milliseconds < 0) throw DesktopFailure("The clock cannot run backwards");

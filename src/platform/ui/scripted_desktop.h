@@ -176,7 +176,8 @@ class ScriptedDesktop : public Desktop {
   struct ScheduledTimer {
     Timer* timer = nullptr;
     std::int64_t due = 0;
-    std::uint64_t order = 0;
+    int period = 0;
+    std::uint64_t order = 0;  // among timers due at once, the earlier started fires first
   };
   struct FileAnswer {
     bool ok = false;

@@ -8,6 +8,9 @@
 
 #include "platform/errors.h"
 #include "platform/ui/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/scripted_desktop.h"
 
 namespace kvelbor::platform {
@@ -512,6 +515,196 @@ TEST(FormFocus, AnExitHandlerThatMovesTheFocusHasTheLastWord) {
   f.ui.desktop.click(f.second);
   EXPECT_EQ(f.form.activeControl(), &f.first);
   EXPECT_EQ(f.ui.trace, "first:exit;first:enter;");
+}
+
+// ---------------------------------------------------------------- keyboard
+
+// A control that shows its own key behaviour in the trace: it uses Delete
+// and applies every character that reaches it.
+class Probe : public Control {
+ public:
+  Probe(std::string name, std::string& trace, bool takesReturn = false)
+      : Control(std::move(name)), trace_(trace), takesReturn_(takesReturn) {
+    setTabStop(true);
+    onKeyDown = [this](Component*, int& key, int) {
+      trace_ += this->name() + ":" + std::to_string(key) + ";";
+      if (key == zeroKey) key = 0;
+    };
+    onKeyPress = [this](Component*, char32_t& ch) {
+      trace_ += this->name() + ":press " + std::to_string(ch) + ";";
+      if (ch == U'x') ch = 0;
+    };
+  }
+  bool wantsReturn() const override { return takesReturn_; }
+  bool controlKeyDown(int& key, int) override {
+    trace_ += name() + ":own;";
+    return key == vk::Delete;
+  }
+  void controlChar(char32_t ch) override { trace_ += name() + ":char " + std::to_string(ch) + ";"; }
+  int zeroKey = -1;
+
+ private:
+  std::string& trace_;
+  bool takesReturn_;
+};
+
+// A dialog with a menu bar, two pop-up menus, default and cancel buttons, an
+// access-key check box, an edit-like field and a field that takes Enter.
+struct KeyDialog {
+  Ui ui;
+  Form& form = ui.form("dialog");
+  MainMenu& menu = form.make<MainMenu>("MainMenu1");
+  MenuItem& heading = menu.items().add("Soubor1", "&Soubor");
+  MenuItem& newItem = heading.add("Novy1", "&Nový");
+  PopupMenu& popup1 = form.make<PopupMenu>("PopupMenu1");
+  PopupMenu& popup2 = form.make<PopupMenu>("PopupMenu2");
+  Button& hiddenDefault = button("hiddenDefault", "&Skrytý");
+  Button& disabledDefault = button("disabledDefault", "&Vypnutý");
+  Button& ok = button("ok", "&OK");
+  Button& other = button("other", "&Jiný");
+  Button& storno = button("storno", "&Storno");
+  CheckBox& box = form.make<CheckBox>("nevyplnovat");
+  Probe& field = form.make<Probe>("field", ui.trace);
+  Probe& memo = form.make<Probe>("memo", ui.trace, true);
+
+  KeyDialog() {
+    form.setMenu(&menu);
+    newItem.setShortCut(functionKey(2));
+    for (auto [popup, name] : {std::pair{&popup1, "p1"}, std::pair{&popup2, "p2"}}) {
+      MenuItem& item = popup->items().add(name, name);
+      item.setShortCut(functionKey(3));
+      item.onClick = [this, name = std::string(name)](Component*) { ui.trace += "menu " + name + ";"; };
+    }
+    popup2.items().item(0).setShortCut(ctrlKey('s'));
+    newItem.onClick = [this](Component*) { ui.trace += "menu Novy;"; };
+    hiddenDefault.setVisible(false);
+    disabledDefault.setEnabled(false);
+    for (Button* b : {&hiddenDefault, &disabledDefault, &ok, &other}) b->setDefault(true);
+    storno.setCancel(true);
+    box.setCaption("&Nevyplňovat");
+    box.onClick = [this](Component*) { ui.trace += "box " + std::string(box.checked() ? "on" : "off") + ";"; };
+    form.onKeyDown = [this](Component* sender, int& key, int) {
+      EXPECT_EQ(sender, &form);
+      ui.trace += "form:" + std::to_string(key) + ";";
+      if (key == formZeroKey) key = 0;
+    };
+    form.onKeyPress = [this](Component*, char32_t& ch) {
+      ui.trace += "form:press " + std::to_string(ch) + ";";
+      if (ch == U'y') ch = 0;
+    };
+  }
+  Button& button(const std::string& name, const std::string& caption) {
+    Button& b = form.make<Button>(name);
+    b.setCaption(caption);
+    b.onClick = [this, name](Component*) { ui.trace += "click " + name + ";"; };
+    return b;
+  }
+  int formZeroKey = -1;
+};
+
+TEST(FormKeyboard, AKeyIsOfferedInOrderAndStopsAtTheFirstConsumer) {
+  enum Setup { Plain, HeadingDisabled, ItemHidden, NoDefaults, StornoDisabled, NoPreview, PreviewZeroes,
+               FieldZeroes, FocusDisabled, FormDisabled };
+  struct Case {
+    const char* what;
+    int key;
+    int shift;
+    const char* focus;
+    Setup setup;
+    const char* trace;
+    bool used;
+  };
+  const int F2 = vk::F1 + 1, F3 = vk::F1 + 2;
+  const Case cases[] = {
+      {"main menu shortcut", F2, 0, "field", Plain, "menu Novy;", true},
+      {"pop-up menus in creation order", F3, 0, "field", Plain, "menu p1;", true},
+      {"second pop-up menu", 'S', ssCtrl, "field", Plain, "menu p2;", true},
+      {"disabled heading passes the key on", F2, 0, "field", HeadingDisabled, "form:113;field:113;field:own;", false},
+      {"hidden item passes the key on", F2, 0, "field", ItemHidden, "form:113;field:113;field:own;", false},
+      {"Enter: first visible enabled default", vk::Return, 0, "field", Plain, "click ok;", true},
+      {"Enter: the focused button", vk::Return, 0, "storno", Plain, "click storno;", true},
+      {"Enter: a control that takes it", vk::Return, 0, "memo", Plain, "form:13;memo:13;memo:own;", false},
+      {"Enter without a default button", vk::Return, 0, "field", NoDefaults, "form:13;field:13;field:own;", false},
+      {"Shift+Enter is no dialog key", vk::Return, ssShift, "field", Plain, "form:13;field:13;field:own;", false},
+      {"Esc: the cancel button", vk::Escape, 0, "field", Plain, "click storno;", true},
+      {"Esc reaches FormKeyDown without one", vk::Escape, 0, "field", StornoDisabled,
+       "form:27;field:27;field:own;", false},
+      {"Alt+letter ticks a check box", 'N', ssAlt, "field", Plain, "box on;", true},
+      {"Alt+letter presses a button", 'J', ssAlt, "field", Plain, "click other;", true},
+      {"Alt+letter of a hidden button", 'S', ssAlt, "field", Plain, "click storno;", true},
+      {"Alt+letter of nothing", 'Q', ssAlt, "field", Plain, "form:81;field:81;field:own;", false},
+      {"the focused control uses the key", vk::Delete, 0, "field", Plain, "form:46;field:46;field:own;", true},
+      {"without key preview", vk::Delete, 0, "field", NoPreview, "field:46;field:own;", true},
+      {"key preview consumes it", vk::Delete, 0, "field", PreviewZeroes, "form:46;", true},
+      {"the control's handler consumes it", vk::Delete, 0, "field", FieldZeroes, "form:46;field:46;", true},
+      {"no focused control: the form's own", vk::Delete, 0, "field", FocusDisabled, "form:46;", false},
+      {"a disabled window still previews Esc", vk::Escape, 0, "field", FormDisabled, "form:27;", false},
+  };
+  for (const Case& c : cases) {
+    KeyDialog d;
+    d.form.setKeyPreview(c.setup != NoPreview);
+    if (c.setup == HeadingDisabled) d.heading.setEnabled(false);
+    if (c.setup == ItemHidden) d.newItem.setVisible(false);
+    if (c.setup == NoDefaults) d.ok.setDefault(false), d.other.setDefault(false);
+    if (c.setup == StornoDisabled) d.storno.setEnabled(false);
+    if (c.setup == PreviewZeroes) d.formZeroKey = c.key;
+    if (c.setup == FieldZeroes) d.field.zeroKey = c.key;
+    d.form.show();
+    static_cast<Control*>(d.form.findComponent(c.focus))->setFocus();
+    if (c.setup == FocusDisabled) d.field.setEnabled(false);
+    if (c.setup == FormDisabled) d.form.setEnabled(false);
+    d.ui.trace.clear();
+    EXPECT_EQ(d.form.userKeyDown(c.key, c.shift), c.used) << c.what;
+    EXPECT_EQ(d.ui.trace, c.trace) << c.what;
+  }
+}
+
+TEST(FormKeyboard, TabMovesTheFocusUnlessTheControlTakesIt) {
+  KeyDialog d;
+  d.form.show();
+  d.field.setFocus();
+  EXPECT_TRUE(d.form.userKeyDown(vk::Tab, 0));
+  EXPECT_EQ(d.form.activeControl(), &d.memo);
+  EXPECT_TRUE(d.form.userKeyDown(vk::Tab, ssShift));
+  EXPECT_EQ(d.form.activeControl(), &d.field);
+  d.ui.desktop.pressKey(d.form, 'N', ssAlt);
+  EXPECT_EQ(d.form.activeControl(), &d.box) << "an access key focuses the check box it ticks";
+}
+
+TEST(FormKeyboard, CharactersPassTheFormPreviewThenTheControlAndZeroDropsThem) {
+  struct Case {
+    bool keyPreview;
+    bool focused;
+    char32_t ch;
+    std::string trace;
+  };
+  const Case cases[] = {
+      {true, true, U'5', "form:press 53;field:press 53;field:char 53;"},
+      {true, true, U'y', "form:press 121;"},
+      {true, true, U'x', "form:press 120;field:press 120;"},
+      {false, true, U'5', "field:press 53;field:char 53;"},
+      {false, false, U'5', "form:press 53;"},
+      {true, true, 8, "form:press 8;field:press 8;field:char 8;"},
+  };
+  for (const Case& c : cases) {
+    KeyDialog d;
+    d.form.setKeyPreview(c.keyPreview);
+    d.form.show();
+    d.field.setFocus();
+    if (!c.focused) d.field.setVisible(false);
+    d.ui.trace.clear();
+    d.form.userKeyPress(c.ch);
+    EXPECT_EQ(d.ui.trace, c.trace) << static_cast<int>(c.ch);
+  }
+}
+
+TEST(FormKeyboard, AButtonPressedByKeyEndsTheModalLoopThroughItsModalResult) {
+  KeyDialog d;
+  d.ok.setModalResult(mrOk);
+  d.form.onCloseQuery = [&](Component*, bool&) { d.ui.trace += "query;"; };
+  d.ui.desktop.onModalCaption("dialog", [&](Form& f) { d.ui.desktop.pressKey(f, vk::Return); });
+  EXPECT_EQ(d.form.showModal(), mrOk);
+  EXPECT_EQ(d.ui.trace, "click ok;query;dialog:close;");
 }
 
 }  // namespace

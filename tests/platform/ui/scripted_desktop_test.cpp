@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "platform/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/timer.h"
 
 namespace kvelbor::platform {
 namespace {
@@ -250,6 +252,111 @@ TEST(ScriptedDesktopInput, TypedTextGoesCharacterByCharacterThroughTheKeyFilters
   ui.desktop.pressKey(form, vk::Back);
   EXPECT_EQ(seen, U"12,5č\b");
   EXPECT_EQ(form.activeControl(), &amount);
+}
+
+TEST(ScriptedDesktopTimers, IntervalsBelowFifteenMillisecondsAreStretchedToIt) {
+  struct Case {
+    int interval;
+    bool enabled;
+    std::int64_t advance;
+    int ticks;
+  };
+  const Case cases[] = {
+      {1, true, 14, 0},     {1, true, 15, 1},      {1, true, 1000, 66},   {15, true, 45, 3},
+      {16, true, 47, 2},    {1000, true, 999, 0},  {1000, true, 3000, 3}, {1000, false, 3000, 0},
+      {0, true, 3000, 0},
+  };
+  for (const Case& c : cases) {
+    Ui ui;
+    Form& main = ui.app.createForm<Form>("Form1");
+    Timer& timer = main.make<Timer>("Timer1");
+    timer.setInterval(c.interval);
+    timer.setEnabled(c.enabled);
+    int ticks = 0;
+    timer.onTimer = [&](Component*) { ++ticks; };
+    ui.desktop.advance(c.advance);
+    EXPECT_EQ(ticks, c.ticks) << c.interval << " ms over " << c.advance;
+  }
+}
+
+TEST(ScriptedDesktopTimers, DueTimersFireInTimeOrderAtTheirTimeWithPostedCallsBetween) {
+  Ui ui;
+  ui.desktop.setNow({{2024, 6, 14}, 9, 30, 0, 0});
+  Form& main = ui.app.createForm<Form>("Form1");
+  Timer& slow = main.make<Timer>("slow");
+  Timer& fast = main.make<Timer>("fast");
+  slow.setInterval(40);
+  fast.setInterval(25);
+  auto stamp = [&] { return std::to_string(ui.desktop.now().millisecond); };
+  slow.onTimer = [&](Component*) {
+    ui.trace += "slow@" + stamp() + ";";
+    ui.app.post([&] { ui.trace += "posted;"; });
+  };
+  fast.onTimer = [&](Component*) { ui.trace += "fast@" + stamp() + ";"; };
+  ui.desktop.advance(100);
+  EXPECT_EQ(ui.trace, "fast@25;slow@40;posted;fast@50;fast@75;slow@80;posted;fast@100;");
+  EXPECT_EQ(ui.desktop.now().millisecond, 100);
+}
+
+TEST(ScriptedDesktopTimers, AFailingTickIsReportedAndATimerThatSwitchedItselfOffStaysOff) {
+  Ui ui;
+  ui.desktop.answerMessagesWhere([](const MessageBoxRequest&) { return true; }, MessageResult::Ok);
+  Form& main = ui.app.createForm<Form>("Form1");
+  Timer& failing = main.make<Timer>("Timer1");
+  Timer& steady = main.make<Timer>("Timer2");
+  failing.setInterval(100);
+  steady.setInterval(100);
+  int steadyTicks = 0;
+  failing.onTimer = [&](Component*) {
+    failing.setEnabled(false);
+    throw PlatformError("Soubor nelze uložit");
+  };
+  steady.onTimer = [&](Component*) {
+    ++steadyTicks;
+    if (steadyTicks == 1) throw PlatformError("Chyba");
+  };
+  ui.desktop.advance(300);
+  EXPECT_EQ(steadyTicks, 3) << "a timer whose tick failed keeps running";
+  ASSERT_EQ(ui.desktop.messages().size(), 2u);
+  EXPECT_EQ(ui.desktop.messages()[0].text, "Soubor nelze uložit");
+  EXPECT_FALSE(failing.enabled());
+}
+
+// A window builds its timers in its constructor, before it belongs to the
+// application; they start when the window shows.
+class StartUpForm : public Form {
+ public:
+  StartUpForm() : Form("Form1") {
+    Timer& t = make<Timer>("Timer6");
+    t.setInterval(1);
+    t.onTimer = [this, &t](Component*) {
+      firstTickWhileShown = showing();
+      t.setEnabled(false);  // one shot
+    };
+  }
+  std::optional<bool> firstTickWhileShown;
+};
+
+TEST(ScriptedDesktopTimers, TimersFireOnlyWhenTheTestMovesTheClockAlsoInModalLoops) {
+  Ui ui;
+  StartUpForm& main = ui.app.createForm<StartUpForm>();
+  ui.desktop.advance(1000);
+  EXPECT_FALSE(main.firstTickWhileShown.has_value()) << "not before the window shows";
+  main.show();
+  ui.desktop.advance(1000);
+  EXPECT_EQ(main.firstTickWhileShown, true);
+
+  Timer& poll = main.make<Timer>("Timer5");
+  poll.setInterval(1);
+  int polls = 0;
+  poll.onTimer = [&](Component*) { ++polls; };
+  Form& dialog = ui.app.make<Form>("dialog");
+  ui.desktop.onModal<Form>({[&](Form&) { ui.desktop.advance(30); }, [&](Form& f) { f.close(); }});
+  dialog.showModal();
+  EXPECT_EQ(polls, 2) << "the main window's timer ticks inside the dialog's loop, and only when time moves";
+  main.destroyOwned(poll);
+  ui.desktop.advance(1000);
+  EXPECT_EQ(polls, 2);
 }
 
 }  // namespace
