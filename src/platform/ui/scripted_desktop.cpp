@@ -6,6 +6,7 @@
 #include "platform/text/cp1250.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/timer.h"
 
 namespace kvelbor::platform {
@@ -91,6 +92,17 @@ auto takeAnswer(Queue& queue, const char* what) {
   auto answer = std::move(queue.front());
   queue.pop_front();
   return answer;
+}
+
+// Records the request, then answers it from the queue: an empty answer cancels.
+template <typename Request, typename Value>
+bool answerFrom(std::deque<std::optional<Value>>& answers, std::vector<Request>& asked, Request& request,
+                Value Request::*field, const char* what) {
+  asked.push_back(request);
+  const std::optional<Value> answer = takeAnswer(answers, what);
+  if (!answer) return false;
+  request.*field = *answer;
+  return true;
 }
 
 }  // namespace
@@ -204,27 +216,15 @@ bool ScriptedDesktop::fileDialog(FileDialogRequest& request) {
 }
 
 bool ScriptedDesktop::colorDialog(ColorDialogRequest& request) {
-  colorDialogs_.push_back(request);
-  const auto answer = takeAnswer(colorAnswers_, "colour dialog");
-  if (!answer) return false;
-  request.color = *answer;
-  return true;
+  return answerFrom(colorAnswers_, colorDialogs_, request, &ColorDialogRequest::color, "colour dialog");
 }
 
 bool ScriptedDesktop::fontDialog(FontDialogRequest& request) {
-  fontDialogs_.push_back(request);
-  const auto answer = takeAnswer(fontAnswers_, "font dialog");
-  if (!answer) return false;
-  request.font = *answer;
-  return true;
+  return answerFrom(fontAnswers_, fontDialogs_, request, &FontDialogRequest::font, "font dialog");
 }
 
 bool ScriptedDesktop::printDialog(PrintDialogRequest& request) {
-  printDialogs_.push_back(request);
-  const auto answer = takeAnswer(printAnswers_, "print dialog");
-  if (!answer) return false;
-  request.copies = *answer;
-  return true;
+  return answerFrom(printAnswers_, printDialogs_, request, &PrintDialogRequest::copies, "print dialog");
 }
 
 bool ScriptedDesktop::printerSetupDialog() { return takeAnswer(printerSetupAnswers_, "printer setup dialog"); }
@@ -309,53 +309,58 @@ void ScriptedDesktop::processPendingEvents() { fireDueTimers(nowMs_); }
 
 // ---------------------------------------------------------------- user input
 
-void ScriptedDesktop::requireReachable(const Control& control, std::string_view action) const {
-  auto& c = const_cast<Control&>(control);
-  Form* form = c.form();
-  const std::string what = std::string("Cannot ") + std::string(action) + " " + describe(control);
+void ScriptedDesktop::requireReachable(const Form* form, const std::string& what) const {
   if (!form || !form->showing()) throw DesktopFailure(what + ": its window is not shown");
-  if (!control.effectivelyVisible()) throw DesktopFailure(what + ": it is hidden");
   for (const ModalRun& run : modalRuns_)
     if (std::find(run.blocked.begin(), run.blocked.end(), form) != run.blocked.end())
       throw DesktopFailure(what + ": its window is blocked by the modal form " + describe(*run.form));
 }
 
-void ScriptedDesktop::click(Control& control) {
-  requireReachable(control, "click");
-  if (control.tabStop() && control.canFocus()) control.form()->userFocus(control);
-  control.userClick();
+void ScriptedDesktop::input(Control& control, const std::function<void()>& entry) {
+  const std::string what = "Cannot reach " + describe(control);
+  Form* form = control.form();
+  requireReachable(form, what);
+  if (!control.effectivelyVisible()) throw DesktopFailure(what + ": it is hidden");
+  if (control.tabStop() && control.canFocus()) form->userFocus(control);
+  entry();
   runPosted();
+}
+
+void ScriptedDesktop::click(Control& control) {
+  input(control, [&] { control.userClick(); });
 }
 
 void ScriptedDesktop::doubleClick(Control& control) {
-  requireReachable(control, "double-click");
-  if (control.tabStop() && control.canFocus()) control.form()->userFocus(control);
-  control.userClick();
-  control.userDblClick();
-  runPosted();
+  input(control, [&] {
+    control.userClick();
+    control.userDblClick();
+  });
 }
 
 void ScriptedDesktop::focus(Control& control) {
-  requireReachable(control, "focus");
-  control.form()->userFocus(control);
-  runPosted();
+  input(control, [&] { control.form()->userFocus(control); });
 }
 
 void ScriptedDesktop::typeText(Control& control, std::string_view text) {
-  requireReachable(control, "type into");
-  Form& form = *control.form();
-  form.userFocus(control);
-  if (form.activeControl() != &control) throw DesktopFailure("Cannot type into " + describe(control) + ": it takes no focus");
-  for (std::size_t pos = 0; pos < text.size();) form.userKeyPress(decodeUtf8(text, pos));
+  input(control, [&] {
+    Form& form = *control.form();
+    form.userFocus(control);
+    if (form.activeControl() != &control)
+      throw DesktopFailure("Cannot type into " + describe(control) + ": it takes no focus");
+    for (std::size_t pos = 0; pos < text.size();) form.userKeyPress(decodeUtf8(text, pos));
+  });
+}
+
+void ScriptedDesktop::pick(MenuItem& item) {
+  const Component* c = item.menu();
+  while (c && !dynamic_cast<const Form*>(c)) c = c->owner();
+  requireReachable(static_cast<const Form*>(c), "Cannot pick the menu item \"" + item.caption() + "\"");
+  item.userClick();
   runPosted();
 }
 
 void ScriptedDesktop::pressKey(Form& form, int key, int shift) {
-  if (!form.showing()) throw DesktopFailure("Cannot press a key in the form " + describe(form) + ": it is not shown");
-  for (const ModalRun& run : modalRuns_)
-    if (std::find(run.blocked.begin(), run.blocked.end(), &form) != run.blocked.end())
-      throw DesktopFailure("Cannot press a key in the form " + describe(form) + ": it is blocked by the modal form " +
-                           describe(*run.form));
+  requireReachable(&form, "Cannot press a key in the form " + describe(form));
   const bool used = form.userKeyDown(key, shift);
   const bool plain = (shift & (ssCtrl | ssAlt)) == 0;
   if (!used && plain && (key == vk::Return || key == vk::Escape || key == vk::Back || key == vk::Tab))
@@ -364,7 +369,9 @@ void ScriptedDesktop::pressKey(Form& form, int key, int shift) {
 }
 
 void ScriptedDesktop::closeBox(Form& form) {
-  if (!form.showing()) throw DesktopFailure("Cannot close the form " + describe(form) + ": it is not shown");
+  const std::string what = "Cannot use the close box of the form " + describe(form);
+  requireReachable(&form, what);
+  if (!form.hasCloseBox()) throw DesktopFailure(what + ": it has none");
   form.userClose();
   runPosted();
 }

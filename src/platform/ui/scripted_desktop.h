@@ -15,6 +15,7 @@
 namespace kvelbor::platform {
 
 class Application;
+class MenuItem;
 
 // The headless desktop of the tests. Nothing is drawn and nothing waits: a
 // test says beforehand what happens when a form is shown modally, which
@@ -118,7 +119,11 @@ class ScriptedDesktop : public Desktop {
   // ------------------------------------------------------------ user input
   // Each acts on a shown, visible control of a window that no modal form
   // blocks (anything else fails the test), then lets posted calls run.
-  // A click first focuses a tab-stop control, as a mouse press does.
+  // A mouse press first focuses a tab-stop control.
+  //
+  // Any user entry point of a control (a grid cell click, a combo box pick,
+  // a spin step): input(grid, [&] { grid.userClickCell(1, 3); }).
+  void input(Control& control, const std::function<void()>& entry);
   void click(Control& control);
   void doubleClick(Control& control);
   void focus(Control& control);
@@ -127,7 +132,10 @@ class ScriptedDesktop : public Desktop {
   // A key pressed in the form; when nothing used it, Enter, Esc, Backspace
   // and Tab also type their character.
   void pressKey(Form& form, int key, int shift = 0);
+  // The close box (fails on a form without one).
   void closeBox(Form& form);
+  // Picks a menu item of a shown window's menu bar or pop-up menu.
+  void pick(MenuItem& item);
 
   // ------------------------------------------------------------ the main loop
   // What the user does while the main loop runs; the application must have
@@ -186,8 +194,8 @@ class ScriptedDesktop : public Desktop {
   };
 
   void addModalScript(std::function<bool(const Form&)> matches, std::vector<ModalStep> steps);
-  // Fails unless the user could reach the control now.
-  void requireReachable(const Control& control, std::string_view action) const;
+  // Fails with what unless the user could reach the window now.
+  void requireReachable(const Form* form, const std::string& what) const;
   void runPosted();
   void fireDueTimers(std::int64_t until);
 

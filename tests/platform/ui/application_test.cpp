@@ -8,19 +8,13 @@
 #include "platform/errors.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scripted_desktop.h"
+#include "scripted_ui.h"
 
 namespace kvelbor::platform {
 namespace {
 
-struct Ui {
-  std::string trace;
-  ScriptedDesktop desktop;
-  Application app{desktop, "/opt/kvelbor/bin/kvelbor.exe", {"/home/jana/účet.ucet"}};
-
-  void answerErrorReports() {
-    desktop.answerMessagesWhere([](const MessageBoxRequest& r) { return r.icon == MessageIcon::Error; },
-                                MessageResult::Ok);
-  }
+struct Ui : testing::ScriptedUi {
+  Ui() : ScriptedUi("/opt/kvelbor/bin/kvelbor.exe", {"/home/jana/účet.ucet"}) {}
 };
 
 TEST(Application, KnowsItsTitlePathArgumentsAndHasNoWindowsVersion) {

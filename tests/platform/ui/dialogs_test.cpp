@@ -8,14 +8,12 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/scripted_desktop.h"
+#include "scripted_ui.h"
 
 namespace kvelbor::platform {
 namespace {
 
-struct Ui {
-  std::string trace;
-  ScriptedDesktop desktop;
-  Application app{desktop, "/opt/kvelbor/kvelbor"};
+struct Ui : testing::ScriptedUi {
   Form& form = app.createForm<Form>("Form1");
 
   template <typename D>

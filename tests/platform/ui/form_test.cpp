@@ -12,15 +12,12 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/scripted_desktop.h"
+#include "scripted_ui.h"
 
 namespace kvelbor::platform {
 namespace {
 
-struct Ui {
-  std::string trace;  // first, so that it outlives the forms' OnDestroy
-  ScriptedDesktop desktop;
-  Application app{desktop, "/opt/kvelbor/kvelbor"};
-
+struct Ui : testing::ScriptedUi {
   // A form whose close events leave a trace "<name>:query" and "<name>:close".
   Form& form(const std::string& name, bool refuse = false, CloseAction action = CloseAction::Hide) {
     Form& f = app.make<Form>(name);
@@ -101,6 +98,38 @@ TEST(FormClose, ClosingTheMainFormEndsTheApplicationAfterItsCloseQuery) {
     EXPECT_EQ(ui.desktop.quitRequested(), !refuse);
     EXPECT_EQ(main.showing(), refuse);
     EXPECT_EQ(ui.trace, refuse ? "main:query;" : "main:query;main:close;");
+  }
+}
+
+TEST(FormClose, AWindowWithoutACloseBoxStillClosesByEsc) {
+  struct Case {
+    bool closeBox;
+    BorderStyle border;
+    bool hasCloseBox;
+  };
+  const Case cases[] = {{true, BorderStyle::Sizeable, true},
+                        {true, BorderStyle::ToolWindow, true},
+                        {false, BorderStyle::Dialog, false},
+                        {true, BorderStyle::NoIcons, false},
+                        {true, BorderStyle::None, false}};
+  for (const Case& c : cases) {
+    Ui ui;
+    Form& f = ui.form("f");
+    f.setCloseBox(c.closeBox);
+    f.setBorderStyle(c.border);
+    f.setKeyPreview(true);
+    f.onKeyDown = [&](Component*, int& key, int) {
+      if (key == vk::Escape) f.close();
+    };
+    f.show();
+    EXPECT_EQ(f.hasCloseBox(), c.hasCloseBox);
+    f.userClose();
+    EXPECT_EQ(f.showing(), !c.hasCloseBox);
+    if (!c.hasCloseBox) {
+      EXPECT_THROW(ui.desktop.closeBox(f), DesktopFailure) << "a test cannot use a close box that is not there";
+      ui.desktop.pressKey(f, vk::Escape);
+      EXPECT_FALSE(f.showing());
+    }
   }
 }
 
@@ -238,8 +267,7 @@ TEST(FormModal, AnErrorInAHandlerIsReportedAndTheFormStaysOpen) {
       throw PlatformError("Kliknuto mimo");
     }
   };
-  ui.desktop.answerMessagesWhere([](const MessageBoxRequest& r) { return r.icon == MessageIcon::Error; },
-                                 MessageResult::Ok);
+  ui.answerErrorReports();
   ui.desktop.onModal<Form>({[&](Form&) { ui.desktop.click(ok); },  // the handler fails after its close
                             [&](Form&) { ui.desktop.click(ok); }});
   EXPECT_EQ(dialog.showModal(), mrCancel);

@@ -7,16 +7,14 @@
 #include "platform/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/timer.h"
+#include "scripted_ui.h"
 
 namespace kvelbor::platform {
 namespace {
 
-struct Ui {
-  std::string trace;
-  ScriptedDesktop desktop;
-  Application app{desktop, "/opt/kvelbor/kvelbor"};
-};
+using Ui = testing::ScriptedUi;
 
 class Chooser : public Form {
  public:
@@ -112,6 +110,9 @@ TEST(ScriptedDesktopModal, UserInputOnlyReachesWindowsThatTheUserCouldReach) {
   hidden.setVisible(false);
   Form& dialog = ui.app.make<Form>("dialog");
   dialog.setCaption("dialog");
+  MainMenu& menu = main.make<MainMenu>("MainMenu1");
+  MenuItem& item = menu.items().add("Novy1", "&Nový");
+  item.onClick = [&](Component*) { ui.trace += "menu;"; };
   Form& preview = ui.app.make<Form>("preview");
   Control& previewButton = preview.make<Control>("previewButton");
   previewButton.onClick = [&](Component*) { ui.trace += "preview;"; };
@@ -125,10 +126,13 @@ TEST(ScriptedDesktopModal, UserInputOnlyReachesWindowsThatTheUserCouldReach) {
     EXPECT_NE(failureOf([&] { ui.desktop.click(mainButton); }).find("blocked by the modal form \"dialog\""),
               std::string::npos);
     EXPECT_NE(failureOf([&] { ui.desktop.pressKey(main, vk::Escape); }).find("blocked"), std::string::npos);
+    EXPECT_NE(failureOf([&] { ui.desktop.pick(item); }).find("blocked"), std::string::npos);
     f.close();
   });
   dialog.showModal();
-  EXPECT_EQ(ui.trace, "preview;");
+  ui.desktop.pick(item);
+  ui.desktop.input(mainButton, [&] { ui.trace += "entry point;"; });
+  EXPECT_EQ(ui.trace, "preview;menu;entry point;");
 }
 
 TEST(ScriptedDesktopMessages, RulesThenTheQueueAnswerAndEveryBoxIsRecorded) {
@@ -300,7 +304,7 @@ TEST(ScriptedDesktopTimers, DueTimersFireInTimeOrderAtTheirTimeWithPostedCallsBe
 
 TEST(ScriptedDesktopTimers, AFailingTickIsReportedAndATimerThatSwitchedItselfOffStaysOff) {
   Ui ui;
-  ui.desktop.answerMessagesWhere([](const MessageBoxRequest&) { return true; }, MessageResult::Ok);
+  ui.answerErrorReports();
   Form& main = ui.app.createForm<Form>("Form1");
   Timer& failing = main.make<Timer>("Timer1");
   Timer& steady = main.make<Timer>("Timer2");
