@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "main/main_window_commands.h"
 #include "platform/ui/color.h"
 
 namespace kvelbor {
@@ -10,7 +11,7 @@ namespace kvelbor {
 // that holds it, the key it is stored under in section "Barva" of the
 // settings files, and its colour at the first start.
 struct ColourSetting {
-  const char* button;
+  platform::ColorButton* MainWindowCommands::*button;
   const char* key;
   platform::Color initial;
 };

@@ -1,7 +1,5 @@
 #include "main/main_window.h"
 
-#include <deque>
-
 #include "platform/ui/application.h"
 
 namespace kvelbor {
@@ -26,12 +24,8 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildColumnTitlesAndTotals();
   buildStateFields();
   buildCommandButtons();
-  buildTimers();
-
-  // The menus, pop-up menus and tool bars (with the tax base switch `dan`
-  // and the font combo `ComboBox1`) are built here once their builder is
-  // available; until then the steps that use them find no such component
-  // and skip it.
+  buildCommands();
+  buildNonVisual();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
@@ -87,18 +81,6 @@ Button* TForm1::commandButton(std::string name, std::string caption, NotifyEvent
   button->setCaption(std::move(caption));
   button->onClick = std::move(handler);
   return button;
-}
-
-Component* TForm1::findDescendant(const Component& root, const std::string& name) {
-  // Breadth first, so a component of the window itself wins over one deeper down.
-  std::deque<const Component*> pending{&root};
-  while (!pending.empty()) {
-    const Component* owner = pending.front();
-    pending.pop_front();
-    if (Component* found = owner->findComponent(name)) return found;
-    for (const auto& owned : owner->components()) pending.push_back(owned.get());
-  }
-  return nullptr;
 }
 
 void TForm1::scrollToLeftEdge() { setHorzScrollPosition(0); }

@@ -5,8 +5,10 @@
 #include <type_traits>
 
 #include "platform/ui/button.h"
+#include "main/main_window_commands.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -47,6 +49,10 @@ class TForm1 : public platform::Form {
   platform::Application& app() const { return app_; }
   // Where the settings files and the unnamed document live, ending in "/".
   const std::string& programFolder() const { return programFolder_; }
+
+  // The menus, pop-up menus, tool bars (with the tax base switch `dan` and
+  // the font combo `ComboBox1`) and their pictures.
+  MainWindowCommands commands;
 
   // ------------------------------------------------------------ journals
   // Row r of a journal holds record r + 1; the last row is the spare row.
@@ -314,6 +320,11 @@ class TForm1 : public platform::Form {
   // Shown over everything while the program is locked.
   platform::Panel* zobrazstav = nullptr;
 
+  // ------------------------------------------------------------ dialogs
+  platform::OpenDialog* OpenDialog1 = nullptr;
+  platform::SaveDialog* SaveDialog1 = nullptr;  // its file name is the document's path
+  platform::ColorDialog* ColorDialog1 = nullptr;
+
   // ------------------------------------------------------------ timers
   platform::Timer* Timer1 = nullptr;  // automatic-save poll
   platform::Timer* Timer3 = nullptr;  // save progress in the information strip
@@ -372,12 +383,11 @@ class TForm1 : public platform::Form {
   void Timer6Timer(platform::Component* sender = nullptr);
   void FormCloseQuery(platform::Component* sender, bool& canClose);
   void FormKeyDown(platform::Component* sender, int& key, int shift);
-  // "Konec" in the menu and on the tool bar: close the window (close query first).
+  // "Konec": close the window (close query first). The tool button forwards here.
   void KonecClick(platform::Component* sender = nullptr);
-  void Konec1Click(platform::Component* sender = nullptr);
   // "Nový prázdný list": start the program once more, without a document.
+  // The tool button forwards here.
   void NovylistClick(platform::Component* sender = nullptr);
-  void novylist1Click(platform::Component* sender = nullptr);
   // The save question of the close; sets konecprogramu.
   void AskSaveChangesOnClose();
   // Opens the data file named by the first command-line argument.
@@ -410,7 +420,8 @@ class TForm1 : public platform::Form {
   void buildStateFields();
   void buildCommandButtons();
   void buildWindowOutline();
-  void buildTimers();
+  void buildCommands();
+  void buildNonVisual();
 
   // A component owned by the window and placed on parent (the window itself when null).
   template <typename T>
@@ -429,23 +440,12 @@ class TForm1 : public platform::Form {
   platform::ListBox* stateList(std::string name);
   platform::Button* commandButton(std::string name, std::string caption, platform::NotifyEvent handler);
 
-  // A component of the window found by name at any depth (menu items sit
-  // below their menus), or null when there is none of that name and kind.
-  template <typename T>
-  T* findAs(const std::string& name) const {
-    return dynamic_cast<T*>(findDescendant(*this, name));
-  }
-  static platform::Component* findDescendant(const platform::Component& root, const std::string& name);
-
   // Steps shared by the defaults, the reset before an open and the settings reader.
   void setAllTotalsToZero();
   void cutJournalsToSpareRow();
   void runColourButtonClicks();
   // Menu ticks, tool bars, status area and information strip from np1..np4.
   void applyViewSwitches();
-  // Menu ticks by name; a missing item is skipped, and reads as fallback.
-  void setMenuChecked(const std::string& name, bool checked);
-  bool menuChecked(const std::string& name, bool fallback) const;
   // How many of the two tool bars the View menu shows (0..2).
   int toolBarsShown() const;
 
@@ -459,15 +459,12 @@ class TForm1 : public platform::Form {
   bool saveDocumentAs();
   bool saveDocument();
   void ReadCommandLineFile(const std::string& path);
-  void ApplyIconSet(int set);
   void ShowStatusLineTotals(const std::string& itemCount);
   void showSplash();
 
   platform::Application& app_;
   platform::Panel* hiddenFields_ = nullptr;
   std::string programFolder_;
-  // The path the open step reads (the open dialog's file name).
-  std::string openFileName_;
   std::array<int, 4> rowCountSnapshot_{1, 1, 1, 1};
 };
 

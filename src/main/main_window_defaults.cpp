@@ -3,10 +3,10 @@
 #include "main/main_window.h"
 
 #include "main/colour_settings.h"
+#include "main/icon_sets.h"
 #include "platform/io/ini_file.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/color_button.h"
-#include "platform/ui/image_list.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/tool_bar.h"
 #include "platform/ui/tool_button.h"
@@ -24,15 +24,15 @@ constexpr const char* kFullPathsFile = "Celá cesta.dat";
 }  // namespace
 
 void TForm1::ResetDocument() {
-  setMenuChecked("Informace1", false);
+  commands.Informace1->setChecked(false);
   if (!fileExists(programFolder_ + kShortNamesFile)) ListBox1->items().clear();
   if (!fileExists(programFolder_ + kFullPathsFile)) ListBox2->items().clear();
-  ApplyIconSet(1);
-  if (stavnaliste->caption() == "ANO") setMenuChecked("Informace1", true);
+  applyIconSet(commands, 1);
+  if (stavnaliste->caption() == "ANO") commands.Informace1->setChecked(true);
   ShowStatusLineTotals("3");
   cutJournalsToSpareRow();
   setAllTotalsToZero();
-  if (auto* dan = findAs<ComboBox>("dan")) dan->setItemIndex(0);
+  commands.dan->setItemIndex(0);
   danChange();
 
   // Colours of the window.
@@ -60,10 +60,9 @@ void TForm1::ResetDocument() {
   for (Label* label : {aktual, pocetz, serazenopodleinformace}) label->font().setColor(clBlack);
 
   for (const ColourSetting& setting : colourSettings()) {
-    if (auto* button = findAs<ColorButton>(setting.button)) {
-      button->setActiveColor(setting.initial);
-      button->setTargetColor(setting.initial);
-    }
+    ColorButton* button = commands.*setting.button;
+    button->setActiveColor(setting.initial);
+    button->setTargetColor(setting.initial);
   }
   runColourButtonClicks();
 
@@ -80,25 +79,22 @@ void TForm1::ResetBeforeOpen() {
   setAllTotalsToZero();
 
   // The journal font loses its styles.
-  for (const char* name : {"tucnes", "kurzivas", "podtrzenes"})
-    if (auto* button = findAs<ToolButton>(name)) button->setDown(false);
-  for (const char* name : {"tn", "kn", "pn"}) setMenuChecked(name, false);
+  for (ToolButton* button : {commands.tucnes, commands.kurzivas, commands.podtrzenes}) button->setDown(false);
+  for (MenuItem* mark : {commands.tn, commands.kn, commands.pn}) mark->setChecked(false);
   Font& font = prehled->font();
   font.setStyle(font.style() & ~(fsBold | fsItalic | fsUnderline));
-  setMenuChecked("Tucne1", font.bold());
-  setMenuChecked("Kurziva1", font.italic());
-  setMenuChecked("Podtrzene1", font.underline());
+  commands.Tucne1->setChecked(font.bold());
+  commands.Kurziva1->setChecked(font.italic());
+  commands.Podtrzene1->setChecked(font.underline());
 
-  if (auto* centre = findAs<ToolButton>("nastred")) centre->click();
+  commands.nastred->click();
 
   cutJournalsToSpareRow();
 
-  auto* fonts = findAs<ComboBox>("ComboBox1");
-  if (fonts) {
-    fonts->setItemIndex(fonts->items().indexOf("MS Sans Serif"));
-    fire(fonts->onChange, fonts);
-  }
-  if (auto* dan = findAs<ComboBox>("dan")) dan->setItemIndex(0);
+  ComboBox* fonts = commands.ComboBox1;
+  fonts->setItemIndex(fonts->items().indexOf("MS Sans Serif"));
+  fire(fonts->onChange, fonts);
+  commands.dan->setItemIndex(0);
   danChange();
   akceheslo->setCaption("HESLO NENÍ SHODNÉ");
 
@@ -109,8 +105,7 @@ void TForm1::ResetBeforeOpen() {
     for (int n = 1; n <= 4; ++n) np[n]->setChecked(settings.readBool("Zobrazení", kSwitches[n - 1], true));
     if (uns->caption() == "0") {
       for (const ColourSetting& setting : colourSettings())
-        if (auto* button = findAs<ColorButton>(setting.button))
-          button->setActiveColor(settings.readInteger("Barva", setting.key, 0));
+        (commands.*setting.button)->setActiveColor(settings.readInteger("Barva", setting.key, 0));
     }
   }
 
@@ -120,7 +115,7 @@ void TForm1::ResetBeforeOpen() {
   srsClick();
   danChange();
   nastavsirkusClick();
-  if (fonts) fire(fonts->onChange, fonts);
+  fire(fonts->onChange, fonts);
 
   applyViewSwitches();
 
@@ -145,49 +140,26 @@ void TForm1::cutJournalsToSpareRow() {
 }
 
 void TForm1::runColourButtonClicks() {
-  for (const ColourSetting& setting : colourSettings())
-    if (auto* button = findAs<ColorButton>(setting.button)) button->click();
+  for (const ColourSetting& setting : colourSettings()) (commands.*setting.button)->click();
 }
 
 void TForm1::applyViewSwitches() {
-  const bool standard = np[1]->checked();
-  const bool format = np[2]->checked();
-  const bool statusLine = np[3]->checked();
-  const bool informationStrip = np[4]->checked();
-  setMenuChecked("standardni1", standard);
-  setMenuChecked("standardt", standard);
-  setMenuChecked("Format1", format);
-  setMenuChecked("formatt", format);
-  dolnilista->setVisible(statusLine);
-  setMenuChecked("Informace1", informationStrip);
-  stavnaliste->setCaption(informationStrip ? "ANO" : "NE");
-  if (auto* bar = findAs<ToolBar>("standardni")) bar->setVisible(standard);
-  if (auto* bar = findAs<ToolBar>("format")) bar->setVisible(format);
-  phorni1->setHeight(standard ? 25 : 0);
-  phorni2->setHeight(format ? 25 : 0);
-  setMenuChecked("Stavovyradek1", dolnilista->visible());
-}
-
-void TForm1::setMenuChecked(const std::string& name, bool checked) {
-  if (auto* item = findAs<MenuItem>(name)) item->setChecked(checked);
-}
-
-bool TForm1::menuChecked(const std::string& name, bool fallback) const {
-  const auto* item = findAs<MenuItem>(name);
-  return item ? item->checked() : fallback;
+  commands.standardni1->setChecked(np[1]->checked());
+  commands.standardt->setChecked(np[1]->checked());
+  commands.Format1->setChecked(np[2]->checked());
+  commands.formatt->setChecked(np[2]->checked());
+  dolnilista->setVisible(np[3]->checked());
+  commands.Informace1->setChecked(np[4]->checked());
+  stavnaliste->setCaption(commands.Informace1->checked() ? "ANO" : "NE");
+  commands.standardni->setVisible(commands.standardni1->checked());
+  commands.format->setVisible(commands.Format1->checked());
+  phorni1->setHeight(commands.standardni->visible() ? 25 : 0);
+  phorni2->setHeight(commands.format->visible() ? 25 : 0);
+  commands.Stavovyradek1->setChecked(dolnilista->visible());
 }
 
 int TForm1::toolBarsShown() const {
-  return (menuChecked("standardni1", np[1]->checked()) ? 1 : 0) + (menuChecked("Format1", np[2]->checked()) ? 1 : 0);
-}
-
-// The tool bars and the main menu take the pictures of icon set 1 or 2.
-void TForm1::ApplyIconSet(int set) {
-  auto* images = findAs<ImageList>(set == 2 ? "ImageList2" : "ImageList1");
-  if (!images) return;
-  if (auto* bar = findAs<ToolBar>("standardni")) bar->setImages(images);
-  if (auto* bar = findAs<ToolBar>("format")) bar->setImages(images);
-  if (auto* menu = findAs<MainMenu>("MainMenu1")) menu->setImages(images);
+  return (commands.standardni1->checked() ? 1 : 0) + (commands.Format1->checked() ? 1 : 0);
 }
 
 // Laying out the status area of an item count is not built yet.

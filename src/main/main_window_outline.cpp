@@ -3,6 +3,9 @@
 // header, band and status panels as the active journal needs.
 #include "main/main_window.h"
 
+#include "platform/ui/menu.h"
+#include "platform/ui/tool_bar.h"
+
 namespace kvelbor {
 
 using namespace platform;
@@ -192,7 +195,35 @@ std::array<Panel*, 20> TForm1::headerPanels() const {
           Panel13, Panel14, Panel15, Panel16, Panel28, Panel29, Paneln1, paneln2, paneln3, paneln4};
 }
 
-void TForm1::buildTimers() {
+void TForm1::buildCommands() {
+  buildMainWindowCommands(*this, commands);
+  // Each tool bar sits in its holder panel.
+  commands.standardni->setParent(phorni1);
+  commands.standardni->setBounds(0, 0, kContentWidth, kToolBarHeight);
+  commands.format->setParent(phorni2);
+  commands.format->setBounds(0, 0, kContentWidth, kToolBarHeight);
+  for (StringGrid* journal : journals()) journal->setPopupMenu(commands.PopupMenu1);
+
+  commands.Konec->onClick = [this](Component* sender) { KonecClick(sender); };
+  commands.Novylist->onClick = [this](Component* sender) { NovylistClick(sender); };
+}
+
+void TForm1::buildNonVisual() {
+  // Both file dialogs hold data files; the save dialog's file name is the
+  // path of every later save.
+  auto fileDialog = [](FileDialog& d, const char* title) {
+    d.setTitle(title);
+    d.setFilter("Kvelbor (*.ucet)|*.ucet");
+    d.setDefaultExt("ucet");
+  };
+  OpenDialog1 = add<OpenDialog>("OpenDialog1");
+  fileDialog(*OpenDialog1, "Otevřít");
+  SaveDialog1 = add<SaveDialog>("SaveDialog1");
+  fileDialog(*SaveDialog1, "Uložit jako");
+  SaveDialog1->setOverwritePrompt(true);
+  ColorDialog1 = add<ColorDialog>("ColorDialog1");
+
+
   auto timer = [this](const char* name, bool enabled) {
     Timer* t = add<Timer>(name);
     t->setInterval(1);

@@ -49,19 +49,16 @@ void TForm1::FormCreate(Component*) {
   ccesta->setCaption(unnamedDocumentPath());
   titulekprogramuClick();
 
-  if (auto* fonts = findAs<ComboBox>("ComboBox1")) {
-    fonts->items().assign(app_.desktop().fontFamilies());
-    fonts->setOwnerDraw(true);
-    fonts->setItemHeight(16);
-    fonts->font().setSize(9);
-    fonts->setDropDownCount(16);
-    fonts->setItemIndex(fonts->items().indexOf("MS Sans Serif"));
-  }
-  if (auto* dan = findAs<ComboBox>("dan")) {
-    dan->setOwnerDraw(true);
-    dan->setItemHeight(16);
-    dan->setDropDownCount(16);
-  }
+  ComboBox* fonts = commands.ComboBox1;
+  fonts->items().assign(app_.desktop().fontFamilies());
+  fonts->setOwnerDraw(true);
+  fonts->setItemHeight(16);
+  fonts->font().setSize(9);
+  fonts->setDropDownCount(16);
+  fonts->setItemIndex(fonts->items().indexOf("MS Sans Serif"));
+  commands.dan->setOwnerDraw(true);
+  commands.dan->setItemHeight(16);
+  commands.dan->setDropDownCount(16);
 
   zakazClick();
   danChange();
@@ -80,7 +77,7 @@ void TForm1::showSplash() {
   Tlogo& splash = app_.make<Tlogo>(slogotext->caption());
   app_.processMessages();
   splash.showModal();
-  app_.destroyOwned(splash);
+  splash.destroy();
 }
 
 void TForm1::Timer6Timer(Component*) {
@@ -90,7 +87,8 @@ void TForm1::Timer6Timer(Component*) {
 }
 
 void TForm1::OpenCommandLineFile() {
-  openFileName_.clear();
+  OpenDialog1->setTitle("Otevřít");
+  OpenDialog1->setFileName({});
   zcesta->setCaption(kUnnamedDocument);
   ccesta->setCaption(unnamedDocumentPath());
   zakazClick();
@@ -109,8 +107,8 @@ void TForm1::OpenCommandLineFile() {
   prehledcelek->setCell(16, 0, hesloakce->items().item(0));
 
   kontrolao->setCaption("2");
-  openFileName_ = longPathName(app_.arguments().front());
-  ReadCommandLineFile(openFileName_);
+  OpenDialog1->setFileName(longPathName(app_.arguments().front()));
+  ReadCommandLineFile(OpenDialog1->fileName());
 
   SnapshotRowCounts();
   vyplnbuttonClick();
@@ -128,13 +126,9 @@ void TForm1::NovylistClick(Component*) {
   app_.desktop().startProcess({app_.exeName()});
 }
 
-void TForm1::novylist1Click(Component* sender) { NovylistClick(sender); }
-
 // ---------------------------------------------------------------- close
 
 void TForm1::KonecClick(Component*) { close(); }
-
-void TForm1::Konec1Click(Component*) { close(); }
 
 void TForm1::FormKeyDown(Component*, int& key, int) {
   if (key == vk::Escape && esclabel->caption() == "Aktivováno") close();
