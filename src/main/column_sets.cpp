@@ -117,9 +117,9 @@ constexpr std::string_view kMoneyBandCaption = "- Peněžní prostředky -";
 constexpr std::string_view kIncomeBandCaption = "- Příjmy -";
 constexpr std::string_view kExpenseBandCaption = "- Výdaje -";
 
-constexpr auto K = FrameChange::Keep;
-constexpr auto F = FrameChange::Flat;
-constexpr auto L = FrameChange::Lowered;
+constexpr FrameChange K = std::nullopt;
+constexpr FrameChange F = platform::Bevel::None;
+constexpr FrameChange L = platform::Bevel::Lowered;
 
 // Storage for generated names ("pn1", ...); a deque never moves its elements,
 // so the views into it stay valid.
@@ -159,14 +159,14 @@ struct Tables {
 
 // The status line: the first `upperColumns` amount columns on `stav`, the rest
 // on `stav2`, and the balance panels right after the last column.
-std::vector<StatusPanel> statusPanels(const std::vector<AmountColumn>& columns, int upperColumns,
+std::vector<StatusLinePanel> statusPanels(const std::vector<AmountColumn>& columns, int upperColumns,
                                       std::initializer_list<StatusContent> balances) {
-  std::vector<StatusPanel> panels;
-  StatusBar bar = StatusBar::Upper;
+  std::vector<StatusLinePanel> panels;
+  StatusLineBar bar = StatusLineBar::Upper;
   int panel = 0;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (static_cast<int>(i) == upperColumns) {
-      bar = StatusBar::Lower;
+      bar = StatusLineBar::Lower;
       panel = 0;
     }
     panels.push_back({bar, panel++, StatusContent::Column, columns[i].column});

@@ -35,6 +35,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/panel.h"
+
 namespace kvelbor {
 
 using FieldReader = std::function<std::string(std::string_view name)>;
@@ -132,7 +134,7 @@ struct JournalInfo {
 };
 
 // Status line: the upper bar `stav` (8 panels) and the lower bar `stav2` (7).
-enum class StatusBar { Upper, Lower };
+enum class StatusLineBar { Upper, Lower };
 inline constexpr int kUpperStatusPanels = 8;
 inline constexpr int kLowerStatusPanels = 7;
 
@@ -143,16 +145,16 @@ enum class StatusContent {
   ExpenseSum,  // "Celkem - Výdaje: " + the totals of the expense columns
 };
 
-struct StatusPanel {
-  StatusBar bar;
+struct StatusLinePanel {
+  StatusLineBar bar;
   int panel;
   StatusContent content;
   int column;  // journal column shown, for StatusContent::Column; -1 otherwise
 };
 
-// How `srsClick` treats a status panel's frame: leaves it, makes it flat
-// (no bevel) or lowered.
-enum class FrameChange { Keep, Flat, Lowered };
+// How `srsClick` treats a status panel's frame: nullopt leaves it, otherwise
+// it gets that bevel (None: flat, or Lowered).
+using FrameChange = std::optional<platform::Bevel>;
 
 // A band panel over a run of columns: left = S(0..firstColumn-1) + leftExtra,
 // width = S(firstColumn..lastColumn) + widthExtra, where S sums the widths of
@@ -184,7 +186,7 @@ struct ColumnSetInfo {
   bool showsIncomeBand;               // laying out the widths makes panelhl4 visible
 
   int statusBarCount;                       // 1: `stav` only; 2: `stav` above `stav2`
-  std::vector<StatusPanel> statusPanels;    // panels the status line writes
+  std::vector<StatusLinePanel> statusPanels;    // panels the status line writes
   std::array<std::string_view, kUpperStatusPanels> upperWidthFields;  // "" keeps the width
   std::array<std::string_view, kLowerStatusPanels> lowerWidthFields;
   std::array<FrameChange, kUpperStatusPanels> upperFrames;

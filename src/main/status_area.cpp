@@ -11,10 +11,10 @@ StatusAreaLayout statusAreaLayout(int barCount, bool infoStripShown) {
 namespace {
 
 template <std::size_t N>
-void addFormats(std::vector<StatusPanelFormat>& out, StatusBar bar, const std::array<std::string_view, N>& widths,
+void addFormats(std::vector<StatusPanelFormat>& out, StatusLineBar bar, const std::array<std::string_view, N>& widths,
                 const std::array<FrameChange, N>& frames, const NumberReader& spin) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (widths[i].empty() && frames[i] == FrameChange::Keep) continue;
+    if (widths[i].empty() && !frames[i]) continue;
     StatusPanelFormat format{bar, static_cast<int>(i), std::nullopt, frames[i]};
     if (!widths[i].empty()) format.width = spin(widths[i]);
     out.push_back(format);
@@ -26,8 +26,8 @@ void addFormats(std::vector<StatusPanelFormat>& out, StatusBar bar, const std::a
 std::vector<StatusPanelFormat> statusPanelFormats(ColumnSet set, const NumberReader& spin) {
   const ColumnSetInfo& info = columnSetInfo(set);
   std::vector<StatusPanelFormat> formats;
-  addFormats(formats, StatusBar::Upper, info.upperWidthFields, info.upperFrames, spin);
-  addFormats(formats, StatusBar::Lower, info.lowerWidthFields, info.lowerFrames, spin);
+  addFormats(formats, StatusLineBar::Upper, info.upperWidthFields, info.upperFrames, spin);
+  addFormats(formats, StatusLineBar::Lower, info.lowerWidthFields, info.lowerFrames, spin);
   return formats;
 }
 

@@ -24,10 +24,10 @@ StatusAreaLayout statusAreaLayout(int barCount, bool infoStripShown);
 // What `srsClick` does to one status panel: its width from a spin edit (when
 // it has one) and its frame.
 struct StatusPanelFormat {
-  StatusBar bar;
+  StatusLineBar bar;
   int panel;
   std::optional<int> width;  // none: the width stays
-  FrameChange frame;
+  FrameChange frame;  // nullopt: the frame stays
 };
 
 // The panels of both bars whose width or frame the set changes, widths read by

@@ -52,7 +52,7 @@ StatusLineTexts statusLineTexts(ColumnSet set, bool hasRecords, const FieldReade
   StatusLineTexts texts;
   texts.barCount = info.statusBarCount;
   if (!hasRecords) return texts;
-  for (const StatusPanel& panel : info.statusPanels) {
+  for (const StatusLinePanel& panel : info.statusPanels) {
     std::string text;
     if (panel.content == StatusContent::Column) {
       const AmountColumn& column = *findAmountColumn(info, panel.column);
@@ -60,7 +60,7 @@ StatusLineTexts statusLineTexts(ColumnSet set, bool hasRecords, const FieldReade
     } else {
       text = balanceText(info, panel.content, field);
     }
-    if (panel.bar == StatusBar::Upper) texts.upper[static_cast<std::size_t>(panel.panel)] = std::move(text);
+    if (panel.bar == StatusLineBar::Upper) texts.upper[static_cast<std::size_t>(panel.panel)] = std::move(text);
     else texts.lower[static_cast<std::size_t>(panel.panel)] = std::move(text);
   }
   return texts;

@@ -241,8 +241,8 @@ TEST(ColumnSets, JournalsWithTheirCompanionsAndSortState) {
 // Which panel of `stav` (U) and `stav2` (L) shows which column or balance.
 std::string statusLayout(const ColumnSetInfo& info) {
   std::string text;
-  for (const StatusPanel& p : info.statusPanels) {
-    text += (text.empty() ? "" : " ") + std::string(p.bar == StatusBar::Upper ? "U" : "L") +
+  for (const StatusLinePanel& p : info.statusPanels) {
+    text += (text.empty() ? "" : " ") + std::string(p.bar == StatusLineBar::Upper ? "U" : "L") +
             std::to_string(p.panel) + "=";
     switch (p.content) {
       case StatusContent::Column: text += std::to_string(p.column); break;

@@ -58,10 +58,10 @@ TEST(StatusArea, PanelWidthsAndFramesOfEverySet) {
   for (const auto& c : cases) {
     std::string text;
     for (const StatusPanelFormat& f : statusPanelFormats(c.set, spin)) {
-      text += (text.empty() ? "" : " ") + std::string(f.bar == StatusBar::Upper ? "U" : "L") +
+      text += (text.empty() ? "" : " ") + std::string(f.bar == StatusLineBar::Upper ? "U" : "L") +
               std::to_string(f.panel) + "=" + (f.width ? std::to_string(*f.width) : "-");
-      if (f.frame == FrameChange::Flat) text += "f";
-      if (f.frame == FrameChange::Lowered) text += "l";
+      if (f.frame == platform::Bevel::None) text += "f";
+      if (f.frame == platform::Bevel::Lowered) text += "l";
     }
     EXPECT_EQ(text, c.formats);
   }
