@@ -295,15 +295,14 @@ Control* Form::focusedControl() const {
 }
 
 void Form::setActiveControl(Control* c) {
-  if (c == activeControl_) return;
+  if (c == activeControl_ || (c && c->form() != this)) return;
   if (!c || !showing_) {
     activeControl_ = c;
     if (showing_)
       if (Application* a = app()) a->desktop().focusChanged(*this);
     return;
   }
-  if (c->form() != this || !c->canFocus()) return;  // as setFocus: a harmless no-op
-  moveFocus(c);
+  if (c->canFocus()) moveFocus(c);  // as setFocus: elsewhere a harmless no-op
 }
 
 void Form::moveFocus(Control* to) {
