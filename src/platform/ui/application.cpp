@@ -32,10 +32,15 @@ Application::~Application() {
   // the whole window object still exists and the desktop hears of each one.
   while (!components().empty()) {
     Component& last = *components().back();
-    if (auto* form = dynamic_cast<Form*>(&last))
-      form->destroy();
-    else
+    if (auto* form = dynamic_cast<Form*>(&last)) {
+      try {
+        form->destroy();
+      } catch (...) {
+        // The program is ending; the form is gone all the same.
+      }
+    } else {
       destroyOwned(last);
+    }
   }
   desktop_.setApplication(nullptr);
 }
