@@ -32,10 +32,15 @@ Application::~Application() {
   // the whole window object still exists and the desktop hears of each one.
   while (!components().empty()) {
     Component& last = *components().back();
-    if (auto* form = dynamic_cast<Form*>(&last))
-      form->destroy();
-    else
+    if (auto* form = dynamic_cast<Form*>(&last)) {
+      try {
+        form->destroy();
+      } catch (...) {
+        // The program is ending; the form is gone all the same.
+      }
+    } else {
       destroyOwned(last);
+    }
   }
   desktop_.setApplication(nullptr);
 }
@@ -53,7 +58,9 @@ Form* Application::activeForm() const {
 
 void Application::leaveModal(Form& form) {
   auto it = std::find(modalForms_.rbegin(), modalForms_.rend(), &form);
-  if (it != modalForms_.rend()) modalForms_.erase(std::next(it).base());
+  if (it == modalForms_.rend()) return;
+  modalForms_.erase(std::next(it).base());
+  if (!posted_.empty()) desktop_.wake();  // calls that waited for this loop to end
 }
 
 void Application::dispatch(const std::function<void()>& fn) {
@@ -87,22 +94,24 @@ void Application::showException(std::exception_ptr error) {
 }
 
 void Application::post(std::function<void()> fn) {
-  posted_.push_back(std::move(fn));
+  posted_.push_back({std::move(fn), modalForms_.size()});
   desktop_.wake();
 }
 
 void Application::runPosted() {
-  std::deque<std::function<void()>> due;
-  due.swap(posted_);
+  const std::size_t level = modalForms_.size();
+  std::deque<Posted> due;
+  std::deque<Posted> waiting;
+  for (Posted& p : posted_) (p.loopLevel >= level ? due : waiting).push_back(std::move(p));
+  posted_ = std::move(waiting);
   while (!due.empty()) {
-    std::function<void()> fn = std::move(due.front());
+    const std::function<void()> fn = std::move(due.front().fn);
     due.pop_front();
     try {
       dispatch(fn);
     } catch (...) {
       // A failing desktop ends the test; keep the calls that did not run.
-      posted_.insert(posted_.begin(), std::make_move_iterator(due.begin()),
-                     std::make_move_iterator(due.end()));
+      posted_.insert(posted_.begin(), std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
       throw;
     }
   }

@@ -72,9 +72,12 @@ class Application : public Component {
   // application title as caption, the error icon and OK.
   void showException(std::exception_ptr error);
 
-  // Runs fn after the current handler has returned to the event loop.
+  // Runs fn once the current handler has returned to its event loop. A
+  // modal loop that the handler opens meanwhile does not run it, so the
+  // handler never finds its form destroyed under it.
   void post(std::function<void()> fn);
-  // Runs the calls posted so far; calls they post wait for the next round.
+  // Runs the calls posted so far that may run in the current loop (the main
+  // loop runs them all); calls they post wait for the next round.
   void runPosted();
   // Lets what is pending run once: due timers and input, then posted calls.
   void processMessages();
@@ -96,6 +99,11 @@ class Application : public Component {
   void enterModal(Form& form) { modalForms_.push_back(&form); }
   void leaveModal(Form& form);
 
+  struct Posted {
+    std::function<void()> fn;
+    std::size_t loopLevel;  // the modal loops running when it was posted
+  };
+
   Desktop& desktop_;
   std::string exePath_;
   std::vector<std::string> args_;
@@ -104,7 +112,7 @@ class Application : public Component {
   Form* mainForm_ = nullptr;
   std::vector<Form*> modalForms_;
   bool terminated_ = false;
-  std::deque<std::function<void()>> posted_;
+  std::deque<Posted> posted_;
 };
 
 }  // namespace kvelbor::platform

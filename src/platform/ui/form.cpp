@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/errors.h"
@@ -264,14 +265,19 @@ void Form::destroy() {
     hide();
     return;
   }
+  // An error of a handler does not stop the destruction; the first one is
+  // raised once the form is gone.
   std::exception_ptr error;
+  auto keepFirstError = [&error](const std::function<void()>& fn) {
+    try {
+      fn();
+    } catch (...) {
+      if (!error) error = std::current_exception();
+    }
+  };
   if (!destroyFired_) {
     destroyFired_ = true;
-    try {
-      fire(onDestroy, this);
-    } catch (...) {
-      error = std::current_exception();
-    }
+    keepFirstError([this] { fire(onDestroy, this); });
   }
   // Forms it owns go first, each through its own route.
   while (true) {
@@ -279,7 +285,7 @@ void Form::destroy() {
     for (auto it = components().rbegin(); it != components().rend() && !owned; ++it)
       owned = dynamic_cast<Form*>(it->get());
     if (!owned) break;
-    owned->destroy();
+    keepFirstError([owned] { owned->destroy(); });
   }
   if (Component* o = owner())
     o->destroyOwned(*this);  // this is gone from here on
@@ -295,15 +301,14 @@ Control* Form::focusedControl() const {
 }
 
 void Form::setActiveControl(Control* c) {
-  if (c == activeControl_) return;
+  if (c == activeControl_ || (c && c->form() != this)) return;
   if (!c || !showing_) {
     activeControl_ = c;
     if (showing_)
       if (Application* a = app()) a->desktop().focusChanged(*this);
     return;
   }
-  if (c->form() != this || !c->canFocus()) return;  // as setFocus: a harmless no-op
-  moveFocus(c);
+  if (c->canFocus()) moveFocus(c);  // as setFocus: elsewhere a harmless no-op
 }
 
 void Form::moveFocus(Control* to) {

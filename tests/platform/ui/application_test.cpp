@@ -139,6 +139,29 @@ TEST(ApplicationPost, PostedCallsRunAfterTheCurrentHandlerInOrderAndRoundByRound
   EXPECT_EQ(ui.trace, "handler done;a;d;c;");
 }
 
+// A handler that releases its own window and then opens a dialog must not
+// find the window destroyed when the dialog returns.
+TEST(ApplicationPost, APostedCallWaitsForItsHandlerEvenWhileTheHandlerRunsAModalLoop) {
+  Ui ui;
+  Form& main = ui.app.createForm<Form>("Form1");
+  Form& dialog = ui.app.make<Form>("dialog");
+  Control& button = main.make<Control>("Button1");
+  button.onClick = [&](Component*) {
+    ui.app.post([&] { ui.trace += "outer posted;"; });
+    dialog.showModal();
+    ui.trace += "handler done;";
+  };
+  ui.desktop.onModal<Form>({[&](Form&) { ui.app.post([&] { ui.trace += "inner posted;"; }); },
+                            [&](Form& f) {
+                              ui.app.processMessages();
+                              ui.desktop.advance(1000);
+                              f.close();
+                            }});
+  main.show();
+  ui.desktop.click(button);
+  EXPECT_EQ(ui.trace, "inner posted;handler done;outer posted;");
+}
+
 TEST(ApplicationRun, RunsUntilTheMainFormClosesAndKeepsTheExitCode) {
   Ui ui;
   Form& main = ui.app.createForm<Form>("Form1");

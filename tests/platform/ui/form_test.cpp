@@ -392,6 +392,27 @@ TEST(FormCreate, AnErrorInOnCreateDestroysTheHalfBuiltFormAndReachesTheOpener) {
   EXPECT_EQ(destroyed, 1);
 }
 
+TEST(FormDestroy, TheOwnerGoesFirstThenItsFormsAndAnErrorWaitsUntilAllAreGone) {
+  Ui ui;
+  Form& main = ui.form("main");
+  Form& first = main.make<Form>("first");
+  Form& second = main.make<Form>("second");
+  for (Form* f : {&first, &second}) f->onDestroy = [&ui, f](Component*) { ui.trace += f->name() + ":destroy;"; };
+  main.onDestroy = [&](Component*) {
+    ui.trace += "main:destroy;";
+    throw PlatformError("Chyba");
+  };
+  // An owned window is no child of its owner's window.
+  Control& field = second.make<Control>("field");
+  main.setEnabled(false);
+  second.show();
+  EXPECT_EQ(second.parent(), nullptr);
+  EXPECT_TRUE(field.canFocus());
+  EXPECT_THROW(main.destroy(), PlatformError);
+  EXPECT_EQ(ui.trace, "main:destroy;second:destroy;first:destroy;");
+  EXPECT_TRUE(ui.app.components().empty());
+}
+
 // ---------------------------------------------------------------- focus
 
 struct FocusForm {
