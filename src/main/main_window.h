@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -431,6 +432,14 @@ class TForm1 : public platform::Form {
       if (parent) made.setParent(parent);
     }
     return &made;
+  }
+  // The component of the window with this name and kind; a missing one is a
+  // fault of the window's construction.
+  template <typename T>
+  T* named(const std::string& name) const {
+    T* found = dynamic_cast<T*>(findComponent(name));
+    if (!found) throw std::logic_error("The main window has no component " + name + " of the expected kind");
+    return found;
   }
   // Hidden state fields on the hidden panel.
   platform::Label* stateLabel(std::string name, std::string caption);

@@ -2,7 +2,7 @@
 // and totals of the main window.
 #include "main/main_window.h"
 
-#include "platform/ui/application.h"
+#include "main/column_sets.h"
 
 namespace kvelbor {
 
@@ -65,52 +65,56 @@ void TForm1::buildJournals() {
 }
 
 void TForm1::buildColumnTitlesAndTotals() {
-  auto title = [&](std::string name, std::string caption) {
-    Panel* p = add<Panel>(std::move(name), hiddenFields_);
-    p->setCaption(std::move(caption));
-    return p;
-  };
-  label7 = title("label7", "Příjmy");
-  label8 = title("label8", "Výdaje");
-  label10 = title("label10", "Materiál");
-  label11 = title("label11", "S. + Z. pojištění");
-  label12 = title("label12", "Provozní režie");
-  label16 = title("label16", "Položka 1");
-  label17 = title("label17", "Položka 2");
-  label18 = title("label18", "Položka 3");
-  label19 = title("label19", "Položka 4");
-  label20 = title("label20", "Položka 5");
-  static const char* const nonTaxTitles[] = {"Peněžní vklady", "Ostatní", "Osobní spotřeba", "Ostatní"};
-  for (int n = 1; n <= 4; ++n) labeln[n] = title("labeln" + std::to_string(n), nonTaxTitles[n - 1]);
-  static const char* const payerTitles[] = {
-      "Příjmy",          "Výdaje",          "Prodej zboží",    "Výrobky, služby", "Ostatní",       "Materiál",
-      "Zboží",           "Mzdy",            "Srážky z mezd",   "S. + Z. pojištění", "S. + Z. p. p.", "Provozní režie",
-      "Peněžní vklady",  "Úvěry, půjčky",   "DPH",             "Peněžní dary",    "Osobní spotřeba", "Daň z příjmu",
-      "Úvěry, půjčky",   "DPH",             "Peněžní dary",    "Nákup majetku",   "Nákup finan. m."};
-  for (int n = 1; n <= 23; ++n) labelp[n] = title("labelp" + std::to_string(n), payerTitles[n - 1]);
+  // Each amount column of each journal has a title, a total and an entry
+  // warning; the widest column set of a journal has all of its columns.
+  for (const JournalInfo& journal : allJournals()) {
+    for (const AmountColumn& column : columnSetInfo(journal.widestSet).amountColumns) {
+      add<Panel>(std::string(column.titleField), hiddenFields_)->setCaption(std::string(column.defaultTitle));
+      stateEdit(std::string(column.totalField), "0");
+      stateLabel(std::string(column.warningField), std::string(column.defaultWarning));
+    }
+  }
+  label7 = named<Panel>("label7");
+  label8 = named<Panel>("label8");
+  label10 = named<Panel>("label10");
+  label11 = named<Panel>("label11");
+  label12 = named<Panel>("label12");
+  label16 = named<Panel>("label16");
+  label17 = named<Panel>("label17");
+  label18 = named<Panel>("label18");
+  label19 = named<Panel>("label19");
+  label20 = named<Panel>("label20");
+  for (int n = 1; n <= 4; ++n) labeln[n] = named<Panel>("labeln" + std::to_string(n));
+  for (int n = 1; n <= 23; ++n) labelp[n] = named<Panel>("labelp" + std::to_string(n));
+
+  Penize1 = named<Edit>("Penize1");
+  penize2 = named<Edit>("penize2");
+  penize3 = named<Edit>("penize3");
+  penize4 = named<Edit>("penize4");
+  penize5 = named<Edit>("penize5");
+  for (int n = 1; n <= 5; ++n) penizep[n] = named<Edit>("penizep" + std::to_string(n));
+  for (int n = 1; n <= 4; ++n) penizen[n] = named<Edit>("penizen" + std::to_string(n));
+  penize1p = named<Edit>("penize1p");
+  penize2p = named<Edit>("penize2p");
+  penize3p = named<Edit>("penize3p");
+  penize4p = named<Edit>("penize4p");
+  penize5p = named<Edit>("penize5p");
+  penizep1p = named<Edit>("penizep1p");
+  penizep2p = named<Edit>("penizep2p");
+  penizep3p = named<Edit>("penizep3p");
+  penizep4p = named<Edit>("penizep4p");
+  penizep5p = named<Edit>("penizep5p");
+  penizep6p = named<Edit>("penizep6p");
+  penizep7p = named<Edit>("penizep7p");
+  for (int n = 1; n <= 11; ++n) penizeppn[n] = named<Edit>("penizeppn" + std::to_string(n));
+
+  labelupozorneni[1] = named<Label>("labelupozorneni");
+  for (int n = 2; n <= 10; ++n) labelupozorneni[n] = named<Label>("labelupozorneni" + std::to_string(n));
+  for (int n = 1; n <= 4; ++n) labelupozornenin[n] = named<Label>("labelupozornenin" + std::to_string(n));
+  for (int n = 1; n <= 12; ++n) labelupozornenip[n] = named<Label>("labelupozornenip" + std::to_string(n));
+  for (int n = 1; n <= 11; ++n) labelupozornenipn[n] = named<Label>("labelupozornenipn" + std::to_string(n));
 
   auto total = [&](std::string name) { return stateEdit(std::move(name), "0"); };
-  Penize1 = total("Penize1");
-  penize2 = total("penize2");
-  penize3 = total("penize3");
-  penize4 = total("penize4");
-  penize5 = total("penize5");
-  for (int n = 1; n <= 5; ++n) penizep[n] = total("penizep" + std::to_string(n));
-  for (int n = 1; n <= 4; ++n) penizen[n] = total("penizen" + std::to_string(n));
-  penize1p = total("penize1p");
-  penize2p = total("penize2p");
-  penize3p = total("penize3p");
-  penize4p = total("penize4p");
-  penize5p = total("penize5p");
-  penizep1p = total("penizep1p");
-  penizep2p = total("penizep2p");
-  penizep3p = total("penizep3p");
-  penizep4p = total("penizep4p");
-  penizep5p = total("penizep5p");
-  penizep6p = total("penizep6p");
-  penizep7p = total("penizep7p");
-  for (int n = 1; n <= 11; ++n) penizeppn[n] = total("penizeppn" + std::to_string(n));
-
   p1 = total("p1");
   v1 = total("v1");
   p2 = total("p2");

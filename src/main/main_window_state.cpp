@@ -1,6 +1,8 @@
 // The hidden state fields of the main window with their initial values.
 #include "main/main_window.h"
 
+#include "main/column_sets.h"
+
 namespace kvelbor {
 
 using namespace platform;
@@ -9,48 +11,9 @@ namespace {
 
 std::string numbered(const char* family, int n) { return family + std::to_string(n); }
 
-// Initial journal column widths ns1..ns42 (ns19 is the longest record text).
-struct SpinDefault {
-  int value;
-  int min;
-  int max;
-};
-
-SpinDefault columnWidthDefault(int n) {
-  switch (n) {
-    case 1: return {53, 30, 800};
-    case 2: return {98, 62, 800};
-    case 3: return {117, 82, 800};
-    case 4: return {311, 32, 800};
-    case 19: return {30, 10, 50};
-    default: break;
-  }
-  // The first five amount columns of prehled and prehledpl, and the first
-  // three of prehledpln, have widths of their own; the rest are 103.
-  static constexpr int leading[] = {95, 88, 87, 103, 93};
-  if (n >= 5 && n <= 9) return {leading[n - 5], 62, 800};
-  if (n >= 20 && n <= 24) return {leading[n - 20], 62, 800};
-  if (n >= 32 && n <= 34) return {leading[n - 32], 62, 800};
-  return {103, 62, 800};
-}
-
-// Initial status line panel widths pn1..pn83, one group per column set.
-constexpr int statusPanelWidths[84] = {
-    0,
-    130, 130, 150, 165, 150, 150,                 // item count 3: pn1..pn6
-    165, 165, 165, 165, 165, 165, 330,            // item count 4: pn7..pn13
-    165, 165, 165, 165, 165, 165, 165, 330,       // item count 5: pn14..pn21
-    165, 165, 165, 165, 165, 165, 165, 165, 330,  // item count 6: pn22..pn30
-    165, 165, 165, 165, 165, 165, 165, 165, 165, 165,  // item count 7: pn31..pn40
-    141, 142, 142, 150, 150, 141, 142, 142, 150, 150, 150,  // item count 8: pn41..pn51
-    165, 115, 165, 115, 156, 156,                 // non-payer non-tax: pn52..pn57
-    100, 134, 145, 143, 136, 113, 105,            // payer tax-base: pn58..pn64
-    100, 134, 145, 143, 136, 113,                 // pn65..pn70
-    135, 135, 100, 140, 150, 131, 135,            // payer non-tax: pn71..pn77
-    100, 140, 150, 160, 160, 160,                 // pn78..pn83
-};
-
-constexpr const char* kMissing = "Není vyplněno pole - ";
+constexpr int kLongestTextDefault = 30;
+constexpr int kLongestTextMin = 10;
+constexpr int kLongestTextMax = 50;
 
 }  // namespace
 
@@ -130,25 +93,6 @@ void TForm1::buildStateFields() {
   nz[18] = stateLabel("nz18", "4");
   nz[19] = stateLabel("nz19", "7");
 
-  // One warning per amount column, naming the column's default title, except
-  // three that spell the title out.
-  const Panel* taxBaseTitles[] = {label7, label8, label10, label11, label12, label16, label17, label18, label19, label20};
-  for (int n = 1; n <= 10; ++n) {
-    std::string name = n == 1 ? std::string("labelupozorneni") : numbered("labelupozorneni", n);
-    std::string title = n == 4 ? std::string("Sociální + zdravotní pojištění") : taxBaseTitles[n - 1]->caption();
-    labelupozorneni[n] = stateLabel(std::move(name), kMissing + title);
-  }
-  for (int n = 1; n <= 4; ++n)
-    labelupozornenin[n] = stateLabel(numbered("labelupozornenin", n), kMissing + labeln[n]->caption());
-  for (int n = 1; n <= 12; ++n) {
-    std::string title = n == 11 ? std::string("S. + Z. pojištění podnikatele") : labelp[n]->caption();
-    labelupozornenip[n] = stateLabel(numbered("labelupozornenip", n), kMissing + title);
-  }
-  for (int n = 1; n <= 11; ++n) {
-    std::string title = n == 11 ? std::string("Nákup finančního majetku") : labelp[12 + n]->caption();
-    labelupozornenipn[n] = stateLabel(numbered("labelupozornenipn", n), kMissing + title);
-  }
-
   // Sort state.
   serazenopodle = stateLabel("serazenopodle", "0");
   serazenopodlenzd = stateLabel("serazenopodlenzd", "0");
@@ -174,11 +118,11 @@ void TForm1::buildStateFields() {
   for (int n = 1; n <= 15; ++n) nastaveni[n] = stateLabel(numbered("nastaveni", n), numbered("nastaveni", n));
 
   // Layout values.
-  for (int n = 1; n <= 42; ++n) {
-    const SpinDefault d = columnWidthDefault(n);
-    ns[n] = stateSpin(numbered("ns", n), d.value, d.min, d.max);
-  }
-  for (int n = 1; n <= 83; ++n) pn[n] = stateSpin(numbered("pn", n), statusPanelWidths[n], 100, 330);
+  for (const SpinField& f : columnWidthFields()) stateSpin(std::string(f.name), f.value, f.minimum, f.maximum);
+  stateSpin("ns19", kLongestTextDefault, kLongestTextMin, kLongestTextMax);
+  for (int n = 1; n <= 42; ++n) ns[n] = named<SpinEdit>(numbered("ns", n));
+  for (const SpinField& f : statusWidthFields()) stateSpin(std::string(f.name), f.value, f.minimum, f.maximum);
+  for (int n = 1; n <= 83; ++n) pn[n] = named<SpinEdit>(numbered("pn", n));
 
   // Firm data.
   nazev = stateEdit("nazev");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/column_sets.h"
 #include "main_window_fixture.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/menu.h"
@@ -123,6 +124,36 @@ TEST_F(MainWindow, EveryFieldIsFoundByNameWithItsKind) {
     EXPECT_EQ(c->name(), f.name);
     EXPECT_TRUE(hasKind(*c, f.kind));
   }
+}
+
+TEST_F(MainWindow, EveryNameOfTheColumnSetTableIsAComponent) {
+  start();
+  std::vector<std::string_view> names = {kUpperStatusBar, kLowerStatusBar, kUpperStatusHolder, kLowerStatusHolder,
+                                         kOrderBandPanel};
+  names.insert(names.end(), std::begin(kHeaderAreaPanels), std::end(kHeaderAreaPanels));
+  for (std::string_view panel : amountHeaderPanels()) names.push_back(panel);
+  for (const FixedColumn& fixed : fixedColumns()) names.insert(names.end(), {fixed.headerPanel, fixed.widthField});
+  for (const JournalInfo& j : allJournals()) {
+    names.insert(names.end(), {j.grid, j.infoRefreshButton, j.sortCodeField, j.dateDirectionField});
+    names.insert(names.end(), j.sortPanels.begin(), j.sortPanels.end());
+    if (const auto& c = j.companion)
+      names.insert(names.end(), {c->grid, c->recomputeButton, c->cashIncomeTotal, c->cashExpenseTotal,
+                                 c->bankIncomeTotal, c->bankExpenseTotal, c->cashBalance, c->bankBalance});
+  }
+  for (const ColumnSetInfo& set : allColumnSets()) {
+    names.insert(names.end(), {set.grid, set.zeroFillButton});
+    if (!set.companionGrid.empty()) names.push_back(set.companionGrid);
+    for (const AmountColumn& c : set.amountColumns)
+      names.insert(names.end(), {c.titleField, c.totalField, c.headerPanel, c.warningField, c.widthField});
+    names.insert(names.end(), set.headerPanels.begin(), set.headerPanels.end());
+    names.insert(names.end(), set.widthFields.begin(), set.widthFields.end());
+    for (const BandPanel& band : set.bandPanels) names.push_back(band.name);
+    for (std::string_view w : set.upperWidthFields)
+      if (!w.empty()) names.push_back(w);
+    for (std::string_view w : set.lowerWidthFields)
+      if (!w.empty()) names.push_back(w);
+  }
+  for (std::string_view name : names) EXPECT_NE(form->findComponent(std::string(name)), nullptr) << name;
 }
 
 TEST_F(MainWindow, NoTwoComponentsShareANameIgnoringCase) {
