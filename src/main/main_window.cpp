@@ -23,6 +23,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildJournals();
   buildColumnTitlesAndTotals();
   buildStateFields();
+  placeHeaderPanels();
   buildCommandButtons();
   buildCommands();
   buildNonVisual();

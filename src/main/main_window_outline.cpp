@@ -3,6 +3,7 @@
 // header, band and status panels as the active journal needs.
 #include "main/main_window.h"
 
+#include "main/column_widths.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/tool_bar.h"
 
@@ -19,49 +20,44 @@ constexpr int kStatusAreaHeight = 85;
 struct HeaderDesign {
   const char* name;
   const char* caption;
-  int left;
-  int width;
   bool visible;
 };
 
-// The header panels over the columns of the non-payer tax-base journal with
-// three item columns, the journal shown at start; the panels of the other
-// columns and journals follow them, hidden.
+// The header panels, shown as over the non-payer tax-base journal with three
+// item columns, the journal shown at start.
 constexpr HeaderDesign kHeaders[] = {
-    {"panel1", "Číslo", 1, 57, true},
-    {"Panel2", "Datum", 57, 100, true},
-    {"Panel3", "Číslo dokladu", 156, 119, true},
-    {"Panel4", "Text", 274, 313, true},
-    {"Panel5", "Příjmy", 586, 97, true},
-    {"Panel6", "Výdaje", 682, 90, true},
-    {"Panel7", "Materiál", 771, 89, true},
-    {"Panel8", "S. + Z. pojištění", 859, 105, true},
-    {"Panel9", "Provozní režie", 963, 97, true},
-    {"Panel12", "Položka 1", 1059, 105, false},
-    {"Panel13", "Položka 2", 1163, 105, false},
-    {"Panel14", "Položka 3", 1267, 105, false},
-    {"Panel15", "Položka 4", 1371, 105, false},
-    {"Panel16", "Položka 5", 1475, 105, false},
-    {"Panel28", "Položka 6", 1579, 105, false},
-    {"Panel29", "Položka 7", 1683, 105, false},
-    {"Paneln1", "Peněžní vklady", 586, 105, false},
-    {"paneln2", "Ostatní", 690, 105, false},
-    {"paneln3", "Osobní spotřeba", 794, 105, false},
-    {"paneln4", "Ostatní", 898, 105, false},
+    {"panel1", "Číslo", true},
+    {"Panel2", "Datum", true},
+    {"Panel3", "Číslo dokladu", true},
+    {"Panel4", "Text", true},
+    {"Panel5", "Příjmy", true},
+    {"Panel6", "Výdaje", true},
+    {"Panel7", "Materiál", true},
+    {"Panel8", "S. + Z. pojištění", true},
+    {"Panel9", "Provozní režie", true},
+    {"Panel12", "Položka 1", false},
+    {"Panel13", "Položka 2", false},
+    {"Panel14", "Položka 3", false},
+    {"Panel15", "Položka 4", false},
+    {"Panel16", "Položka 5", false},
+    {"Panel28", "Položka 6", false},
+    {"Panel29", "Položka 7", false},
+    {"Paneln1", "Peněžní vklady", false},
+    {"paneln2", "Ostatní", false},
+    {"paneln3", "Osobní spotřeba", false},
+    {"paneln4", "Ostatní", false},
 };
 
 struct BandDesign {
   const char* caption;
-  int left;
-  int width;
   bool visible;
 };
 
 constexpr BandDesign kBands[] = {
-    {"- Řád -", 1, 55, true},
-    {"- Peněžní prostředky -", 585, 186, true},
-    {"- Výdaje -", 772, 287, true},
-    {"- Příjmy -", 772, 287, false},
+    {"- Řád -", true},
+    {"- Peněžní prostředky -", true},
+    {"- Výdaje -", true},
+    {"- Příjmy -", false},
 };
 
 }  // namespace
@@ -88,10 +84,10 @@ void TForm1::buildWindowOutline() {
 
   // The header area lies over the strip.
   Panel17 = add<Panel>("Panel17");
-  Panel17->setBounds(0, journalTop, 1102, 40);
+  Panel17->setBounds(0, journalTop, 0, 40);
   Panel17->setBevelOuter(Bevel::None);
   Panel10 = add<Panel>("Panel10", Panel17);
-  Panel10->setBounds(0, 0, 1102, 40);
+  Panel10->setBounds(0, 0, 0, 40);
   Panel10->setBevelOuter(Bevel::None);
 
   Panel* headers[std::size(kHeaders)] = {};
@@ -99,7 +95,7 @@ void TForm1::buildWindowOutline() {
     const HeaderDesign& d = kHeaders[k];
     Panel* p = add<Panel>(d.name, Panel10);
     p->setCaption(d.caption);
-    p->setBounds(d.left, 20, d.width, 21);
+    p->setBounds(0, 20, 105, 21);
     p->setVisible(d.visible);
     // Enabled while the journal has records, so that a click sorts by the column.
     p->setEnabled(false);
@@ -131,12 +127,12 @@ void TForm1::buildWindowOutline() {
     const std::string number = std::to_string(n);
     panelhl[n] = add<Panel>("panelhl" + number, Panel10);
     panelhl[n]->setCaption(d.caption);
-    panelhl[n]->setBounds(d.left, 2, d.width, 17);
+    panelhl[n]->setBounds(0, 2, 105, 17);
     panelhl[n]->setBevelOuter(Bevel::None);
     panelhl[n]->setVisible(d.visible);
     // A one-pixel line along the band's bottom edge.
     cara[n] = add<Shape>("cara" + number, panelhl[n]);
-    cara[n]->setBounds(0, 16, d.width, 1);
+    cara[n]->setBounds(0, 16, 105, 1);
   }
 
   // The status area: status line, then the information strip.
@@ -188,6 +184,23 @@ void TForm1::buildWindowOutline() {
   zobrazstav->setCaption("... Kvelbor je uzamčen ...");
   zobrazstav->setBounds(0, journalTop, 895, clientHeight - journalTop - kStatusAreaHeight);
   zobrazstav->setVisible(false);
+}
+
+void TForm1::placeHeaderPanels() {
+  const NumberReader width = [this](std::string_view name) { return named<SpinEdit>(std::string(name))->value(); };
+  const ColumnWidthLayout layout = columnWidthLayout(ColumnSet::NonPayerTaxBase3, width);
+  auto place = [this](const PanelPlacement& p) {
+    auto* panel = named<Panel>(std::string(p.name));
+    panel->setLeft(p.left);
+    panel->setWidth(p.width);
+  };
+  for (const PanelPlacement& p : layout.headerPanels) place(p);
+  for (const PanelPlacement& p : layout.bandPanels) place(p);
+  panelhl[1]->setLeft(1);
+  panelhl[1]->setWidth(orderBandWidth(width));
+  for (int n = 1; n <= 4; ++n) cara[n]->setWidth(panelhl[n]->width());
+  Panel10->setWidth(layout.headerAreaWidth);
+  Panel17->setWidth(layout.headerAreaWidth);
 }
 
 std::array<Panel*, 20> TForm1::headerPanels() const {

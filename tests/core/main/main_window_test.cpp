@@ -316,6 +316,20 @@ TEST_F(MainWindow, OutlineAsTheWindowStarts) {
     EXPECT_EQ(h.panel->height(), 21);
   }
   EXPECT_EQ(form->Panel10->parent(), form->Panel17);
+
+  // Placed over the columns of the journal shown at start, with the default widths.
+  const struct {
+    Panel* panel;
+    int left;
+    int width;
+  } placed[] = {{form->panel1, 1, 57},     {form->Panel2, 57, 100},    {form->Panel3, 156, 119},
+                {form->Panel4, 274, 313},  {form->Panel5, 586, 97},    {form->Panel8, 859, 105},
+                {form->Panel9, 963, 97},   {form->panelhl[1], 1, 55},  {form->panelhl[2], 585, 186},
+                {form->panelhl[3], 772, 287}, {form->Panel10, 0, 1102}, {form->Panel17, 0, 1102}};
+  for (const auto& p : placed) {
+    EXPECT_EQ(p.panel->left(), p.left) << p.panel->name();
+    EXPECT_EQ(p.panel->width(), p.width) << p.panel->name();
+  }
   const char* const bands[] = {"", "- Řád -", "- Peněžní prostředky -", "- Výdaje -", "- Příjmy -"};
   for (int n = 1; n <= 4; ++n) {
     EXPECT_EQ(form->panelhl[n]->caption(), bands[n]);
