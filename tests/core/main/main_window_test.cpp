@@ -17,7 +17,9 @@ namespace {
 
 using namespace platform;
 
-enum class Kind { Label, Edit, Spin, Check, List, Panel, Grid, Button, Combo, StatusBar, Shape, Progress, Timer, Dialog };
+enum class Kind {
+  Label, Edit, Spin, Check, List, Panel, Grid, Button, Combo, StatusBar, Shape, Progress, Timer, Dialog
+};
 
 bool hasKind(const Component& c, Kind kind) {
   switch (kind) {
