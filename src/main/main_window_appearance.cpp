@@ -88,14 +88,16 @@ static_assert(std::size(kColourTargets) == 10);
 
 // The Format menu's colour items in the order of colourSettings().
 constexpr MenuItem* MainWindowCommands::*kColourMenuItems[] = {
-    &MainWindowCommands::boznacr1,      &MainWindowCommands::bstavr1,       &MainWindowCommands::Pozadi1,
+    &MainWindowCommands::boznacr1,       &MainWindowCommands::bstavr1,       &MainWindowCommands::Pozadi1,
     &MainWindowCommands::Pozadititulku1, &MainWindowCommands::Pozadnazevsl1, &MainWindowCommands::PozadpaneluI1,
-    &MainWindowCommands::bpisma1,       &MainWindowCommands::Pismatiutlku1, &MainWindowCommands::Pismanazevsl1,
+    &MainWindowCommands::bpisma1,        &MainWindowCommands::Pismatiutlku1, &MainWindowCommands::Pismanazevsl1,
     &MainWindowCommands::PismapaneluI1,
 };
 static_assert(std::size(kColourMenuItems) == 10);
 
-ColorButton& colourButton(MainWindowCommands& c, int n) { return *(c.*colourSettings()[static_cast<std::size_t>(n)].button); }
+ColorButton& colourButton(MainWindowCommands& c, int n) {
+  return *(c.*colourSettings()[static_cast<std::size_t>(n)].button);
+}
 
 // One style bit of the journal font with the three things that show it: the
 // tool button, the Format menu's tick and the hidden mark the settings
@@ -225,9 +227,12 @@ void TForm1::connectAppearance() {
     ToolButton* button;
     MenuItem* menuItem;
   } commandsOfTheLook[] = {
-      {&TForm1::tucnesClick, c.tucnes, c.Tucne1},      {&TForm1::kurzivasClick, c.kurzivas, c.Kurziva1},
-      {&TForm1::podtrzenesClick, c.podtrzenes, c.Podtrzene1}, {&TForm1::dolevaClick, c.doleva, c.Doleva1},
-      {&TForm1::nastredClick, c.nastred, c.Nastred1},   {&TForm1::dopravaClick, c.doprava, c.Doprava1},
+      {&TForm1::tucnesClick, c.tucnes, c.Tucne1},
+      {&TForm1::kurzivasClick, c.kurzivas, c.Kurziva1},
+      {&TForm1::podtrzenesClick, c.podtrzenes, c.Podtrzene1},
+      {&TForm1::dolevaClick, c.doleva, c.Doleva1},
+      {&TForm1::nastredClick, c.nastred, c.Nastred1},
+      {&TForm1::dopravaClick, c.doprava, c.Doprava1},
   };
   for (const auto& command : commandsOfTheLook) {
     command.button->onClick = [this, handler = command.handler](Component* sender) { (this->*handler)(sender); };
