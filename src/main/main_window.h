@@ -389,8 +389,8 @@ class TForm1 : public platform::Form {
   void journalClick(Journal journal);
   void journalDblClick(Journal journal);
   void journalKeyDown(Journal journal, int& key, int shift);
-  // While this holds, the journals take no click, double click, key or row
-  // change. Every journal event asks it first.
+  // True while the program is locked: the journals then take no click,
+  // double click, key or row change. Every journal event asks it first.
   virtual bool journalInputBlocked() const;
   // Rewrites column 0 of all four journals as 1, 2, 3 ..., the spare row included.
   void RenumberJournals();

@@ -17,7 +17,6 @@ namespace {
 
 using namespace platform;
 using kvelbor::testing::fillJournal;
-using kvelbor::testing::journalGrid;
 
 using Captions = std::set<std::string_view>;
 
