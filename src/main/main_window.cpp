@@ -28,6 +28,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildCommands();
   buildNonVisual();
   connectAppearance();
+  connectJournalEvents();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

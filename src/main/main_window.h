@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/ui/button.h"
+#include "main/column_sets.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -412,6 +413,30 @@ class TForm1 : public platform::Form {
   void ShowToolbarItems();
   // Gives the appearance controls their handlers; run once while the window is built.
   void connectAppearance();
+
+  // Command enabling and grid events
+  // The mirror of the edit command into klikbutton, on every tick of Timer5.
+  void Timer5Timer(platform::Component* sender = nullptr);
+  // The four events of each journal grid, for the journal they belong to.
+  // The click also runs whenever the grid's current row changes.
+  void journalSelectCell(Journal journal, int col, int row, bool& canSelect);
+  void journalClick(Journal journal);
+  void journalDblClick(Journal journal);
+  void journalKeyDown(Journal journal, int& key, int shift);
+  // True while the program is locked: the journals then take no click,
+  // double click, key or row change. Every journal event asks it first.
+  virtual bool journalInputBlocked() const;
+  // Rewrites column 0 of all four journals as 1, 2, 3 ..., the spare row included.
+  void RenumberJournals();
+  // The info strip and the sort panels of one journal (i1Click .. i4Click).
+  void refreshInfoStrip(Journal journal);
+  // A move or exchange dialog that waits for a row pick takes the current
+  // row of the journal of this column set and shows itself again; with no
+  // dialog waiting they do nothing.
+  void ReopenMoveDialog(ColumnSet set);
+  void ReopenExchangeDialog(ColumnSet set);
+  // Binds the journal grids' events and the mirror timer.
+  void connectJournalEvents();
 
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
