@@ -25,4 +25,7 @@ void Form::show() {
   if (!wasShowing) fire(onShow, this);
 }
 
+// Placeholder until the close protocol lands: records the result only.
+void Form::setModalResult(int r) { modalResult_ = r; }
+
 }  // namespace kvelbor::platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kvelbor::platform {
+
+// Reads one environment variable; nullopt when it is unset. Tests pass their
+// own lookup; the program passes processEnvironment().
+using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
+
+// The environment of this process. HOME falls back to the user database
+// when it is unset.
+EnvironmentLookup processEnvironment();
+
+// The path of the running executable, or "" when the system does not say.
+std::string executablePath();
+
+// The folder of the settings files and of the new-document template:
+// $KVELBOR_HOME when set, else the executable's folder when it is writable,
+// else $XDG_DATA_HOME/kvelbor (~/.local/share/kvelbor by default). A chosen
+// folder that does not exist yet is created. Always absolute and ending in
+// "/", so that paths built on it compare as texts.
+std::string programFolder(const std::string& exePath, const EnvironmentLookup& env = processEnvironment());
+
+// The file of the registry stand-in: $KVELBOR_REGISTRY when set, else
+// $XDG_CONFIG_HOME/kvelbor/registry.ini (~/.config by default). Absolute.
+std::string registryPath(const EnvironmentLookup& env = processEnvironment());
+
+// The long form of a path: absolute and lexically clean ("." and ".."
+// removed, separators collapsed). Symbolic links are not resolved. On any
+// failure, and for the empty path, the argument comes back unchanged.
+std::string longPathName(const std::string& path);
+
+// "/a/b.c/name.tar.gz" → "name.tar.gz".
+std::string extractFileName(const std::string& path);
+// "/a/b.c/name.tar.gz" → "/a/b.c/" ("" when there is no folder part).
+std::string extractFilePath(const std::string& path);
+// "/a/b.c/name.tar.Gz" → ".GZ": from the last "." of the name on, in upper
+// case; "" when the name has no ".".
+std::string extractFileExtUpper(const std::string& path);
+// "/a/b.c/name.tar.gz" → "name": the name up to its first ".".
+std::string baseNameToFirstDot(const std::string& path);
+// Replaces the extension of the name (from its last "." on) with ext, which
+// carries its own "."; a name without one gets ext appended.
+// changeFileExt("/a/x.ucet", ".ini") → "/a/x.ini".
+std::string changeFileExt(const std::string& path, const std::string& ext);
+
+}  // namespace kvelbor::platform

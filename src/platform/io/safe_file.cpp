@@ -1,0 +1,175 @@
+#include "platform/io/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+namespace kvelbor::platform {
+
+namespace {
+
+constexpr int kMaxSymlinkHops = 40;
+constexpr int kMaxTempNameAttempts = 100;
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string nameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows a chain of symbolic links, also a dangling one, to the path that a
+// write should really replace. Folders on the way need no resolving: a
+// rename inside the final folder works through them.
+std::string resolveLinks(std::string path) {
+  for (int hop = 0; hop < kMaxSymlinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096), '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0) return path;
+    target.resize(static_cast<std::size_t>(n));
+    path = target.front() == '/' ? target : folderOf(path) + target;
+  }
+  return path;
+}
+
+std::string createErrorText(const std::string& path) { return "Soubor \"" + path + "\" nelze vytvořit."; }
+std::string writeErrorText(const std::string& path) { return "Chyba při zápisu souboru \"" + path + "\"."; }
+
+// An open temporary file that is removed again unless it was renamed.
+class TempFile {
+ public:
+  TempFile(const std::string& folder, const std::string& name, mode_t mode, const std::string& reportedPath) {
+    std::random_device random;
+    for (int attempt = 0; attempt < kMaxTempNameAttempts; ++attempt) {
+      char suffix[16];
+      std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+      path_ = folder + "." + name + "." + suffix + ".tmp";
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+      if (fd_ >= 0) return;
+      if (errno != EEXIST) break;
+    }
+    throw FileCreateError(createErrorText(reportedPath));
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  ~TempFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!renamed_) ::unlink(path_.c_str());
+  }
+
+  bool write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  // Gives the file the owner and permission bits of the file it replaces.
+  // Only root may hand a file to another owner; elsewhere that step is
+  // skipped silently, as the owner is then already the writer.
+  bool copyAttributes(const struct stat& original) {
+    if ((original.st_uid != ::geteuid() || original.st_gid != ::getegid()) && ::geteuid() == 0) {
+      if (::fchown(fd_, original.st_uid, original.st_gid) != 0) return false;
+    }
+    return ::fchmod(fd_, original.st_mode & 07777) == 0;
+  }
+
+  bool flushAndClose() {
+    const bool synced = ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    return synced && closed;
+  }
+
+  bool renameTo(const std::string& target) {
+    renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
+    return renamed_;
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool renamed_ = false;
+};
+
+// Makes the rename itself durable. A failure here is not reported: the new
+// content is already in place.
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void writeFileReplacing(const std::string& path, std::string_view bytes) {
+  writeFileReplacing(path, bytes, 0644);
+}
+
+void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t newFileMode) {
+  const std::string target = resolveLinks(path);
+  const std::string folder = folderOf(target);
+  const std::string name = nameOf(target);
+  if (name.empty()) throw FileCreateError(createErrorText(path));
+
+  struct stat original {};
+  const bool exists = ::stat(target.c_str(), &original) == 0;
+  if (exists) {
+    if (!S_ISREG(original.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+      throw FileCreateError(createErrorText(path));
+  }
+
+  TempFile temp(folder, name, exists ? mode_t{0600} : newFileMode, path);
+  const bool written = temp.write(bytes) && (!exists || temp.copyAttributes(original)) &&
+                       temp.flushAndClose() && temp.renameTo(target);
+  if (!written) throw FileWriteError(writeErrorText(path));
+  syncFolder(folder);
+}
+
+bool readFileBytes(const std::string& path, std::string& out) {
+  out.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) {
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) ok = false;
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(fd);
+  if (!ok) out.clear();
+  return ok;
+}
+
+bool fileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool deleteFileIfExists(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+}  // namespace kvelbor::platform

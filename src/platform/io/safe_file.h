@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/errors.h"
+
+namespace kvelbor::platform {
+
+// The file could not be created at all: its folder is missing or not
+// writable, or the target exists but is not a writable regular file.
+// Callers show their own "cannot create" message for it; a later failure
+// (writing, flushing, renaming) is a plain FileWriteError.
+class FileCreateError : public FileWriteError {
+ public:
+  using FileWriteError::FileWriteError;
+};
+
+// Replaces the whole content of a file without ever leaving it half written:
+// the bytes go to a temporary file beside the target (beside the file a
+// symbolic link points to), are flushed to disk and then renamed over the
+// target. An existing target keeps its permission bits; a new file gets
+// newFileMode reduced by the umask.
+// Throws FileCreateError when the temporary file cannot be created or the
+// target exists but is not writable, FileWriteError when writing, flushing
+// or renaming fails. After any failure the previous file is unchanged and no
+// temporary file is left behind.
+void writeFileReplacing(const std::string& path, std::string_view bytes);
+void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t newFileMode);
+
+// Reads a whole regular file into out; false (out emptied) when it cannot.
+bool readFileBytes(const std::string& path, std::string& out);
+
+// True when path names an existing regular file (following symbolic links).
+bool fileExists(const std::string& path);
+
+// Removes a file. A missing file is no error; the result is false only when
+// the file is still there afterwards.
+bool deleteFileIfExists(const std::string& path);
+
+}  // namespace kvelbor::platform

@@ -1,0 +1,81 @@
+#include "platform/io/value_stream.h"
+
+#include <limits>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/text/cp1250.h"
+
+namespace kvelbor::platform {
+
+namespace {
+
+enum Tag : std::uint8_t { kInt8 = 2, kInt16 = 3, kInt32 = 4 };
+
+constexpr std::size_t kMaxTextBytes = 255;
+
+[[noreturn]] void throwReadError() { throw StreamReadError(std::string(kStreamReadErrorText)); }
+
+}  // namespace
+
+void ValueWriter::writeInteger(std::int32_t value) {
+  const auto raw = static_cast<std::uint32_t>(value);
+  int width = 4;
+  if (value >= std::numeric_limits<std::int8_t>::min() && value <= std::numeric_limits<std::int8_t>::max()) {
+    bytes_.push_back(static_cast<char>(kInt8));
+    width = 1;
+  } else if (value >= std::numeric_limits<std::int16_t>::min() &&
+             value <= std::numeric_limits<std::int16_t>::max()) {
+    bytes_.push_back(static_cast<char>(kInt16));
+    width = 2;
+  } else {
+    bytes_.push_back(static_cast<char>(kInt32));
+  }
+  for (int i = 0; i < width; ++i) bytes_.push_back(static_cast<char>((raw >> (8 * i)) & 0xFF));
+}
+
+void ValueWriter::writeStr(std::string_view utf8) {
+  std::string encoded = toCp1250(utf8);
+  if (encoded.size() > kMaxTextBytes) encoded.resize(kMaxTextBytes);
+  bytes_.push_back(static_cast<char>(encoded.size()));
+  bytes_ += encoded;
+}
+
+std::string ValueWriter::takeBytes() { return std::exchange(bytes_, std::string()); }
+
+std::string_view ValueReader::take(std::size_t count) {
+  if (count > bytesLeft()) throwReadError();
+  const std::string_view part = bytes_.substr(pos_, count);
+  pos_ += count;
+  return part;
+}
+
+std::int32_t ValueReader::readInteger() {
+  const auto tag = static_cast<std::uint8_t>(take(1)[0]);
+  std::size_t width = 0;
+  switch (tag) {
+    case kInt8: width = 1; break;
+    case kInt16: width = 2; break;
+    case kInt32: width = 4; break;
+    default: throwReadError();
+  }
+  const std::string_view raw = take(width);
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < width; ++i) value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(raw[i])) << (8 * i);
+  // Sign extension from the stored width.
+  const std::uint32_t signBit = 1u << (8 * width - 1);
+  if (width < 4 && (value & signBit) != 0) value |= ~((signBit << 1) - 1);
+  return static_cast<std::int32_t>(value);
+}
+
+std::string ValueReader::readStr() {
+  const auto length = static_cast<std::uint8_t>(take(1)[0]);
+  return fromCp1250(take(length));
+}
+
+void ValueReader::checkCellCount(std::int32_t columns, std::int32_t rows) const {
+  if (columns < 0 || rows < 0) throwReadError();
+  if (static_cast<std::uint64_t>(columns) * static_cast<std::uint64_t>(rows) > bytesLeft()) throwReadError();
+}
+
+}  // namespace kvelbor::platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kvelbor::platform {
+
+// The binary value stream of the data file. Integers carry a one-byte tag
+// that gives their width (2: int8, 3: int16, 4: int32, little-endian);
+// texts are one length byte followed by at most 255 Windows-1250 bytes,
+// without tag or terminator. There is no header and no trailer.
+
+// The message of every StreamReadError the reader raises.
+inline constexpr std::string_view kStreamReadErrorText =
+    "Chyba při čtení souboru: soubor je neúplný nebo poškozený.";
+
+class ValueWriter {
+ public:
+  // Writes the value in the narrowest tagged form that holds it.
+  void writeInteger(std::int32_t value);
+  // Writes a UTF-8 text as Windows-1250, cut to its first 255 bytes.
+  void writeStr(std::string_view utf8);
+
+  const std::string& bytes() const { return bytes_; }
+  // Hands over the written bytes and leaves the writer empty.
+  std::string takeBytes();
+
+ private:
+  std::string bytes_;
+};
+
+// Reads a value stream in place. Every read is checked against the end of
+// the stream: a stream that is short or carries a wrong tag raises
+// StreamReadError and is never read past its end.
+class ValueReader {
+ public:
+  explicit ValueReader(std::string_view bytes) : bytes_(bytes) {}
+
+  std::int32_t readInteger();
+  // The text as UTF-8.
+  std::string readStr();
+
+  std::size_t bytesLeft() const { return bytes_.size() - pos_; }
+  bool atEnd() const { return pos_ == bytes_.size(); }
+
+  // Checks stored counts before anything is sized by them: both must be
+  // non-negative and columns × rows cells must fit into the bytes left, as
+  // every cell takes at least one byte. Raises StreamReadError otherwise.
+  void checkCellCount(std::int32_t columns, std::int32_t rows) const;
+
+ private:
+  std::string_view take(std::size_t count);
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace kvelbor::platform

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/ui/control.h"
+#include "platform/ui/events.h"
+
+namespace kvelbor::platform {
+
+class PopupMenu;
+
+enum class CellAlignment { Left, Center, Right };
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+
+// Code set the current row or column of a grid to one it does not have.
+class GridIndexError : public PlatformError {
+ public:
+  using PlatformError::PlatformError;
+};
+
+// A grid of texts without fixed rows or columns and without in-place editing.
+// The program keeps its journals in grids like this (100 000 rows and more),
+// so the cells are held row by row and every size change keeps the cells of
+// the rows and columns that remain.
+//
+// The grid holds exactly colCount() x rowCount() cells: shrinking discards
+// cells, growing adds empty ones, a read outside gives "" and a write outside
+// is ignored.
+//
+// The current cell changes in three ways, and each asks onSelectCell first;
+// a refusal leaves the current cell where it was:
+//  - a mouse click on a cell moves it there, then runs onClick;
+//  - a keyboard move (Up, Down, PageUp, PageDown, Home, End) moves it, then
+//    runs onClick, also when the move was refused or there was nowhere to go;
+//  - code setting row() (or col()) to another cell runs onClick when the move
+//    was accepted; setting the current cell, or one that is refused, runs
+//    nothing at all.
+// Size changes and the whole-row helpers run no handlers: a current row that
+// no longer exists becomes the last row silently.
+class StringGrid : public Control {
+ public:
+  using RowTexts = std::vector<std::string>;
+  // Compares two whole rows: negative when a sorts before b, zero when they
+  // are equal, positive otherwise. It may throw.
+  using RowComparator = std::function<int(const RowTexts& a, const RowTexts& b)>;
+
+  static constexpr int kDefaultColWidth = 50;
+
+  explicit StringGrid(std::string name = {});
+
+  // Size: at least one row and one column.
+  int colCount() const { return colCount_; }
+  void setColCount(int count);
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  void setRowCount(int count);
+
+  // Cells, addressed column first.
+  const std::string& cell(int col, int row) const;
+  void setCell(int col, int row, std::string text);
+
+  // Whole rows over the colCount() cells of a row. None of them runs a handler.
+  // A row outside the grid reads as colCount() empty texts; writes to it are ignored.
+  RowTexts rowTexts(int row) const;
+  // Texts beyond colCount() are ignored; cells beyond the given texts are emptied.
+  void setRowTexts(int row, const RowTexts& texts);
+  void clearRow(int row);
+  // The rows below move up and the grid loses its last row; a grid of one
+  // row keeps it, emptied. Row heights stay with the positions, so the last
+  // height is the one that goes.
+  void deleteRow(int row);
+  // Orders the rows firstRow..lastRow (inclusive, clamped to the grid) by
+  // compare; rows that compare equal keep their order. When compare throws,
+  // the grid is left exactly as it was and the exception propagates. Any
+  // comparator is safe, even an inconsistent one. Row heights stay with the
+  // positions.
+  void sortRows(int firstRow, int lastRow, const RowComparator& compare);
+
+  // Row heights: new rows get the default height; 0 hides a row. Setting the
+  // default height gives it to every row. Reads outside give the default,
+  // writes outside are ignored.
+  int defaultRowHeight() const { return defaultRowHeight_; }
+  void setDefaultRowHeight(int height);
+  int rowHeight(int row) const;
+  void setRowHeight(int row, int height);
+  // Column widths: new columns are kDefaultColWidth wide.
+  int colWidth(int col) const;
+  void setColWidth(int col, int width);
+
+  // The current cell. Setting a cell outside the grid raises GridIndexError.
+  int row() const { return row_; }
+  void setRow(int row);
+  int col() const { return col_; }
+  void setCol(int col);
+
+  // Scrolling: the first row shown. Moving the current row scrolls it into
+  // view; the desktop reports the user's scrolling back through setTopRow().
+  int topRow() const { return topRow_; }
+  void setTopRow(int row);
+  // Rows that fit on screen, which is also the page of PageUp and PageDown.
+  // The desktop sets it from the real widget; until then it follows from
+  // the height and the default row height.
+  int visibleRowCount() const;
+  void setVisibleRowCount(int count) { visibleRowCount_ = count; }
+
+  // Look. Cells align as the grid says unless their column has an alignment
+  // of its own; the same holds for the background colour (color()).
+  CellAlignment alignment() const { return alignment_; }
+  void setAlignment(CellAlignment a);
+  CellAlignment columnAlignment(int col) const;
+  void setColumnAlignment(int col, std::optional<CellAlignment> a);
+  Color columnColor(int col) const;
+  void setColumnColor(int col, std::optional<Color> c);
+  Color selectedColor() const { return selectedColor_; }
+  void setSelectedColor(Color c) { selectedColor_ = c; }
+  Color selectedTextColor() const { return selectedTextColor_; }
+  void setSelectedTextColor(Color c) { selectedTextColor_ = c; }
+  // Whole-row selection: the current row is drawn selected across all columns.
+  bool rowSelect() const { return rowSelect_; }
+  void setRowSelect(bool on) { rowSelect_ = on; }
+  bool gridLines() const { return gridLines_; }
+  void setGridLines(bool on) { gridLines_ = on; }
+  ScrollBars scrollBars() const { return scrollBars_; }
+  void setScrollBars(ScrollBars s) { scrollBars_ = s; }
+  // The grid never edits a cell in place.
+  bool editorMode() const { return false; }
+
+  // The pop-up menu a right click opens.
+  PopupMenu* popupMenu() const { return popupMenu_; }
+  void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
+
+  // Grows with every change of a cell, the size, a row height, a column
+  // width or a column's look, so a view knows when to redraw.
+  std::uint64_t version() const { return version_; }
+
+  SelectCellEvent onSelectCell;
+
+  // User input. A disabled grid ignores it; a cell outside the grid is no cell.
+  void userClickCell(int col, int row);
+  // The second click of a double click: the first one already came through
+  // userClickCell.
+  void userDblClickCell(int col, int row);
+  // Opens the pop-up menu; the current cell stays and onClick does not run.
+  void userRightClick();
+  bool controlKeyDown(int& key, int shift) override;
+
+ private:
+  bool contains(int col, int row) const;
+  // Asks onSelectCell and moves there when allowed; true when it moved.
+  bool moveCurrent(int col, int row);
+  void scrollIntoView(int row);
+  void clampCurrent();
+  void changed() { ++version_; }
+
+  int colCount_ = 5;
+  std::vector<RowTexts> rows_;
+  std::vector<int> rowHeights_;
+  std::vector<int> colWidths_;
+  int defaultRowHeight_ = 24;
+  int row_ = 0;
+  int col_ = 0;
+  int topRow_ = 0;
+  int visibleRowCount_ = 0;
+  CellAlignment alignment_ = CellAlignment::Left;
+  std::vector<std::optional<CellAlignment>> columnAlignments_;
+  std::vector<std::optional<Color>> columnColors_;
+  Color selectedColor_ = clHighlight;
+  Color selectedTextColor_ = clHighlightText;
+  bool rowSelect_ = false;
+  bool gridLines_ = true;
+  ScrollBars scrollBars_ = ScrollBars::Both;
+  PopupMenu* popupMenu_ = nullptr;
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace kvelbor::platform

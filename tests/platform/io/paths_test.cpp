@@ -1,0 +1,134 @@
+#include "platform/io/paths.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/io/temp_folder.h"
+
+namespace kvelbor::platform {
+namespace {
+
+using testing::TempFolder;
+
+EnvironmentLookup fakeEnvironment(std::map<std::string, std::string> variables) {
+  return [variables = std::move(variables)](const std::string& name) -> std::optional<std::string> {
+    const auto it = variables.find(name);
+    if (it == variables.end()) return std::nullopt;
+    return it->second;
+  };
+}
+
+TEST(Paths, ProgramFolderFollowsTheEnvironmentAndCreatesItsFolder) {
+  TempFolder t;
+  std::filesystem::create_directory(t / "bin");
+  std::filesystem::create_directory(t / "readonly");
+  ::chmod((t / "readonly").c_str(), 0555);
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> env;
+    std::string exe;
+    std::string expected;
+    bool onlyWithoutRoot = false;
+  };
+  const std::map<std::string, std::string> xdg = {{"XDG_DATA_HOME", t / "data"}, {"HOME", t / "h"}};
+  const Case cases[] = {
+      {"home variable wins", {{"KVELBOR_HOME", t / "own"}, {"XDG_DATA_HOME", t / "data"}}, t / "bin/kvelbor", t / "own/"},
+      {"home variable cleaned", {{"KVELBOR_HOME", t / "x/../own2/"}}, t / "bin/kvelbor", t / "own2/"},
+      {"empty home variable is unset", {{"KVELBOR_HOME", ""}}, t / "bin/kvelbor", t / "bin/"},
+      {"writable executable folder", xdg, t / "bin/kvelbor", t / "bin/"},
+      {"missing executable folder", xdg, t / "missing/kvelbor", t / "data/kvelbor/"},
+      {"no executable path", xdg, "", t / "data/kvelbor/"},
+      {"relative data variable ignored", {{"XDG_DATA_HOME", "data"}, {"HOME", t / "h"}}, t / "missing/kvelbor",
+       t / "h/.local/share/kvelbor/"},
+      {"data default below home", {{"HOME", t / "h2"}}, t / "missing/kvelbor", t / "h2/.local/share/kvelbor/"},
+      {"read-only executable folder", xdg, t / "readonly/kvelbor", t / "data/kvelbor/", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.onlyWithoutRoot && ::geteuid() == 0) continue;
+    EXPECT_EQ(programFolder(c.exe, fakeEnvironment(c.env)), c.expected);
+    EXPECT_TRUE(std::filesystem::is_directory(c.expected));
+  }
+}
+
+TEST(Paths, RegistryPathFollowsTheEnvironment) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{{"KVELBOR_REGISTRY", "/r/./reg.ini"}, {"XDG_CONFIG_HOME", "/c"}}, "/r/reg.ini"},
+      {{{"KVELBOR_REGISTRY", ""}, {"XDG_CONFIG_HOME", "/c"}, {"HOME", "/h"}}, "/c/kvelbor/registry.ini"},
+      {{{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/h"}}, "/h/.config/kvelbor/registry.ini"},
+      {{{"HOME", "/h/"}}, "/h/.config/kvelbor/registry.ini"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(registryPath(fakeEnvironment(c.env)), c.expected);
+}
+
+TEST(Paths, LongPathNameIsAbsoluteAndCleanWithoutResolvingLinks) {
+  TempFolder t;
+  std::filesystem::create_directory_symlink("/usr", t / "link");
+  const std::string cwd = std::filesystem::current_path().string();
+  struct Case {
+    std::string path;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"/a/./b//c/../d.ucet", "/a/b/d.ucet"},
+      {"/../a", "/a"},
+      {"doc.ucet", cwd + "/doc.ucet"},
+      {"./x/../doc.ucet", cwd + "/doc.ucet"},
+      {t / "link/../Nový.ucet", t / "Nový.ucet"},
+      {t / "link/lib", t / "link/lib"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(longPathName(c.path), c.expected) << c.path;
+}
+
+TEST(Paths, NamePartsOfAPath) {
+  struct Case {
+    std::string path;
+    std::string name;
+    std::string folder;
+    std::string extUpper;
+    std::string baseToFirstDot;
+  };
+  const Case cases[] = {
+      {"/data/Účty 2024/firma.2024.ucet", "firma.2024.ucet", "/data/Účty 2024/", ".UCET", "firma"},
+      {"/data.d/graf.Bmp", "graf.Bmp", "/data.d/", ".BMP", "graf"},
+      {"/data.d/graf", "graf", "/data.d/", "", "graf"},
+      {"soubor.čéž", "soubor.čéž", "", ".ČÉŽ", "soubor"},
+      {"/data/", "", "/data/", "", ""},
+      {"/data/.skryté", ".skryté", "/data/", ".SKRYTÉ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(extractFileName(c.path), c.name);
+    EXPECT_EQ(extractFilePath(c.path), c.folder);
+    EXPECT_EQ(extractFileExtUpper(c.path), c.extUpper);
+    EXPECT_EQ(baseNameToFirstDot(c.path), c.baseToFirstDot);
+  }
+}
+
+TEST(Paths, ChangeFileExtReplacesOnlyTheLastExtensionOfTheName) {
+  struct Case {
+    std::string path;
+    std::string ext;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"/a/x.ucet", ".ini", "/a/x.ini"},
+      {"/a/x.2024.ucet", ".ini", "/a/x.2024.ini"},
+      {"/a.b/x", ".ini", "/a.b/x.ini"},
+      {"/a/x.ucet", "", "/a/x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(changeFileExt(c.path, c.ext), c.expected) << c.path;
+}
+
+}  // namespace
+}  // namespace kvelbor::platform

@@ -1,0 +1,187 @@
+#include "platform/io/safe_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/io/temp_folder.h"
+
+namespace kvelbor::platform {
+namespace {
+
+using testing::TempFolder;
+
+mode_t permissionBits(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+// Fixes the umask for one test so that the expected modes are known.
+class UmaskGuard {
+ public:
+  explicit UmaskGuard(mode_t mask) : previous_(::umask(mask)) {}
+  ~UmaskGuard() { ::umask(previous_); }
+
+ private:
+  mode_t previous_;
+};
+
+TEST(SafeFile, WritesNewAndExistingFilesWithTheRightPermissions) {
+  UmaskGuard umask(022);
+  TempFolder folder;
+  struct Case {
+    const char* name;
+    const char* before;  // nullptr: no file yet
+    mode_t beforeMode;
+    bool privateFile;
+    mode_t expectedMode;
+    std::string content;
+  };
+  const std::string binary("P\xF8" "ehled\0\r\n", 10);
+  const Case cases[] = {
+      {"new.ini", nullptr, 0, false, 0644, binary},
+      {"new-private.ini", nullptr, 0, true, 0600, binary},
+      {"kept.ini", "old", 0640, false, 0640, binary},
+      {"kept-private.ini", "old", 0604, true, 0604, binary},
+      {"emptied.ini", "old content", 0644, false, 0644, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder / c.name;
+    if (c.before != nullptr) {
+      TempFolder::write(path, c.before);
+      ::chmod(path.c_str(), c.beforeMode);
+    }
+    if (c.privateFile)
+      writeFileReplacing(path, c.content, 0600);
+    else
+      writeFileReplacing(path, c.content);
+    EXPECT_EQ(TempFolder::read(path), c.content);
+    EXPECT_EQ(permissionBits(path), c.expectedMode);
+  }
+  std::set<std::string> expected;
+  for (const Case& c : cases) expected.insert(c.name);
+  EXPECT_EQ(folder.entries(), expected);  // no temporary file left over
+}
+
+TEST(SafeFile, WritesBesideTheFileALinkPointsTo) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "real");
+  TempFolder::write(folder / "real/data.ucet", "old");
+  std::filesystem::create_symlink("real/data.ucet", folder / "link.ucet");
+  std::filesystem::create_symlink(folder / "real/missing.ucet", folder / "dangling.ucet");
+
+  writeFileReplacing(folder / "link.ucet", "new");
+  writeFileReplacing(folder / "dangling.ucet", "created");
+
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.ucet"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling.ucet"));
+  EXPECT_EQ(TempFolder::read(folder / "real/data.ucet"), "new");
+  EXPECT_EQ(TempFolder::read(folder / "real/missing.ucet"), "created");
+  EXPECT_EQ(folder.entries(folder / "real"), (std::set<std::string>{"data.ucet", "missing.ucet"}));
+}
+
+TEST(SafeFile, ReportsTargetsThatCannotBeCreated) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "folder.ini");
+  TempFolder::write(folder / "folder.ini/inside", "x");
+  struct Case {
+    std::string path;
+    bool onlyWithoutRoot;
+  };
+  std::vector<Case> cases = {
+      {folder / "no such folder/file.ini", false},
+      {folder / "folder.ini", false},  // a folder stands where the file should be
+      {folder.path(), false},          // no file name at all
+  };
+  std::filesystem::create_directory(folder / "locked");
+  TempFolder::write(folder / "locked/file.ini", "old");
+  ::chmod((folder / "locked/file.ini").c_str(), 0444);
+  ::chmod((folder / "locked").c_str(), 0555);
+  cases.push_back({folder / "locked/file.ini", true});  // root may write anyway
+  cases.push_back({folder / "locked/new.ini", true});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (c.onlyWithoutRoot && ::geteuid() == 0) continue;
+    try {
+      writeFileReplacing(c.path, "new");
+      ADD_FAILURE() << "no error";
+    } catch (const FileCreateError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(TempFolder::read(folder / "folder.ini/inside"), "x");
+  EXPECT_EQ(TempFolder::read(folder / "locked/file.ini"), "old");
+  EXPECT_EQ(folder.entries(folder / "folder.ini"), std::set<std::string>{"inside"});
+}
+
+void limitFileSize(rlim_t bytes) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit {};
+  limit.rlim_cur = limit.rlim_max = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// 0 when the write fails as a write error naming the file.
+int writeFailureKind(const std::string& path, const std::string& bytes) {
+  try {
+    writeFileReplacing(path, bytes);
+    return 1;
+  } catch (const FileCreateError&) {
+    return 2;
+  } catch (const FileWriteError& e) {
+    return std::string(e.what()).find(path) != std::string::npos ? 0 : 3;
+  }
+}
+
+// A write that fails half way (here: the file size limit is hit) must leave
+// the previous file as it was and take its temporary file away again. The
+// limit is set in a child process so that it cannot touch the other tests.
+TEST(SafeFileDeathTest, AFailedWriteKeepsThePreviousFile) {
+  TempFolder folder;
+  const std::string path = folder / "data.ucet";
+  TempFolder::write(path, "previous");
+  EXPECT_EXIT(
+      {
+        limitFileSize(100);
+        ::_exit(writeFailureKind(path, std::string(1000, 'x')));
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(TempFolder::read(path), "previous");
+  EXPECT_EQ(folder.entries(), std::set<std::string>{"data.ucet"});
+}
+
+TEST(SafeFile, ReadsChecksAndDeletesFiles) {
+  TempFolder folder;
+  const std::string bytes("a\0b\xFF\r\n", 6);
+  TempFolder::write(folder / "file", bytes);
+  std::filesystem::create_directory(folder / "dir");
+
+  std::string read = "stale";
+  EXPECT_TRUE(readFileBytes(folder / "file", read));
+  EXPECT_EQ(read, bytes);
+  EXPECT_FALSE(readFileBytes(folder / "missing", read));
+  EXPECT_EQ(read, "");
+  EXPECT_FALSE(readFileBytes(folder / "dir", read));
+
+  EXPECT_TRUE(fileExists(folder / "file"));
+  EXPECT_FALSE(fileExists(folder / "missing"));
+  EXPECT_FALSE(fileExists(folder / "dir"));
+
+  EXPECT_TRUE(deleteFileIfExists(folder / "file"));
+  EXPECT_FALSE(fileExists(folder / "file"));
+  EXPECT_TRUE(deleteFileIfExists(folder / "missing"));
+  EXPECT_FALSE(deleteFileIfExists(folder / "dir"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "dir"));
+}
+
+}  // namespace
+}  // namespace kvelbor::platform
