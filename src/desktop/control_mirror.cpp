@@ -70,6 +70,7 @@ void ControlMirror::refresh(QWidget* container) {
   QWidget& w = *widget_;
   if (w.parentWidget() != container) {
     w.setParent(container);
+    if (liesBelow()) w.lower();
     visible_.reset();
   }
   applyIfChanged(geometry_, QRect(c.left(), c.top(), c.width(), c.height()),

@@ -54,6 +54,9 @@ class ControlMirror : public Retirable {
   // nullopt leaves the role to the style.
   virtual std::optional<QPalette::ColorRole> backgroundRole() const { return std::nullopt; }
   virtual QPalette::ColorRole textRole() const { return QPalette::WindowText; }
+  // Whether the widget lies under its windowed siblings, as the original's
+  // drawn controls (labels, pictures, shapes) lay under them.
+  virtual bool liesBelow() const { return false; }
   // The point size of a font of size 0.
   virtual int defaultPointSize() const { return 8; }
   // Runs user input through the desktop's dispatch, unless retired or detached.

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,8 +11,10 @@
 #include <QWidget>
 
 #include "desktop/key_mapping.h"
+#include "desktop/menu_mirror.h"
 #include "desktop/mirror_factory.h"
 #include "desktop/qt_desktop.h"
+#include "platform/ui/menu.h"
 
 namespace kvelbor::desktop {
 
@@ -60,6 +63,7 @@ FormWindow::~FormWindow() {
   // The widgets go first: while Qt tears them down they may still call the mirrors.
   delete window_.data();
   mirrors_.clear();
+  menu_.reset();
 }
 
 QWidget& FormWindow::window() const { return *window_; }
@@ -92,6 +96,7 @@ void FormWindow::detach() {
   if (!form_) return;
   form_ = nullptr;
   for (auto& [control, mirror] : mirrors_) mirror->retire();
+  if (menu_) menu_->retire();
   if (window_) window_->hide();
 }
 
@@ -133,6 +138,7 @@ bool fixedSize(const platform::Form& form) {
 }  // namespace
 
 void FormWindow::applyWindowProperties() {
+  refreshMenuBar();
   const platform::Form& f = *form_;
   QWidget& w = *window_;
   applyIfChanged(flags_, static_cast<int>(flagsFor(f)), [&](int flags) {
@@ -154,7 +160,9 @@ void FormWindow::applyWindowProperties() {
   });
   applyIfChanged(clientSize_, clientSize, [&](const QSize& size) {
     client_->resize(std::max(f.scrollWidth(), size.width()), size.height());
-    const QSize outer(size.width(), size.height());
+  });
+  // The form's size is its client area; the menu bar comes on top of it.
+  applyIfChanged(outerSize_, clientSize + QSize(0, menuBarHeight()), [&](const QSize& outer) {
     if (fixedSize(f))
       w.setFixedSize(outer);
     else
@@ -178,9 +186,37 @@ void FormWindow::applyWindowProperties() {
   }
 }
 
+int FormWindow::menuBarHeight() const {
+  return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0;
+}
+
+void FormWindow::refreshMenuBar() {
+  platform::MainMenu* menu = form_->menu();
+  if (!menu) {
+    if (menuBar_) menuBar_->hide();
+    return;
+  }
+  if (!menuBar_) menuBar_ = new QMenuBar(window_);
+  if (!menu_ || !menu_->showsRoot(menu->items()) || !menu_->update()) {
+    // The items changed: the bar is built anew, the old menus go once no
+    // handler of theirs runs.
+    if (menu_) {
+      menu_->retire();
+      desktop_->retire(std::move(menu_));
+    }
+    menuBar_->clear();
+    menu_ = std::make_unique<MenuMirror>([this](platform::MenuItem& item) {
+      userAction([&item] { item.userClick(); });
+    });
+    menu_->fillBar(*menuBar_, menu->items());
+  }
+  menuBar_->show();
+}
+
 void FormWindow::layOut() {
   if (!window_) return;
-  const int top = 0;
+  const int top = menuBarHeight();
+  if (menuBar_) menuBar_->setGeometry(0, 0, window_->width(), top);
   scroll_->setGeometry(0, top, window_->width(), window_->height() - top);
 }
 

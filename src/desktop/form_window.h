@@ -13,12 +13,14 @@
 #include "platform/ui/form.h"
 
 class QKeyEvent;
+class QMenuBar;
 class QScrollArea;
 class QWidget;
 
 namespace kvelbor::desktop {
 
 class QtDesktop;
+class MenuMirror;
 class WindowWidget;
 
 // The Qt window of a shown form: a top-level widget with the form's menu bar
@@ -67,7 +69,9 @@ class FormWindow : public Retirable {
  private:
   void sync(platform::Control& parent, QWidget* container, bool create);
   void applyWindowProperties();
+  void refreshMenuBar();
   void layOut();
+  int menuBarHeight() const;
   friend class WindowWidget;
 
   QtDesktop* desktop_;
@@ -76,10 +80,13 @@ class FormWindow : public Retirable {
   std::unordered_map<const platform::Control*, bool> seen_;
   QPointer<WindowWidget> window_;
   QScrollArea* scroll_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::unique_ptr<MenuMirror> menu_;
   QWidget* client_ = nullptr;
   // What was last applied from the form.
   std::optional<QString> caption_;
   std::optional<QSize> clientSize_;
+  std::optional<QSize> outerSize_;
   std::optional<QPoint> position_;
   std::optional<int> scrollWidth_;
   std::optional<int> horzScroll_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,9 +23,11 @@
 #include "desktop/font_chooser.h"
 #include "desktop/form_window.h"
 #include "desktop/key_router.h"
+#include "desktop/menu_mirror.h"
 #include "desktop/message_box.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 
 namespace kvelbor::desktop {
 
@@ -194,7 +198,25 @@ void QtDesktop::tick(platform::Timer&) {}
 
 // ---- menus ---------------------------------------------------------------
 
-void QtDesktop::showPopupMenu(platform::PopupMenu&, platform::Control&) {}
+void QtDesktop::showPopupMenu(platform::PopupMenu& popup, platform::Control& anchor) {
+  platform::MenuItem* picked = nullptr;
+  MenuMirror mirror([&picked](platform::MenuItem& item) { picked = &item; });
+  QMenu menu;
+  mirror.fill(menu, popup.items());
+  // At the mouse when it is over the control (a right click), else below it
+  // (a tool button's arrow).
+  QPoint where = QCursor::pos();
+  platform::Form* form = anchor.form();
+  FormWindow* window = form ? windowOf(*form) : nullptr;
+  if (ControlMirror* m = window ? window->mirrorOf(anchor) : nullptr; m && m->widget()) {
+    QWidget* w = m->widget();
+    if (!w->rect().contains(w->mapFromGlobal(where))) where = w->mapToGlobal(QPoint(0, w->height()));
+  }
+  menu.exec(where);
+  mirror.retire();
+  // The command runs once the menu is gone, as a user event of its own.
+  if (picked) userAction([picked] { picked->userClick(); });
+}
 
 // ---- standard dialogs ----------------------------------------------------
 
