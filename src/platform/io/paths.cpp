@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/io/name_case.h"
+#include "platform/text/compare.h"
 
 namespace kvelbor::platform {
 
@@ -111,7 +111,7 @@ std::string extractFilePath(const std::string& path) { return path.substr(0, nam
 
 std::string extractFileExtUpper(const std::string& path) {
   const auto dot = extensionStart(path);
-  return dot == std::string::npos ? std::string() : upperCaseName(std::string_view(path).substr(dot));
+  return dot == std::string::npos ? std::string() : czechUpper(std::string_view(path).substr(dot));
 }
 
 std::string baseNameToFirstDot(const std::string& path) {

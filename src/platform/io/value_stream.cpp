@@ -35,10 +35,22 @@ void ValueWriter::writeInteger(std::int32_t value) {
 }
 
 void ValueWriter::writeStr(std::string_view utf8) {
-  std::string encoded = toCp1250(utf8);
-  if (encoded.size() > kMaxTextBytes) encoded.resize(kMaxTextBytes);
-  bytes_.push_back(static_cast<char>(encoded.size()));
-  bytes_ += encoded;
+  // Encodes straight into the stream and stops at the limit.
+  const std::size_t lengthAt = bytes_.size();
+  bytes_.push_back('\0');
+  std::size_t length = 0;
+  std::size_t pos = 0;
+  for (; pos < utf8.size() && length < kMaxTextBytes; ++length) {
+    const auto lead = static_cast<std::uint8_t>(utf8[pos]);
+    if (lead < 0x80) {
+      bytes_.push_back(static_cast<char>(lead));
+      ++pos;
+      continue;
+    }
+    std::uint8_t byte = 0;
+    bytes_.push_back(unicodeToCp1250(decodeUtf8(utf8, pos), byte) ? static_cast<char>(byte) : '?');
+  }
+  bytes_[lengthAt] = static_cast<char>(length);
 }
 
 std::string ValueWriter::takeBytes() { return std::exchange(bytes_, std::string()); }

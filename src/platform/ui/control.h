@@ -91,6 +91,9 @@ class Control : public Component {
   // Whether the control consumes Enter itself (multi-line text, open drop-down).
   virtual bool wantsReturn() const { return false; }
   virtual bool wantsTab() const { return false; }
+  // The focus leaves the control, by the user or by code: the control's own
+  // behaviour (a spin edit corrects its value), then OnExit.
+  virtual void doExit() { fire(onExit, this); }
 
  protected:
   // Runs fn as a user event: exceptions go to the application's error report.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/errors.h"
+#include "platform/ui/list_index.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/user_event.h"
@@ -50,8 +50,7 @@ void MenuItem::userClick() {
 }
 
 MenuItem& MenuItem::item(int index) const {
-  if (index < 0 || index >= count())
-    throw ListIndexError("Index seznamu je mimo meze (" + std::to_string(index) + ")");
+  checkListIndex(index, count());
   return *items_[static_cast<std::size_t>(index)];
 }
 
@@ -60,8 +59,7 @@ MenuItem& MenuItem::add(std::string name, std::string caption) {
 }
 
 MenuItem& MenuItem::insert(int index, std::string name, std::string caption) {
-  if (index < 0 || index > count())
-    throw ListIndexError("Index seznamu je mimo meze (" + std::to_string(index) + ")");
+  checkListIndex(index, count() + 1);
   MenuItem& child = make<MenuItem>(std::move(name), std::move(caption));
   child.parent_ = this;
   items_.insert(items_.begin() + index, &child);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/ui/application.h"
+#include "platform/ui/list_keys.h"
+#include "platform/ui/menu.h"
 
 namespace kvelbor::platform {
 
@@ -193,18 +194,18 @@ void StringGrid::clampCurrent() {
   topRow_ = std::min(topRow_, rowCount() - 1);
 }
 
-void StringGrid::setAlignment(CellAlignment a) {
+void StringGrid::setAlignment(Alignment a) {
   alignment_ = a;
   changed();
 }
 
-CellAlignment StringGrid::columnAlignment(int col) const {
+Alignment StringGrid::columnAlignment(int col) const {
   if (col >= 0 && static_cast<std::size_t>(col) < columnAlignments_.size())
     if (const auto& own = columnAlignments_[static_cast<std::size_t>(col)]) return *own;
   return alignment_;
 }
 
-void StringGrid::setColumnAlignment(int col, std::optional<CellAlignment> a) {
+void StringGrid::setColumnAlignment(int col, std::optional<Alignment> a) {
   if (col < 0) return;
   if (static_cast<std::size_t>(col) >= columnAlignments_.size()) columnAlignments_.resize(static_cast<std::size_t>(col) + 1);
   columnAlignments_[static_cast<std::size_t>(col)] = a;
@@ -239,24 +240,13 @@ void StringGrid::userDblClickCell(int col, int row) {
 
 void StringGrid::userRightClick() {
   if (!effectivelyEnabled() || !popupMenu_) return;
-  dispatchUser([this] {
-    if (Application* app = application()) app->desktop().showPopupMenu(*popupMenu_, *this);
-  });
+  dispatchUser([this] { popupMenu_->popup(*this); });
 }
 
 bool StringGrid::controlKeyDown(int& key, int /*shift*/) {
-  int target = row_;
-  switch (key) {
-    case vk::Up: target = row_ - 1; break;
-    case vk::Down: target = row_ + 1; break;
-    case vk::Prior: target = row_ - visibleRowCount(); break;
-    case vk::Next: target = row_ + visibleRowCount(); break;
-    case vk::Home: target = 0; break;
-    case vk::End: target = rowCount() - 1; break;
-    default: return false;
-  }
-  target = std::clamp(target, 0, rowCount() - 1);
-  if (target != row_) moveCurrent(col_, target);
+  const auto target = listKeyTarget(key, row_, rowCount(), visibleRowCount());
+  if (!target) return false;
+  if (*target != row_) moveCurrent(col_, *target);
   fire(onClick, this);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/control.h"
 #include "platform/ui/events.h"
 
@@ -14,7 +15,6 @@ namespace kvelbor::platform {
 
 class PopupMenu;
 
-enum class CellAlignment { Left, Center, Right };
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 // Code set the current row or column of a grid to one it does not have.
@@ -109,10 +109,10 @@ class StringGrid : public Control {
 
   // Look. Cells align as the grid says unless their column has an alignment
   // of its own; the same holds for the background colour (color()).
-  CellAlignment alignment() const { return alignment_; }
-  void setAlignment(CellAlignment a);
-  CellAlignment columnAlignment(int col) const;
-  void setColumnAlignment(int col, std::optional<CellAlignment> a);
+  Alignment alignment() const { return alignment_; }
+  void setAlignment(Alignment a);
+  Alignment columnAlignment(int col) const;
+  void setColumnAlignment(int col, std::optional<Alignment> a);
   Color columnColor(int col) const;
   void setColumnColor(int col, std::optional<Color> c);
   Color selectedColor() const { return selectedColor_; }
@@ -165,8 +165,8 @@ class StringGrid : public Control {
   int col_ = 0;
   int topRow_ = 0;
   int visibleRowCount_ = 0;
-  CellAlignment alignment_ = CellAlignment::Left;
-  std::vector<std::optional<CellAlignment>> columnAlignments_;
+  Alignment alignment_ = Alignment::Left;
+  std::vector<std::optional<Alignment>> columnAlignments_;
   std::vector<std::optional<Color>> columnColors_;
   Color selectedColor_ = clHighlight;
   Color selectedTextColor_ = clHighlightText;

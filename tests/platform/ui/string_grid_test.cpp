@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu.h"
+#include "test_desktop.h"
+
 namespace kvelbor::platform {
 namespace {
 
@@ -113,7 +118,7 @@ struct GridLog {
 };
 
 // A journal-like grid: 10 rows, the last one refused like the spare row.
-struct JournalGrid : ::testing::Test {
+struct StringGridJournal : ::testing::Test {
   StringGrid grid;
   GridLog log;
 
@@ -134,42 +139,42 @@ struct JournalGrid : ::testing::Test {
   }
 };
 
-TEST_F(JournalGrid, EveryWayOfMovingAsksFirstAndReportsAsAClick) {
+TEST_F(StringGridJournal, EveryWayOfMovingAsksFirstAndReportsAsAClick) {
   using Events = std::vector<std::string>;
   struct Case {
     const char* name;
     int startRow;
-    std::function<void(JournalGrid&)> act;
+    std::function<void(StringGridJournal&)> act;
     int row, col;
     Events events;
   };
   const Case cases[] = {
-      {"click on another row", 2, [](JournalGrid& t) { t.grid.userClickCell(1, 5); }, 5, 1,
+      {"click on another row", 2, [](StringGridJournal& t) { t.grid.userClickCell(1, 5); }, 5, 1,
        {"select 1:5", "click"}},
-      {"click on the current cell", 2, [](JournalGrid& t) { t.grid.userClickCell(0, 2); }, 2, 0, {"click"}},
-      {"click on a refused row", 2, [](JournalGrid& t) { t.grid.userClickCell(3, 9); }, 2, 0,
+      {"click on the current cell", 2, [](StringGridJournal& t) { t.grid.userClickCell(0, 2); }, 2, 0, {"click"}},
+      {"click on a refused row", 2, [](StringGridJournal& t) { t.grid.userClickCell(3, 9); }, 2, 0,
        {"select 3:9", "click"}},
-      {"click outside the cells", 2, [](JournalGrid& t) { t.grid.userClickCell(0, 10); }, 2, 0, {}},
-      {"down", 2, [](JournalGrid& t) { t.press(vk::Down); }, 3, 0, {"select 0:3", "click"}},
-      {"up", 2, [](JournalGrid& t) { t.press(vk::Up); }, 1, 0, {"select 0:1", "click"}},
-      {"down onto the refused row", 8, [](JournalGrid& t) { t.press(vk::Down); }, 8, 0,
+      {"click outside the cells", 2, [](StringGridJournal& t) { t.grid.userClickCell(0, 10); }, 2, 0, {}},
+      {"down", 2, [](StringGridJournal& t) { t.press(vk::Down); }, 3, 0, {"select 0:3", "click"}},
+      {"up", 2, [](StringGridJournal& t) { t.press(vk::Up); }, 1, 0, {"select 0:1", "click"}},
+      {"down onto the refused row", 8, [](StringGridJournal& t) { t.press(vk::Down); }, 8, 0,
        {"select 0:9", "click"}},
-      {"down on the last row", 9, [](JournalGrid& t) { t.press(vk::Down); }, 9, 0, {"click"}},
-      {"up on the first row", 0, [](JournalGrid& t) { t.press(vk::Up); }, 0, 0, {"click"}},
-      {"page down", 2, [](JournalGrid& t) { t.press(vk::Next); }, 5, 0, {"select 0:5", "click"}},
-      {"page up stops at the top", 2, [](JournalGrid& t) { t.press(vk::Prior); }, 0, 0,
+      {"down on the last row", 9, [](StringGridJournal& t) { t.press(vk::Down); }, 9, 0, {"click"}},
+      {"up on the first row", 0, [](StringGridJournal& t) { t.press(vk::Up); }, 0, 0, {"click"}},
+      {"page down", 2, [](StringGridJournal& t) { t.press(vk::Next); }, 5, 0, {"select 0:5", "click"}},
+      {"page up stops at the top", 2, [](StringGridJournal& t) { t.press(vk::Prior); }, 0, 0,
        {"select 0:0", "click"}},
-      {"home", 4, [](JournalGrid& t) { t.press(vk::Home); }, 0, 0, {"select 0:0", "click"}},
-      {"end onto the refused row", 4, [](JournalGrid& t) { t.press(vk::End); }, 4, 0,
+      {"home", 4, [](StringGridJournal& t) { t.press(vk::Home); }, 0, 0, {"select 0:0", "click"}},
+      {"end onto the refused row", 4, [](StringGridJournal& t) { t.press(vk::End); }, 4, 0,
        {"select 0:9", "click"}},
-      {"code sets another row", 2, [](JournalGrid& t) { t.grid.setRow(6); }, 6, 0, {"select 0:6", "click"}},
-      {"code sets the current row", 2, [](JournalGrid& t) { t.grid.setRow(2); }, 2, 0, {}},
-      {"code sets a refused row", 2, [](JournalGrid& t) { t.grid.setRow(9); }, 2, 0, {"select 0:9"}},
-      {"code sets another column", 2, [](JournalGrid& t) { t.grid.setCol(3); }, 2, 3, {"select 3:2", "click"}},
+      {"code sets another row", 2, [](StringGridJournal& t) { t.grid.setRow(6); }, 6, 0, {"select 0:6", "click"}},
+      {"code sets the current row", 2, [](StringGridJournal& t) { t.grid.setRow(2); }, 2, 0, {}},
+      {"code sets a refused row", 2, [](StringGridJournal& t) { t.grid.setRow(9); }, 2, 0, {"select 0:9"}},
+      {"code sets another column", 2, [](StringGridJournal& t) { t.grid.setCol(3); }, 2, 3, {"select 3:2", "click"}},
       {"code sets a row outside", 2,
-       [](JournalGrid& t) { EXPECT_THROW(t.grid.setRow(10), GridIndexError); }, 2, 0, {}},
+       [](StringGridJournal& t) { EXPECT_THROW(t.grid.setRow(10), GridIndexError); }, 2, 0, {}},
       {"double click", 2,
-       [](JournalGrid& t) {
+       [](StringGridJournal& t) {
          t.grid.userClickCell(0, 4);
          t.grid.userDblClickCell(0, 4);
        },
@@ -189,7 +194,7 @@ TEST_F(JournalGrid, EveryWayOfMovingAsksFirstAndReportsAsAClick) {
   }
 }
 
-TEST_F(JournalGrid, KeysOtherThanRowMovesAreLeftToOthers) {
+TEST_F(StringGridJournal, KeysOtherThanRowMovesAreLeftToOthers) {
   start(2);
   for (int key : {vk::Left, vk::Right, vk::Delete, vk::Return, int{'A'}}) {
     int k = key;
@@ -199,7 +204,7 @@ TEST_F(JournalGrid, KeysOtherThanRowMovesAreLeftToOthers) {
   EXPECT_FALSE(grid.editorMode());
 }
 
-TEST_F(JournalGrid, ADisabledGridIgnoresTheMouse) {
+TEST_F(StringGridJournal, ADisabledGridIgnoresTheMouse) {
   start(2);
   grid.setEnabled(false);
   grid.userClickCell(0, 4);
@@ -208,7 +213,51 @@ TEST_F(JournalGrid, ADisabledGridIgnoresTheMouse) {
   EXPECT_TRUE(log.events.empty());
 }
 
-TEST_F(JournalGrid, SizeChangesAndRowHelpersMoveTheCurrentRowSilently) {
+TEST(StringGrid, ARightClickOnlyOpensThePopupMenu) {
+  testing::TestDesktop desktop;
+  Application app(desktop);
+  Form& form = app.createForm<Form>("main");
+  form.show();
+  StringGrid& grid = form.make<StringGrid>("prehled");
+  grid.setRowCount(5);
+  grid.setRow(2);
+  GridLog log;
+  log.attach(grid);
+
+  grid.userRightClick();  // no menu: nothing at all
+  EXPECT_TRUE(desktop.popups.empty());
+
+  PopupMenu& menu = form.make<PopupMenu>("PopupMenu1");
+  int rowWhenOpened = -1;
+  menu.onPopup = [&](Component*) { rowWhenOpened = grid.row(); };
+  grid.setPopupMenu(&menu);
+  grid.userRightClick();
+  ASSERT_EQ(desktop.popups.size(), 1u);
+  EXPECT_EQ(desktop.popups[0].first, &menu);
+  EXPECT_EQ(desktop.popups[0].second, &grid);
+  EXPECT_EQ(rowWhenOpened, 2);
+  EXPECT_EQ(grid.row(), 2);
+  EXPECT_TRUE(log.events.empty());
+
+  grid.setEnabled(false);
+  grid.userRightClick();
+  EXPECT_EQ(desktop.popups.size(), 1u);
+}
+
+TEST(StringGrid, AnErrorInAHandlerOfTheUserReachesTheErrorReport) {
+  testing::TestDesktop desktop;
+  Application app(desktop);
+  Form& form = app.createForm<Form>("main");
+  form.show();
+  StringGrid& grid = form.make<StringGrid>("prehled");
+  grid.onClick = [](Component*) { throw ConversionError("\"\" není platné celé číslo."); };
+  grid.userClickCell(0, 3);
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, "\"\" není platné celé číslo.");
+  EXPECT_EQ(grid.row(), 3) << "the move happened before the handler failed";
+}
+
+TEST_F(StringGridJournal, SizeChangesAndRowHelpersMoveTheCurrentRowSilently) {
   struct Case {
     const char* name;
     int startRow;
@@ -243,7 +292,7 @@ TEST_F(JournalGrid, SizeChangesAndRowHelpersMoveTheCurrentRowSilently) {
   }
 }
 
-TEST_F(JournalGrid, SettingTheRowScrollsItIntoView) {
+TEST_F(StringGridJournal, SettingTheRowScrollsItIntoView) {
   grid.setRowCount(100);
   grid.setVisibleRowCount(10);
   log.refusedRow = -1;
@@ -376,16 +425,16 @@ TEST(StringGrid, AnInconsistentComparatorStillKeepsEveryRow) {
 
 TEST(StringGrid, ColumnsMayAlignAndColourOnTheirOwn) {
   StringGrid grid;
-  grid.setAlignment(CellAlignment::Center);
+  grid.setAlignment(Alignment::Center);
   grid.setColor(clWhite);
-  grid.setColumnAlignment(1, CellAlignment::Right);
+  grid.setColumnAlignment(1, Alignment::Right);
   grid.setColumnColor(3, clRed);
-  EXPECT_EQ(grid.columnAlignment(0), CellAlignment::Center);
-  EXPECT_EQ(grid.columnAlignment(1), CellAlignment::Right);
+  EXPECT_EQ(grid.columnAlignment(0), Alignment::Center);
+  EXPECT_EQ(grid.columnAlignment(1), Alignment::Right);
   EXPECT_EQ(grid.columnColor(2), clWhite);
   EXPECT_EQ(grid.columnColor(3), clRed);
   grid.setColumnAlignment(1, std::nullopt);
-  EXPECT_EQ(grid.columnAlignment(1), CellAlignment::Center);
+  EXPECT_EQ(grid.columnAlignment(1), Alignment::Center);
 }
 
 TEST(StringGrid, EveryChangeOfWhatIsDrawnMovesTheVersion) {
@@ -400,7 +449,7 @@ TEST(StringGrid, EveryChangeOfWhatIsDrawnMovesTheVersion) {
       {"row height", [](StringGrid& g) { g.setRowHeight(0, 0); }},
       {"default row height", [](StringGrid& g) { g.setDefaultRowHeight(19); }},
       {"column width", [](StringGrid& g) { g.setColWidth(0, 90); }},
-      {"alignment", [](StringGrid& g) { g.setAlignment(CellAlignment::Right); }},
+      {"alignment", [](StringGrid& g) { g.setAlignment(Alignment::Right); }},
       {"column colour", [](StringGrid& g) { g.setColumnColor(0, clRed); }},
   };
   StringGrid grid;

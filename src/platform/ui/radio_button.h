@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace kvelbor::platform {
+
+// A radio button. Its group is every radio button with the same parent.
+//
+// Checking an unchecked radio (from code or by a user click) unchecks its
+// siblings, which run nothing, then runs its OnClick. Checking a checked one
+// runs nothing. Unchecking from code runs nothing and really leaves it
+// unchecked, even when no radio of the group remains checked.
+class RadioButton : public Control {
+ public:
+  explicit RadioButton(std::string name = {});
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string caption) { caption_ = std::move(caption); }
+  bool checked() const { return checked_; }
+  void setChecked(bool checked);
+
+  void userClick() override;
+
+ private:
+  std::string caption_;
+  bool checked_ = false;
+};
+
+// A frame with a caption around a group of radio buttons (its children).
+// ItemIndex is the position of the checked one among them, -1 for none.
+class RadioGroup : public Control {
+ public:
+  explicit RadioGroup(std::string name = {});
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string caption) { caption_ = std::move(caption); }
+  int itemIndex() const;
+  // Checks the radio at the position as code would (its OnClick runs when it
+  // was unchecked); -1 or a position outside unchecks them all, running nothing.
+  void setItemIndex(int index);
+
+ private:
+  std::vector<RadioButton*> radios() const;
+
+  std::string caption_;
+};
+
+}  // namespace kvelbor::platform
