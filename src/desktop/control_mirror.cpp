@@ -46,6 +46,11 @@ void ControlMirror::retire() {
   }
 }
 
+QRect ControlMirror::placement(const QWidget&) const {
+  const platform::Control& c = *control_;
+  return QRect(c.left(), c.top(), c.width(), c.height());
+}
+
 void ControlMirror::act(const std::function<void()>& fn) {
   if (retired_) return;
   window_->userAction(fn);
@@ -73,8 +78,6 @@ void ControlMirror::refresh(QWidget* container) {
     if (liesBelow()) w.lower();
     visible_.reset();
   }
-  applyIfChanged(geometry_, QRect(c.left(), c.top(), c.width(), c.height()),
-                 [&](const QRect& r) { w.setGeometry(r); });
   applyIfChanged(enabled_, c.enabled(), [&](bool e) { w.setEnabled(e); });
   applyIfChanged(font_, c.font(), [&](const platform::Font& f) {
     w.setFont(toQFont(f, defaultPointSize()));
@@ -88,8 +91,9 @@ void ControlMirror::refresh(QWidget* container) {
       QPalette p = w.palette();
       p.setColor(*role, qtColor(color));
       w.setPalette(p);
-      w.setAutoFillBackground(*role == QPalette::Window);
     });
+    applyIfChanged(fill_, *role == QPalette::Window && fillsBackground(),
+                   [&](bool fill) { w.setAutoFillBackground(fill); });
   }
   applyIfChanged(toolTip_, toolTipOf(c), [&](const QString& tip) { w.setToolTip(tip); });
   applyIfChanged(cursor_, c.cursor(), [&](platform::Cursor cursor) {
@@ -99,7 +103,8 @@ void ControlMirror::refresh(QWidget* container) {
       w.unsetCursor();
   });
   refreshContent();
-  applyIfChanged(visible_, c.visible(), [&](bool v) { w.setVisible(v); });
+  applyIfChanged(geometry_, placement(*container), [&](const QRect& r) { w.setGeometry(r); });
+  applyIfChanged(visible_, shownNow(), [&](bool v) { w.setVisible(v); });
 }
 
 }  // namespace kvelbor::desktop

@@ -34,9 +34,10 @@ class ControlMirror : public Retirable {
   virtual QWidget* childContainer() const { return widget_; }
   // The widget that takes the keyboard focus for the control.
   virtual QWidget* focusWidget() const { return widget_; }
-  // Whether the widget also applies a key after the form's keyboard pipeline
-  // had it (caret movement in a text field, the calendar's own keys).
-  virtual bool keepsKey(const QKeyEvent& /*event*/) const { return false; }
+  // A key pressed while the control has the focus that the form's keyboard
+  // pipeline did not use: the widget's own keys (the clipboard keys of a
+  // text field, the key that opens a drop-down list).
+  virtual void unusedKey(const QKeyEvent& /*event*/) {}
 
   // Reads the control into the widget: the common properties, then the kind's own.
   void refresh(QWidget* container);
@@ -53,6 +54,15 @@ class ControlMirror : public Retirable {
   // Which palette roles the control's Color and font colour paint;
   // nullopt leaves the role to the style.
   virtual std::optional<QPalette::ColorRole> backgroundRole() const { return std::nullopt; }
+  // Whether a Window background is painted (a control that shows its
+  // parent through keeps it off).
+  virtual bool fillsBackground() const { return true; }
+  // Where the widget goes in its container: the control's bounds, unless the
+  // kind places itself (aligned panels, pages).
+  virtual QRect placement(const QWidget& container) const;
+  // Whether the widget shows now: the control's Visible, unless the kind
+  // says more (only the active page of a page control shows).
+  virtual bool shownNow() const { return control_->visible(); }
   virtual QPalette::ColorRole textRole() const { return QPalette::WindowText; }
   // Whether the widget lies under its windowed siblings, as the original's
   // drawn controls (labels, pictures, shapes) lay under them.
@@ -74,6 +84,7 @@ class ControlMirror : public Retirable {
   std::optional<bool> enabled_;
   std::optional<platform::Font> font_;
   std::optional<platform::Color> color_;
+  std::optional<bool> fill_;
   std::optional<QString> toolTip_;
   std::optional<platform::Cursor> cursor_;
 };

@@ -263,9 +263,16 @@ void FormWindow::sync(platform::Control& parent, QWidget* container, bool create
   }
 }
 
-void FormWindow::keyPressed(const QKeyEvent& event) {
+void FormWindow::keyPressed(const QKeyEvent& event, QWidget* widget) {
   const KeyStroke stroke = keyStroke(event);
-  userAction([&] { form_->userKeyDown(stroke.key, stroke.shift); });
+  bool used = false;
+  userAction([&] { used = form_->userKeyDown(stroke.key, stroke.shift); });
+  if (!attached()) return;
+  if (used) return;  // a used key types no character
+  if (ControlMirror* mirror = mirrorAt(widget); mirror && !mirror->retired()) {
+    mirror->unusedKey(event);
+    if (!attached()) return;
+  }
   for (char32_t ch : stroke.chars) userAction([&] { form_->userKeyPress(ch); });
 }
 

@@ -55,7 +55,8 @@ class FormWindow : public Retirable {
   void userAction(const std::function<void()>& fn);
 
   // Input that the window routes into the form.
-  void keyPressed(const QKeyEvent& event);
+  // A key pressed in the window; widget is where Qt sent it.
+  void keyPressed(const QKeyEvent& event, QWidget* widget);
   void charactersCommitted(const QString& text);
   void closeRequested();
   void qtFocusMoved(QWidget* widget);

@@ -3,6 +3,7 @@
 #include <QBrush>
 
 #include "desktop/control_mirror.h"
+#include "desktop/mirrors/mirrors.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor::desktop {
@@ -35,18 +36,6 @@ int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid
 
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
 
-namespace {
-
-Qt::Alignment qtAlignment(platform::CellAlignment a) {
-  switch (a) {
-    case platform::CellAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case platform::CellAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case platform::CellAlignment::Left: break;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-}  // namespace
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!grid_ || !index.isValid()) return {};
@@ -54,7 +43,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(grid_->cell(col, row));
-    case Qt::TextAlignmentRole: return QVariant::fromValue(qtAlignment(grid_->columnAlignment(col)));
+    case Qt::TextAlignmentRole: return QVariant::fromValue(qtAlignment(grid_->columnAlignment(col)) | Qt::AlignVCenter);
     case Qt::BackgroundRole: return QBrush(qtColor(grid_->columnColor(col)));
     case Qt::ForegroundRole: return QBrush(qtColor(grid_->font().color()));
     default: return {};

@@ -23,11 +23,8 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
   switch (type) {
     case QEvent::KeyPress: {
       const auto& key = static_cast<const QKeyEvent&>(*event);
-      window->keyPressed(key);
-      // Some widgets also apply keys themselves (caret movement in a text
-      // field); the component keeps the content.
-      ControlMirror* mirror = window->attached() ? window->mirrorAt(widget) : nullptr;
-      return !(mirror && !mirror->retired() && mirror->keepsKey(key));
+      window->keyPressed(key, widget);
+      return true;
     }
     case QEvent::InputMethod: {
       const auto& input = static_cast<const QInputMethodEvent&>(*event);

@@ -150,6 +150,12 @@ void QtDesktop::wake() {
 }
 
 void QtDesktop::userAction(const std::function<void()>& fn) {
+  guarded(fn);
+  refresh();
+  scheduleCleanup();
+}
+
+void QtDesktop::guarded(const std::function<void()>& fn) {
   ++handlerDepth_;
   try {
     if (app_)
@@ -161,8 +167,6 @@ void QtDesktop::userAction(const std::function<void()>& fn) {
     // everything, so this only guards the case of no application at all.
   }
   --handlerDepth_;
-  refresh();
-  scheduleCleanup();
 }
 
 void QtDesktop::retire(std::unique_ptr<Retirable> object) {

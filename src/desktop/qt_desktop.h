@@ -70,6 +70,9 @@ class QtDesktop : public platform::Desktop {
   // Runs user input: fn calls a component's user entry point; an exception
   // goes to the error report, and every window is refreshed afterwards.
   void userAction(const std::function<void()>& fn);
+  // Runs the program's code that a refresh needs (a draw handler) inside the
+  // error report, without a refresh of its own.
+  void guarded(const std::function<void()>& fn);
   // Hands something to be deleted once no handler of its widgets runs.
   void retire(std::unique_ptr<Retirable> object);
 

@@ -22,6 +22,7 @@ class CheckBoxMirror : public ControlMirror {
 
  protected:
   std::optional<QPalette::ColorRole> backgroundRole() const override { return QPalette::Window; }
+  bool fillsBackground() const override { return box_.color() != platform::clBtnFace; }
   void refreshContent() override {
     applyIfChanged(caption_, qtCaption(box_.caption()), [&](const QString& c) { check_->setText(c); });
     if (check_->isChecked() != box_.checked()) {
