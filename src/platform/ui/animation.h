@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/control.h"
+#include "platform/ui/timer_driven_control.h"
 
 namespace kvelbor::platform {
 
-class Timer;
-
 // An animated picture: a sequence of frames (resource paths) that its own
 // timer steps through while active, starting over after the last. Cosmetic.
-class Animation : public Control {
+class Animation : public TimerDrivenControl {
  public:
   explicit Animation(std::string name = {});
 
@@ -21,18 +19,12 @@ class Animation : public Control {
   int frameIndex() const { return frameIndex_; }
   // The picture to draw now, or "" without frames.
   std::string currentFrame() const;
-  bool active() const;
-  void setActive(bool a);
-  int interval() const;
-  void setInterval(int ms);
 
-  // One step (the timer's tick).
-  void advance();
+  void advance() override;
 
  private:
   std::vector<std::string> frames_;
   int frameIndex_ = 0;
-  Timer* timer_;
 };
 
 }  // namespace kvelbor::platform
