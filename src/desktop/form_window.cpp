@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <type_traits>
 
 #include "desktop/key_mapping.h"
 #include "desktop/menu_mirror.h"
@@ -263,10 +264,25 @@ void FormWindow::sync(platform::Control& parent, QWidget* container, bool create
   }
 }
 
+namespace {
+
+// The form's keyboard pipeline for a key; true when something used it.
+template <typename F>
+bool runKeyDown(F& form, int key, int shift) {
+  if constexpr (std::is_void_v<decltype(form.userKeyDown(key, shift))>) {
+    form.userKeyDown(key, shift);
+    return false;
+  } else {
+    return form.userKeyDown(key, shift);
+  }
+}
+
+}  // namespace
+
 void FormWindow::keyPressed(const QKeyEvent& event, QWidget* widget) {
   const KeyStroke stroke = keyStroke(event);
   bool used = false;
-  userAction([&] { used = form_->userKeyDown(stroke.key, stroke.shift); });
+  userAction([&] { used = runKeyDown(*form_, stroke.key, stroke.shift); });
   if (!attached()) return;
   if (used) return;  // a used key types no character
   if (ControlMirror* mirror = mirrorAt(widget); mirror && !mirror->retired()) {

@@ -8,6 +8,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/date_edit.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/shape.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/speed_button.h"
+#include "platform/ui/spin_edit.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/tool_bar.h"
@@ -55,7 +57,9 @@ std::unique_ptr<ControlMirror> makeIf(FormWindow& window, platform::Control& con
 // Derived kinds before their bases (an edit kind derived from Edit first).
 constexpr Maker kMakers[] = {
     makeIf<platform::StringGrid, makeGridMirror>,
+    makeIf<platform::SpinEdit, makeSpinEditMirror>,
     makeIf<platform::Edit, makeEditMirror>,
+    makeIf<platform::DateEdit, makeDateEditMirror>,
     makeIf<platform::Label, makeLabelMirror>,
     makeIf<platform::Button, makeButtonMirror>,
     makeIf<platform::CheckBox, makeCheckBoxMirror>,

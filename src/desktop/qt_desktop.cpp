@@ -28,6 +28,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/timer.h"
 
 namespace kvelbor::desktop {
 
@@ -62,6 +63,8 @@ FormWindow* QtDesktop::windowOf(const QWidget* widget) const {
 }
 
 void QtDesktop::showForm(platform::Form& form, bool modal) {
+  // Timers made in the form's constructor start once it belongs to the application.
+  platform::reportTimers(form);
   FormWindow* window = windowOf(form);
   if (!window) {
     // A window made while a modal form runs belongs to the innermost one, so
@@ -194,11 +197,45 @@ void QtDesktop::cleanUp() {
 
 // ---- timers --------------------------------------------------------------
 
-void QtDesktop::timerChanged(platform::Timer&) {}
+namespace {
 
-void QtDesktop::timerDestroyed(platform::Timer& timer) { timers_.erase(&timer); }
+// A timer whose component went away, possibly from inside its own tick.
+struct RetiredTimer : Retirable {
+  explicit RetiredTimer(std::unique_ptr<QTimer> t) : timer(std::move(t)) {}
+  std::unique_ptr<QTimer> timer;
+};
 
-void QtDesktop::tick(platform::Timer&) {}
+}  // namespace
+
+void QtDesktop::timerChanged(platform::Timer& timer) {
+  auto it = timers_.find(&timer);
+  if (!timer.active()) {
+    if (it != timers_.end()) it->second->stop();
+    return;
+  }
+  if (it == timers_.end()) {
+    auto made = std::make_unique<QTimer>();
+    made->setTimerType(Qt::PreciseTimer);
+    QObject::connect(made.get(), &QTimer::timeout, made.get(), [this, &timer] { tick(timer); });
+    it = timers_.emplace(&timer, std::move(made)).first;
+  }
+  // A change of Interval or Enabled starts the wait anew; never below the
+  // platform's resolution the program's timings were made for.
+  it->second->start(timer.effectiveInterval());
+}
+
+void QtDesktop::timerDestroyed(platform::Timer& timer) {
+  auto it = timers_.find(&timer);
+  if (it == timers_.end()) return;
+  it->second->stop();
+  it->second->disconnect();
+  retire(std::make_unique<RetiredTimer>(std::move(it->second)));
+  timers_.erase(it);
+}
+
+void QtDesktop::tick(platform::Timer& timer) {
+  userAction([&timer] { timer.tick(); });
+}
 
 // ---- menus ---------------------------------------------------------------
 
