@@ -96,13 +96,15 @@ TEST_F(FormWindowTest, EscAndCloseBoxGoThroughTheCloseQuery) {
       dialog.onCloseQuery = [&](Component*, bool& canClose) {
         ++queries;
         canClose = allow;
+        if (allow) return;
+        // Refused: once the loop is back, the dialog is still there; the next try may close.
+        later([&] {
+          openAfterRefusal = dialog.showing();
+          allow = true;
+          way.press(*windowOf(dialog));
+        });
       };
-      later([&] {
-        way.press(*windowOf(dialog));
-        openAfterRefusal = dialog.showing();
-        allow = true;
-        way.press(*windowOf(dialog));
-      });
+      later([&] { way.press(*windowOf(dialog)); });
       dialog.showModal();
       dialog.release();
     };

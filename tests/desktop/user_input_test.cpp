@@ -29,18 +29,20 @@ class UserInputTest : public testing::DesktopTest {
 TEST_F(UserInputTest, UserClickOnCheckBoxRunsItsHandlerOnce) {
   auto& box = form.make<CheckBox>("CheckBox1");
   box.setBounds(10, 10, 120, 17);
+  box.setCaption("&Zaokrouhlit");
   int clicks = 0;
   box.onClick = [&](Component*) { ++clicks; };
   desktop.refresh();
   auto* widget = widgetOf<QCheckBox>(box);
   ASSERT_NE(widget, nullptr);
 
-  QTest::mouseClick(widget, Qt::LeftButton);
+  const QPoint mark(7, 8);  // on the box itself
+  QTest::mouseClick(widget, Qt::LeftButton, {}, mark);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(box.checked());
   EXPECT_TRUE(widget->isChecked());
 
-  QTest::mouseClick(widget, Qt::LeftButton);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, mark);
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(box.checked());
   EXPECT_FALSE(widget->isChecked());
@@ -117,18 +119,22 @@ TEST_F(UserInputTest, TypingGoesThroughTheEdit) {
 TEST_F(UserInputTest, RadioGroupIsTheComponents) {
   auto& first = form.make<RadioButton>("RadioButton1");
   first.setBounds(10, 10, 120, 17);
+  first.setCaption("Příjmy");
   auto& second = form.make<RadioButton>("RadioButton2");
   second.setBounds(10, 30, 120, 17);
+  second.setCaption("Výdaje");
   int clicks = 0;
   first.onClick = second.onClick = [&](Component*) { ++clicks; };
   desktop.refresh();
   auto* firstWidget = widgetOf<QRadioButton>(first);
   auto* secondWidget = widgetOf<QRadioButton>(second);
 
-  QTest::mouseClick(firstWidget, Qt::LeftButton);
-  QTest::mouseClick(firstWidget, Qt::LeftButton);  // the checked one: nothing
+  // Clicks on the round mark.
+  const QPoint mark(7, 8);
+  QTest::mouseClick(firstWidget, Qt::LeftButton, {}, mark);
+  QTest::mouseClick(firstWidget, Qt::LeftButton, {}, mark);  // the checked one: nothing
   EXPECT_EQ(clicks, 1);
-  QTest::mouseClick(secondWidget, Qt::LeftButton);
+  QTest::mouseClick(secondWidget, Qt::LeftButton, {}, mark);
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(firstWidget->isChecked());
   EXPECT_TRUE(secondWidget->isChecked());
