@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -16,6 +18,7 @@
 #include "desktop/mirror_factory.h"
 #include "desktop/qt_desktop.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/mnemonic.h"
 
 namespace kvelbor::desktop {
 
@@ -32,6 +35,15 @@ class WindowWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     owner_.layOut();
+    if (event->spontaneous()) owner_.userMovedOrResized();
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    if (event->spontaneous()) owner_.userMovedOrResized();
+  }
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) owner_.userMovedOrResized();
   }
 
  private:
@@ -187,6 +199,30 @@ void FormWindow::applyWindowProperties() {
   }
 }
 
+void FormWindow::userMovedOrResized() {
+  if (!attached() || !window_) return;
+  platform::Form& f = *form_;
+  const Qt::WindowStates qtState = window_->windowState();
+  const platform::WindowState state = (qtState & Qt::WindowMinimized)   ? platform::WindowState::Minimized
+                                      : (qtState & Qt::WindowMaximized) ? platform::WindowState::Maximized
+                                                                        : platform::WindowState::Normal;
+  // The window is the form's: what the user did to it is what the form reads
+  // back (its bounds are those of the normal state).
+  state_ = state;
+  f.setWindowState(state);
+  if (state == platform::WindowState::Normal) {
+    const QSize client(window_->width(), window_->height() - menuBarHeight());
+    clientSize_ = client;
+    outerSize_ = window_->size();
+    f.setClientWidth(client.width());
+    f.setClientHeight(client.height());
+    position_ = window_->pos();
+    f.setLeft(window_->x());
+    f.setTop(window_->y());
+  }
+  refresh();
+}
+
 int FormWindow::menuBarHeight() const {
   return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0;
 }
@@ -289,7 +325,21 @@ void FormWindow::keyPressed(const QKeyEvent& event, QWidget* widget) {
     mirror->unusedKey(event);
     if (!attached()) return;
   }
+  if (stroke.shift == platform::ssAlt && openMenuOf(stroke.key)) return;
   for (char32_t ch : stroke.chars) userAction([&] { form_->userKeyPress(ch); });
+}
+
+bool FormWindow::openMenuOf(int key) {
+  if (!menuBar_ || menuBar_->isHidden() || key < 'A' || key > 'Z') return false;
+  const char32_t letter = static_cast<char32_t>(key - 'A' + 'a');
+  for (QAction* action : menuBar_->actions()) {
+    const std::string caption = action->text().section(u'\t', 0, 0).toStdString();
+    if (action->isVisible() && action->isEnabled() && platform::mnemonicOf(caption) == letter) {
+      menuBar_->setActiveAction(action);
+      return true;
+    }
+  }
+  return false;
 }
 
 void FormWindow::charactersCommitted(const QString& text) {

@@ -59,6 +59,8 @@ class FormWindow : public Retirable {
   void keyPressed(const QKeyEvent& event, QWidget* widget);
   void charactersCommitted(const QString& text);
   void closeRequested();
+  // The user moved, resized, maximised or minimised the window.
+  void userMovedOrResized();
   void qtFocusMoved(QWidget* widget);
   // Moves the Qt focus to the form's active control.
   void focusActiveControl();
@@ -71,6 +73,8 @@ class FormWindow : public Retirable {
   void sync(platform::Control& parent, QWidget* container, bool create);
   void applyWindowProperties();
   void refreshMenuBar();
+  // Alt with a letter that no control used opens the menu bar's menu of that letter.
+  bool openMenuOf(int key);
   void layOut();
   int menuBarHeight() const;
   friend class WindowWidget;

@@ -139,6 +139,8 @@ void QtDesktop::runMainLoop() {
 void QtDesktop::quit() {
   quitRequested_ = true;
   if (mainLoop_) mainLoop_->exit(0);
+  // A modal loop waiting for events must come back to see that it ends.
+  QTimer::singleShot(0, context_.get(), [] {});
 }
 
 void QtDesktop::wake() {
