@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace kvelbor::platform {
 
+class Application;
 class Control;
 class Form;
 class PopupMenu;
@@ -49,12 +51,25 @@ struct PrintDialogRequest {
   int copies = 1;  // in: proposed; out: chosen
 };
 
+// Raised by a desktop that cannot go on: a headless desktop asked for an
+// answer its test did not script, or left with a form its script left open.
+// It is no program error: the application's error report lets it through, so
+// the test that caused it fails instead of the program running on.
+class DesktopFailure : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 // Everything the program needs of the machine it runs on: windows and their
 // event loops, standard dialogs, the clock, timers and the outside world.
 // The Qt desktop implements it for real; ScriptedDesktop answers it in tests.
 class Desktop {
  public:
   virtual ~Desktop() = default;
+
+  // The application this desktop serves (null when it goes away). Posted
+  // calls and timer ticks run through it.
+  virtual void setApplication(Application* /*app*/) {}
 
   // Windows. The desktop mirrors a form while it is shown and drops the
   // mirror when the form is hidden or destroyed.
@@ -70,6 +85,9 @@ class Desktop {
   virtual void quit() = 0;
   // A call was posted: the loop should run the posted calls soon.
   virtual void wake() = 0;
+  // Handles what is already waiting (due timers, input) and returns at once,
+  // without waiting for anything new.
+  virtual void processPendingEvents() {}
   // Moves the keyboard focus to a control of a shown form.
   virtual void focusChanged(Form& form) = 0;
   // Opens a pop-up menu beside a control (a right click on a grid, a tool

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/control.h"
 
 namespace kvelbor::platform {
 
+class Application;
 class Button;
-class MenuItem;
 class MainMenu;
 class PopupMenu;
 
@@ -24,14 +26,17 @@ inline constexpr int mrYes = 6;
 inline constexpr int mrNo = 7;
 
 // A window. Its controls are components it owns; a window class builds them
-// in its constructor and assigns their handlers.
+// in its constructor, assigns their handlers and runs OnCreate last.
 //
 // Close protocol: close() on a form in a modal loop only records a pending
-// close; once the running handler has returned to that form's own loop, the
-// loop asks OnCloseQuery (a refusal keeps the form open), runs OnClose and
-// ends. close() on a form outside a modal loop does the same at once. Every
+// close (modal result Cancel); once the running handler has returned to that
+// form's own loop, the loop asks OnCloseQuery (a refusal keeps the form open
+// and clears the pending close), runs OnClose and ends. close() on a form
+// outside a modal loop does the same at once, then hides the form or, for the
+// action Free, releases it; closing the main form ends the application. Every
 // way of closing (close box, Esc in a key handler, a button) takes this path,
-// so OnCloseQuery and OnClose run exactly once per close.
+// so OnCloseQuery and OnClose run exactly once per close. Destroying or
+// releasing a form runs neither.
 class Form : public Control {
  public:
   explicit Form(std::string name = {});
@@ -51,8 +56,11 @@ class Form : public Control {
   void setFormStyle(FormStyle s) { formStyle_ = s; }
   bool keyPreview() const { return keyPreview_; }
   void setKeyPreview(bool k) { keyPreview_ = k; }
+  // Whether the window offers a close box (off: "Close" removed from the
+  // system menu). Border styles without icons never have one.
   bool closeBox() const { return closeBox_; }
   void setCloseBox(bool c) { closeBox_ = c; }
+  bool hasCloseBox() const;
   WindowState windowState() const { return windowState_; }
   void setWindowState(WindowState s) { windowState_ = s; }
   // Horizontal scroll position of a scrollable client area, and its content width.
@@ -61,52 +69,99 @@ class Form : public Control {
   int scrollWidth() const { return scrollWidth_; }
   void setScrollWidth(int w) { scrollWidth_ = w; }
 
+  // Focus. The active control is the one that has (or, while the form is
+  // hidden, will get) the keyboard focus. On a shown form a change runs
+  // OnExit of the control left, then OnEnter of the control entered; a
+  // handler of OnExit that moves the focus itself has the last word. Setting
+  // it while the form is hidden, or to null, runs nothing.
   Control* activeControl() const { return activeControl_; }
   void setActiveControl(Control* c);
-  // The next control in tab order after from (or the first), wrapping around.
+  // The control that takes keys now: the active control when it can have
+  // the focus, else none (keys then go to the form itself).
+  Control* focusedControl() const;
+  // The next control in tab order after from (from itself last; the first
+  // when from is null or not on the form) that can have the focus and, when
+  // tabStopsOnly, is a tab stop; null when none.
   Control* findNextControl(Control* from, bool forward, bool tabStopsOnly) const;
+  // Moves the focus to findNextControl(from, ...), if any.
   void selectNext(Control* from, bool forward, bool tabStopsOnly);
 
   MainMenu* menu() const { return menu_; }
   void setMenu(MainMenu* m) { menu_ = m; }
 
-  // Events.
+  // Events. OnKeyDown and OnKeyPress of the form are Control's.
   NotifyEvent onCreate;  // run by the window class at the end of its constructor
   NotifyEvent onShow;
-  NotifyEvent onActivate;
   CloseQueryEvent onCloseQuery;
   CloseEvent onClose;
   NotifyEvent onDestroy;
 
-  // Showing and closing.
+  // Showing. show() runs OnShow when the form was hidden, then gives the
+  // active control (or the first tab stop) the focus; on a shown form it
+  // only brings the window to the front.
   void show();
+  // Hides the form; a form in a modal loop ends its loop without the close
+  // protocol (modal result Cancel unless one is set).
   void hide();
+  void setVisible(bool v) override;
+  // Shows the form modally and runs its loop until it closes; returns the
+  // modal result. Loops nest to any depth. An exception from OnShow, or from
+  // the desktop, leaves the form hidden and out of its loop.
   int showModal();
-  void close();
-  void release();  // destroyed after the current handler returns
-  bool inModalLoop() const { return modalDepth_ > 0; }
+  bool inModalLoop() const { return inModalLoop_; }
   bool showing() const { return showing_; }
-  bool modal() const { return modal_; }
   int modalResult() const { return modalResult_; }
   // A non-zero result ends the modal loop through the close protocol.
-  void setModalResult(int r);
-  bool closePending() const { return closePending_; }
+  void setModalResult(int r) { modalResult_ = r; }
+  bool closePending() const { return inModalLoop() && modalResult_ != mrNone; }
 
-  // The keyboard pipeline: menu shortcuts, dialog keys, key preview, the
-  // focused control. Called by the desktop for keys pressed in this form.
-  void userKeyDown(int key, int shift);
+  // Closing and destroying.
+  void close();
+  // Destroys the form once the current handler has returned to an event loop
+  // (and the form's own modal loop, if it runs, has ended).
+  void release();
+  bool releasing() const { return releasing_; }
+  // Destroys the form now: OnDestroy, then the forms it owns, then its owner
+  // frees it. A form without an owner is only hidden.
+  void destroy();
+
+  // User input from the desktop (or a test); each runs inside the error report.
+  // The keyboard pipeline for a key pressed in this form, stopping at the
+  // first consumer: menu shortcuts, dialog keys (Tab, Enter, Esc, Alt+letter),
+  // key preview (the form's OnKeyDown), the focused control's OnKeyDown and
+  // its own key behaviour. True when the key was used; the desktop then
+  // sends no character for it.
+  bool userKeyDown(int key, int shift);
+  // A typed character: the form's OnKeyPress (with key preview), then the
+  // focused control's OnKeyPress, then the control applies it. A handler
+  // that sets the character to 0 drops it.
   void userKeyPress(char32_t ch);
-  // The close box.
+  // The close box: closes the form when it has one.
   void userClose();
-
-  void setVisible(bool v) override;
-
-  // Runs the close protocol for a pending close; true when the form closed.
-  // Called by the modal loop once control is back in it.
-  bool processPendingClose();
+  // The user puts the focus on a control (a mouse click on it).
+  void userFocus(Control& control);
 
  private:
-  bool runCloseProtocol();
+  // OnCloseQuery and OnClose; false when the close was refused.
+  bool queryClose(CloseAction& action);
+  // The modal loop's close step; true when the form closed.
+  bool processPendingClose();
+  void becomeShown(bool modal);
+  void endModalLoop();
+  void postDestroy();
+  void focusOnShow();
+  void moveFocus(Control* to);
+  bool handleKeyDown(int& key, int shift);
+  bool handleMenuShortCut(int key, int shift);
+  bool handleDialogKey(int key, int shift);
+  std::vector<Control*> tabOrderList() const;
+  std::vector<Component*> ownedInCreationOrder() const;
+  // The first button in creation order that takes input and has the flag set.
+  Button* findButton(bool (Button::*flag)() const) const;
+  // The application, found once the form belongs to one and remembered, so
+  // that a form taken from its owner to be destroyed can still tell the desktop.
+  Application* app() const;
+  void ownerChanged() override;
 
   std::string caption_;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
@@ -119,11 +174,17 @@ class Form : public Control {
   int scrollWidth_ = 0;
   Control* activeControl_ = nullptr;
   MainMenu* menu_ = nullptr;
-  int modalDepth_ = 0;
+  bool inModalLoop_ = false;
   bool showing_ = false;
-  bool modal_ = false;
+  bool hideRequested_ = false;
+  bool closing_ = false;
   int modalResult_ = mrNone;
-  bool closePending_ = false;
+  bool releasing_ = false;
+  bool destroyAfterModal_ = false;
+  bool destroyFired_ = false;
+  mutable Application* app_ = nullptr;
+  // Lets a posted release find out whether the form still exists.
+  std::shared_ptr<Form*> self_ = std::make_shared<Form*>(this);
 };
 
 }  // namespace kvelbor::platform

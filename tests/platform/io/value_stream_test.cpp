@@ -54,7 +54,8 @@ TEST(ValueStream, IntegersUseTheNarrowestTagAndReadBack) {
 }
 
 TEST(ValueStream, ReaderAcceptsWiderTagsThanNeeded) {
-  ValueReader reader(bytes({0x04, 0x05, 0x00, 0x00, 0x00, 0x03, 0xFF, 0xFF, 0x03, 0x53, 0x00}));
+  const std::string stream = bytes({0x04, 0x05, 0x00, 0x00, 0x00, 0x03, 0xFF, 0xFF, 0x03, 0x53, 0x00});
+  ValueReader reader(stream);
   EXPECT_EQ(reader.readInteger(), 5);
   EXPECT_EQ(reader.readInteger(), -1);
   EXPECT_EQ(reader.readInteger(), 83);

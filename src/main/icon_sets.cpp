@@ -1,0 +1,35 @@
+#include "main/icon_sets.h"
+
+#include "main/main_window_commands.h"
+#include "platform/ui/image_list.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/tool_bar.h"
+
+namespace kvelbor {
+
+std::string iconPicture(int set, int index) {
+  std::string number = std::to_string(index);
+  if (number.size() < 2) number.insert(0, "0");
+  return "icons/set" + std::to_string(set) + "/" + number + ".png";
+}
+
+void fillIconSet(platform::ImageList& list, int set) {
+  list.clear();
+  for (int i = 0; i < iconSetPictureCount; ++i) list.add(iconPicture(set, i));
+}
+
+void applyIconSet(MainWindowCommands& c, int set) {
+  platform::ImageList* images = set == 1 ? c.ImageList1 : set == 2 ? c.ImageList2 : nullptr;
+  if (!images) return;
+  c.standardni->setImages(images);
+  c.format->setImages(images);
+  c.MainMenu1->setImages(images);
+}
+
+void applyIcons(MainWindowCommands& c, std::string_view vzhledf, std::string_view ikonkylabel) {
+  if (vzhledf == "1") applyIconSet(c, 1);
+  if (vzhledf == "2") applyIconSet(c, 2);
+  if (ikonkylabel == "Zrušeno") c.MainMenu1->setImages(c.ImageList3);
+}
+
+}  // namespace kvelbor
