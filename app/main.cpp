@@ -89,7 +89,6 @@ int main(int argc, char** argv) {
   const QStringList qtArgs = QCoreApplication::arguments();
   for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(qtArgs[i].toStdString());
   platform::Application app(desktop, QCoreApplication::applicationFilePath().toStdString(), args);
-  desktop.attach(app);
   qt.setReport(&app);
   app.setTitle("Kvelbor");
   app.createForm<StartWindow>();

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWidget>
-#include <type_traits>
 
 #include "desktop/key_mapping.h"
 #include "desktop/menu_mirror.h"
@@ -137,9 +136,7 @@ Qt::WindowFlags flagsFor(const platform::Form& form) {
       break;
     case platform::BorderStyle::None: flags = Qt::Window | Qt::FramelessWindowHint; break;
   }
-  if (form.closeBox() && form.borderStyle() != platform::BorderStyle::NoIcons &&
-      form.borderStyle() != platform::BorderStyle::None)
-    flags |= Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+  if (form.hasCloseBox()) flags |= Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
   if (form.formStyle() == platform::FormStyle::StayOnTop) flags |= Qt::WindowStaysOnTopHint;
   return flags;
 }
@@ -300,25 +297,10 @@ void FormWindow::sync(platform::Control& parent, QWidget* container, bool create
   }
 }
 
-namespace {
-
-// The form's keyboard pipeline for a key; true when something used it.
-template <typename F>
-bool runKeyDown(F& form, int key, int shift) {
-  if constexpr (std::is_void_v<decltype(form.userKeyDown(key, shift))>) {
-    form.userKeyDown(key, shift);
-    return false;
-  } else {
-    return form.userKeyDown(key, shift);
-  }
-}
-
-}  // namespace
-
 void FormWindow::keyPressed(const QKeyEvent& event, QWidget* widget) {
   const KeyStroke stroke = keyStroke(event);
   bool used = false;
-  userAction([&] { used = runKeyDown(*form_, stroke.key, stroke.shift); });
+  userAction([&] { used = form_->userKeyDown(stroke.key, stroke.shift); });
   if (!attached()) return;
   if (used) return;  // a used key types no character
   if (ControlMirror* mirror = mirrorAt(widget); mirror && !mirror->retired()) {
@@ -356,7 +338,7 @@ void FormWindow::qtFocusMoved(QWidget* widget) {
   if (!mirror || mirror->retired()) return;
   platform::Control& control = mirror->control();
   if (form_->activeControl() == &control) return;
-  userAction([&] { control.setFocus(); });
+  userAction([&] { form_->userFocus(control); });
 }
 
 void FormWindow::focusActiveControl() {

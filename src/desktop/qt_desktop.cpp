@@ -46,8 +46,6 @@ QtDesktop::~QtDesktop() {
   retired_.clear();
 }
 
-void QtDesktop::attach(platform::Application& application) { app_ = &application; }
-
 // ---- windows -------------------------------------------------------------
 
 FormWindow* QtDesktop::windowOf(const platform::Form& form) const {
@@ -120,7 +118,14 @@ void QtDesktop::focusChanged(platform::Form& form) {
 // ---- loops and handlers --------------------------------------------------
 
 void QtDesktop::processEvents(platform::Form&) {
+  // Posted calls the loop ran just now may have changed what the windows show.
+  refresh();
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtDesktop::processPendingEvents() {
+  refresh();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtDesktop::runMainLoop() {
@@ -273,7 +278,9 @@ QWidget* QtDesktop::dialogParent(const platform::Form* owner) const {
 }
 
 platform::MessageResult QtDesktop::messageBox(const platform::MessageBoxRequest& request) {
-  MessageBox box(request, dialogParent(request.owner));
+  // A box without an owner belongs to no window.
+  FormWindow* owner = request.owner ? windowOf(*request.owner) : nullptr;
+  MessageBox box(request, owner ? &owner->window() : nullptr);
   return box.exec();
 }
 

@@ -37,8 +37,9 @@ class QtDesktop : public platform::Desktop {
   QtDesktop(const QtDesktop&) = delete;
   QtDesktop& operator=(const QtDesktop&) = delete;
 
-  // The application whose error report, posted calls and forms this desktop serves.
-  void attach(platform::Application& application);
+  // The application whose error report, posted calls and forms this desktop
+  // serves; it tells the desktop itself when it comes and goes.
+  void setApplication(platform::Application* app) override { app_ = app; }
   platform::Application* application() const { return app_; }
 
   void showForm(platform::Form& form, bool modal) override;
@@ -49,6 +50,7 @@ class QtDesktop : public platform::Desktop {
   void runMainLoop() override;
   void quit() override;
   void wake() override;
+  void processPendingEvents() override;
   void focusChanged(platform::Form& form) override;
   void showPopupMenu(platform::PopupMenu& menu, platform::Control& anchor) override;
   void timerChanged(platform::Timer& timer) override;

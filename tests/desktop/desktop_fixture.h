@@ -36,8 +36,6 @@ class QtEnvironment : public ::testing::Environment {
 // mirror its controls.
 class DesktopTest : public ::testing::Test {
  protected:
-  DesktopTest() { desktop.attach(app); }
-
   template <typename W = QWidget>
   W* widgetOf(platform::Control& control) {
     platform::Form* form = control.form();

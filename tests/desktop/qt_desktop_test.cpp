@@ -1,5 +1,7 @@
 #include "desktop/qt_desktop.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QString>
 
 #include "desktop_fixture.h"
@@ -18,6 +20,46 @@ TEST_F(QtDesktopTest, FontFamiliesIncludeStoredNamesSortedOnce) {
   for (std::size_t i = 1; i < families.size(); ++i)
     EXPECT_LT(QString::fromStdString(families[i - 1]).compare(QString::fromStdString(families[i]), Qt::CaseInsensitive), 0)
         << families[i - 1] << " / " << families[i];
+}
+
+// The colour dialog opens on the preset and answers in the stored form
+// (red in the low byte); a system colour opens as what it draws.
+TEST_F(QtDesktopTest, ColorDialogSpeaksTheStoredColourForm) {
+  const struct {
+    platform::Color preset;
+    QColor shown;
+    QColor picked;
+    platform::Color answer;
+  } cases[] = {
+      {platform::clBlack, QColor(0, 0, 0), QColor(255, 0, 0), platform::clRed},
+      {platform::clNavy, QColor(0, 0, 128), QColor(0, 0, 255), platform::clBlue},
+      {0x00336699, QColor(0x99, 0x66, 0x33), QColor(0x12, 0x34, 0x56), 0x00563412},
+  };
+  for (const auto& c : cases) {
+    QColor opened;
+    later([&] {
+      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      opened = dialog->currentColor();
+      dialog->setCurrentColor(c.picked);
+      dialog->accept();
+    });
+    platform::ColorDialogRequest request{c.preset};
+    EXPECT_TRUE(desktop.colorDialog(request));
+    EXPECT_EQ(opened, c.shown);
+    EXPECT_EQ(request.color, c.answer);
+  }
+}
+
+// The main loop runs until the main form closes.
+TEST_F(QtDesktopTest, MainLoopEndsWithTheMainForm) {
+  auto& main = app.createForm<platform::Form>("Main");
+  main.setClientWidth(100);
+  main.setClientHeight(50);
+  later([&] { main.close(); });
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_FALSE(main.showing());
+  EXPECT_TRUE(app.terminated());
 }
 
 }  // namespace
