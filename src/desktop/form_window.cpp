@@ -80,6 +80,8 @@ FormWindow::~FormWindow() {
 
 QWidget& FormWindow::window() const { return *window_; }
 
+QWidget* FormWindow::windowWidget() const { return window_; }
+
 void FormWindow::show(bool modal) {
   if (!window_) return;
   if (modal) window_->setWindowModality(Qt::ApplicationModal);

@@ -42,6 +42,8 @@ class FormWindow : public Retirable {
   platform::Form& form() const { return *form_; }
   bool attached() const { return form_ != nullptr; }
   QWidget& window() const;
+  // The top-level widget, or null once Qt has deleted it.
+  QWidget* windowWidget() const;
   QWidget& client() const { return *client_; }
   QScrollArea& scrollArea() const { return *scroll_; }
 

@@ -56,7 +56,7 @@ FormWindow* QtDesktop::windowOf(const platform::Form& form) const {
 FormWindow* QtDesktop::windowOf(const QWidget* widget) const {
   if (!widget) return nullptr;
   for (const auto& [form, window] : windows_)
-    if (&window->window() == widget) return window.get();
+    if (window->windowWidget() == widget) return window.get();
   return nullptr;
 }
 
@@ -69,7 +69,7 @@ void QtDesktop::showForm(platform::Form& form, bool modal) {
     // that it stays usable beside it and closes with it.
     QWidget* owner = nullptr;
     if (!modalStack_.empty())
-      if (FormWindow* top = windowOf(*modalStack_.back())) owner = &top->window();
+      if (FormWindow* top = windowOf(*modalStack_.back())) owner = top->windowWidget();
     auto made = std::make_unique<FormWindow>(*this, form, owner);
     window = made.get();
     windows_.emplace(&form, std::move(made));
@@ -89,19 +89,22 @@ void QtDesktop::dropWindow(platform::Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
   modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), &form), modalStack_.end());
-  // Windows that were opened beside this one while it ran close with it.
-  std::vector<platform::Form*> companions;
-  for (const auto& [other, window] : windows_)
-    if (window->window().parentWidget() == &it->second->window())
-      companions.push_back(const_cast<platform::Form*>(other));
-  for (platform::Form* companion : companions)
-    userAction([companion] { companion->hide(); });
-  it = windows_.find(&form);
-  if (it == windows_.end()) return;
   std::unique_ptr<FormWindow> window = std::move(it->second);
   windows_.erase(it);
   window->detach();
+  // Windows that were opened beside this one while it ran close with it.
+  // They leave its widget first, so that they never go down with it.
+  std::vector<platform::Form*> companions;
+  if (QWidget* gone = window->windowWidget()) {
+    for (const auto& [other, companion] : windows_) {
+      QWidget* w = companion->windowWidget();
+      if (!w || w->parentWidget() != gone) continue;
+      w->setParent(nullptr, w->windowFlags());
+      companions.push_back(const_cast<platform::Form*>(other));
+    }
+  }
   retire(std::move(window));
+  for (platform::Form* companion : companions) userAction([companion] { companion->hide(); });
 }
 
 void QtDesktop::refresh() {
@@ -270,9 +273,9 @@ void QtDesktop::showPopupMenu(platform::PopupMenu& popup, platform::Control& anc
 
 QWidget* QtDesktop::dialogParent(const platform::Form* owner) const {
   if (owner)
-    if (FormWindow* window = windowOf(*owner)) return &window->window();
+    if (FormWindow* window = windowOf(*owner)) return window->windowWidget();
   if (!modalStack_.empty())
-    if (FormWindow* window = windowOf(*modalStack_.back())) return &window->window();
+    if (FormWindow* window = windowOf(*modalStack_.back())) return window->windowWidget();
   if (QWidget* active = QApplication::activeWindow(); windowOf(active)) return active;
   return nullptr;
 }
@@ -280,7 +283,7 @@ QWidget* QtDesktop::dialogParent(const platform::Form* owner) const {
 platform::MessageResult QtDesktop::messageBox(const platform::MessageBoxRequest& request) {
   // A box without an owner belongs to no window.
   FormWindow* owner = request.owner ? windowOf(*request.owner) : nullptr;
-  MessageBox box(request, owner ? &owner->window() : nullptr);
+  MessageBox box(request, owner ? owner->windowWidget() : nullptr);
   return box.exec();
 }
 

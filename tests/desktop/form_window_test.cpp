@@ -72,6 +72,38 @@ TEST_F(FormWindowTest, ModalFormsNestAndReturnTheirResults) {
   EXPECT_TRUE(mainBlocked);
 }
 
+// A window opened while a modal form runs belongs to that form's window (so
+// the modal form does not block it) and closes with it.
+TEST_F(FormWindowTest, WindowOpenedBesideModalFormClosesWithIt) {
+  Form& preview = app.createForm<Form>("Preview");
+  preview.setClientWidth(100);
+  preview.setClientHeight(100);
+  bool besideDialog = false, shownDuringDialog = false;
+  opener.onClick = [&](Component*) {
+    Button* ok = nullptr;
+    Form& dialog = makeDialog("Dialog", ok);
+    Button& show = dialog.make<Button>("ShowPreview");
+    show.setBounds(100, 10, 75, 25);
+    show.onClick = [&](Component*) { preview.show(); };
+    later([&, ok] {
+      QTest::mouseClick(widgetOf<QPushButton>(show), Qt::LeftButton);
+      besideDialog = windowOf(preview) && windowOf(preview)->parentWidget() == windowOf(dialog);
+      shownDuringDialog = preview.showing();
+      QTest::mouseClick(widgetOf<QPushButton>(*ok), Qt::LeftButton);
+    });
+    dialog.showModal();
+  };
+  clickOpener();
+  EXPECT_TRUE(besideDialog);
+  EXPECT_TRUE(shownDuringDialog);
+  EXPECT_FALSE(preview.showing());
+  EXPECT_EQ(windowOf(preview), nullptr);
+  settle();  // the dialog's widgets go; the preview's form stays usable
+  preview.show();
+  EXPECT_NE(windowOf(preview), nullptr);
+  EXPECT_EQ(windowOf(preview)->parentWidget(), nullptr);
+}
+
 // Esc reaches the form's key preview, and the close box asks the form: both
 // close through the close query, whose refusal keeps the dialog open.
 TEST_F(FormWindowTest, EscAndCloseBoxGoThroughTheCloseQuery) {
