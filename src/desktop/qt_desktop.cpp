@@ -28,6 +28,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/string_grid.h"
 #include "platform/ui/timer.h"
 
 namespace kvelbor::desktop {
@@ -254,14 +255,15 @@ void QtDesktop::showPopupMenu(platform::PopupMenu& popup, platform::Control& anc
   MenuMirror mirror([&picked](platform::MenuItem& item) { picked = &item; });
   QMenu menu;
   mirror.fill(menu, popup.items());
-  // At the mouse when it is over the control (a right click), else below it
-  // (a tool button's arrow).
+  // At the mouse for a right click on a grid, else below the control (a
+  // tool button's arrow).
   QPoint where = QCursor::pos();
   platform::Form* form = anchor.form();
   FormWindow* window = form ? windowOf(*form) : nullptr;
   if (ControlMirror* m = window ? window->mirrorOf(anchor) : nullptr; m && m->widget()) {
     QWidget* w = m->widget();
-    if (!w->rect().contains(w->mapFromGlobal(where))) where = w->mapToGlobal(QPoint(0, w->height()));
+    const bool atMouse = dynamic_cast<platform::StringGrid*>(&anchor) && w->rect().contains(w->mapFromGlobal(where));
+    if (!atMouse) where = w->mapToGlobal(QPoint(0, w->height()));
   }
   menu.exec(where);
   mirror.retire();

@@ -46,6 +46,12 @@ TEST_F(UserInputTest, UserClickOnCheckBoxRunsItsHandlerOnce) {
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(box.checked());
   EXPECT_FALSE(widget->isChecked());
+
+  // Space on the focused box is a click too.
+  box.setFocus();
+  QTest::keyClick(widget, Qt::Key_Space);
+  EXPECT_EQ(clicks, 3);
+  EXPECT_TRUE(widget->isChecked());
 }
 
 // A change from code shows on the widget; only the kinds whose rules say so run a handler.

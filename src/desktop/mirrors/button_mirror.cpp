@@ -1,6 +1,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <QKeyEvent>
+
 #include "desktop/mirrors/mirrors.h"
 #include "platform/ui/button.h"
 
@@ -20,6 +22,11 @@ class ButtonMirror : public ControlMirror {
     QObject::connect(b, &QPushButton::clicked, b, [this] { act([this] { button_.userClick(); }); });
     push_ = b;
     setWidget(b);
+  }
+
+  // Space presses the focused button, as on the original platform.
+  void unusedKey(const QKeyEvent& event) override {
+    if (isSpacePress(event)) act([this] { button_.userClick(); });
   }
 
  protected:

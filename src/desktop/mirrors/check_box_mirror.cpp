@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 
+#include <QKeyEvent>
+
 #include "desktop/mirrors/mirrors.h"
 #include "platform/ui/check_box.h"
 
@@ -18,6 +20,11 @@ class CheckBoxMirror : public ControlMirror {
     QObject::connect(b, &QCheckBox::clicked, b, [this] { act([this] { box_.userClick(); }); });
     check_ = b;
     setWidget(b);
+  }
+
+  // Space presses the focused button, as on the original platform.
+  void unusedKey(const QKeyEvent& event) override {
+    if (isSpacePress(event)) act([this] { box_.userClick(); });
   }
 
  protected:

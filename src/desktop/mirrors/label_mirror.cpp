@@ -4,15 +4,6 @@
 
 namespace kvelbor::desktop {
 
-Qt::Alignment qtAlignment(platform::Alignment a) {
-  switch (a) {
-    case platform::Alignment::Right: return Qt::AlignRight;
-    case platform::Alignment::Center: return Qt::AlignHCenter;
-    case platform::Alignment::Left: break;
-  }
-  return Qt::AlignLeft;
-}
-
 namespace {
 
 // A static text; its "&" marks are not shown as such. An auto-sized label

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QtGlobal>
 #include <memory>
 
@@ -68,6 +69,9 @@ std::unique_ptr<ControlMirror> makeStatusBarMirror(FormWindow& window, platform:
 std::unique_ptr<ControlMirror> makeTabSheetMirror(FormWindow& window, platform::TabSheet& sheet);
 std::unique_ptr<ControlMirror> makeToolBarMirror(FormWindow& window, platform::ToolBar& bar);
 std::unique_ptr<ControlMirror> makeToolButtonMirror(FormWindow& window, platform::ToolButton& button);
+
+// Space without Ctrl or Alt: the key that presses a focused button or box.
+bool isSpacePress(const QKeyEvent& event);
 
 // The Qt alignment of a caption's horizontal alignment.
 Qt::Alignment qtAlignment(platform::Alignment a);

@@ -2,6 +2,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <QKeyEvent>
+
 #include "desktop/mirrors/mirrors.h"
 #include "platform/ui/radio_button.h"
 
@@ -21,6 +23,11 @@ class RadioButtonMirror : public ControlMirror {
     QObject::connect(b, &QRadioButton::clicked, b, [this] { act([this] { radio_.userClick(); }); });
     button_ = b;
     setWidget(b);
+  }
+
+  // Space presses the focused button, as on the original platform.
+  void unusedKey(const QKeyEvent& event) override {
+    if (isSpacePress(event)) act([this] { radio_.userClick(); });
   }
 
  protected:
