@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "desktop_fixture.h"
+#include "platform/ui/timer.h"
 
 namespace kvelbor::desktop {
 namespace {
@@ -49,6 +50,26 @@ TEST_F(QtDesktopTest, ColorDialogSpeaksTheStoredColourForm) {
     EXPECT_EQ(opened, c.shown);
     EXPECT_EQ(request.color, c.answer);
   }
+}
+
+// A timer ticks while a modal form runs its loop; it can close that form,
+// and can go with it, from inside its own tick.
+TEST_F(QtDesktopTest, TimerTicksInsideModalLoop) {
+  auto& dialog = app.createForm<platform::Form>("Dialog");
+  dialog.setClientWidth(100);
+  dialog.setClientHeight(50);
+  auto& timer = dialog.make<platform::Timer>("Timer1");
+  timer.setInterval(1);
+  int ticks = 0;
+  timer.onTimer = [&](platform::Component*) {
+    if (++ticks < 3) return;
+    dialog.close();
+    dialog.release();
+  };
+  dialog.showModal();
+  EXPECT_EQ(ticks, 3);
+  settle();  // the posted release destroys the dialog and its timer
+  EXPECT_EQ(app.findComponent("Dialog"), nullptr);
 }
 
 // The main loop runs until the main form closes.
