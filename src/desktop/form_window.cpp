@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -174,7 +175,7 @@ void FormWindow::applyWindowProperties() {
     client_->resize(std::max(f.scrollWidth(), size.width()), size.height());
   });
   // The form's size is its client area; the menu bar comes on top of it.
-  applyIfChanged(outerSize_, clientSize + QSize(0, menuBarHeight()), [&](const QSize& outer) {
+  applyIfChanged(outerSize_, clientSize + QSize(0, frameHeight()), [&](const QSize& outer) {
     if (fixedSize(f))
       w.setFixedSize(outer);
     else
@@ -210,7 +211,7 @@ void FormWindow::userMovedOrResized() {
   state_ = state;
   f.setWindowState(state);
   if (state == platform::WindowState::Normal) {
-    const QSize client(window_->width(), window_->height() - menuBarHeight());
+    const QSize client(window_->width(), window_->height() - frameHeight());
     clientSize_ = client;
     outerSize_ = window_->size();
     f.setClientWidth(client.width());
@@ -220,6 +221,13 @@ void FormWindow::userMovedOrResized() {
     f.setTop(window_->y());
   }
   refresh();
+}
+
+int FormWindow::frameHeight() const {
+  // A content wider than the client area scrolls with a bar below it, as the
+  // original's window scroll bar lay outside the client area.
+  const bool scrolls = form_ && form_->scrollWidth() > form_->clientWidth();
+  return menuBarHeight() + (scrolls ? scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
 }
 
 int FormWindow::menuBarHeight() const {

@@ -79,6 +79,9 @@ class FormWindow : public Retirable {
   bool openMenuOf(int key);
   void layOut();
   int menuBarHeight() const;
+  // What the window adds to the client area's height: the menu bar and a
+  // horizontal scroll bar.
+  int frameHeight() const;
   friend class WindowWidget;
 
   QtDesktop* desktop_;

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "desktop_fixture.h"
@@ -102,6 +104,32 @@ TEST_F(FormWindowTest, WindowOpenedBesideModalFormClosesWithIt) {
   preview.show();
   EXPECT_NE(windowOf(preview), nullptr);
   EXPECT_EQ(windowOf(preview)->parentWidget(), nullptr);
+}
+
+// A client area wider than the window scrolls; the scroll position is the
+// form's both ways, and the visible client area keeps the form's height.
+TEST_F(FormWindowTest, HorizontalScrollPositionIsTheForms) {
+  Form& wide = app.createForm<Form>("Wide");
+  wide.setClientWidth(600);
+  wide.setClientHeight(300);
+  wide.setScrollWidth(2190);
+  wide.show();
+  settle();
+  QScrollArea& area = desktop.windowOf(wide)->scrollArea();
+  QScrollBar& bar = *area.horizontalScrollBar();
+  EXPECT_EQ(area.viewport()->height(), 300);
+
+  wide.setHorzScrollPosition(500);
+  desktop.refresh();
+  EXPECT_EQ(bar.value(), 500);
+
+  bar.setValue(700);  // the user scrolls
+  EXPECT_EQ(wide.horzScrollPosition(), 700);
+
+  wide.setHorzScrollPosition(0);
+  desktop.refresh();
+  EXPECT_EQ(bar.value(), 0);
+  EXPECT_EQ(wide.horzScrollPosition(), 0);
 }
 
 // Esc reaches the form's key preview, and the close box asks the form: both
