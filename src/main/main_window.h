@@ -1,0 +1,482 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "platform/ui/button.h"
+#include "main/main_window_commands.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/shape.h"
+#include "platform/ui/spin_edit.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/string_grid.h"
+#include "platform/ui/timer.h"
+
+namespace kvelbor {
+
+// A numbered family of components (pn1..pn83): element n is the component
+// named with the number n; element 0 is unused and stays null.
+template <typename T, int Last>
+using Numbered = std::array<T*, Last + 1>;
+
+// The main window of the cash book, and with it the whole state of the running
+// program: the four journals with their companion grids, the column titles and
+// totals, and the hidden state fields that every other window reads and writes
+// by name. Every field is a component owned by the window under its own name,
+// so findComponent() reaches each one; the members below are typed shortcuts
+// to the same components. Every state value is text, compared literally.
+//
+// Operations that other windows need are the click handlers of the hidden
+// command buttons; they take no arguments and act on this state.
+class TForm1 : public platform::Form {
+ public:
+  // The window runs its creation step (FormCreate) at the end of the
+  // constructor, before the application has taken it, so it is given the
+  // application it will belong to, and the program folder (where the
+  // settings files and the unnamed document live, ending in "/").
+  TForm1(platform::Application& app, std::string programFolder);
+  ~TForm1() override;
+
+  platform::Application& app() const { return app_; }
+  // Where the settings files and the unnamed document live, ending in "/".
+  const std::string& programFolder() const { return programFolder_; }
+
+  // The menus, pop-up menus, tool bars (with the tax base switch `dan` and
+  // the font combo `ComboBox1`) and their pictures.
+  MainWindowCommands commands;
+
+  // ------------------------------------------------------------ journals
+  // Row r of a journal holds record r + 1; the last row is the spare row.
+  platform::StringGrid* prehled = nullptr;     // non-payer, tax base
+  platform::StringGrid* prehlednd = nullptr;   // non-payer, outside the tax base
+  platform::StringGrid* prehledpl = nullptr;   // payer, tax base
+  platform::StringGrid* prehledpln = nullptr;  // payer, outside the tax base
+  // Cash and bank columns beside prehled and prehledpl.
+  platform::StringGrid* prehled2 = nullptr;
+  platform::StringGrid* prehled3 = nullptr;
+  // Work grids.
+  platform::StringGrid* prehledcelek = nullptr;
+  platform::StringGrid* razeni = nullptr;
+  platform::StringGrid* hodnotauloz = nullptr;
+  platform::StringGrid* grid = nullptr;
+  platform::StringGrid* grid2 = nullptr;
+
+  // ------------------------------------------------------------ column titles
+  platform::Panel* label7 = nullptr;
+  platform::Panel* label8 = nullptr;
+  platform::Panel* label10 = nullptr;
+  platform::Panel* label11 = nullptr;
+  platform::Panel* label12 = nullptr;
+  platform::Panel* label16 = nullptr;
+  platform::Panel* label17 = nullptr;
+  platform::Panel* label18 = nullptr;
+  platform::Panel* label19 = nullptr;
+  platform::Panel* label20 = nullptr;
+  Numbered<platform::Panel, 4> labeln{};
+  Numbered<platform::Panel, 23> labelp{};
+
+  // ------------------------------------------------------------ column totals
+  platform::Edit* Penize1 = nullptr;
+  platform::Edit* penize2 = nullptr;
+  platform::Edit* penize3 = nullptr;
+  platform::Edit* penize4 = nullptr;
+  platform::Edit* penize5 = nullptr;
+  Numbered<platform::Edit, 5> penizep{};
+  Numbered<platform::Edit, 4> penizen{};
+  platform::Edit* penize1p = nullptr;
+  platform::Edit* penize2p = nullptr;
+  platform::Edit* penize3p = nullptr;
+  platform::Edit* penize4p = nullptr;
+  platform::Edit* penize5p = nullptr;
+  platform::Edit* penizep1p = nullptr;
+  platform::Edit* penizep2p = nullptr;
+  platform::Edit* penizep3p = nullptr;
+  platform::Edit* penizep4p = nullptr;
+  platform::Edit* penizep5p = nullptr;
+  platform::Edit* penizep6p = nullptr;
+  platform::Edit* penizep7p = nullptr;
+  Numbered<platform::Edit, 11> penizeppn{};
+
+  // Cash and bank totals of the non-payer and the payer tax-base journals.
+  platform::Edit* p1 = nullptr;
+  platform::Edit* v1 = nullptr;
+  platform::Edit* p2 = nullptr;
+  platform::Edit* v2 = nullptr;
+  platform::Edit* zustatek1 = nullptr;
+  platform::Edit* zustatek2 = nullptr;
+  platform::Edit* p1pp = nullptr;
+  platform::Edit* v1pp = nullptr;
+  platform::Edit* p2pp = nullptr;
+  platform::Edit* v2pp = nullptr;
+  platform::Edit* zustatek3 = nullptr;
+  platform::Edit* zustatek4 = nullptr;
+
+  // ------------------------------------------------------------ journal selection
+  platform::Label* ndph = nullptr;
+  platform::Label* pocetp = nullptr;
+  platform::Label* verze = nullptr;
+
+  // ------------------------------------------------------------ document and files
+  platform::Label* zcesta = nullptr;
+  platform::Label* ccesta = nullptr;
+  platform::Label* konecse = nullptr;
+  platform::Label* kontrolao = nullptr;
+  platform::Label* cesta = nullptr;
+  platform::Label* cesta2 = nullptr;
+  platform::Label* ps = nullptr;
+  platform::Label* sp1 = nullptr;
+  platform::Label* sv = nullptr;
+  platform::Label* pz = nullptr;
+  platform::Label* ulozsouborlabel = nullptr;
+  platform::Label* konecprogramu = nullptr;
+  platform::Label* stavpriukladani = nullptr;
+  platform::Label* Odeslat = nullptr;
+  platform::Edit* odeslatA = nullptr;
+  platform::ListBox* ListBox1 = nullptr;
+  platform::ListBox* ListBox2 = nullptr;
+  platform::Panel* titulek = nullptr;
+  platform::Label* ndphtext = nullptr;
+
+  // ------------------------------------------------------------ passwords and lock
+  platform::Edit* heslosouboru = nullptr;
+  platform::Label* akceheslo = nullptr;
+  platform::Label* khs = nullptr;
+  platform::ListBox* hesloakce = nullptr;
+  platform::Label* kontrolazobrazeniheslalabel = nullptr;
+  platform::Edit* heslouzamceni = nullptr;
+  platform::Label* lista = nullptr;
+
+  // ------------------------------------------------------------ program settings
+  platform::Label* esclabel = nullptr;
+  platform::Label* ulozlabel = nullptr;
+  platform::SpinEdit* SpinEdit2 = nullptr;
+  platform::Label* startlabel = nullptr;
+  platform::Label* asociacelabel = nullptr;
+  platform::Label* ulozsheslemlabel = nullptr;
+  platform::Label* upsu = nullptr;
+  platform::Label* uns = nullptr;
+  platform::Label* prubeh = nullptr;
+  platform::Label* rzaznamylabel = nullptr;
+  platform::Label* vyplnlabel = nullptr;
+  platform::Label* tndphlabel = nullptr;
+  platform::Label* cjslabel = nullptr;
+  platform::Label* ikonkylabel = nullptr;
+  platform::Label* logotext = nullptr;
+  platform::Label* slogotext = nullptr;
+  platform::Label* krizek = nullptr;
+  platform::Label* vzhledf = nullptr;
+  platform::Label* stavnaliste = nullptr;
+  platform::SpinEdit* SpinEdit1 = nullptr;
+  Numbered<platform::CheckBox, 4> np{};
+  platform::CheckBox* CheckBox1 = nullptr;
+  platform::CheckBox* CheckBox2 = nullptr;
+  platform::CheckBox* CheckBox3 = nullptr;
+  Numbered<platform::CheckBox, 50> m{};
+  platform::Label* serazenelabel = nullptr;
+
+  // ------------------------------------------------------------ entry defaults and warnings
+  platform::Label* n1tpn = nullptr;
+  platform::Label* n2tpn = nullptr;
+  platform::Label* n1tpp = nullptr;
+  platform::Label* n2tpp = nullptr;
+  Numbered<platform::Label, 19> nz{};
+  // labelupozorneni[1] is the component "labelupozorneni", [2].. "labelupozorneni2"..
+  Numbered<platform::Label, 10> labelupozorneni{};
+  Numbered<platform::Label, 4> labelupozornenin{};
+  Numbered<platform::Label, 12> labelupozornenip{};
+  Numbered<platform::Label, 11> labelupozornenipn{};
+
+  // ------------------------------------------------------------ sort state
+  platform::Label* serazenopodle = nullptr;
+  platform::Label* serazenopodlenzd = nullptr;
+  platform::Label* serazenopodlepl = nullptr;
+  platform::Label* serazenopodlepln = nullptr;
+  platform::Label* dr1 = nullptr;
+  platform::Label* dr2 = nullptr;
+  platform::Label* dr3 = nullptr;
+  platform::Label* dr4 = nullptr;
+  platform::Label* cm = nullptr;
+
+  // ------------------------------------------------------------ row picking of the exchange and move dialogs
+  platform::Label* vymenadialog = nullptr;
+  platform::Label* vymenadialog2 = nullptr;
+  platform::Label* b1 = nullptr;
+  platform::Label* b2 = nullptr;
+  platform::Label* b3 = nullptr;
+  platform::Label* b4 = nullptr;
+  Numbered<platform::SpinEdit, 4> s{};
+  platform::SpinEdit* shlavni1 = nullptr;
+  platform::SpinEdit* shlavni2 = nullptr;
+  Numbered<platform::Label, 15> nastaveni{};
+
+  // ------------------------------------------------------------ layout values
+  // ns1..ns42: journal column widths, except ns19, the longest record text.
+  Numbered<platform::SpinEdit, 42> ns{};
+  // pn1..pn83: status line panel widths.
+  Numbered<platform::SpinEdit, 83> pn{};
+
+  // ------------------------------------------------------------ firm data
+  platform::Edit* nazev = nullptr;
+  platform::Edit* adresa = nullptr;
+  platform::Edit* mesto = nullptr;
+  Numbered<platform::Edit, 5> pscn{};
+  platform::Edit* ico = nullptr;
+  platform::Edit* dic = nullptr;
+
+  // ------------------------------------------------------------ other
+  platform::Label* cislos = nullptr;
+  platform::Label* dokladnahled = nullptr;
+  platform::Button* klikbutton = nullptr;
+  platform::ComboBox* testovacibox = nullptr;
+
+  // ------------------------------------------------------------ hidden command buttons
+  platform::Button* zakaz = nullptr;
+  platform::Button* zakazatb = nullptr;
+  platform::Button* povolitb = nullptr;
+  platform::Button* srs = nullptr;
+  platform::Button* kr = nullptr;
+  platform::Button* a1 = nullptr;
+  platform::Button* a2 = nullptr;
+  platform::Button* a3 = nullptr;
+  platform::Button* a4 = nullptr;
+  platform::Button* md1 = nullptr;
+  platform::Button* md2 = nullptr;
+  platform::Button* vyplnbutton = nullptr;
+  Numbered<platform::Button, 6> nn{};
+  platform::Button* nnnzd = nullptr;
+  platform::Button* npl = nullptr;
+  platform::Button* npln = nullptr;
+  platform::Button* ph1 = nullptr;
+  platform::Button* ph2 = nullptr;
+  platform::Button* i1 = nullptr;
+  platform::Button* I2 = nullptr;
+  platform::Button* i3 = nullptr;
+  platform::Button* i4 = nullptr;
+  platform::Button* nastavsirkus = nullptr;
+  platform::Button* ikonky = nullptr;
+  platform::Button* titulekprogramu = nullptr;
+  platform::Button* puo = nullptr;
+  platform::Button* menubutton = nullptr;
+  platform::Button* onz = nullptr;
+  platform::Button* MEP = nullptr;
+  platform::Button* MEV = nullptr;
+
+  // ------------------------------------------------------------ visible window
+  // Holders of the Standard and Format tool bars.
+  platform::Panel* phorni1 = nullptr;
+  platform::Panel* phorni2 = nullptr;
+  // Header area with the band panels and the header panels over the columns.
+  platform::Panel* Panel17 = nullptr;
+  platform::Panel* Panel10 = nullptr;
+  platform::Panel* panel1 = nullptr;
+  platform::Panel* Panel2 = nullptr;
+  platform::Panel* Panel3 = nullptr;
+  platform::Panel* Panel4 = nullptr;
+  platform::Panel* Panel5 = nullptr;
+  platform::Panel* Panel6 = nullptr;
+  platform::Panel* Panel7 = nullptr;
+  platform::Panel* Panel8 = nullptr;
+  platform::Panel* Panel9 = nullptr;
+  platform::Panel* Panel12 = nullptr;
+  platform::Panel* Panel13 = nullptr;
+  platform::Panel* Panel14 = nullptr;
+  platform::Panel* Panel15 = nullptr;
+  platform::Panel* Panel16 = nullptr;
+  platform::Panel* Panel28 = nullptr;
+  platform::Panel* Panel29 = nullptr;
+  platform::Panel* Paneln1 = nullptr;
+  platform::Panel* paneln2 = nullptr;
+  platform::Panel* paneln3 = nullptr;
+  platform::Panel* paneln4 = nullptr;
+  Numbered<platform::Panel, 4> panelhl{};
+  Numbered<platform::Shape, 4> cara{};
+  // Journal area.
+  platform::Panel* Panel20 = nullptr;
+  platform::Panel* odcara = nullptr;
+  // Status area: status line and information strip.
+  platform::Panel* dolnilista = nullptr;
+  platform::Panel* bar = nullptr;
+  platform::Panel* bar2 = nullptr;
+  platform::StatusBar* stav = nullptr;
+  platform::StatusBar* stav2 = nullptr;
+  platform::Panel* pomocnypanel = nullptr;
+  platform::Panel* ukladaninaliste = nullptr;
+  platform::Label* aktual = nullptr;
+  platform::Label* pocetz = nullptr;
+  platform::Label* serazenopodleinformace = nullptr;
+  platform::Label* Label22 = nullptr;
+  platform::Label* od1 = nullptr;
+  platform::Label* od2 = nullptr;
+  platform::ProgressBar* delka = nullptr;
+  // Shown over everything while the program is locked.
+  platform::Panel* zobrazstav = nullptr;
+
+  // ------------------------------------------------------------ dialogs
+  platform::OpenDialog* OpenDialog1 = nullptr;
+  platform::SaveDialog* SaveDialog1 = nullptr;  // its file name is the document's path
+  platform::ColorDialog* ColorDialog1 = nullptr;
+
+  // ------------------------------------------------------------ timers
+  platform::Timer* Timer1 = nullptr;  // automatic-save poll
+  platform::Timer* Timer3 = nullptr;  // save progress in the information strip
+  platform::Timer* Timer5 = nullptr;  // mirror of the edit command
+  platform::Timer* Timer6 = nullptr;  // deferred start-up step
+
+  // The four journals in the order prehled, prehlednd, prehledpl, prehledpln.
+  std::array<platform::StringGrid*, 4> journals() const {
+    return {prehled, prehlednd, prehledpl, prehledpln};
+  }
+  // The twenty header panels: panel1, Panel2..Panel9, Panel12..Panel16,
+  // Panel28, Panel29, Paneln1, paneln2..paneln4.
+  std::array<platform::Panel*, 20> headerPanels() const;
+  // The 37 column totals and the 12 cash and bank totals.
+  std::array<platform::Edit*, 37> columnTotals() const;
+  std::array<platform::Edit*, 12> cashAndBankTotals() const;
+
+  // ------------------------------------------------------------ operations
+  // Hidden command buttons: each button's click runs the operation of the
+  // same name; other windows may call either.
+  void zakazClick(platform::Component* sender = nullptr);
+  void zakazatbClick(platform::Component* sender = nullptr);
+  void povolitbClick(platform::Component* sender = nullptr);
+  void srsClick(platform::Component* sender = nullptr);
+  void krClick(platform::Component* sender = nullptr);
+  void a1Click(platform::Component* sender = nullptr);
+  void a2Click(platform::Component* sender = nullptr);
+  void a3Click(platform::Component* sender = nullptr);
+  void a4Click(platform::Component* sender = nullptr);
+  void md1Click(platform::Component* sender = nullptr);
+  void md2Click(platform::Component* sender = nullptr);
+  void vyplnbuttonClick(platform::Component* sender = nullptr);
+  void nnClick(int n);  // nn1..nn6: the zero fill of item count n + 2
+  void nnnzdClick(platform::Component* sender = nullptr);
+  void nplClick(platform::Component* sender = nullptr);
+  void nplnClick(platform::Component* sender = nullptr);
+  void ph1Click(platform::Component* sender = nullptr);
+  void ph2Click(platform::Component* sender = nullptr);
+  void i1Click(platform::Component* sender = nullptr);
+  void I2Click(platform::Component* sender = nullptr);
+  void i3Click(platform::Component* sender = nullptr);
+  void i4Click(platform::Component* sender = nullptr);
+  void nastavsirkusClick(platform::Component* sender = nullptr);
+  void ikonkyClick(platform::Component* sender = nullptr);
+  void titulekprogramuClick(platform::Component* sender = nullptr);
+  void puoClick(platform::Component* sender = nullptr);
+  void menubuttonClick(platform::Component* sender = nullptr);
+  void onzClick(platform::Component* sender = nullptr);
+  void MEPClick(platform::Component* sender = nullptr);
+  void MEVClick(platform::Component* sender = nullptr);
+  // The change of the tax base switch: shows the active journal.
+  void danChange(platform::Component* sender = nullptr);
+
+  // ------------------------------------------------------------ start and close
+  void FormCreate(platform::Component* sender = nullptr);
+  void Timer6Timer(platform::Component* sender = nullptr);
+  void FormCloseQuery(platform::Component* sender, bool& canClose);
+  void FormKeyDown(platform::Component* sender, int& key, int shift);
+  // "Konec": close the window (close query first). The tool button forwards here.
+  void KonecClick(platform::Component* sender = nullptr);
+  // "Nový prázdný list": start the program once more, without a document.
+  // The tool button forwards here.
+  void NovylistClick(platform::Component* sender = nullptr);
+  // The save question of the close; sets konecprogramu.
+  void AskSaveChangesOnClose();
+  // Opens the data file named by the first command-line argument.
+  void OpenCommandLineFile();
+
+  // ------------------------------------------------------------ document state
+  // The four journal row counts as the saved state.
+  void SnapshotRowCounts();
+  // A journal's row count differs from the snapshot.
+  bool IsModified() const;
+  // Modified: IsModified() or konecse "BYLA EDITACE".
+  bool documentModified() const;
+  // The program folder + "Nový.ucet".
+  std::string unnamedDocumentPath() const;
+  // zcesta and ccesta name the unnamed document.
+  bool isUnnamedDocument() const;
+  // Scrolls the window to its left edge.
+  void scrollToLeftEdge();
+
+  // ------------------------------------------------------------ defaults
+  // Defaults of an empty document and of the whole appearance.
+  void ResetDocument();
+  // Resets the document state before a new document is set up or a file is opened.
+  void ResetBeforeOpen();
+
+ private:
+  // Creation of the components, in the order of the constructor.
+  void buildJournals();
+  void buildColumnTitlesAndTotals();
+  void buildStateFields();
+  void buildCommandButtons();
+  void buildWindowOutline();
+  void buildCommands();
+  void buildNonVisual();
+  // Header and band panels over the columns of the journal shown at start.
+  void placeHeaderPanels();
+
+  // A component owned by the window and placed on parent (the window itself when null).
+  template <typename T>
+  T* add(std::string name, platform::Control* parent = nullptr) {
+    T& made = make<T>(std::move(name));
+    if constexpr (std::is_base_of_v<platform::Control, T>) {
+      if (parent) made.setParent(parent);
+    }
+    return &made;
+  }
+  // The component of the window with this name and kind; a missing one is a
+  // fault of the window's construction.
+  template <typename T>
+  T* named(const std::string& name) const {
+    T* found = dynamic_cast<T*>(findComponent(name));
+    if (!found) throw std::logic_error("The main window has no component " + name + " of the expected kind");
+    return found;
+  }
+  // Hidden state fields on the hidden panel.
+  platform::Label* stateLabel(std::string name, std::string caption);
+  platform::Edit* stateEdit(std::string name, std::string text = {});
+  platform::SpinEdit* stateSpin(std::string name, int value, int min, int max);
+  platform::CheckBox* stateCheck(std::string name, bool checked);
+  platform::ListBox* stateList(std::string name);
+  platform::Button* commandButton(std::string name, std::string caption, platform::NotifyEvent handler);
+
+  // Steps shared by the defaults, the reset before an open and the settings reader.
+  void setAllTotalsToZero();
+  void cutJournalsToSpareRow();
+  void runColourButtonClicks();
+  // Menu ticks, tool bars, status area and information strip from np1..np4.
+  void applyViewSwitches();
+  // How many of the two tool bars the View menu shows (0..2).
+  int toolBarsShown() const;
+
+  // Steps that other parts of the program provide; until they exist each
+  // keeps the state as it is (see each definition).
+  void CheckProgramPasswordSet();
+  bool AskProgramPassword();
+  bool settingsFileExists() const;
+  void LoadSettings();
+  void SaveSettingsOnClose();
+  bool saveDocumentAs();
+  bool saveDocument();
+  void ReadCommandLineFile(const std::string& path);
+  void ShowStatusLineTotals(const std::string& itemCount);
+  void showSplash();
+
+  platform::Application& app_;
+  platform::Panel* hiddenFields_ = nullptr;
+  std::string programFolder_;
+  std::array<int, 4> rowCountSnapshot_{1, 1, 1, 1};
+};
+
+}  // namespace kvelbor

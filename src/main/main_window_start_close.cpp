@@ -1,0 +1,222 @@
+// The life of the main window: its creation step, the deferred start-up step,
+// the command-line file, a second program window, and the close.
+#include "main/main_window.h"
+
+#include "main/splash_window.h"
+#include "platform/io/paths.h"
+#include "platform/io/safe_file.h"
+#include "platform/ui/application.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kUnnamedDocument = "Nový.ucet";
+constexpr const char* kSettingsFile = "Nastavení.ini";
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+void TForm1::FormCreate(Component*) {
+  CheckProgramPasswordSet();
+  if (kontrolazobrazeniheslalabel->caption() == "ANO" && !AskProgramPassword()) {
+    // The prompt was cancelled: the program ends before any window shows.
+    app_.setExitCode(1);
+    app_.terminate();
+    return;
+  }
+
+  // Record rows are 19 pixels high; the spare row at the end is hidden.
+  for (StringGrid* journal : journals()) {
+    journal->setRowHeight(0, 19);
+    journal->setRowHeight(journal->rowCount() - 1, 0);
+    journal->setRow(0);
+  }
+  prehled2->setRow(prehled->row());
+  prehled3->setRow(prehledpl->row());
+
+  SnapshotRowCounts();
+  if (settingsFileExists())
+    LoadSettings();
+  else
+    ResetDocument();
+
+  if (logotext->caption() == "Aktivováno") showSplash();
+
+  ccesta->setCaption(unnamedDocumentPath());
+  titulekprogramuClick();
+
+  ComboBox* fonts = commands.ComboBox1;
+  fonts->items().assign(app_.desktop().fontFamilies());
+  fonts->setOwnerDraw(true);
+  fonts->setItemHeight(16);
+  fonts->font().setSize(9);
+  fonts->setDropDownCount(16);
+  fonts->setItemIndex(fonts->items().indexOf("MS Sans Serif"));
+  commands.dan->setOwnerDraw(true);
+  commands.dan->setItemHeight(16);
+  commands.dan->setDropDownCount(16);
+
+  zakazClick();
+  danChange();
+  nastavsirkusClick();
+  // Finishes start-up once the window is shown.
+  Timer6->setEnabled(true);
+}
+
+void TForm1::showSplash() {
+  // There is no Windows version to tell the family by, so slogotext keeps
+  // its value and with it the splash timing.
+  //
+  // The main window belongs to the application only once its creation step
+  // has run, so the splash, which must run a modal loop now, is owned by the
+  // application directly.
+  Tlogo& splash = app_.make<Tlogo>(slogotext->caption());
+  app_.processMessages();
+  splash.showModal();
+  splash.destroy();
+}
+
+void TForm1::Timer6Timer(Component*) {
+  scrollToLeftEdge();
+  if (horzScrollPosition() == 0) Timer6->setEnabled(false);
+  if (!app_.arguments().empty()) OpenCommandLineFile();
+}
+
+void TForm1::OpenCommandLineFile() {
+  OpenDialog1->setTitle("Otevřít");
+  OpenDialog1->setFileName({});
+  zcesta->setCaption(kUnnamedDocument);
+  ccesta->setCaption(unnamedDocumentPath());
+  zakazClick();
+  titulekprogramuClick();
+  ResetBeforeOpen();
+
+  for (StringGrid* g : {prehled2, prehled3, prehled, prehlednd, prehledpl, prehledpln}) {
+    for (int row = 0; row < g->rowCount(); ++row) g->clearRow(row);
+    g->setRowCount(1);
+  }
+  // The verifier cell of an older file survives the emptying of the read grid.
+  hesloakce->items().clear();
+  hesloakce->items().add(prehledcelek->cell(16, 0));
+  for (int row = 0; row < prehledcelek->rowCount(); ++row) prehledcelek->clearRow(row);
+  prehledcelek->setRowCount(1);
+  prehledcelek->setCell(16, 0, hesloakce->items().item(0));
+
+  kontrolao->setCaption("2");
+  OpenDialog1->setFileName(longPathName(app_.arguments().front()));
+  ReadCommandLineFile(OpenDialog1->fileName());
+
+  SnapshotRowCounts();
+  vyplnbuttonClick();
+  danChange();
+  konecse->setCaption("konecse");
+  zakazClick();
+  scrollToLeftEdge();
+}
+
+// ---------------------------------------------------------------- second window
+
+void TForm1::NovylistClick(Component*) {
+  // The program once more, without an argument, so it starts with the
+  // unnamed document; a failed start is not reported.
+  app_.desktop().startProcess({app_.exeName()});
+}
+
+// ---------------------------------------------------------------- close
+
+void TForm1::KonecClick(Component*) { close(); }
+
+void TForm1::FormKeyDown(Component*, int& key, int) {
+  if (key == vk::Escape && esclabel->caption() == "Aktivováno") close();
+}
+
+void TForm1::FormCloseQuery(Component*, bool& canClose) {
+  if (documentModified()) {
+    const std::string& mode = upsu->caption();
+    if (mode == "1" && !isUnnamedDocument()) {
+      // A named document is saved without a question; when that save does
+      // not happen the window stays open, so no change is lost.
+      canClose = saveDocument();
+    } else if (mode == "0" || mode == "1") {
+      AskSaveChangesOnClose();
+      canClose = konecprogramu->caption() != "ANO";
+    }
+  }
+  // Also when the close was cancelled.
+  SaveSettingsOnClose();
+}
+
+void TForm1::AskSaveChangesOnClose() {
+  const MessageResult answer = app_.messageBox("Obsah účtu byl změněn.\r\rMají se provedené změny uložit ???",
+                                               "Ukončení programu", MessageButtons::YesNoCancel,
+                                               MessageIcon::Warning);
+  switch (answer) {
+    case MessageResult::Yes:
+      // A save that is cancelled or fails keeps the program open with the
+      // document still modified.
+      konecprogramu->setCaption(saveDocumentAs() ? "NE" : "ANO");
+      break;
+    case MessageResult::No:
+      SnapshotRowCounts();
+      konecprogramu->setCaption("NE");
+      break;
+    default:
+      konecprogramu->setCaption("ANO");
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- document state
+
+void TForm1::SnapshotRowCounts() {
+  const auto all = journals();
+  for (std::size_t k = 0; k < all.size(); ++k) rowCountSnapshot_[k] = all[k]->rowCount();
+}
+
+bool TForm1::IsModified() const {
+  const auto all = journals();
+  for (std::size_t k = 0; k < all.size(); ++k)
+    if (all[k]->rowCount() != rowCountSnapshot_[k]) return true;
+  return false;
+}
+
+bool TForm1::documentModified() const { return IsModified() || konecse->caption() == "BYLA EDITACE"; }
+
+std::string TForm1::unnamedDocumentPath() const { return programFolder_ + kUnnamedDocument; }
+
+bool TForm1::isUnnamedDocument() const {
+  return zcesta->caption() == kUnnamedDocument && ccesta->caption() == unnamedDocumentPath();
+}
+
+// ---------------------------------------------------------------- steps provided elsewhere
+
+// The program password lives in the registry; until it can be set, none is,
+// and the field keeps "NE".
+void TForm1::CheckProgramPasswordSet() {}
+
+// Without the prompt no password can be checked, so a set password ends the
+// program as a cancelled prompt would, rather than letting anyone in.
+bool TForm1::AskProgramPassword() { return false; }
+
+bool TForm1::settingsFileExists() const { return fileExists(programFolder_ + kSettingsFile); }
+
+// Reading the settings file starts from the defaults; applying the file's
+// keys comes with the settings file support.
+void TForm1::LoadSettings() { ResetDocument(); }
+
+// Rewriting the settings file and the recent-file lists comes with the
+// settings file support.
+void TForm1::SaveSettingsOnClose() {}
+
+// Nothing can be written yet: report that nothing was saved.
+bool TForm1::saveDocumentAs() { return false; }
+bool TForm1::saveDocument() { return false; }
+
+// Detecting the file's generation and reading it come with the data file readers.
+void TForm1::ReadCommandLineFile(const std::string&) {}
+
+}  // namespace kvelbor

@@ -1,0 +1,16 @@
+#include "main/program.h"
+
+#include "main/main_window.h"
+#include "platform/io/paths.h"
+#include "platform/ui/application.h"
+
+namespace kvelbor {
+
+int runCashBook(platform::Application& app) {
+  // Shown on the task bar until the window builds its own title.
+  app.setTitle("Kvelbor [ Neplátci DPH ] - Nový.ucet");
+  app.createForm<TForm1>(app, platform::programFolder(app.exeName()));
+  return app.run();
+}
+
+}  // namespace kvelbor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/main_window.h"
+#include "main/splash_window.h"
+#include "platform/io/temp_folder.h"
+#include "platform/ui/application.h"
+#include "platform/ui/scripted_desktop.h"
+
+namespace kvelbor::testing {
+
+// The program started on the headless desktop in a program folder of its
+// own, as its main routine starts it. The splash closes on its own time.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  platform::testing::TempFolder folder;
+  platform::ScriptedDesktop desktop;
+  std::unique_ptr<platform::Application> app;
+  TForm1* form = nullptr;
+  int splashesShown = 0;
+
+  std::string exePath() const { return folder / "kvelbor"; }
+
+  TForm1& start(std::vector<std::string> args = {}) {
+    app = std::make_unique<platform::Application>(desktop, exePath(), std::move(args));
+    desktop.onModal<Tlogo>([this](Tlogo&) {
+      ++splashesShown;
+      desktop.advance(1800);
+    });
+    form = &app->createForm<TForm1>(*app, folder.path());
+    return *form;
+  }
+
+  // A component of the main window by name; fails the test when it is missing.
+  platform::Component& field(const std::string& name) const {
+    platform::Component* found = form->findComponent(name);
+    if (!found) throw std::runtime_error("no component named " + name);
+    return *found;
+  }
+};
+
+}  // namespace kvelbor::testing
