@@ -39,6 +39,7 @@ void ControlMirror::setWidget(QWidget* widget) { widget_ = widget; }
 void ControlMirror::retire() {
   if (retired_) return;
   retired_ = true;
+  onRetire();
   if (widget_) {
     widget_->hide();
     // Out of the window's tree, so that it outlives the window until it is deleted.

@@ -69,6 +69,8 @@ class ControlMirror : public Retirable {
   virtual bool liesBelow() const { return false; }
   // The point size of a font of size 0.
   virtual int defaultPointSize() const { return 8; }
+  // The control may be gone from now on: drop whatever still reads it.
+  virtual void onRetire() {}
   // Runs user input through the desktop's dispatch, unless retired or detached.
   void act(const std::function<void()>& fn);
 

@@ -296,7 +296,9 @@ void FormWindow::sync(platform::Control& parent, QWidget* container, bool create
     const bool makeHere = create && child->visible();
     if (it == mirrors_.end() && makeHere)
       it = mirrors_.emplace(child, createMirror(*this, *child)).first;
-    if (it == mirrors_.end()) {
+    if (it == mirrors_.end() || !container) {
+      // No widget here, or none for its parent to hold it: any widget left
+      // below goes with the next clean-up.
       sync(*child, nullptr, false);
       continue;
     }

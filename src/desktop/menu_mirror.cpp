@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "desktop/picture.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/short_cut.h"
 
@@ -103,7 +104,7 @@ void MenuMirror::apply(const Entry& entry) const {
   const QString picture = QString::fromStdString(item.picture());
   if (action->property("picture").toString() != picture) {
     action->setProperty("picture", picture);
-    action->setIcon(picture.isEmpty() ? QIcon() : QIcon(picture));
+    action->setIcon(pictureIcon(item.picture()));
   }
 }
 

@@ -96,6 +96,7 @@ class GridMirror : public ControlMirror {
   std::optional<QPalette::ColorRole> backgroundRole() const override { return QPalette::Base; }
   QPalette::ColorRole textRole() const override { return QPalette::Text; }
 
+  void onRetire() override { model_.detach(); }
   void refreshContent() override {
     QTableView& view = *view_;
     if (model_.update() || layoutVersion_ != grid_.version()) layoutRows(false);

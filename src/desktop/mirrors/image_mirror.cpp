@@ -2,6 +2,7 @@
 
 #include "desktop/click_area.h"
 #include "desktop/mirrors/mirrors.h"
+#include "desktop/picture.h"
 #include "platform/ui/image.h"
 
 namespace kvelbor::desktop {
@@ -23,8 +24,7 @@ class ImageMirror : public ControlMirror {
  protected:
   bool liesBelow() const override { return true; }
   void refreshContent() override {
-    applyIfChanged(picture_, QString::fromStdString(image_.picture()),
-                   [&](const QString& path) { area_->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path)); });
+    applyIfChanged(picture_, image_.picture(), [&](const std::string& p) { area_->setPixmap(picturePixmap(p)); });
     applyIfChanged(stretch_, image_.stretch(), [&](bool s) { area_->setScaledContents(s); });
     applyIfChanged(center_, image_.center(), [&](bool c) {
       area_->setAlignment(c ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
@@ -34,7 +34,7 @@ class ImageMirror : public ControlMirror {
  private:
   platform::Image& image_;
   ClickArea* area_;
-  std::optional<QString> picture_;
+  std::optional<std::string> picture_;
   std::optional<bool> stretch_;
   std::optional<bool> center_;
 };

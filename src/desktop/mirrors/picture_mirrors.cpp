@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "desktop/mirrors/mirrors.h"
+#include "desktop/picture.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/scrolling_text.h"
 #include "platform/ui/shape.h"
@@ -106,15 +107,13 @@ class AnimationMirror : public ControlMirror {
  protected:
   bool liesBelow() const override { return true; }
   void refreshContent() override {
-    applyIfChanged(frame_, QString::fromStdString(animation_.currentFrame()), [&](const QString& path) {
-      label_->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
-    });
+    applyIfChanged(frame_, animation_.currentFrame(), [&](const std::string& p) { label_->setPixmap(picturePixmap(p)); });
   }
 
  private:
   platform::Animation& animation_;
   QLabel* label_;
-  std::optional<QString> frame_;
+  std::optional<std::string> frame_;
 };
 
 }  // namespace

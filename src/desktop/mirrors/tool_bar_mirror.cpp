@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "desktop/mirrors/mirrors.h"
+#include "desktop/picture.h"
 #include "platform/ui/tool_bar.h"
 #include "platform/ui/tool_button.h"
 
@@ -67,16 +68,20 @@ class ToolButtonMirror : public ControlMirror {
       }
     });
     if (style == platform::ToolButtonStyle::Separator) {
+      // A gap: nothing drawn, nothing to press.
       tool_->setText({});
       tool_->setIcon({});
+      tool_->setAutoRaise(true);
+      tool_->setAttribute(Qt::WA_TransparentForMouseEvents);
       return;
     }
+    tool_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     const auto* bar = dynamic_cast<const platform::ToolBar*>(button_.parent());
     const bool captions = bar && bar->showCaptions();
-    const QString picture = QString::fromStdString(button_.picture());
-    applyIfChanged(picture_, picture, [&](const QString& p) { tool_->setIcon(p.isEmpty() ? QIcon() : QIcon(p)); });
+    const std::string picture = button_.picture();
+    applyIfChanged(picture_, picture, [&](const std::string& p) { tool_->setIcon(pictureIcon(p)); });
     applyIfChanged(caption_, qtCaption(button_.caption()), [&](const QString& c) { tool_->setText(c); });
-    const Qt::ToolButtonStyle look = picture.isEmpty() ? Qt::ToolButtonTextOnly
+    const Qt::ToolButtonStyle look = tool_->icon().isNull() ? Qt::ToolButtonTextOnly
                                      : captions        ? Qt::ToolButtonTextUnderIcon
                                                        : Qt::ToolButtonIconOnly;
     if (tool_->toolButtonStyle() != look) tool_->setToolButtonStyle(look);
@@ -89,7 +94,7 @@ class ToolButtonMirror : public ControlMirror {
   ArrowToolButton* tool_;
   QAction* arrowAction_;
   std::optional<platform::ToolButtonStyle> style_;
-  std::optional<QString> picture_;
+  std::optional<std::string> picture_;
   std::optional<QString> caption_;
 };
 
