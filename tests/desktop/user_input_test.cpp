@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -8,6 +11,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/radio_button.h"
 
 namespace kvelbor::desktop {
@@ -116,9 +120,34 @@ TEST_F(UserInputTest, TypingGoesThroughTheEdit) {
   EXPECT_EQ(edit.text(), "123");
   EXPECT_EQ(field->text(), "123");
 
+  // Pasting takes the first line, past the key filter but within the limit.
+  QApplication::clipboard()->setText("9x8\n7");
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "1239");
+
   edit.setText("123456789");
   desktop.refresh();
   EXPECT_EQ(field->text(), "123456789");
+}
+
+// A click in the list below the last item selects none and still reports the click.
+TEST_F(UserInputTest, ListClickBelowTheItemsSelectsNone) {
+  auto& list = form.make<ListBox>("ListBox1");
+  list.setBounds(10, 10, 150, 120);
+  list.items().assign({"Tržba", "Nájem"});
+  int clicks = 0;
+  list.onClick = [&](Component*) { ++clicks; };
+  desktop.refresh();
+  auto* view = widgetOf<QListWidget>(list);
+  ASSERT_NE(view, nullptr);
+
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(1)).center());
+  EXPECT_EQ(list.itemIndex(), 1);
+  EXPECT_EQ(view->currentRow(), 1);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, 100));
+  EXPECT_EQ(list.itemIndex(), -1);
+  EXPECT_TRUE(view->selectedItems().isEmpty());
+  EXPECT_EQ(clicks, 2);
 }
 
 // Radios are not exclusive on Qt's side: the group may be left with none checked.
