@@ -324,8 +324,13 @@ bool QtDesktop::fileDialog(platform::FileDialogRequest& request) {
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
   request.fileName = chosen.first().toStdString();
-  if (!filters.isEmpty())
-    request.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  // The dialog names the chosen filter as shown, that is without its patterns.
+  const QString chosenFilter = dialog.selectedNameFilter();
+  for (qsizetype i = 0; i < filters.size(); ++i)
+    if (filters[i] == chosenFilter || filters[i].startsWith(chosenFilter + u' ')) {
+      request.filterIndex = static_cast<int>(i) + 1;
+      break;
+    }
   return true;
 }
 

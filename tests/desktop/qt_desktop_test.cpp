@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QString>
 
 #include "desktop_fixture.h"
@@ -70,6 +72,36 @@ TEST_F(QtDesktopTest, TimerTicksInsideModalLoop) {
   EXPECT_EQ(ticks, 3);
   settle();  // the posted release destroys the dialog and its timer
   EXPECT_EQ(app.findComponent("Dialog"), nullptr);
+}
+
+// The save dialog shows the filter captions, starts in the proposed folder,
+// and appends the default extension to a name typed without one.
+TEST_F(QtDesktopTest, SaveDialogAppendsTheDefaultExtension) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  platform::FileDialogRequest request;
+  request.save = true;
+  request.filter = "Kvelbor (*.ucet)|*.ucet|Všechny soubory|*.*";
+  request.defaultExt = "ucet";
+  request.filterIndex = 2;
+  request.fileName = (folder.path() + "/Nový.ucet").toStdString();
+  QStringList filters;
+  QString title, selectedFilter;
+  later([&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    filters = dialog->nameFilters();
+    title = dialog->windowTitle();
+    selectedFilter = dialog->selectedNameFilter();
+    dialog->selectFile("kniha");
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  ASSERT_TRUE(desktop.fileDialog(request));
+  EXPECT_EQ(request.fileName, (folder.path() + "/kniha.ucet").toStdString());
+  EXPECT_EQ(request.filterIndex, 2);
+  EXPECT_EQ(filters.size(), 2);
+  EXPECT_EQ(selectedFilter, QString::fromUtf8("Všechny soubory"));
+  EXPECT_EQ(title, QString::fromUtf8("Uložit jako"));
 }
 
 // The main loop runs until the main form closes.
