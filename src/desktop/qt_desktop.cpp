@@ -166,6 +166,16 @@ void QtDesktop::wake() {
 void QtDesktop::userAction(const std::function<void()>& fn) {
   guarded(fn);
   refresh();
+  // A widget may still change itself once the signal that reported the
+  // input has returned (a tab bar selects the tab after reporting the
+  // click): once back in the loop, the windows show the components again.
+  if (!lateRefreshPending_) {
+    lateRefreshPending_ = true;
+    QTimer::singleShot(0, context_.get(), [this] {
+      lateRefreshPending_ = false;
+      refresh();
+    });
+  }
   scheduleCleanup();
 }
 

@@ -105,6 +105,7 @@ class QtDesktop : public platform::Desktop {
   bool quitRequested_ = false;
   bool refreshing_ = false;
   bool wakePending_ = false;
+  bool lateRefreshPending_ = false;
   bool cleanupPending_ = false;
 };
 
