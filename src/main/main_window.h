@@ -379,6 +379,40 @@ class TForm1 : public platform::Form {
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr);
 
+  // Appearance
+  // The settings live in the Format tool bar's controls; each handler applies
+  // its control's setting to all four journals (prehled first, the other
+  // three copy it) and to the panels. Writers of a setting set the control
+  // and then run its handler.
+  // The ten colour buttons' clicks (barvaorClick .. barvappiClick): paint the
+  // button's current colour; n is the colour's place 0..9 in colourSettings().
+  void colourButtonClick(int n);
+  // The Format menu's ten "Barva" items (boznacr1Click .. PismapaneluI1Click):
+  // colour n chosen in ColorDialog1, painted and given to its button.
+  void colourMenuClick(int n);
+  // ColorDialog1 closed, confirmed or not: the selected-record commands wait
+  // for the next click on a record.
+  void ColorDialog1Close(platform::Component* sender = nullptr);
+  // Format → "Písmo": the font chooser.
+  void PismoClick(platform::Component* sender = nullptr);
+  // The font combo's name to the journals; the focus moves on.
+  void ComboBox1Change(platform::Component* sender = nullptr);
+  void ComboBox1Click(platform::Component* sender = nullptr);
+  // Bold, italic and underline on or off (tool buttons and Format menu alike).
+  void tucnesClick(platform::Component* sender = nullptr);
+  void kurzivasClick(platform::Component* sender = nullptr);
+  void podtrzenesClick(platform::Component* sender = nullptr);
+  // Left, centre and right alignment (tool buttons and Format menu alike).
+  void dolevaClick(platform::Component* sender = nullptr);
+  void nastredClick(platform::Component* sender = nullptr);
+  void dopravaClick(platform::Component* sender = nullptr);
+  // The hints of the fifty tool bar items in the mode CheckBox1..CheckBox3 choose.
+  void ApplyToolbarHints();
+  // Each of the fifty tool bar items shown or hidden as m1..m50 say.
+  void ShowToolbarItems();
+  // Gives the appearance controls their handlers; run once while the window is built.
+  void connectAppearance();
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);
