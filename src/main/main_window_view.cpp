@@ -97,6 +97,11 @@ void placeHeaderArea(TForm1& w, const HeaderPlacement& placement) {
 }  // namespace
 
 void TForm1::wireJournalView() {
+  // In tab order the tool bars come first, then the hidden fields, then the
+  // journal area: the control after `testovacibox`, where a click on the tax
+  // base switch sends the focus, is the journal shown.
+  phorni1->setTabOrder(-1);
+  phorni2->setTabOrder(-1);
   commands.dan->onClick = [this](Component* sender) { danClick(sender); };
   commands.dan->onChange = [this](Component* sender) { danChange(sender); };
   commands.standardni1->onClick = [this](Component* sender) { standardni1Click(sender); };
