@@ -48,9 +48,6 @@ void TForm1::buildCommandButtons() {
 // The operations below are not built yet; each keeps the state as it is.
 // Callers may run them already, so that wiring them later changes no caller.
 
-void TForm1::zakazClick(Component*) {}      // enabled record commands
-void TForm1::zakazatbClick(Component*) {}   // whole-window disable
-void TForm1::povolitbClick(Component*) {}   // whole-window enable
 void TForm1::krClick(Component*) {}         // stored sort of the active journal
 void TForm1::a1Click(Component*) {}         // stored sort of one journal
 void TForm1::a2Click(Component*) {}
@@ -58,10 +55,6 @@ void TForm1::a3Click(Component*) {}
 void TForm1::a4Click(Component*) {}
 void TForm1::md1Click(Component*) {}        // date sort, oldest first
 void TForm1::md2Click(Component*) {}        // date sort, newest first
-void TForm1::i1Click(Component*) {}         // information strip of each journal
-void TForm1::I2Click(Component*) {}
-void TForm1::i3Click(Component*) {}
-void TForm1::i4Click(Component*) {}
 void TForm1::puoClick(Component*) {}        // program settings file
 void TForm1::menubuttonClick(Component*) {}  // recent-file menu items
 void TForm1::onzClick(Component*) {}        // back to a new empty document

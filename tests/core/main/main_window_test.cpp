@@ -357,9 +357,10 @@ TEST_F(MainWindow, OutlineAsTheWindowStarts) {
   EXPECT_EQ(form->stav2->parent(), form->bar2);
   // One status bar over the info strip.
   EXPECT_EQ(form->dolnilista->height(), 55);
-  EXPECT_EQ(form->aktual->caption(), "Aktuální záznam:");
-  EXPECT_EQ(form->pocetz->caption(), "Počet záznamů:");
-  EXPECT_EQ(form->serazenopodleinformace->caption(), "Seřazeno podle sloupce:");
+  // The info strip of the empty start journal, as its refresh writes it.
+  EXPECT_EQ(form->aktual->caption(), "Aktuální záznam: ");
+  EXPECT_EQ(form->pocetz->caption(), "Počet záznamů: ");
+  EXPECT_EQ(form->serazenopodleinformace->caption(), "Seřazeno podle sloupce: ");
   for (Control* progress : std::initializer_list<Control*>{form->Label22, form->od1, form->od2, form->delka})
     EXPECT_FALSE(progress->visible()) << progress->name();
   EXPECT_EQ(form->zobrazstav->caption(), "... Kvelbor je uzamčen ...");
