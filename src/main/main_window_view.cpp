@@ -76,21 +76,24 @@ void showHeaderPanels(TForm1& w, const ColumnSetInfo& set) {
   for (std::string_view name : set.headerPanels) namedComponent<Panel>(w, name).setVisible(true);
 }
 
-// A tool bar shown or hidden, the View menu item and the pop-up item ticked
-// alike.
-void showToolBar(ToolBar& toolBar, Panel& holder, MenuItem& viewItem, MenuItem& popupItem, bool shown,
-                 int hiddenHolderHeight) {
+// The Standard or the Format tool bar switched on or off: the View menu item
+// and the pop-up item ticked alike, the holder panel sized, the header area
+// placed as the menu that switched it places it.
+void switchToolBar(TForm1& w, bool standard, const HeaderPlacement& placement) {
+  MainWindowCommands& c = w.commands;
+  MenuItem& viewItem = standard ? *c.standardni1 : *c.Format1;
+  MenuItem& popupItem = standard ? *c.standardt : *c.formatt;
+  Panel& holder = standard ? *w.phorni1 : *w.phorni2;
+  const bool shown = !viewItem.checked();
   viewItem.setChecked(shown);
   popupItem.setChecked(shown);
-  toolBar.setVisible(shown);
-  holder.setHeight(shown ? kToolBarHolderHeight : hiddenHolderHeight);
-}
+  (standard ? c.standardni : c.format)->setVisible(shown);
+  holder.setHeight(shown ? kToolBarHolderHeight : placement.hiddenHolderHeight);
 
-void placeHeaderArea(TForm1& w, const HeaderPlacement& placement) {
-  const int shown = (w.commands.standardni1->checked() ? 1 : 0) + (w.commands.Format1->checked() ? 1 : 0);
-  w.Panel17->setTop(placement.tops[shown]);
+  const int count = (c.standardni1->checked() ? 1 : 0) + (c.Format1->checked() ? 1 : 0);
+  w.Panel17->setTop(placement.tops[count]);
   w.Panel17->setHeight(kHeaderAreaHeight);
-  w.odcara->setHeight(placement.stripHeights[shown]);
+  w.odcara->setHeight(placement.stripHeights[count]);
   fitJournalArea(w);
 }
 
@@ -209,29 +212,10 @@ void TForm1::danClick(Component*) {
 
 // ---------------------------------------------------------------- view commands
 
-void TForm1::standardni1Click(Component*) {
-  showToolBar(*commands.standardni, *phorni1, *commands.standardni1, *commands.standardt,
-              !commands.standardni1->checked(), kByViewMenu.hiddenHolderHeight);
-  placeHeaderArea(*this, kByViewMenu);
-}
-
-void TForm1::Format1Click(Component*) {
-  showToolBar(*commands.format, *phorni2, *commands.Format1, *commands.formatt, !commands.Format1->checked(),
-              kByViewMenu.hiddenHolderHeight);
-  placeHeaderArea(*this, kByViewMenu);
-}
-
-void TForm1::standardtClick(Component*) {
-  showToolBar(*commands.standardni, *phorni1, *commands.standardni1, *commands.standardt,
-              !commands.standardni->visible(), kByPopupMenu.hiddenHolderHeight);
-  placeHeaderArea(*this, kByPopupMenu);
-}
-
-void TForm1::formattClick(Component*) {
-  showToolBar(*commands.format, *phorni2, *commands.Format1, *commands.formatt, !commands.format->visible(),
-              kByPopupMenu.hiddenHolderHeight);
-  placeHeaderArea(*this, kByPopupMenu);
-}
+void TForm1::standardni1Click(Component*) { switchToolBar(*this, true, kByViewMenu); }
+void TForm1::Format1Click(Component*) { switchToolBar(*this, false, kByViewMenu); }
+void TForm1::standardtClick(Component*) { switchToolBar(*this, true, kByPopupMenu); }
+void TForm1::formattClick(Component*) { switchToolBar(*this, false, kByPopupMenu); }
 
 void TForm1::Stavovyradek1Click(Component*) {
   commands.Stavovyradek1->setChecked(!commands.Stavovyradek1->checked());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "journal_switches.h"
 #include "main_window_fixture.h"
 
 namespace kvelbor {
@@ -10,14 +11,8 @@ namespace {
 
 using namespace platform;
 
-class WindowAmounts : public kvelbor::testing::MainWindowTest {
- protected:
-  void choose(const char* payer, int danItem, const char* itemCount) {
-    form->ndph->setCaption(payer);
-    form->pocetp->setCaption(itemCount);
-    form->commands.dan->setItemIndex(danItem);
-  }
-};
+using WindowAmounts = kvelbor::testing::MainWindowTest;
+using kvelbor::testing::setJournalSwitches;
 
 // Every journal holds two records and the spare row, all cells empty but one
 // blank amount; the zero fill button fills the active journal's amount
@@ -42,7 +37,7 @@ TEST_F(WindowAmounts, ZeroFillButtonFillsTheAmountColumnsOfTheActiveJournal) {
       journal->setCell(5, 1, " ");
     }
     form->prehled->setColCount(14);
-    choose(c.payer, c.danItem, c.itemCount);
+    setJournalSwitches(*form, c.payer, c.danItem, c.itemCount);
 
     form->vyplnbutton->click();
 
@@ -62,7 +57,7 @@ TEST_F(WindowAmounts, ZeroFillButtonFillsTheAmountColumnsOfTheActiveJournal) {
 TEST_F(WindowAmounts, ShowingAJournalZeroFillsIt) {
   start();
   form->prehledpln->setRowCount(2);
-  choose("0", 1, "3");
+  setJournalSwitches(*form, "0", 1, "3");
   form->danChange();
   EXPECT_EQ(form->prehledpln->cell(14, 0), "0");
   EXPECT_EQ(form->prehledpln->cell(14, 1), "0");

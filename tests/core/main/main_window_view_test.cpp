@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "journal_switches.h"
 #include "main_window_fixture.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/tool_bar.h"
@@ -17,9 +18,7 @@ class JournalView : public kvelbor::testing::MainWindowTest {
  protected:
   // Chooses a journal as the windows that change the switches do, then shows it.
   void choose(const char* payer, int danItem, const char* itemCount = "3") {
-    form->ndph->setCaption(payer);
-    form->pocetp->setCaption(itemCount);
-    form->commands.dan->setItemIndex(danItem);
+    kvelbor::testing::setJournalSwitches(*form, payer, danItem, itemCount);
     form->danChange();
   }
 
@@ -64,25 +63,26 @@ TEST_F(JournalView, EachColumnSetShowsItsJournalHeadersBandsAndStatusArea) {
     bool incomeBand;
     bool lowerBar;
     int statusAreaHeight;
+    int prehledColumns;  // the non-payer tax-base journal follows its item count alone
   } cases[] = {
-      {"1", 0, "3", "prehled", "Panel5 Panel6 Panel7 Panel8 Panel9", "- Peněžní prostředky -", false, false, 55},
+      {"1", 0, "3", "prehled", "Panel5 Panel6 Panel7 Panel8 Panel9", "- Peněžní prostředky -", false, false, 55, 9},
       {"1", 0, "4", "prehled", "Panel5 Panel6 Panel7 Panel8 Panel9 Panel12", "- Peněžní prostředky -", false,
-       true, 80},
-      {"1", 1, "4", "prehlednd", "Paneln1 paneln2 paneln3 paneln4", "- Příjmy -", false, false, 55},
+       true, 80, 10},
+      {"1", 1, "4", "prehlednd", "Paneln1 paneln2 paneln3 paneln4", "- Příjmy -", false, false, 55, 10},
       {"0", 0, "4", "prehledpl",
        "Panel5 Panel6 Panel7 Panel8 Panel9 Panel12 Panel13 Panel14 Panel15 Panel16 Panel28 Panel29",
-       "- Peněžní prostředky -", true, true, 80},
+       "- Peněžní prostředky -", true, true, 80, 10},
       {"1", 0, "5", "prehled", "Panel5 Panel6 Panel7 Panel8 Panel9 Panel12 Panel13", "- Peněžní prostředky -",
-       false, true, 80},
+       false, true, 80, 11},
       {"1", 0, "6", "prehled", "Panel5 Panel6 Panel7 Panel8 Panel9 Panel12 Panel13 Panel14",
-       "- Peněžní prostředky -", false, true, 80},
+       "- Peněžní prostředky -", false, true, 80, 12},
       {"0", 1, "6", "prehledpln",
        "Panel5 Panel6 Panel7 Panel8 Panel9 Panel12 Panel13 Panel14 Panel15 Panel16 Panel28",
-       "- Peněžní prostředky -", false, true, 80},
+       "- Peněžní prostředky -", false, true, 80, 12},
       {"1", 0, "7", "prehled", "Panel5 Panel6 Panel7 Panel8 Panel9 Panel12 Panel13 Panel14 Panel15",
-       "- Peněžní prostředky -", false, true, 80},
+       "- Peněžní prostředky -", false, true, 80, 13},
       {"1", 0, "8", "prehled", "Panel5 Panel6 Panel7 Panel8 Panel9 Panel12 Panel13 Panel14 Panel15 Panel16",
-       "- Peněžní prostředky -", false, true, 80},
+       "- Peněžní prostředky -", false, true, 80, 14},
   };
   start();
   for (const auto& c : cases) {
@@ -101,11 +101,9 @@ TEST_F(JournalView, EachColumnSetShowsItsJournalHeadersBandsAndStatusArea) {
     EXPECT_EQ(form->pomocnypanel->height(), 33);
     EXPECT_TRUE(form->ukladaninaliste->visible());
     EXPECT_EQ(form->horzScrollPosition(), 0);
+    EXPECT_EQ(form->prehled->colCount(), c.prehledColumns);
+    EXPECT_EQ(form->prehledpl->colCount(), 16);
   }
-  // Showing another journal never changed the width of the non-payer
-  // tax-base journal, which follows the item count alone.
-  EXPECT_EQ(form->prehled->colCount(), 14);
-  EXPECT_EQ(form->prehledpl->colCount(), 16);
 }
 
 TEST_F(JournalView, SwitchesThatChooseNoJournalHideThemAll) {

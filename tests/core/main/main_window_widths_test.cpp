@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "journal_switches.h"
 #include "main_window_fixture.h"
 
 namespace kvelbor {
@@ -13,9 +14,7 @@ using namespace platform;
 class WindowColumnWidths : public kvelbor::testing::MainWindowTest {
  protected:
   void chooseAndApply(const char* payer, int danItem, const char* itemCount) {
-    form->ndph->setCaption(payer);
-    form->pocetp->setCaption(itemCount);
-    form->commands.dan->setItemIndex(danItem);
+    kvelbor::testing::setJournalSwitches(*form, payer, danItem, itemCount);
     form->nastavsirkus->click();
   }
 };
