@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-// The nine zero fill buttons in the order of the column sets.
+// The zero fill button of a column set.
 Button* zeroFillButton(const TForm1& w, ColumnSet set) {
   return &namedComponent<Button>(w, columnSetInfo(set).zeroFillButton);
 }
@@ -34,7 +34,10 @@ void TForm1::FillEmptyAmountCells() {
   if (const std::optional<ColumnSet> set = activeColumnSet()) zeroFillButton(*this, *set)->click();
 }
 
-void TForm1::nnClick(int n) { zeroFill(static_cast<ColumnSet>(static_cast<int>(ColumnSet::NonPayerTaxBase3) + n - 1), *prehled); }
+// nn1..nn6: item counts 3..8.
+void TForm1::nnClick(int n) {
+  zeroFill(static_cast<ColumnSet>(static_cast<int>(ColumnSet::NonPayerTaxBase3) + n - 1), *prehled);
+}
 
 void TForm1::nnnzdClick(Component*) { zeroFill(ColumnSet::NonPayerNonTax, *prehlednd); }
 

@@ -141,7 +141,8 @@ void TForm1::danChange(Component*) {
     for (const AmountColumn& column : widest.amountColumns)
       namedComponent<Panel>(*this, column.headerPanel)
           .setCaption(namedComponent<Panel>(*this, column.titleField).caption());
-    for (const BandPanel& band : widest.bandPanels) namedComponent<Panel>(*this, band.name).setCaption(std::string(band.caption));
+    for (const BandPanel& band : widest.bandPanels)
+      namedComponent<Panel>(*this, band.name).setCaption(std::string(band.caption));
     panelhl[4]->setVisible(widest.showsIncomeBand);
 
     if (*journal == Journal::NonPayerTaxBase)
@@ -153,27 +154,15 @@ void TForm1::danChange(Component*) {
       ApplyColumnWidths(*set);
     }
 
-    switch (*journal) {
-      case Journal::NonPayerTaxBase:
-        i1Click();
-        srsClick();
-        zakazClick();
-        break;
-      case Journal::NonPayerNonTax:
-        I2Click();
-        zakazClick();
-        srsClick();
-        break;
-      case Journal::PayerTaxBase:
-        i3Click();
-        zakazClick();
-        srsClick();
-        break;
-      case Journal::PayerNonTax:
-        i4Click();
-        zakazClick();
-        srsClick();
-        break;
+    // The info strip; the non-payer tax-base journal sizes its status panels
+    // before the commands are enabled, the others after.
+    namedComponent<Button>(*this, info.infoRefreshButton).click();
+    if (*journal == Journal::NonPayerTaxBase) {
+      srsClick();
+      zakazClick();
+    } else {
+      zakazClick();
+      srsClick();
     }
   }
 

@@ -152,32 +152,34 @@ TEST_F(JournalView, StatusLinePairsEachHeaderWithItsTotalAndEndsInTheBalance) {
     std::vector<std::pair<const char*, const char*>> totals;
     Upper upper;
     Lower lower;
+    const char* recordCount;  // the info strip of the journal shown
   } cases[] = {
       {"1", 0, "3", {{"Penize1", "1500,50"}, {"penize2", "200"}},
        {"Příjmy: 1500,5", "Výdaje: 200", "Materiál: 0", "S. + Z. pojištění: 0", "Provozní režie: 0",
         "Celkem: 1300,5", "", ""},
-       untouched},
+       untouched, "Počet záznamů: 2"},
       {"1", 0, "4", {{"Penize1", "1500,50"}, {"penize2", "200"}, {"penizep1", "12,30"}},
        {"Příjmy: 1500,5", "Výdaje: 200", "Materiál: 0", "S. + Z. pojištění: 0", "Provozní režie: 0", "", "", ""},
-       {"Položka 1: 12,3", "Celkem: 1300,5", "", "", "", "", ""}},
+       {"Položka 1: 12,3", "Celkem: 1300,5", "", "", "", "", ""}, "Počet záznamů: 2"},
       {"1", 1, "3", {{"penizen1", "100"}, {"penizen2", "0,5"}, {"penizen3", "20"}, {"penizen4", "30"}},
        {"Peněžní vklady: 100", "Ostatní: 0,5", "Osobní spotřeba: 20", "Ostatní: 30", "Celkem - Příjmy: 100,5",
         "Celkem - Výdaje: 50", "", ""},
-       untouched},
+       untouched, "Počet záznamů: 3"},
       {"0", 0, "3", {{"penize1p", "1000"}, {"penize2p", "400"}, {"penizep3p", "7"}, {"penizep7p", "9"}},
        {"Příjmy: 1000", "Výdaje: 400", "Prodej zboží: 0", "Výrobky, služby: 0", "Ostatní: 0", "Materiál: 0",
         "Zboží: 0", ""},
        {"Mzdy: 7", "Srážky z mezd: 0", "S. + Z. pojištění: 0", "S. + Z. p. p.: 0", "Provozní režie: 9",
-        "Celkem: 600", ""}},
+        "Celkem: 600", ""}, "Počet záznamů: 4"},
       // The totals of this journal are not numbered in column order.
       {"0", 1, "3", {{"penizeppn1", "10"}, {"penizeppn3", "3"}, {"penizeppn2", "5"}, {"penizeppn11", "1"}},
        {"Peněžní vklady: 10", "Úvěry, půjčky: 3", "DPH: 0", "Peněžní dary: 0", "Osobní spotřeba: 5",
         "Daň z příjmu: 0", "Úvěry, půjčky: 0", ""},
        {"DPH: 0", "Peněžní dary: 0", "Nákup majetku: 0", "Nákup finan. m.: 1", "Celkem - Příjmy: 13",
-        "Celkem - Výdaje: 6", ""}},
+        "Celkem - Výdaje: 6", ""}, "Počet záznamů: 5"},
   };
   start();
-  for (StringGrid* journal : form->journals()) journal->setRowCount(3);
+  // Two, three, four and five records.
+  for (int k = 0; k < 4; ++k) form->journals()[k]->setRowCount(3 + k);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.payer) + "/" + std::to_string(c.danItem) + "/" + c.itemCount);
     for (Edit* total : form->columnTotals()) total->setText("0");
@@ -189,6 +191,7 @@ TEST_F(JournalView, StatusLinePairsEachHeaderWithItsTotalAndEndsInTheBalance) {
 
     EXPECT_EQ(upperTexts(), c.upper);
     EXPECT_EQ(lowerTexts(), c.lower);
+    EXPECT_EQ(form->pocetz->caption(), c.recordCount);
   }
 }
 
