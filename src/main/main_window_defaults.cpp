@@ -164,7 +164,4 @@ int TForm1::toolBarsShown() const {
   return (commands.standardni1->checked() ? 1 : 0) + (commands.Format1->checked() ? 1 : 0);
 }
 
-// Laying out the status area of an item count is not built yet.
-void TForm1::ShowStatusLineTotals(const std::string&) {}
-
 }  // namespace kvelbor
