@@ -23,7 +23,6 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildJournals();
   buildColumnTitlesAndTotals();
   buildStateFields();
-  placeHeaderPanels();
   buildCommandButtons();
   buildCommands();
   wireJournalView();

@@ -503,8 +503,6 @@ class TForm1 : public platform::Form {
   void buildWindowOutline();
   void buildCommands();
   void buildNonVisual();
-  // Header and band panels over the columns of the journal shown at start.
-  void placeHeaderPanels();
 
   // A component owned by the window and placed on parent (the window itself when null).
   template <typename T>
