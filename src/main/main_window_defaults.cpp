@@ -104,8 +104,11 @@ void TForm1::ResetBeforeOpen() {
                                                 "panel ( Informace )"};
     for (int n = 1; n <= 4; ++n) np[n]->setChecked(settings.readBool("Zobrazení", kSwitches[n - 1], true));
     if (uns->caption() == "0") {
-      for (const ColourSetting& setting : colourSettings())
-        (commands.*setting.button)->setActiveColor(settings.readInteger("Barva", setting.key, 0));
+      // A colour the file does not hold keeps the button's colour.
+      for (const ColourSetting& setting : colourSettings()) {
+        ColorButton* button = commands.*setting.button;
+        button->setActiveColor(settings.readInteger("Barva", setting.key, button->activeColor()));
+      }
     }
   }
 
