@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/ui/button.h"
+#include "main/column_sets.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -378,6 +379,64 @@ class TForm1 : public platform::Form {
   void MEVClick(platform::Component* sender = nullptr);
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr);
+
+  // Appearance
+  // The settings live in the Format tool bar's controls; each handler applies
+  // its control's setting to all four journals (prehled first, the other
+  // three copy it) and to the panels. Writers of a setting set the control
+  // and then run its handler.
+  // The ten colour buttons' clicks (barvaorClick .. barvappiClick): paint the
+  // button's current colour; n is the colour's place 0..9 in colourSettings().
+  void colourButtonClick(int n);
+  // The Format menu's ten "Barva" items (boznacr1Click .. PismapaneluI1Click):
+  // colour n chosen in ColorDialog1, painted and given to its button.
+  void colourMenuClick(int n);
+  // ColorDialog1 closed, confirmed or not: the selected-record commands wait
+  // for the next click on a record.
+  void ColorDialog1Close(platform::Component* sender = nullptr);
+  // Format → "Písmo": the font chooser.
+  void PismoClick(platform::Component* sender = nullptr);
+  // The font combo's name to the journals; the focus moves on.
+  void ComboBox1Change(platform::Component* sender = nullptr);
+  void ComboBox1Click(platform::Component* sender = nullptr);
+  // Bold, italic and underline on or off (tool buttons and Format menu alike).
+  void tucnesClick(platform::Component* sender = nullptr);
+  void kurzivasClick(platform::Component* sender = nullptr);
+  void podtrzenesClick(platform::Component* sender = nullptr);
+  // Left, centre and right alignment (tool buttons and Format menu alike).
+  void dolevaClick(platform::Component* sender = nullptr);
+  void nastredClick(platform::Component* sender = nullptr);
+  void dopravaClick(platform::Component* sender = nullptr);
+  // The hints of the fifty tool bar items in the mode CheckBox1..CheckBox3 choose.
+  void ApplyToolbarHints();
+  // Each of the fifty tool bar items shown or hidden as m1..m50 say.
+  void ShowToolbarItems();
+  // Gives the appearance controls their handlers; run once while the window is built.
+  void connectAppearance();
+
+  // Command enabling and grid events
+  // The mirror of the edit command into klikbutton, on every tick of Timer5.
+  void Timer5Timer(platform::Component* sender = nullptr);
+  // The four events of each journal grid, for the journal they belong to.
+  // The click also runs whenever the grid's current row changes.
+  void journalSelectCell(Journal journal, int col, int row, bool& canSelect);
+  void journalClick(Journal journal);
+  void journalDblClick(Journal journal);
+  void journalKeyDown(Journal journal, int& key, int shift);
+  // True while the program is locked: the journals then take no click,
+  // double click, key or row change. Every journal event asks it first.
+  virtual bool journalInputBlocked() const;
+  // Rewrites column 0 of all four journals as 1, 2, 3 ..., the spare row included.
+  void RenumberJournals();
+  // The info strip and the sort panels of one journal (i1Click .. i4Click).
+  void refreshInfoStrip(Journal journal);
+  // A move or exchange dialog that waits for a row pick takes the current
+  // row of the journal of this column set and shows itself again; with no
+  // dialog waiting they do nothing.
+  void ReopenMoveDialog(ColumnSet set);
+  void ReopenExchangeDialog(ColumnSet set);
+  // Binds the journal grids' events and the mirror timer.
+  void connectJournalEvents();
 
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);

@@ -83,6 +83,8 @@ void TForm1::ResetBeforeOpen() {
   for (MenuItem* mark : {commands.tn, commands.kn, commands.pn}) mark->setChecked(false);
   Font& font = prehled->font();
   font.setStyle(font.style() & ~(fsBold | fsItalic | fsUnderline));
+  // All four journals, not only the reference one, lose their styles.
+  for (StringGrid* journal : journals()) journal->font().setStyle(font.style());
   commands.Tucne1->setChecked(font.bold());
   commands.Kurziva1->setChecked(font.italic());
   commands.Podtrzene1->setChecked(font.underline());

@@ -39,16 +39,8 @@ void TForm1::FormCreate(Component*) {
   prehled3->setRow(prehledpl->row());
 
   SnapshotRowCounts();
-  if (settingsFileExists())
-    LoadSettings();
-  else
-    ResetDocument();
-
-  if (logotext->caption() == "Aktivováno") showSplash();
-
-  ccesta->setCaption(unnamedDocumentPath());
-  titulekprogramuClick();
-
+  // The font list is ready before the settings are read, so the stored font
+  // is found in it, reaches all four journals and stays selected.
   ComboBox* fonts = commands.ComboBox1;
   fonts->items().assign(app_.desktop().fontFamilies());
   fonts->setOwnerDraw(true);
@@ -59,6 +51,15 @@ void TForm1::FormCreate(Component*) {
   commands.dan->setOwnerDraw(true);
   commands.dan->setItemHeight(16);
   commands.dan->setDropDownCount(16);
+  if (settingsFileExists())
+    LoadSettings();
+  else
+    ResetDocument();
+
+  if (logotext->caption() == "Aktivováno") showSplash();
+
+  ccesta->setCaption(unnamedDocumentPath());
+  titulekprogramuClick();
 
   zakazClick();
   danChange();

@@ -1,0 +1,61 @@
+#include "datafile/data_file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/datafile/test_document.h"
+#include "platform/io/safe_file.h"
+#include "platform/io/temp_folder.h"
+
+namespace kvelbor {
+namespace {
+
+using platform::testing::TempFolder;
+using testing::TestDocument;
+
+TEST(DataFileIo, WritesTheFileAndReadsItBack) {
+  TempFolder folder;
+  const std::string path = folder / "Účet 2024.ucet";
+  TestDocument original(4);
+  original.fill(3, 2, 4, 1);
+  original.fields["p1"] = "1500,5";
+  original.fields[std::string(kFileVerifierField)] = "*verifier*99*";
+  TempFolder::write(path, "an older file");
+
+  writeDataFile(path, original.view());
+  EXPECT_EQ(TempFolder::read(path), encodeDataFile(original.view()));
+
+  TestDocument loaded;
+  const FieldTexts fields = applyDecodedDocument(readDataFile(path), loaded.grids());
+  EXPECT_EQ(fields.at("p1"), "1500,5");
+  EXPECT_EQ(fields.at(std::string(kFileVerifierField)), "*verifier*99*");
+  EXPECT_EQ(loaded.prehledpl.rowCount(), 4);
+  EXPECT_EQ(loaded.prehledpl.cell(3, 1), TestDocument::cellText("prehledpl", 3, 1));
+}
+
+// A file that cannot be created stays apart from other write failures, so the
+// caller can show its own message.
+TEST(DataFileIo, AFileThatCannotBeCreatedIsReportedAsSuch) {
+  TempFolder folder;
+  const TestDocument document;
+  EXPECT_THROW(writeDataFile(folder / "missing folder/Nový.ucet", document.view()), platform::FileCreateError);
+}
+
+TEST(DataFileIo, FilesThatCannotBeOpenedRaiseTheOpenError) {
+  TempFolder folder;
+  TempFolder::write(folder / "damaged.ucet", "\x02\x53\x02");
+  const std::string paths[] = {folder / "missing.ucet", folder.path(), folder / "damaged.ucet"};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    try {
+      readDataFile(path);
+      ADD_FAILURE() << "read";
+    } catch (const DataFileOpenError& e) {
+      EXPECT_EQ(e.what(), kDataFileOpenErrorText);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kvelbor
