@@ -158,7 +158,7 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
     if ((commands.*k.button)->down()) (commands.*k.button)->click();
 
   ikonkyClick();
-  applyHintOptions();
+  ApplyToolbarHints();
   zakazClick();
   srsClick();
   nastavsirkusClick();

@@ -527,16 +527,14 @@ class TForm1 : public platform::Form {
   void applyViewSwitches();
   // How many of the two tool bars the View menu shows (0..2).
   int toolBarsShown() const;
+  // The header strip and the column-title panel below the tool bars shown.
+  void placeTitlePanelBelowToolBars();
 
   // The settings files (program_settings_file.cpp). LoadSettings reads
   // "Nastavení.ini" over the defaults and applies it; SaveSettingsOnClose
   // writes it and the recent-file lists, reporting a failure once.
   void LoadSettings();
   void SaveSettingsOnClose();
-  // Hint texts of the tool bar items from CheckBox1..CheckBox3.
-  void applyHintOptions();
-  // The header strip and the column-title panel below the tool bars shown.
-  void placeTitlePanelBelowToolBars();
   // The column totals of every journal summed from its records.
   void recomputeColumnTotals();
 

@@ -66,10 +66,7 @@ void TForm1::ResetDocument() {
   }
   runColourButtonClicks();
 
-  odcara->setHeight(38);
-  static constexpr int kHeaderTop[] = {0, 25, 50};
-  Panel17->setTop(kHeaderTop[toolBarsShown()]);
-  Panel17->setHeight(41);
+  placeTitlePanelBelowToolBars();
 
   srsClick();
   zakazClick();
@@ -165,6 +162,13 @@ void TForm1::applyViewSwitches() {
 
 int TForm1::toolBarsShown() const {
   return (commands.standardni1->checked() ? 1 : 0) + (commands.Format1->checked() ? 1 : 0);
+}
+
+void TForm1::placeTitlePanelBelowToolBars() {
+  static constexpr int kTop[] = {0, 25, 50};
+  odcara->setHeight(38);
+  Panel17->setTop(kTop[toolBarsShown()]);
+  Panel17->setHeight(41);
 }
 
 // Laying out the status area of an item count is not built yet.

@@ -7,7 +7,6 @@
 #include "main/recent_file_lists.h"
 #include "main/settings_fields.h"
 #include "main/settings_values.h"
-#include "main/tool_bar_hints.h"
 #include "platform/io/ini_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
@@ -227,7 +226,7 @@ void TForm1::LoadSettings() {
   danChange();
   nastavsirkusClick();
   menubuttonClick();
-  applyHintOptions();
+  ApplyToolbarHints();
   applyViewSwitches();
 
   loadRecentFileList(ListBox1->items(), programFolder_ + kShortNamesFile);
@@ -263,16 +262,5 @@ void TForm1::SaveSettingsOnClose() {
 }
 
 void TForm1::puoClick(Component*) { SaveSettingsOnClose(); }
-
-void TForm1::applyHintOptions() {
-  applyToolBarHints(commands, {CheckBox1->checked(), CheckBox2->checked(), CheckBox3->checked()});
-}
-
-void TForm1::placeTitlePanelBelowToolBars() {
-  static constexpr int kTop[] = {0, 25, 50};
-  odcara->setHeight(38);
-  Panel17->setTop(kTop[toolBarsShown()]);
-  Panel17->setHeight(41);
-}
 
 }  // namespace kvelbor

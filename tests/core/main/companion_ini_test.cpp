@@ -160,6 +160,12 @@ TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
   EXPECT_EQ(form->ns[41]->value(), ns41);
   EXPECT_EQ(form->commands.barvapozadi->activeColor(), clYellow);
   EXPECT_EQ(form->commands.barvappi->activeColor(), clBtnFace);
+  // The appearance is applied: colours, the first alignment down, the styles down.
+  EXPECT_EQ(form->prehledpln->color(), clYellow);
+  EXPECT_EQ(form->aktual->font().color(), clBtnFace);
+  EXPECT_EQ(form->prehledpln->alignment(), Alignment::Right);
+  EXPECT_EQ(form->prehledpln->font().style(), fsBold);
+  EXPECT_EQ(form->prehledpln->font().name(), "Arial");
   EXPECT_EQ(form->serazenopodlenzd->caption(), "15");
   EXPECT_EQ(form->dr4->caption(), "1");
   EXPECT_EQ(form->serazenopodlepl->caption(), "18");
@@ -216,11 +222,16 @@ TEST_F(CompanionIni, WithoutTheFileTheTotalsAreSummedFromTheJournals) {
       {form->penize1p, "0"},    {form->penizeppn[2], "7"},  {form->penizeppn[1], "0"},
   };
   for (const auto& t : totals) EXPECT_EQ(t.total->text(), t.text) << t.total->name();
-  // Everything else takes the defaults of an absent key.
+  // Everything else takes the defaults of an absent key: every style and
+  // every alignment button is down, so all three styles apply and the first
+  // alignment, left, wins.
   EXPECT_TRUE(form->commands.standardni1->checked());
-  for (ToolButton* b : {form->commands.tucnes, form->commands.kurzivas, form->commands.podtrzenes,
-                        form->commands.doleva, form->commands.nastred, form->commands.doprava})
+  for (ToolButton* b : {form->commands.tucnes, form->commands.kurzivas, form->commands.podtrzenes})
     EXPECT_TRUE(b->down()) << b->name();
+  EXPECT_EQ(form->prehledpl->font().style(), fsBold | fsItalic | fsUnderline);
+  EXPECT_EQ(form->prehledpl->alignment(), Alignment::Left);
+  EXPECT_TRUE(form->commands.doleva->down());
+  EXPECT_FALSE(form->commands.nastred->down());
   EXPECT_EQ(form->ulozsouborlabel->caption(), "ANO");
   EXPECT_FALSE(fileExists(folder / "bez.ini"));
 }

@@ -209,6 +209,8 @@ TEST_F(ProgramSettingsFile, EverySettingComesBackInAFreshWindow) {
   EXPECT_EQ(form->commands.barvapozadi->activeColor(), clYellow);
   EXPECT_EQ(form->commands.barvapns->activeColor(), clGreen);
   EXPECT_EQ(form->commands.barvaor->activeColor(), clHighlight);
+  EXPECT_EQ(form->prehlednd->color(), clYellow);
+  EXPECT_EQ(form->Panel5->font().color(), clGreen);
   // The view switches are applied.
   EXPECT_FALSE(form->commands.Format1->checked());
   EXPECT_EQ(form->phorni2->height(), 0);
