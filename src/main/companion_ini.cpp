@@ -6,6 +6,7 @@
 #include "main/recent_file_lists.h"
 #include "main/settings_fields.h"
 #include "main/settings_values.h"
+#include "main/window_fields.h"
 #include "main/zero_fill.h"
 #include "platform/errors.h"
 #include "platform/io/ini_file.h"
@@ -179,7 +180,7 @@ void TForm1::recomputeColumnTotals() {
     // Empty amount cells count as 0, as the journal shows them.
     zeroFill(set, grid);
     try {
-      for (const auto& [field, total] : kvelbor::columnTotals(set, grid)) named<Edit>(field)->setText(total);
+      storeWindowFields(*this, kvelbor::columnTotals(set, grid));
     } catch (const ConversionError&) {
       // A damaged amount cell: the journal's totals stay as they were.
     }

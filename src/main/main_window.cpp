@@ -26,6 +26,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   placeHeaderPanels();
   buildCommandButtons();
   buildCommands();
+  wireJournalView();
   buildNonVisual();
   connectAppearance();
   connectJournalEvents();

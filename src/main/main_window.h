@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -379,6 +380,26 @@ class TForm1 : public platform::Form {
   void MEVClick(platform::Component* sender = nullptr);
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr);
+
+  // Journal view
+  // The journal and the column set that ndph, dan and pocetp choose, if any.
+  std::optional<Journal> activeJournal() const;
+  std::optional<ColumnSet> activeColumnSet() const;
+  // A click on the tax base switch: the focus leaves it.
+  void danClick(platform::Component* sender = nullptr);
+  // The View menu and the tool bar pop-up menu.
+  void standardni1Click(platform::Component* sender = nullptr);
+  void Format1Click(platform::Component* sender = nullptr);
+  void Stavovyradek1Click(platform::Component* sender = nullptr);
+  void Informace1Click(platform::Component* sender = nullptr);
+  void standardtClick(platform::Component* sender = nullptr);
+  void formattClick(platform::Component* sender = nullptr);
+  // Column widths of one column set: its grid, header, band and header area panels.
+  void ApplyColumnWidths(ColumnSet set);
+  // The zero fill of the active journal.
+  void FillEmptyAmountCells();
+  // Gives the view commands and the tax base switch their handlers.
+  void wireJournalView();
 
   // Appearance
   // The settings live in the Format tool bar's controls; each handler applies

@@ -171,7 +171,4 @@ void TForm1::placeTitlePanelBelowToolBars() {
   Panel17->setHeight(41);
 }
 
-// Laying out the status area of an item count is not built yet.
-void TForm1::ShowStatusLineTotals(const std::string&) {}
-
 }  // namespace kvelbor

@@ -7,6 +7,7 @@
 #include "main/column_sets.h"
 #include "main/main_window.h"
 #include "main/settings_values.h"
+#include "main/window_fields.h"
 #include "platform/io/ini_file.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/combo_box.h"
@@ -22,12 +23,6 @@ constexpr const char* kWidths = "Šířka";
 constexpr const char* kColours = "Barva";
 constexpr const char* kSorts = "Seřazení";
 constexpr const char* kWarningPrefix = "Není vyplněno pole - ";
-
-Component& fieldOf(const TForm1& form, const std::string& name) {
-  Component* found = form.findComponent(name);
-  if (!found) throw std::logic_error("The main window has no settings field " + name);
-  return *found;
-}
 
 // The 37 amount columns in the numbering both settings files use: the
 // journals in the order prehled, prehlednd, prehledpl, prehledpln, each with
@@ -56,7 +51,7 @@ std::string sortKey(std::size_t index, char part) { return std::to_string(index 
 }  // namespace
 
 void writeField(const TForm1& form, IniFile& ini, const FieldKey& key) {
-  Component& field = fieldOf(form, key.field);
+  Component& field = namedComponent<Component>(form, key.field);
   if (auto* spin = dynamic_cast<SpinEdit*>(&field))
     ini.writeInteger(key.section, key.key, spin->value());
   else if (auto* box = dynamic_cast<CheckBox*>(&field))
@@ -72,7 +67,7 @@ void writeField(const TForm1& form, IniFile& ini, const FieldKey& key) {
 }
 
 void readField(TForm1& form, const IniFile& ini, const FieldKey& key) {
-  Component& field = fieldOf(form, key.field);
+  Component& field = namedComponent<Component>(form, key.field);
   if (auto* spin = dynamic_cast<SpinEdit*>(&field))
     spin->setValue(ini.readInteger(key.section, key.key, spin->value()));
   else if (auto* box = dynamic_cast<CheckBox*>(&field))
@@ -88,7 +83,7 @@ void readField(TForm1& form, const IniFile& ini, const FieldKey& key) {
 }
 
 void readChoiceField(TForm1& form, const IniFile& ini, const FieldKey& key, bool (*valid)(std::string_view)) {
-  auto& label = dynamic_cast<Label&>(fieldOf(form, key.field));
+  auto& label = namedComponent<Label>(form, key.field);
   std::string read = ini.readString(key.section, key.key, label.caption());
   if (valid(read)) label.setCaption(std::move(read));
 }
@@ -118,8 +113,8 @@ void readColumnLayout(TForm1& form, const IniFile& ini) {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const FieldKey title{kTitles, std::to_string(i + 1), std::string(columns[i]->titleField)};
     readField(form, ini, title);
-    auto& warning = dynamic_cast<Label&>(fieldOf(form, std::string(columns[i]->warningField)));
-    warning.setCaption(kWarningPrefix + dynamic_cast<Panel&>(fieldOf(form, title.field)).caption());
+    namedComponent<Label>(form, columns[i]->warningField)
+        .setCaption(kWarningPrefix + namedComponent<Panel>(form, title.field).caption());
   }
   for (const FieldKey& key : widthKeys()) readField(form, ini, key);
   for (const ColourSetting& colour : colourSettings()) {
@@ -128,7 +123,7 @@ void readColumnLayout(TForm1& form, const IniFile& ini) {
   }
   for (std::size_t i = 0; i < std::size(kSortOrder); ++i) {
     const JournalInfo& journal = journalInfo(kSortOrder[i]);
-    auto& code = dynamic_cast<Label&>(fieldOf(form, std::string(journal.sortCodeField)));
+    auto& code = namedComponent<Label>(form, journal.sortCodeField);
     std::string read = ini.readString(kSorts, sortKey(i, 'a'), code.caption());
     if (isSortCode(journal.journal, read)) code.setCaption(std::move(read));
     readField(form, ini, {kSorts, sortKey(i, 'b'), std::string(journal.dateDirectionField)});
