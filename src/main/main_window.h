@@ -494,6 +494,15 @@ class TForm1 : public platform::Form {
   // Resets the document state before a new document is set up or a file is opened.
   void ResetBeforeOpen();
 
+  // ------------------------------------------------------------ companion INI
+  // The companion INI of a data file (companion_ini.h). Written after every
+  // save of dataFile, key by key; raises IniWriteError when it cannot be
+  // written. Read after every open of a current-generation data file: it
+  // restores the document's variant, totals, titles and view and applies the
+  // whole appearance; without the file the totals are recomputed.
+  void WriteCompanionIni(const std::string& dataFile);
+  void ReadCompanionIni(const std::string& dataFile);
+
  private:
   // Creation of the components, in the order of the constructor.
   void buildJournals();
@@ -537,14 +546,22 @@ class TForm1 : public platform::Form {
   void applyViewSwitches();
   // How many of the two tool bars the View menu shows (0..2).
   int toolBarsShown() const;
+  // The header strip and the column-title panel below the tool bars shown.
+  void placeTitlePanelBelowToolBars();
+
+  // The settings files (program_settings_file.cpp). LoadSettings reads
+  // "Nastavení.ini" over the defaults and applies it; SaveSettingsOnClose
+  // writes it and the recent-file lists, reporting a failure once.
+  void LoadSettings();
+  void SaveSettingsOnClose();
+  // The column totals of every journal summed from its records.
+  void recomputeColumnTotals();
 
   // Steps that other parts of the program provide; until they exist each
   // keeps the state as it is (see each definition).
   void CheckProgramPasswordSet();
   bool AskProgramPassword();
   bool settingsFileExists() const;
-  void LoadSettings();
-  void SaveSettingsOnClose();
   bool saveDocumentAs();
   bool saveDocument();
   void ReadCommandLineFile(const std::string& path);
