@@ -23,9 +23,9 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildJournals();
   buildColumnTitlesAndTotals();
   buildStateFields();
-  placeHeaderPanels();
   buildCommandButtons();
   buildCommands();
+  wireJournalView();
   buildNonVisual();
   connectAppearance();
   connectJournalEvents();
