@@ -95,11 +95,11 @@ class RecordDeletion : public kvelbor::testing::MainWindowTest {
       for (int i = 0; i < bar->panelCount(); ++i) bar->panel(i).setText("-");
   }
 
-  // Everything a deletion may change.
+  // The records and totals a deletion may change. (The status line is
+  // written anew by the journal view whenever the command completes.)
   struct Snapshot {
     std::map<std::string, std::vector<StringGrid::RowTexts>> grids;
     std::map<std::string, std::string> fields;
-    std::vector<std::string> status;
     bool operator==(const Snapshot&) const = default;
   };
   Snapshot snapshot() const {
@@ -112,7 +112,6 @@ class RecordDeletion : public kvelbor::testing::MainWindowTest {
     for (const Edit* total : form->columnTotals()) s.fields[total->name()] = total->text();
     for (const Edit* total : form->cashAndBankTotals()) s.fields[total->name()] = total->text();
     for (const Label* label : {form->konecse, form->cislos}) s.fields[label->name()] = label->caption();
-    s.status = statusTexts();
     return s;
   }
 
@@ -270,13 +269,12 @@ TEST_F(RecordDeletion, TheNextRecordOrTheLastOneIsSelected) {
     int records;
     int row;
     int selected;
-    bool recordCommandsOn;  // a change of row is reported as a click on a record
     const char* current;
   } cases[] = {
-      {{"1", 1, "3"}, 3, 0, 0, false, "Aktuální záznam: 1"},
-      {{"0", 1, "3"}, 3, 2, 1, true, "Aktuální záznam: 2"},
-      {{"0", 0, "3"}, 2, 1, 0, true, "Aktuální záznam: 1"},
-      {{"1", 0, "4"}, 1, 0, 0, false, "Aktuální záznam: "},
+      {{"1", 1, "3"}, 3, 0, 0, "Aktuální záznam: 1"},
+      {{"0", 1, "3"}, 3, 2, 1, "Aktuální záznam: 2"},
+      {{"0", 0, "3"}, 2, 1, 0, "Aktuální záznam: 1"},
+      {{"1", 0, "4"}, 1, 0, 0, "Aktuální záznam: "},
   };
   for (const auto& c : cases) {
     const ColumnSet set = *columnSetFor(c.switches.ndph, c.switches.dan, c.switches.pocetp);
@@ -296,7 +294,8 @@ TEST_F(RecordDeletion, TheNextRecordOrTheLastOneIsSelected) {
     if (StringGrid* companion = companionOf(info.journal)) {
       EXPECT_EQ(companion->row(), c.selected);
     }
-    EXPECT_EQ(form->commands.Smazatzaznam->enabled(), c.recordCommandsOn);
+    // The commands on one record wait for the next click on a record.
+    EXPECT_FALSE(form->commands.Smazatzaznam->enabled());
     EXPECT_EQ(form->commands.smazatvse->enabled(), c.records > 1);
     EXPECT_EQ(form->aktual->caption(), c.current);
   }
@@ -342,9 +341,9 @@ TEST_F(RecordDeletion, EachPlaceOfTheCommandsAsksAndNoChangesNothing) {
     EXPECT_EQ(grid("prehledpl").rowCount(), c.rowsAfter);
     if (c.answer == MessageResult::No) {
       EXPECT_TRUE(snapshot() == before);
-      // "Smazat všechny záznamy" runs the command enabling all the same: the
-      // commands on one record wait for a click again.
-      EXPECT_EQ(form->commands.smazatzaznam1->enabled(), oneRecord);
+      // The command enabling runs all the same: the commands on one record
+      // wait for a click again.
+      EXPECT_FALSE(form->commands.smazatzaznam1->enabled());
     } else {
       EXPECT_EQ(form->konecse->caption(), "BYLA EDITACE");
     }
@@ -380,8 +379,11 @@ TEST_F(RecordDeletion, AllRecordsLeaveTheActiveJournalOnly) {
     form->commands.smazatvse->click();
 
     const StringGrid& journal = grid(info.grid);
+    // Only the spare row is left, with "0" in its amount cells from the zero
+    // fill of the journal view.
     ASSERT_EQ(journal.rowCount(), 1);
-    EXPECT_EQ(journal.rowTexts(0), StringGrid::RowTexts(static_cast<std::size_t>(journal.colCount()), ""));
+    for (int col = 0; col < journal.colCount(); ++col)
+      EXPECT_EQ(journal.cell(col, 0), col < 4 ? "" : "0") << col;
     EXPECT_EQ(journal.rowHeight(0), 0);
     if (StringGrid* companion = companionOf(c.journal)) {
       ASSERT_EQ(companion->rowCount(), 1);
@@ -446,6 +448,7 @@ TEST_F(RecordDeletion, AnAmountThatIsNotANumberStopsTheDeletionBeforeAnythingCha
     c.spoil(*this);
     const std::size_t shown = desktop.messages().size();
     const Snapshot before = snapshot();
+    const std::vector<std::string> statusBefore = statusTexts();
 
     if (c.error) {
       try {
@@ -454,6 +457,7 @@ TEST_F(RecordDeletion, AnAmountThatIsNotANumberStopsTheDeletionBeforeAnythingCha
       } catch (const ConversionError& e) {
         EXPECT_EQ(std::string(e.what()), c.error);
       }
+      EXPECT_EQ(statusTexts(), statusBefore);
     } else {
       form->commands.Smazatzaznam->click();
     }
