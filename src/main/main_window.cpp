@@ -27,6 +27,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildCommandButtons();
   buildCommands();
   buildNonVisual();
+  connectDocumentCommands();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

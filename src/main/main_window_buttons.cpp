@@ -72,8 +72,6 @@ void TForm1::i3Click(Component*) {}
 void TForm1::i4Click(Component*) {}
 void TForm1::nastavsirkusClick(Component*) {}  // column widths
 void TForm1::puoClick(Component*) {}        // program settings file
-void TForm1::menubuttonClick(Component*) {}  // recent-file menu items
-void TForm1::onzClick(Component*) {}        // back to a new empty document
 void TForm1::MEPClick(Component*) {}        // spreadsheet export of the journal
 void TForm1::MEVClick(Component*) {}        // spreadsheet export of the listing
 void TForm1::danChange(Component*) {}       // view of the active journal
