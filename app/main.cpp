@@ -1,11 +1,49 @@
 #include <QApplication>
-#include <QWidget>
+#include <QStringList>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "desktop/qt_desktop.h"
+#include "main/program.h"
+#include "platform/ui/application.h"
+
+namespace {
+
+using namespace kvelbor;
+
+// The last line of defence: every handler already runs inside the
+// application's error report, so nothing should ever arrive here; if it does,
+// it is reported the same way instead of unwinding through Qt.
+class GuardedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  void setReport(platform::Application* app) { report_ = app; }
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (...) {
+      if (report_) report_->showException(std::current_exception());
+      return false;
+    }
+  }
+
+ private:
+  platform::Application* report_ = nullptr;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget window;
-  window.setWindowTitle("Kvelbor");
-  window.resize(640, 480);
-  window.show();
-  return app.exec();
+  GuardedApplication qt(argc, argv);
+  desktop::QtDesktop desktop;
+  std::vector<std::string> args;
+  const QStringList qtArgs = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(qtArgs[i].toStdString());
+  platform::Application app(desktop, QCoreApplication::applicationFilePath().toStdString(), args);
+  qt.setReport(&app);
+  const int code = runCashBook(app);
+  qt.setReport(nullptr);
+  return code;
 }

@@ -23,10 +23,12 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildJournals();
   buildColumnTitlesAndTotals();
   buildStateFields();
-  placeHeaderPanels();
   buildCommandButtons();
   buildCommands();
+  wireJournalView();
   buildNonVisual();
+  connectAppearance();
+  connectJournalEvents();
   connectDocumentCommands();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "platform/ui/button.h"
+#include "main/column_sets.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -381,6 +382,84 @@ class TForm1 : public platform::Form {
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr);
 
+  // Journal view
+  // The journal and the column set that ndph, dan and pocetp choose, if any.
+  std::optional<Journal> activeJournal() const;
+  std::optional<ColumnSet> activeColumnSet() const;
+  // A click on the tax base switch: the focus leaves it.
+  void danClick(platform::Component* sender = nullptr);
+  // The View menu and the tool bar pop-up menu.
+  void standardni1Click(platform::Component* sender = nullptr);
+  void Format1Click(platform::Component* sender = nullptr);
+  void Stavovyradek1Click(platform::Component* sender = nullptr);
+  void Informace1Click(platform::Component* sender = nullptr);
+  void standardtClick(platform::Component* sender = nullptr);
+  void formattClick(platform::Component* sender = nullptr);
+  // Column widths of one column set: its grid, header, band and header area panels.
+  void ApplyColumnWidths(ColumnSet set);
+  // The zero fill of the active journal.
+  void FillEmptyAmountCells();
+  // Gives the view commands and the tax base switch their handlers.
+  void wireJournalView();
+
+  // Appearance
+  // The settings live in the Format tool bar's controls; each handler applies
+  // its control's setting to all four journals (prehled first, the other
+  // three copy it) and to the panels. Writers of a setting set the control
+  // and then run its handler.
+  // The ten colour buttons' clicks (barvaorClick .. barvappiClick): paint the
+  // button's current colour; n is the colour's place 0..9 in colourSettings().
+  void colourButtonClick(int n);
+  // The Format menu's ten "Barva" items (boznacr1Click .. PismapaneluI1Click):
+  // colour n chosen in ColorDialog1, painted and given to its button.
+  void colourMenuClick(int n);
+  // ColorDialog1 closed, confirmed or not: the selected-record commands wait
+  // for the next click on a record.
+  void ColorDialog1Close(platform::Component* sender = nullptr);
+  // Format → "Písmo": the font chooser.
+  void PismoClick(platform::Component* sender = nullptr);
+  // The font combo's name to the journals; the focus moves on.
+  void ComboBox1Change(platform::Component* sender = nullptr);
+  void ComboBox1Click(platform::Component* sender = nullptr);
+  // Bold, italic and underline on or off (tool buttons and Format menu alike).
+  void tucnesClick(platform::Component* sender = nullptr);
+  void kurzivasClick(platform::Component* sender = nullptr);
+  void podtrzenesClick(platform::Component* sender = nullptr);
+  // Left, centre and right alignment (tool buttons and Format menu alike).
+  void dolevaClick(platform::Component* sender = nullptr);
+  void nastredClick(platform::Component* sender = nullptr);
+  void dopravaClick(platform::Component* sender = nullptr);
+  // The hints of the fifty tool bar items in the mode CheckBox1..CheckBox3 choose.
+  void ApplyToolbarHints();
+  // Each of the fifty tool bar items shown or hidden as m1..m50 say.
+  void ShowToolbarItems();
+  // Gives the appearance controls their handlers; run once while the window is built.
+  void connectAppearance();
+
+  // Command enabling and grid events
+  // The mirror of the edit command into klikbutton, on every tick of Timer5.
+  void Timer5Timer(platform::Component* sender = nullptr);
+  // The four events of each journal grid, for the journal they belong to.
+  // The click also runs whenever the grid's current row changes.
+  void journalSelectCell(Journal journal, int col, int row, bool& canSelect);
+  void journalClick(Journal journal);
+  void journalDblClick(Journal journal);
+  void journalKeyDown(Journal journal, int& key, int shift);
+  // True while the program is locked: the journals then take no click,
+  // double click, key or row change. Every journal event asks it first.
+  virtual bool journalInputBlocked() const;
+  // Rewrites column 0 of all four journals as 1, 2, 3 ..., the spare row included.
+  void RenumberJournals();
+  // The info strip and the sort panels of one journal (i1Click .. i4Click).
+  void refreshInfoStrip(Journal journal);
+  // A move or exchange dialog that waits for a row pick takes the current
+  // row of the journal of this column set and shows itself again; with no
+  // dialog waiting they do nothing.
+  void ReopenMoveDialog(ColumnSet set);
+  void ReopenExchangeDialog(ColumnSet set);
+  // Binds the journal grids' events and the mirror timer.
+  void connectJournalEvents();
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);
@@ -415,6 +494,15 @@ class TForm1 : public platform::Form {
   void ResetDocument();
   // Resets the document state before a new document is set up or a file is opened.
   void ResetBeforeOpen();
+
+  // ------------------------------------------------------------ companion INI
+  // The companion INI of a data file (companion_ini.h). Written after every
+  // save of dataFile, key by key; raises IniWriteError when it cannot be
+  // written. Read after every open of a current-generation data file: it
+  // restores the document's variant, totals, titles and view and applies the
+  // whole appearance; without the file the totals are recomputed.
+  void WriteCompanionIni(const std::string& dataFile);
+  void ReadCompanionIni(const std::string& dataFile);
 
   // ------------------------------------------------------------ documents
   // The File menu's document commands; their tool buttons forward to them.
@@ -462,8 +550,6 @@ class TForm1 : public platform::Form {
   void buildWindowOutline();
   void buildCommands();
   void buildNonVisual();
-  // Header and band panels over the columns of the journal shown at start.
-  void placeHeaderPanels();
 
   // A component owned by the window and placed on parent (the window itself when null).
   template <typename T>
@@ -498,6 +584,16 @@ class TForm1 : public platform::Form {
   void applyViewSwitches();
   // How many of the two tool bars the View menu shows (0..2).
   int toolBarsShown() const;
+  // The header strip and the column-title panel below the tool bars shown.
+  void placeTitlePanelBelowToolBars();
+
+  // The settings files (program_settings_file.cpp). LoadSettings reads
+  // "Nastavení.ini" over the defaults and applies it; SaveSettingsOnClose
+  // writes it and the recent-file lists, reporting a failure once.
+  void LoadSettings();
+  void SaveSettingsOnClose();
+  // The column totals of every journal summed from its records.
+  void recomputeColumnTotals();
 
   // Documents (main_window_documents.cpp).
   void connectDocumentCommands();
@@ -529,19 +625,15 @@ class TForm1 : public platform::Form {
   // action may go on: "Ne", or "Ano" and the document was saved.
   bool askSaveChanges(const std::string& caption);
   void deleteOldSettingsFile();
-  // Steps that the file password and settings files provide.
+  // Steps that the file password provides.
   void ChooseFilePassword();
   void CheckFilePassword();
-  void writeCompanionIniAfterSave(const std::string& dataFile);
-  void readCompanionIniAfterOpen(const std::string& dataFile);
 
   // Steps that other parts of the program provide; until they exist each
   // keeps the state as it is (see each definition).
   void CheckProgramPasswordSet();
   bool AskProgramPassword();
   bool settingsFileExists() const;
-  void LoadSettings();
-  void SaveSettingsOnClose();
   bool saveDocumentAs();
   bool saveDocument();
   void ReadCommandLineFile(const std::string& path);

@@ -5,6 +5,7 @@
 
 #include "datafile/data_file_io.h"
 #include "main/main_window.h"
+#include "main/recent_file_lists.h"
 #include "main/recent_file_update.h"
 #include "main/save_progress_window.h"
 #include "platform/io/paths.h"
@@ -44,7 +45,7 @@ void TForm1::connectDocumentCommands() {
   commands.Otevrit->onClick = [this](Component* sender) { OtevritClick(sender); };
   commands.Ulozit->onClick = [this](Component* sender) { UlozitClick(sender); };
   commands.Ulozitjako->onClick = [this](Component* sender) { UlozitjakoClick(sender); };
-  for (int n = 1; n <= kRecentFileLimit; ++n)
+  for (int n = 1; n <= kRecentFileItems; ++n)
     commands.posledni[static_cast<std::size_t>(n - 1)]->onClick = [this, n](Component*) { posledniClick(n); };
   Timer1->onTimer = [this](Component* sender) { Timer1Timer(sender); };
   Timer3->onTimer = [this](Component* sender) { Timer3Timer(sender); };
@@ -213,7 +214,7 @@ bool TForm1::ReadAccountFile() {
   // Save writes to the file just opened, never to the one before it.
   SaveDialog1->setFileName(path);
   titulekprogramuClick();
-  readCompanionIniAfterOpen(path);
+  ReadCompanionIni(path);
   return true;
 }
 
@@ -306,7 +307,7 @@ void TForm1::completeSave() {
   showSaveProgress();
   SnapshotRowCounts();
   rememberSavedFile(ListBox1->items(), ListBox2->items(), file);
-  writeCompanionIniAfterSave(file);
+  WriteCompanionIni(file);
 }
 
 // ---------------------------------------------------------------- save progress
@@ -364,14 +365,9 @@ void TForm1::menubuttonClick(Component*) {
   } else {
     commands.Konec->setVisible(true);
     commands.N5->setVisible(true);
-    for (int i = 0; i < shown && i < kRecentFileLimit; ++i) commands.posledni[static_cast<std::size_t>(i)]->setVisible(true);
+    for (int i = 0; i < shown && i < kRecentFileItems; ++i) commands.posledni[static_cast<std::size_t>(i)]->setVisible(true);
   }
-  const auto& names = ListBox1->items();
-  const auto& paths = ListBox2->items();
-  for (int i = 0; i < names.count() && i < kRecentFileLimit; ++i)
-    commands.posledni[static_cast<std::size_t>(i)]->setCaption(names.item(i));
-  for (int i = 0; i < paths.count() && i < kRecentFileLimit; ++i)
-    commands.posledni[static_cast<std::size_t>(i)]->setHint(paths.item(i));
+  showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
 }
 
 void TForm1::posledniClick(int n) {
@@ -389,7 +385,7 @@ void TForm1::OpenRecentEntry() {
 
 void TForm1::PickRecentPath() {
   const std::string& chosen = ps->caption();
-  for (int n = 1; n <= kRecentFileLimit; ++n) {
+  for (int n = 1; n <= kRecentFileItems; ++n) {
     if (chosen == std::to_string(n)) {
       cesta->setCaption(commands.posledni[static_cast<std::size_t>(n - 1)]->hint());
       return;
@@ -419,16 +415,5 @@ void TForm1::ChooseFilePassword() {}
 // Without the check dialog no password can be checked: a protected file is
 // treated as one whose password was not given, and nothing of it is loaded.
 void TForm1::CheckFilePassword() { akceheslo->setCaption("HESLO NENÍ SHODNÉ"); }
-
-// The companion INI comes with the settings files; until then the File menu
-// shows the recent files at once.
-void TForm1::writeCompanionIniAfterSave(const std::string&) {
-  menubuttonClick();
-  for (MenuItem* item : commands.posledni)
-    if (!item->hint().empty()) item->setEnabled(true);
-  ulozsouborlabel->setCaption("ANO");
-}
-
-void TForm1::readCompanionIniAfterOpen(const std::string&) {}
 
 }  // namespace kvelbor

@@ -39,16 +39,8 @@ void TForm1::FormCreate(Component*) {
   prehled3->setRow(prehledpl->row());
 
   SnapshotRowCounts();
-  if (settingsFileExists())
-    LoadSettings();
-  else
-    ResetDocument();
-
-  if (logotext->caption() == "Aktivováno") showSplash();
-
-  ccesta->setCaption(unnamedDocumentPath());
-  titulekprogramuClick();
-
+  // The font list is ready before the settings are read, so the stored font
+  // is found in it, reaches all four journals and stays selected.
   ComboBox* fonts = commands.ComboBox1;
   fonts->items().assign(app_.desktop().fontFamilies());
   fonts->setOwnerDraw(true);
@@ -59,6 +51,15 @@ void TForm1::FormCreate(Component*) {
   commands.dan->setOwnerDraw(true);
   commands.dan->setItemHeight(16);
   commands.dan->setDropDownCount(16);
+  if (settingsFileExists())
+    LoadSettings();
+  else
+    ResetDocument();
+
+  if (logotext->caption() == "Aktivováno") showSplash();
+
+  ccesta->setCaption(unnamedDocumentPath());
+  titulekprogramuClick();
 
   zakazClick();
   danChange();
@@ -181,12 +182,5 @@ bool TForm1::AskProgramPassword() { return false; }
 
 bool TForm1::settingsFileExists() const { return fileExists(programFolder_ + kSettingsFile); }
 
-// Reading the settings file starts from the defaults; applying the file's
-// keys comes with the settings file support.
-void TForm1::LoadSettings() { ResetDocument(); }
-
-// Rewriting the settings file and the recent-file lists comes with the
-// settings file support.
-void TForm1::SaveSettingsOnClose() {}
 
 }  // namespace kvelbor

@@ -9,7 +9,7 @@ namespace kvelbor {
 using namespace platform;
 
 void rememberSavedFile(StringList& shortNames, StringList& fullPaths, const std::string& path) {
-  if (fullPaths.count() >= kRecentFileLimit) return;
+  if (fullPaths.count() >= kRecentFileItems) return;
   if (shortNames.count() != fullPaths.count()) {
     std::vector<std::string> names;
     for (const std::string& full : fullPaths) names.push_back(extractFileName(full));

@@ -233,6 +233,7 @@ TEST_F(Documents, CancelledSaveAsChangesNothing) {
   desktop.answerFileDialog(folder / "firma.ucet");
   form->commands.Ulozitjako->click();
   const std::string bytes = TempFolder::read(folder / "firma.ucet");
+  const std::string companion = TempFolder::read(folder / "firma.ini");
   desktop.setNow({{2025, 1, 1}, 9, 0, 0});
   const std::string pz = form->pz->caption();
   addRecords(*form->prehlednd, nullptr, 1);
@@ -242,7 +243,8 @@ TEST_F(Documents, CancelledSaveAsChangesNothing) {
   form->commands.ulozitjako1->click();
 
   EXPECT_EQ(TempFolder::read(folder / "firma.ucet"), bytes);
-  EXPECT_EQ(folder.entries(), (std::set<std::string>{"firma.ucet"}));
+  EXPECT_EQ(TempFolder::read(folder / "firma.ini"), companion);
+  EXPECT_EQ(folder.entries(), (std::set<std::string>{"firma.ini", "firma.ucet"}));
   EXPECT_EQ(form->zcesta->caption(), "firma.ucet");
   EXPECT_EQ(form->SaveDialog1->fileName(), folder / "firma.ucet");
   EXPECT_EQ(form->konecse->caption(), "BYLA EDITACE");

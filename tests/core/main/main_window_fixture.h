@@ -26,14 +26,17 @@ class MainWindowTest : public ::testing::Test {
 
   std::string exePath() const { return folder / "kvelbor"; }
 
-  TForm1& start(std::vector<std::string> args = {}) {
+  // Window may be a test's own kind of main window.
+  template <typename Window = TForm1>
+  Window& start(std::vector<std::string> args = {}) {
     app = std::make_unique<platform::Application>(desktop, exePath(), std::move(args));
     desktop.onModal<Tlogo>([this](Tlogo&) {
       ++splashesShown;
       desktop.advance(1800);
     });
-    form = &app->createForm<TForm1>(*app, folder.path());
-    return *form;
+    Window& window = app->createForm<Window>(*app, folder.path());
+    form = &window;
+    return window;
   }
 
   // A component of the main window by name; fails the test when it is missing.

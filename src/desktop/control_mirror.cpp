@@ -1,0 +1,111 @@
+#include "desktop/control_mirror.h"
+
+#include <typeinfo>
+
+#include "desktop/font_substitution.h"
+#include "desktop/form_window.h"
+#include "platform/ui/color.h"
+
+namespace kvelbor::desktop {
+
+QColor qtColor(platform::Color color) {
+  const platform::Rgb rgb = platform::resolveColor(color);
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QString qtCaption(const std::string& caption) { return QString::fromStdString(caption); }
+
+QString plainCaption(const std::string& caption) {
+  const QString in = QString::fromStdString(caption);
+  QString out;
+  out.reserve(in.size());
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    if (in[i] == u'&') {
+      if (i + 1 < in.size() && in[i + 1] == u'&') out += u'&', ++i;
+      continue;
+    }
+    out += in[i];
+  }
+  return out;
+}
+
+ControlMirror::ControlMirror(FormWindow& window, platform::Control& control)
+    : window_(&window), control_(&control), kind_(typeid(control)) {}
+
+ControlMirror::~ControlMirror() { delete widget_.data(); }
+
+void ControlMirror::setWidget(QWidget* widget) { widget_ = widget; }
+
+void ControlMirror::retire() {
+  if (retired_) return;
+  retired_ = true;
+  onRetire();
+  if (widget_) {
+    widget_->hide();
+    // Out of the window's tree, so that it outlives the window until it is deleted.
+    widget_->setParent(nullptr);
+  }
+}
+
+QRect ControlMirror::placement(const QWidget&) const {
+  const platform::Control& c = *control_;
+  return QRect(c.left(), c.top(), c.width(), c.height());
+}
+
+void ControlMirror::act(const std::function<void()>& fn) {
+  if (retired_) return;
+  window_->userAction(fn);
+}
+
+namespace {
+
+// A hint shows as a tool tip when it is not empty and hints are on for the
+// control or one of its parents.
+QString toolTipOf(const platform::Control& control) {
+  if (control.hint().empty()) return {};
+  for (const platform::Control* c = &control; c; c = c->parent())
+    if (c->showHint()) return QString::fromStdString(control.hint());
+  return {};
+}
+
+}  // namespace
+
+void ControlMirror::refresh(QWidget* container) {
+  if (retired_ || !widget_) return;
+  const platform::Control& c = *control_;
+  QWidget& w = *widget_;
+  if (w.parentWidget() != container) {
+    w.setParent(container);
+    if (liesBelow()) w.lower();
+    visible_.reset();
+  }
+  applyIfChanged(enabled_, c.enabled(), [&](bool e) { w.setEnabled(e); });
+  applyIfChanged(font_, c.font(), [&](const platform::Font& f) {
+    w.setFont(toQFont(f, defaultPointSize()));
+    QPalette p = w.palette();
+    p.setColor(textRole(), qtColor(f.color()));
+    if (textRole() == QPalette::WindowText) p.setColor(QPalette::ButtonText, qtColor(f.color()));
+    w.setPalette(p);
+  });
+  if (const auto role = backgroundRole()) {
+    applyIfChanged(color_, c.color(), [&](platform::Color color) {
+      QPalette p = w.palette();
+      p.setColor(*role, qtColor(color));
+      w.setPalette(p);
+    });
+    applyIfChanged(fill_, *role == QPalette::Window && fillsBackground(),
+                   [&](bool fill) { w.setAutoFillBackground(fill); });
+  }
+  applyIfChanged(toolTip_, toolTipOf(c), [&](const QString& tip) { w.setToolTip(tip); });
+  applyIfChanged(cursor_, c.cursor(), [&](platform::Cursor cursor) {
+    if (cursor == platform::Cursor::Hand)
+      w.setCursor(Qt::PointingHandCursor);
+    else
+      w.unsetCursor();
+  });
+  refreshContent();
+  applyIfChanged(geometry_, placement(*container), [&](const QRect& r) { w.setGeometry(r); });
+  applyIfChanged(visible_, shownNow(), [&](bool v) { w.setVisible(v); });
+}
+
+}  // namespace kvelbor::desktop

@@ -1,0 +1,79 @@
+#include "desktop/font_chooser.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "desktop/font_substitution.h"
+
+namespace kvelbor::desktop {
+
+FontChooser::FontChooser(const platform::Font& font, const std::vector<std::string>& families,
+                         QWidget* parent)
+    : QDialog(parent),
+      font_(font),
+      families_(new QListWidget(this)),
+      bold_(new QCheckBox(QStringLiteral("&Tučné"), this)),
+      italic_(new QCheckBox(QStringLiteral("&Kurzíva"), this)),
+      size_(new QSpinBox(this)) {
+  setWindowTitle(QStringLiteral("Písmo"));
+  const QString current = QString::fromStdString(font.name());
+  for (const std::string& family : families) {
+    auto* item = new QListWidgetItem(QString::fromStdString(family), families_);
+    platform::Font face;  // each family drawn in its own face
+    face.setName(family);
+    item->setFont(toQFont(face, 10));
+    if (QString::fromStdString(family).compare(current, Qt::CaseInsensitive) == 0)
+      families_->setCurrentItem(item);
+  }
+  bold_->setChecked(font.bold());
+  italic_->setChecked(font.italic());
+  size_->setRange(0, 999);
+  size_->setValue(font.size());
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
+  ok->setDefault(true);
+  cancel->setAutoDefault(false);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(families_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+
+  auto* layout = new QGridLayout(this);
+  auto* familyLabel = new QLabel(QStringLiteral("&Písmo:"), this);
+  familyLabel->setBuddy(families_);
+  auto* sizeLabel = new QLabel(QStringLiteral("&Velikost:"), this);
+  sizeLabel->setBuddy(size_);
+  layout->addWidget(familyLabel, 0, 0);
+  layout->addWidget(families_, 1, 0, 4, 1);
+  layout->addWidget(bold_, 1, 1);
+  layout->addWidget(italic_, 2, 1);
+  layout->addWidget(sizeLabel, 3, 1);
+  layout->addWidget(size_, 4, 1);
+  layout->addWidget(buttons, 5, 0, 1, 2);
+  resize(360, 320);
+}
+
+platform::Font FontChooser::font() const {
+  platform::Font out = font_;
+  // Only a family the user actually moved to replaces the given name.
+  if (const QListWidgetItem* item = families_->currentItem()) {
+    const std::string picked = item->text().toStdString();
+    if (QString::fromStdString(picked).compare(QString::fromStdString(font_.name()),
+                                               Qt::CaseInsensitive) != 0)
+      out.setName(picked);
+  }
+  int style = font_.style() & ~(platform::fsBold | platform::fsItalic);
+  if (bold_->isChecked()) style |= platform::fsBold;
+  if (italic_->isChecked()) style |= platform::fsItalic;
+  out.setStyle(style);
+  out.setSize(size_->value());
+  return out;
+}
+
+}  // namespace kvelbor::desktop

@@ -1,0 +1,375 @@
+#include "desktop/form_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QSignalBlocker>
+#include <QWidget>
+
+#include "desktop/key_mapping.h"
+#include "desktop/menu_mirror.h"
+#include "desktop/mirror_factory.h"
+#include "desktop/qt_desktop.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/mnemonic.h"
+
+namespace kvelbor::desktop {
+
+// The top-level widget: its close box asks the form instead of closing.
+class WindowWidget : public QWidget {
+ public:
+  WindowWidget(FormWindow& owner, QWidget* parent) : QWidget(parent, Qt::Window), owner_(owner) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    owner_.closeRequested();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    owner_.layOut();
+    if (event->spontaneous()) owner_.userMovedOrResized();
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    if (event->spontaneous()) owner_.userMovedOrResized();
+  }
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) owner_.userMovedOrResized();
+  }
+
+ private:
+  FormWindow& owner_;
+};
+
+FormWindow::FormWindow(QtDesktop& desktop, platform::Form& form, QWidget* owner)
+    : desktop_(&desktop), form_(&form), window_(new WindowWidget(*this, owner)) {
+  window_->setAttribute(Qt::WA_DeleteOnClose, false);
+  window_->setObjectName(QString::fromStdString(form.name()));
+  scroll_ = new QScrollArea(window_);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  client_ = new QWidget;
+  client_->setAutoFillBackground(true);
+  scroll_->setWidget(client_);
+  // The user's scrolling is the form's scroll position.
+  QObject::connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, window_,
+                   [this](int value) {
+                     if (!attached()) return;
+                     horzScroll_ = value;
+                     form_->setHorzScrollPosition(value);
+                   });
+  refresh();
+}
+
+FormWindow::~FormWindow() {
+  // The widgets go first: while Qt tears them down they may still call the mirrors.
+  delete window_.data();
+  mirrors_.clear();
+  menu_.reset();
+}
+
+QWidget& FormWindow::window() const { return *window_; }
+
+QWidget* FormWindow::windowWidget() const { return window_; }
+
+void FormWindow::show(bool modal) {
+  if (!window_) return;
+  if (modal) window_->setWindowModality(Qt::ApplicationModal);
+  const platform::Form& f = *form_;
+  if (f.position() == platform::FormPosition::ScreenCenter) {
+    QScreen* screen = window_->parentWidget() ? window_->parentWidget()->screen()
+                                              : QGuiApplication::primaryScreen();
+    if (screen) {
+      QRect frame = window_->frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      window_->move(frame.topLeft());
+    }
+  }
+  switch (f.windowState()) {
+    case platform::WindowState::Maximized: window_->showMaximized(); break;
+    case platform::WindowState::Minimized: window_->showMinimized(); break;
+    case platform::WindowState::Normal: window_->show(); break;
+  }
+  state_ = f.windowState();
+  window_->raise();
+  window_->activateWindow();
+  focusActiveControl();
+}
+
+void FormWindow::detach() {
+  if (!form_) return;
+  form_ = nullptr;
+  for (auto& [control, mirror] : mirrors_) mirror->retire();
+  if (menu_) menu_->retire();
+  if (window_) window_->hide();
+}
+
+void FormWindow::userAction(const std::function<void()>& fn) {
+  if (!attached()) return;
+  desktop_->userAction(fn);
+}
+
+namespace {
+
+Qt::WindowFlags flagsFor(const platform::Form& form) {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (form.borderStyle()) {
+    case platform::BorderStyle::Sizeable:
+      flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
+      break;
+    case platform::BorderStyle::Dialog:
+      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+      break;
+    case platform::BorderStyle::ToolWindow:
+      flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      break;
+    case platform::BorderStyle::NoIcons:
+      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      break;
+    case platform::BorderStyle::None: flags = Qt::Window | Qt::FramelessWindowHint; break;
+  }
+  if (form.hasCloseBox()) flags |= Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+  if (form.formStyle() == platform::FormStyle::StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+bool fixedSize(const platform::Form& form) {
+  return form.borderStyle() != platform::BorderStyle::Sizeable;
+}
+
+}  // namespace
+
+void FormWindow::applyWindowProperties() {
+  refreshMenuBar();
+  const platform::Form& f = *form_;
+  QWidget& w = *window_;
+  applyIfChanged(flags_, static_cast<int>(flagsFor(f)), [&](int flags) {
+    const bool wasVisible = w.isVisible();
+    w.setWindowFlags(Qt::WindowFlags(flags));
+    if (wasVisible) w.show();  // changing the flags hides a window
+  });
+  applyIfChanged(caption_, QString::fromStdString(f.caption()),
+                 [&](const QString& c) { w.setWindowTitle(c); });
+  applyIfChanged(color_, f.color(), [&](platform::Color color) {
+    QPalette p = client_->palette();
+    p.setColor(QPalette::Window, qtColor(color));
+    client_->setPalette(p);
+  });
+  applyIfChanged(enabled_, f.enabled(), [&](bool e) { client_->setEnabled(e); });
+  const QSize clientSize(f.clientWidth(), f.clientHeight());
+  applyIfChanged(scrollWidth_, f.scrollWidth(), [&](int width) {
+    client_->resize(std::max(width, clientSize.width()), clientSize.height());
+  });
+  applyIfChanged(clientSize_, clientSize, [&](const QSize& size) {
+    client_->resize(std::max(f.scrollWidth(), size.width()), size.height());
+  });
+  // The form's size is its client area; the menu bar comes on top of it.
+  applyIfChanged(outerSize_, clientSize + QSize(0, frameHeight()), [&](const QSize& outer) {
+    if (fixedSize(f))
+      w.setFixedSize(outer);
+    else
+      w.resize(outer);
+    layOut();
+  });
+  applyIfChanged(position_, QPoint(f.left(), f.top()), [&](const QPoint& p) {
+    if (f.position() != platform::FormPosition::ScreenCenter) w.move(p);
+  });
+  applyIfChanged(horzScroll_, f.horzScrollPosition(), [&](int pos) {
+    QSignalBlocker block(scroll_->horizontalScrollBar());
+    scroll_->horizontalScrollBar()->setValue(pos);
+  });
+  if (state_ && *state_ != f.windowState() && w.isVisible()) {
+    state_ = f.windowState();
+    switch (f.windowState()) {
+      case platform::WindowState::Maximized: w.showMaximized(); break;
+      case platform::WindowState::Minimized: w.showMinimized(); break;
+      case platform::WindowState::Normal: w.showNormal(); break;
+    }
+  }
+}
+
+void FormWindow::userMovedOrResized() {
+  if (!attached() || !window_) return;
+  platform::Form& f = *form_;
+  const Qt::WindowStates qtState = window_->windowState();
+  const platform::WindowState state = (qtState & Qt::WindowMinimized)   ? platform::WindowState::Minimized
+                                      : (qtState & Qt::WindowMaximized) ? platform::WindowState::Maximized
+                                                                        : platform::WindowState::Normal;
+  // The window is the form's: what the user did to it is what the form reads
+  // back (its bounds are those of the normal state).
+  state_ = state;
+  f.setWindowState(state);
+  if (state == platform::WindowState::Normal) {
+    const QSize client(window_->width(), window_->height() - frameHeight());
+    clientSize_ = client;
+    outerSize_ = window_->size();
+    f.setClientWidth(client.width());
+    f.setClientHeight(client.height());
+    position_ = window_->pos();
+    f.setLeft(window_->x());
+    f.setTop(window_->y());
+  }
+  refresh();
+}
+
+int FormWindow::frameHeight() const {
+  // A content wider than the client area scrolls with a bar below it, as the
+  // original's window scroll bar lay outside the client area.
+  const bool scrolls = form_ && form_->scrollWidth() > form_->clientWidth();
+  return menuBarHeight() + (scrolls ? scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+}
+
+int FormWindow::menuBarHeight() const {
+  return menuBar_ && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0;
+}
+
+void FormWindow::refreshMenuBar() {
+  platform::MainMenu* menu = form_->menu();
+  if (!menu) {
+    if (menuBar_) menuBar_->hide();
+    return;
+  }
+  if (!menuBar_) menuBar_ = new QMenuBar(window_);
+  if (!menu_ || !menu_->showsRoot(menu->items()) || !menu_->update()) {
+    // The items changed: the bar is built anew, the old menus go once no
+    // handler of theirs runs.
+    if (menu_) {
+      menu_->retire();
+      desktop_->retire(std::move(menu_));
+    }
+    menuBar_->clear();
+    menu_ = std::make_unique<MenuMirror>([this](platform::MenuItem& item) {
+      userAction([&item] { item.userClick(); });
+    });
+    menu_->fillBar(*menuBar_, menu->items());
+  }
+  menuBar_->show();
+}
+
+void FormWindow::layOut() {
+  if (!window_) return;
+  const int top = menuBarHeight();
+  if (menuBar_) menuBar_->setGeometry(0, 0, window_->width(), top);
+  scroll_->setGeometry(0, top, window_->width(), window_->height() - top);
+}
+
+void FormWindow::refresh() {
+  if (!attached() || !window_) return;
+  applyWindowProperties();
+  seen_.clear();
+  sync(*form_, client_, true);
+  for (auto it = mirrors_.begin(); it != mirrors_.end();) {
+    if (seen_.count(it->first)) {
+      ++it;
+      continue;
+    }
+    it->second->retire();
+    desktop_->retire(std::move(it->second));
+    it = mirrors_.erase(it);
+  }
+}
+
+void FormWindow::sync(platform::Control& parent, QWidget* container, bool create) {
+  for (platform::Control* child : parent.children()) {
+    if (dynamic_cast<platform::Form*>(child)) continue;  // a form is a window of its own
+    auto it = mirrors_.find(child);
+    if (it != mirrors_.end() && it->second->kind() != std::type_index(typeid(*child))) {
+      // A new control of another kind took the place of a destroyed one.
+      it->second->retire();
+      desktop_->retire(std::move(it->second));
+      mirrors_.erase(it);
+      it = mirrors_.end();
+    }
+    // Hidden controls get no widget until they first show; once made, a
+    // widget stays while its control exists.
+    const bool makeHere = create && child->visible();
+    if (it == mirrors_.end() && makeHere)
+      it = mirrors_.emplace(child, createMirror(*this, *child)).first;
+    if (it == mirrors_.end() || !container) {
+      // No widget here, or none for its parent to hold it: any widget left
+      // below goes with the next clean-up.
+      sync(*child, nullptr, false);
+      continue;
+    }
+    seen_[child] = true;
+    ControlMirror& mirror = *it->second;
+    mirror.refresh(container);
+    sync(*child, mirror.childContainer(), makeHere);
+  }
+}
+
+void FormWindow::keyPressed(const QKeyEvent& event, QWidget* widget) {
+  const KeyStroke stroke = keyStroke(event);
+  bool used = false;
+  userAction([&] { used = form_->userKeyDown(stroke.key, stroke.shift); });
+  if (!attached()) return;
+  if (used) return;  // a used key types no character
+  if (ControlMirror* mirror = mirrorAt(widget); mirror && !mirror->retired()) {
+    mirror->unusedKey(event);
+    if (!attached()) return;
+  }
+  if (stroke.shift == platform::ssAlt && openMenuOf(stroke.key)) return;
+  for (char32_t ch : stroke.chars) userAction([&] { form_->userKeyPress(ch); });
+}
+
+bool FormWindow::openMenuOf(int key) {
+  if (!menuBar_ || menuBar_->isHidden() || key < 'A' || key > 'Z') return false;
+  const char32_t letter = static_cast<char32_t>(key - 'A' + 'a');
+  for (QAction* action : menuBar_->actions()) {
+    const std::string caption = action->text().section(u'\t', 0, 0).toStdString();
+    if (action->isVisible() && action->isEnabled() && platform::mnemonicOf(caption) == letter) {
+      menuBar_->setActiveAction(action);
+      return true;
+    }
+  }
+  return false;
+}
+
+void FormWindow::charactersCommitted(const QString& text) {
+  for (char32_t ch : characters(text)) userAction([&] { form_->userKeyPress(ch); });
+}
+
+void FormWindow::closeRequested() {
+  userAction([&] { form_->userClose(); });
+}
+
+void FormWindow::qtFocusMoved(QWidget* widget) {
+  if (!attached()) return;
+  ControlMirror* mirror = mirrorAt(widget);
+  if (!mirror || mirror->retired()) return;
+  platform::Control& control = mirror->control();
+  if (form_->activeControl() == &control) return;
+  userAction([&] { form_->userFocus(control); });
+}
+
+void FormWindow::focusActiveControl() {
+  if (!attached()) return;
+  platform::Control* active = form_->activeControl();
+  ControlMirror* mirror = active ? mirrorOf(*active) : nullptr;
+  if (mirror && mirror->focusWidget()) mirror->focusWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+ControlMirror* FormWindow::mirrorOf(const platform::Control& control) const {
+  auto it = mirrors_.find(&control);
+  return it == mirrors_.end() ? nullptr : it->second.get();
+}
+
+ControlMirror* FormWindow::mirrorAt(const QWidget* widget) const {
+  for (const QWidget* w = widget; w && w != window_; w = w->parentWidget())
+    for (const auto& [control, mirror] : mirrors_)
+      if (mirror->widget() == w) return mirror.get();
+  return nullptr;
+}
+
+}  // namespace kvelbor::desktop

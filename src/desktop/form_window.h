@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "desktop/control_mirror.h"
+#include "desktop/retirable.h"
+#include "platform/ui/form.h"
+
+class QKeyEvent;
+class QMenuBar;
+class QScrollArea;
+class QWidget;
+
+namespace kvelbor::desktop {
+
+class QtDesktop;
+class MenuMirror;
+class WindowWidget;
+
+// The Qt window of a shown form: a top-level widget with the form's menu bar
+// and a client area (scrollable when the form has a scroll width) in which
+// every control is a widget at its absolute position. The window never
+// closes itself: the close box asks the form, and the desktop drops the
+// window when the form is hidden or destroyed.
+class FormWindow : public Retirable {
+ public:
+  // owner: the window this one stays in front of and closes with (the
+  // innermost modal form's window while a modal form runs), or null.
+  FormWindow(QtDesktop& desktop, platform::Form& form, QWidget* owner);
+  ~FormWindow() override;
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  QtDesktop& desktop() const { return *desktop_; }
+  // The form; only while attached.
+  platform::Form& form() const { return *form_; }
+  bool attached() const { return form_ != nullptr; }
+  QWidget& window() const;
+  // The top-level widget, or null once Qt has deleted it.
+  QWidget* windowWidget() const;
+  QWidget& client() const { return *client_; }
+  QScrollArea& scrollArea() const { return *scroll_; }
+
+  // Shows the window (modal: it blocks input to every window that exists now).
+  void show(bool modal);
+  // Brings the window up to date with the form and its controls.
+  void refresh();
+  // Cuts the window off from the form and hides it.
+  void detach();
+  // Runs user input through the desktop, unless detached.
+  void userAction(const std::function<void()>& fn);
+
+  // Input that the window routes into the form.
+  // A key pressed in the window; widget is where Qt sent it.
+  void keyPressed(const QKeyEvent& event, QWidget* widget);
+  void charactersCommitted(const QString& text);
+  void closeRequested();
+  // The user moved, resized, maximised or minimised the window.
+  void userMovedOrResized();
+  void qtFocusMoved(QWidget* widget);
+  // Moves the Qt focus to the form's active control.
+  void focusActiveControl();
+
+  ControlMirror* mirrorOf(const platform::Control& control) const;
+  // The control whose widget holds w (w itself or a parent of it), or null.
+  ControlMirror* mirrorAt(const QWidget* widget) const;
+
+ private:
+  void sync(platform::Control& parent, QWidget* container, bool create);
+  void applyWindowProperties();
+  void refreshMenuBar();
+  // Alt with a letter that no control used opens the menu bar's menu of that letter.
+  bool openMenuOf(int key);
+  void layOut();
+  int menuBarHeight() const;
+  // What the window adds to the client area's height: the menu bar and a
+  // horizontal scroll bar.
+  int frameHeight() const;
+  friend class WindowWidget;
+
+  QtDesktop* desktop_;
+  platform::Form* form_;
+  std::unordered_map<const platform::Control*, std::unique_ptr<ControlMirror>> mirrors_;
+  std::unordered_map<const platform::Control*, bool> seen_;
+  QPointer<WindowWidget> window_;
+  QScrollArea* scroll_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::unique_ptr<MenuMirror> menu_;
+  QWidget* client_ = nullptr;
+  // What was last applied from the form.
+  std::optional<QString> caption_;
+  std::optional<QSize> clientSize_;
+  std::optional<QSize> outerSize_;
+  std::optional<QPoint> position_;
+  std::optional<int> scrollWidth_;
+  std::optional<int> horzScroll_;
+  std::optional<platform::Color> color_;
+  std::optional<bool> enabled_;
+  std::optional<int> flags_;
+  std::optional<platform::WindowState> state_;
+};
+
+}  // namespace kvelbor::desktop

@@ -1,0 +1,103 @@
+#include "desktop/message_box.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kvelbor::desktop {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::MessageResult;
+
+QString messageText(const std::string& text) {
+  QString out;
+  const QString in = QString::fromStdString(text);
+  out.reserve(in.size());
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    if (in[i] == u'\r') {
+      out += u'\n';
+      if (i + 1 < in.size() && in[i + 1] == u'\n') ++i;
+    } else {
+      out += in[i];
+    }
+  }
+  return out;
+}
+
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+struct ButtonSpec {
+  const char* caption;
+  QMessageBox::ButtonRole role;
+  MessageResult result;
+};
+
+std::vector<ButtonSpec> buttonsFor(MessageButtons buttons) {
+  const ButtonSpec ok{"OK", QMessageBox::AcceptRole, MessageResult::Ok};
+  const ButtonSpec yes{"Ano", QMessageBox::YesRole, MessageResult::Yes};
+  const ButtonSpec no{"Ne", QMessageBox::NoRole, MessageResult::No};
+  const ButtonSpec cancel{"Storno", QMessageBox::RejectRole, MessageResult::Cancel};
+  switch (buttons) {
+    case MessageButtons::Ok: return {ok};
+    case MessageButtons::OkCancel: return {ok, cancel};
+    case MessageButtons::YesNo: return {yes, no};
+    case MessageButtons::YesNoCancel: return {yes, no, cancel};
+  }
+  return {ok};
+}
+
+MessageResult escapeAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: return MessageResult::Ok;
+    case MessageButtons::YesNo: return MessageResult::No;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel: return MessageResult::Cancel;
+  }
+  return MessageResult::Ok;
+}
+
+}  // namespace
+
+MessageBox::MessageBox(const platform::MessageBoxRequest& request, QWidget* parent)
+    : box_(std::make_unique<QMessageBox>(parent)), escapeResult_(escapeAnswer(request.buttons)) {
+  box_->setWindowTitle(QString::fromStdString(request.caption));
+  box_->setTextFormat(Qt::PlainText);
+  box_->setText(messageText(request.text));
+  box_->setIcon(qtIcon(request.icon));
+  QPushButton* first = nullptr;
+  for (const ButtonSpec& spec : buttonsFor(request.buttons)) {
+    QPushButton* button = box_->addButton(QString::fromUtf8(spec.caption), spec.role);
+    button->setAutoDefault(false);
+    if (!first) first = button;
+    choices_.push_back({button, spec.result});
+    if (spec.result == escapeResult_) box_->setEscapeButton(button);
+  }
+  box_->setDefaultButton(first);
+}
+
+MessageBox::~MessageBox() = default;
+
+MessageResult MessageBox::resultFor(const QAbstractButton* button) const {
+  for (const Choice& c : choices_)
+    if (c.button == button) return c.result;
+  return escapeResult_;
+}
+
+MessageResult MessageBox::exec() {
+  box_->exec();
+  return resultFor(box_->clickedButton());
+}
+
+}  // namespace kvelbor::desktop

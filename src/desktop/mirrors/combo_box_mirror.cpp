@@ -1,0 +1,79 @@
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "desktop/font_substitution.h"
+#include "desktop/form_window.h"
+#include "desktop/mirrors/mirrors.h"
+#include "desktop/qt_desktop.h"
+#include "platform/ui/combo_box.h"
+
+namespace kvelbor::desktop {
+
+namespace {
+
+// A drop-down list without free text. The selection shown is the
+// component's ItemIndex; a pick in the open list goes to the component, which
+// runs its handlers. Owner-drawn boxes show each item in the font the draw
+// handler gives it (font lists show each family in its own face).
+class ComboBoxMirror : public ControlMirror {
+ public:
+  ComboBoxMirror(FormWindow& window, platform::ComboBox& combo) : ControlMirror(window, combo), combo_(combo) {
+    auto* box = new QComboBox;
+    box->setEditable(false);
+    box->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(box, &QComboBox::activated, box, [this](int index) {
+      act([this, index] { combo_.userPick(index); });
+    });
+    box_ = box;
+    setWidget(box);
+  }
+
+  void unusedKey(const QKeyEvent& event) override {
+    const bool opens = event.key() == Qt::Key_F4 ||
+                       ((event.key() == Qt::Key_Down || event.key() == Qt::Key_Up) &&
+                        (event.modifiers() & Qt::AltModifier));
+    if (opens && combo_.effectivelyEnabled()) box_->showPopup();
+  }
+
+ protected:
+  std::optional<QPalette::ColorRole> backgroundRole() const override { return QPalette::Base; }
+  QPalette::ColorRole textRole() const override { return QPalette::Text; }
+  void refreshContent() override {
+    QSignalBlocker block(box_);
+    const auto& items = combo_.items().items();
+    if (items != items_ || ownerDraw_ != combo_.ownerDraw()) {
+      items_ = items;
+      ownerDraw_ = combo_.ownerDraw();
+      box_->clear();
+      for (const std::string& item : items_) box_->addItem(QString::fromStdString(item));
+      if (ownerDraw_) drawItems();
+    }
+    box_->setMaxVisibleItems(std::max(1, combo_.dropDownCount()));
+    if (box_->currentIndex() != combo_.itemIndex()) box_->setCurrentIndex(combo_.itemIndex());
+  }
+
+ private:
+  void drawItems() {
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+      platform::ItemDrawing drawing;
+      // The draw handler is the program's code: it runs inside the error report.
+      window().desktop().guarded([&] { drawing = combo_.drawItem(i); });
+      box_->setItemText(i, QString::fromStdString(drawing.text));
+      box_->setItemData(i, toQFont(drawing.font), Qt::FontRole);
+    }
+  }
+
+  platform::ComboBox& combo_;
+  QComboBox* box_;
+  std::vector<std::string> items_;
+  bool ownerDraw_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlMirror> makeComboBoxMirror(FormWindow& window, platform::ComboBox& combo) {
+  return std::make_unique<ComboBoxMirror>(window, combo);
+}
+
+}  // namespace kvelbor::desktop

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QtGlobal>
+#include <memory>
+
+#include "desktop/control_mirror.h"
+#include "platform/ui/alignment.h"
+
+namespace kvelbor::platform {
+class Animation;
+class Button;
+class CheckBox;
+class ColorButton;
+class ComboBox;
+class DateEdit;
+class Edit;
+class GroupBox;
+class Image;
+class Label;
+class ListBox;
+class ListView;
+class PageControl;
+class Panel;
+class ProgressBar;
+class RadioButton;
+class RadioGroup;
+class ScrollingText;
+class Shape;
+class Slider;
+class SpinEdit;
+class SpeedButton;
+class StatusBar;
+class StringGrid;
+class TabSheet;
+class ToolBar;
+class ToolButton;
+}  // namespace kvelbor::platform
+
+namespace kvelbor::desktop {
+
+class FormWindow;
+
+// One mirror per kind of control; mirror_factory.cpp picks among them.
+std::unique_ptr<ControlMirror> makeAnimationMirror(FormWindow& window, platform::Animation& animation);
+std::unique_ptr<ControlMirror> makeButtonMirror(FormWindow& window, platform::Button& button);
+std::unique_ptr<ControlMirror> makeCheckBoxMirror(FormWindow& window, platform::CheckBox& box);
+std::unique_ptr<ControlMirror> makeColorButtonMirror(FormWindow& window, platform::ColorButton& button);
+std::unique_ptr<ControlMirror> makeComboBoxMirror(FormWindow& window, platform::ComboBox& combo);
+std::unique_ptr<ControlMirror> makeDateEditMirror(FormWindow& window, platform::DateEdit& edit);
+std::unique_ptr<ControlMirror> makeEditMirror(FormWindow& window, platform::Edit& edit);
+std::unique_ptr<ControlMirror> makeGridMirror(FormWindow& window, platform::StringGrid& grid);
+std::unique_ptr<ControlMirror> makeGroupBoxMirror(FormWindow& window, platform::GroupBox& box);
+std::unique_ptr<ControlMirror> makeImageMirror(FormWindow& window, platform::Image& image);
+std::unique_ptr<ControlMirror> makeLabelMirror(FormWindow& window, platform::Label& label);
+std::unique_ptr<ControlMirror> makeListBoxMirror(FormWindow& window, platform::ListBox& list);
+std::unique_ptr<ControlMirror> makeListViewMirror(FormWindow& window, platform::ListView& list);
+std::unique_ptr<ControlMirror> makePageControlMirror(FormWindow& window, platform::PageControl& pages);
+std::unique_ptr<ControlMirror> makePanelMirror(FormWindow& window, platform::Panel& panel);
+std::unique_ptr<ControlMirror> makeProgressBarMirror(FormWindow& window, platform::ProgressBar& bar);
+std::unique_ptr<ControlMirror> makeRadioButtonMirror(FormWindow& window, platform::RadioButton& radio);
+std::unique_ptr<ControlMirror> makeRadioGroupMirror(FormWindow& window, platform::RadioGroup& group);
+std::unique_ptr<ControlMirror> makeScrollingTextMirror(FormWindow& window, platform::ScrollingText& text);
+std::unique_ptr<ControlMirror> makeShapeMirror(FormWindow& window, platform::Shape& shape);
+std::unique_ptr<ControlMirror> makeSliderMirror(FormWindow& window, platform::Slider& slider);
+std::unique_ptr<ControlMirror> makeSpinEditMirror(FormWindow& window, platform::SpinEdit& spin);
+std::unique_ptr<ControlMirror> makeSpeedButtonMirror(FormWindow& window, platform::SpeedButton& button);
+std::unique_ptr<ControlMirror> makeStatusBarMirror(FormWindow& window, platform::StatusBar& bar);
+std::unique_ptr<ControlMirror> makeTabSheetMirror(FormWindow& window, platform::TabSheet& sheet);
+std::unique_ptr<ControlMirror> makeToolBarMirror(FormWindow& window, platform::ToolBar& bar);
+std::unique_ptr<ControlMirror> makeToolButtonMirror(FormWindow& window, platform::ToolButton& button);
+
+// Space without Ctrl or Alt: the key that presses a focused button or box.
+bool isSpacePress(const QKeyEvent& event);
+
+// The Qt alignment of a caption's horizontal alignment.
+Qt::Alignment qtAlignment(platform::Alignment a);
+
+}  // namespace kvelbor::desktop

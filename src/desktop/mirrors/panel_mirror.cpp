@@ -1,0 +1,102 @@
+#include <QGroupBox>
+
+#include "desktop/click_area.h"
+#include "desktop/mirrors/mirrors.h"
+#include "platform/ui/panel.h"
+
+namespace kvelbor::desktop {
+
+namespace {
+
+QFrame::Shadow shadowOf(platform::Bevel bevel) {
+  return bevel == platform::Bevel::Lowered ? QFrame::Sunken : QFrame::Raised;
+}
+
+// A panel: caption, bevels and colour; it holds controls, can fill its parent
+// or one edge of it, and reports clicks while enabled.
+class PanelMirror : public ControlMirror {
+ public:
+  PanelMirror(FormWindow& window, platform::Panel& panel) : ControlMirror(window, panel), panel_(panel) {
+    auto* area = new ClickArea;
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setTextFormat(Qt::PlainText);
+    area->onClick = [this] { act([this] { panel_.userClick(); }); };
+    area->onDblClick = [this] { act([this] { panel_.userDblClick(); }); };
+    area_ = area;
+    setWidget(area);
+  }
+
+ protected:
+  std::optional<QPalette::ColorRole> backgroundRole() const override { return QPalette::Window; }
+  QRect placement(const QWidget& container) const override {
+    const QRect r = ControlMirror::placement(container);
+    const int w = container.width();
+    const int h = container.height();
+    switch (panel_.align()) {
+      case platform::Align::Client: return QRect(0, 0, w, h);
+      case platform::Align::Top: return QRect(0, 0, w, r.height());
+      case platform::Align::Bottom: return QRect(0, h - r.height(), w, r.height());
+      case platform::Align::Left: return QRect(0, 0, r.width(), h);
+      case platform::Align::Right: return QRect(w - r.width(), 0, r.width(), h);
+      case platform::Align::None: break;
+    }
+    return r;
+  }
+  void refreshContent() override {
+    applyIfChanged(caption_, plainCaption(panel_.caption()), [&](const QString& c) { area_->setText(c); });
+    applyIfChanged(alignment_, panel_.alignment(), [&](platform::Alignment a) {
+      area_->setAlignment(qtAlignment(a) | Qt::AlignVCenter);
+    });
+    const platform::Bevel outer = panel_.bevelOuter();
+    const platform::Bevel inner = panel_.bevelInner();
+    applyIfChanged(bevels_, std::tuple(outer, inner, panel_.bevelWidth()),
+                   [&](const std::tuple<platform::Bevel, platform::Bevel, int>&) {
+                     const platform::Bevel shown = outer != platform::Bevel::None ? outer : inner;
+                     if (shown == platform::Bevel::None) {
+                       area_->setFrameStyle(QFrame::NoFrame);
+                     } else {
+                       area_->setFrameStyle(QFrame::Panel | shadowOf(shown));
+                       area_->setLineWidth(std::max(1, panel_.bevelWidth()));
+                     }
+                   });
+  }
+
+ private:
+  platform::Panel& panel_;
+  ClickArea* area_;
+  std::optional<QString> caption_;
+  std::optional<platform::Alignment> alignment_;
+  std::optional<std::tuple<platform::Bevel, platform::Bevel, int>> bevels_;
+};
+
+// A frame with a caption around other controls.
+class GroupBoxMirror : public ControlMirror {
+ public:
+  GroupBoxMirror(FormWindow& window, platform::GroupBox& box) : ControlMirror(window, box), box_(box) {
+    group_ = new QGroupBox;
+    group_->setFocusPolicy(Qt::NoFocus);
+    setWidget(group_);
+  }
+
+ protected:
+  void refreshContent() override {
+    applyIfChanged(caption_, qtCaption(box_.caption()), [&](const QString& c) { group_->setTitle(c); });
+  }
+
+ private:
+  platform::GroupBox& box_;
+  QGroupBox* group_;
+  std::optional<QString> caption_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlMirror> makePanelMirror(FormWindow& window, platform::Panel& panel) {
+  return std::make_unique<PanelMirror>(window, panel);
+}
+
+std::unique_ptr<ControlMirror> makeGroupBoxMirror(FormWindow& window, platform::GroupBox& box) {
+  return std::make_unique<GroupBoxMirror>(window, box);
+}
+
+}  // namespace kvelbor::desktop

@@ -1,0 +1,87 @@
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QWidget>
+
+#include "desktop/mirrors/mirrors.h"
+#include "platform/ui/status_bar.h"
+
+namespace kvelbor::desktop {
+
+
+namespace {
+
+// The fields of a status bar, drawn side by side from the left; the last one
+// takes the rest of the width.
+class StatusBarWidget : public QWidget {
+ public:
+  struct Field {
+    QString text;
+    int width;
+    platform::Bevel bevel;
+    platform::Alignment alignment;
+    friend bool operator==(const Field&, const Field&) = default;
+  };
+
+  void setFields(std::vector<Field> fields) {
+    if (fields == fields_) return;
+    fields_ = std::move(fields);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    int x = 0;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      const Field& f = fields_[i];
+      const int w = i + 1 == fields_.size() ? std::max(0, width() - x) : f.width;
+      const QRect box(x, 0, w, height());
+      if (f.bevel != platform::Bevel::None) {
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.rect = box.adjusted(0, 1, -2, -1);
+        frame.lineWidth = 1;
+        frame.state |= f.bevel == platform::Bevel::Lowered ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+      }
+      painter.drawText(box.adjusted(3, 0, -3, 0), qtAlignment(f.alignment) | Qt::AlignVCenter, f.text);
+      x += w;
+    }
+  }
+
+ private:
+  std::vector<Field> fields_;
+};
+
+class StatusBarMirror : public ControlMirror {
+ public:
+  StatusBarMirror(FormWindow& window, platform::StatusBar& bar) : ControlMirror(window, bar), bar_(bar) {
+    fields_ = new StatusBarWidget;
+    fields_->setFocusPolicy(Qt::NoFocus);
+    setWidget(fields_);
+  }
+
+ protected:
+  std::optional<QPalette::ColorRole> backgroundRole() const override { return QPalette::Window; }
+  void refreshContent() override {
+    std::vector<StatusBarWidget::Field> fields;
+    for (int i = 0; i < bar_.panelCount(); ++i) {
+      const platform::StatusPanel& p = bar_.panel(i);
+      fields.push_back({QString::fromStdString(p.text()), p.width(), p.bevel(), p.alignment()});
+    }
+    fields_->setFields(std::move(fields));
+  }
+
+ private:
+  platform::StatusBar& bar_;
+  StatusBarWidget* fields_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlMirror> makeStatusBarMirror(FormWindow& window, platform::StatusBar& bar) {
+  return std::make_unique<StatusBarMirror>(window, bar);
+}
+
+}  // namespace kvelbor::desktop

@@ -1,0 +1,428 @@
+#include "desktop/qt_desktop.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+#include "desktop/file_filter.h"
+#include "desktop/font_chooser.h"
+#include "desktop/form_window.h"
+#include "desktop/key_router.h"
+#include "desktop/menu_mirror.h"
+#include "desktop/message_box.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/string_grid.h"
+#include "platform/ui/timer.h"
+
+namespace kvelbor::desktop {
+
+QtDesktop::QtDesktop() : context_(std::make_unique<QObject>()), keys_(std::make_unique<KeyRouter>(*this)) {
+  // Windows come and go with their forms; only the application ends the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QCoreApplication::instance()->installEventFilter(keys_.get());
+}
+
+QtDesktop::~QtDesktop() {
+  QCoreApplication::instance()->removeEventFilter(keys_.get());
+  for (auto& [form, window] : windows_) window->detach();
+  windows_.clear();
+  timers_.clear();
+  retired_.clear();
+}
+
+// ---- windows -------------------------------------------------------------
+
+FormWindow* QtDesktop::windowOf(const platform::Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+FormWindow* QtDesktop::windowOf(const QWidget* widget) const {
+  if (!widget) return nullptr;
+  for (const auto& [form, window] : windows_)
+    if (window->windowWidget() == widget) return window.get();
+  return nullptr;
+}
+
+void QtDesktop::showForm(platform::Form& form, bool modal) {
+  // Timers made in the form's constructor start once it belongs to the application.
+  platform::reportTimers(form);
+  FormWindow* window = windowOf(form);
+  if (!window) {
+    // A window made while a modal form runs belongs to the innermost one, so
+    // that it stays usable beside it and closes with it.
+    QWidget* owner = nullptr;
+    if (!modalStack_.empty())
+      if (FormWindow* top = windowOf(*modalStack_.back())) owner = top->windowWidget();
+    auto made = std::make_unique<FormWindow>(*this, form, owner);
+    window = made.get();
+    windows_.emplace(&form, std::move(made));
+  } else {
+    window->refresh();
+  }
+  if (modal && std::find(modalStack_.begin(), modalStack_.end(), &form) == modalStack_.end())
+    modalStack_.push_back(&form);
+  window->show(modal);
+}
+
+void QtDesktop::hideForm(platform::Form& form) { dropWindow(form); }
+
+void QtDesktop::formDestroyed(platform::Form& form) { dropWindow(form); }
+
+void QtDesktop::dropWindow(platform::Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), &form), modalStack_.end());
+  std::unique_ptr<FormWindow> window = std::move(it->second);
+  windows_.erase(it);
+  window->detach();
+  // Windows that were opened beside this one while it ran close with it.
+  // They leave its widget first, so that they never go down with it.
+  std::vector<platform::Form*> companions;
+  if (QWidget* gone = window->windowWidget()) {
+    for (const auto& [other, companion] : windows_) {
+      QWidget* w = companion->windowWidget();
+      if (!w || w->parentWidget() != gone) continue;
+      w->setParent(nullptr, w->windowFlags());
+      companions.push_back(const_cast<platform::Form*>(other));
+    }
+  }
+  retire(std::move(window));
+  for (platform::Form* companion : companions) userAction([companion] { companion->hide(); });
+}
+
+void QtDesktop::refresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  for (auto& [form, window] : windows_) window->refresh();
+  refreshing_ = false;
+}
+
+void QtDesktop::focusChanged(platform::Form& form) {
+  if (FormWindow* window = windowOf(form)) window->focusActiveControl();
+}
+
+// ---- loops and handlers --------------------------------------------------
+
+void QtDesktop::processEvents(platform::Form&) {
+  // Posted calls the loop ran just now may have changed what the windows show.
+  refresh();
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtDesktop::processPendingEvents() {
+  refresh();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtDesktop::runMainLoop() {
+  if (quitRequested_) {
+    quitRequested_ = false;
+    return;
+  }
+  QEventLoop loop;
+  mainLoop_ = &loop;
+  loop.exec();
+  mainLoop_ = nullptr;
+  quitRequested_ = false;
+  cleanUp();
+}
+
+void QtDesktop::quit() {
+  quitRequested_ = true;
+  if (mainLoop_) mainLoop_->exit(0);
+  // A modal loop waiting for events must come back to see that it ends.
+  QTimer::singleShot(0, context_.get(), [] {});
+}
+
+void QtDesktop::wake() {
+  if (wakePending_) return;
+  wakePending_ = true;
+  QTimer::singleShot(0, context_.get(), [this] {
+    wakePending_ = false;
+    userAction([this] {
+      if (app_) app_->runPosted();
+    });
+  });
+}
+
+void QtDesktop::userAction(const std::function<void()>& fn) {
+  guarded(fn);
+  refresh();
+  // A widget may still change itself once the signal that reported the
+  // input has returned (a tab bar selects the tab after reporting the
+  // click): once back in the loop, the windows show the components again.
+  if (!lateRefreshPending_) {
+    lateRefreshPending_ = true;
+    QTimer::singleShot(0, context_.get(), [this] {
+      lateRefreshPending_ = false;
+      refresh();
+    });
+  }
+  scheduleCleanup();
+}
+
+void QtDesktop::guarded(const std::function<void()>& fn) {
+  ++handlerDepth_;
+  try {
+    if (app_)
+      app_->dispatch(fn);
+    else
+      fn();
+  } catch (...) {
+    // Nothing may cross a Qt frame; the application's dispatch reports
+    // everything, so this only guards the case of no application at all.
+  }
+  --handlerDepth_;
+}
+
+void QtDesktop::retire(std::unique_ptr<Retirable> object) {
+  retired_.push_back(std::move(object));
+  scheduleCleanup();
+}
+
+void QtDesktop::scheduleCleanup() {
+  if (retired_.empty() || cleanupPending_) return;
+  cleanupPending_ = true;
+  QTimer::singleShot(0, context_.get(), [this] {
+    cleanupPending_ = false;
+    cleanUp();
+  });
+}
+
+void QtDesktop::cleanUp() {
+  // Only when no handler of any widget is on the stack; the end of the
+  // running handler schedules the next attempt.
+  if (handlerDepth_ > 0) return;
+  std::vector<std::unique_ptr<Retirable>> doomed;
+  doomed.swap(retired_);
+  doomed.clear();
+}
+
+// ---- timers --------------------------------------------------------------
+
+namespace {
+
+// A timer whose component went away, possibly from inside its own tick.
+struct RetiredTimer : Retirable {
+  explicit RetiredTimer(std::unique_ptr<QTimer> t) : timer(std::move(t)) {}
+  std::unique_ptr<QTimer> timer;
+};
+
+}  // namespace
+
+void QtDesktop::timerChanged(platform::Timer& timer) {
+  auto it = timers_.find(&timer);
+  if (!timer.active()) {
+    if (it != timers_.end()) it->second->stop();
+    return;
+  }
+  if (it == timers_.end()) {
+    auto made = std::make_unique<QTimer>();
+    made->setTimerType(Qt::PreciseTimer);
+    QObject::connect(made.get(), &QTimer::timeout, made.get(), [this, &timer] { tick(timer); });
+    it = timers_.emplace(&timer, std::move(made)).first;
+  }
+  // A change of Interval or Enabled starts the wait anew; never below the
+  // platform's resolution the program's timings were made for.
+  it->second->start(timer.effectiveInterval());
+}
+
+void QtDesktop::timerDestroyed(platform::Timer& timer) {
+  auto it = timers_.find(&timer);
+  if (it == timers_.end()) return;
+  it->second->stop();
+  it->second->disconnect();
+  retire(std::make_unique<RetiredTimer>(std::move(it->second)));
+  timers_.erase(it);
+}
+
+void QtDesktop::tick(platform::Timer& timer) {
+  userAction([&timer] { timer.tick(); });
+}
+
+// ---- menus ---------------------------------------------------------------
+
+void QtDesktop::showPopupMenu(platform::PopupMenu& popup, platform::Control& anchor) {
+  platform::MenuItem* picked = nullptr;
+  MenuMirror mirror([&picked](platform::MenuItem& item) { picked = &item; });
+  QMenu menu;
+  mirror.fill(menu, popup.items());
+  // At the mouse for a right click on a grid, else below the control (a
+  // tool button's arrow).
+  QPoint where = QCursor::pos();
+  platform::Form* form = anchor.form();
+  FormWindow* window = form ? windowOf(*form) : nullptr;
+  if (ControlMirror* m = window ? window->mirrorOf(anchor) : nullptr; m && m->widget()) {
+    QWidget* w = m->widget();
+    const bool atMouse = dynamic_cast<platform::StringGrid*>(&anchor) && w->rect().contains(w->mapFromGlobal(where));
+    if (!atMouse) where = w->mapToGlobal(QPoint(0, w->height()));
+  }
+  menu.exec(where);
+  mirror.retire();
+  // The command runs once the menu is gone, as a user event of its own.
+  if (picked) userAction([picked] { picked->userClick(); });
+}
+
+// ---- standard dialogs ----------------------------------------------------
+
+QWidget* QtDesktop::dialogParent(const platform::Form* owner) const {
+  if (owner)
+    if (FormWindow* window = windowOf(*owner)) return window->windowWidget();
+  if (!modalStack_.empty())
+    if (FormWindow* window = windowOf(*modalStack_.back())) return window->windowWidget();
+  if (QWidget* active = QApplication::activeWindow(); windowOf(active)) return active;
+  return nullptr;
+}
+
+platform::MessageResult QtDesktop::messageBox(const platform::MessageBoxRequest& request) {
+  // A box without an owner belongs to no window.
+  FormWindow* owner = request.owner ? windowOf(*request.owner) : nullptr;
+  MessageBox box(request, owner ? owner->windowWidget() : nullptr);
+  return box.exec();
+}
+
+bool QtDesktop::fileDialog(platform::FileDialogRequest& request) {
+  const QString title = !request.title.empty() ? QString::fromStdString(request.title)
+                        : request.save         ? QStringLiteral("Uložit jako")
+                                               : QStringLiteral("Otevřít");
+  QFileDialog dialog(dialogParent(nullptr), title);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Oblast hledání:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Název souboru:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Soubory typu:"));
+  dialog.setLabelText(QFileDialog::Accept,
+                      request.save ? QStringLiteral("Uložit") : QStringLiteral("Otevřít"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Storno"));
+  const QStringList filters = nameFilters(request.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+      dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  }
+  QString ext = QString::fromStdString(request.defaultExt);
+  if (ext.startsWith(u'.')) ext.remove(0, 1);
+  if (!ext.isEmpty()) dialog.setDefaultSuffix(ext);
+  if (!request.initialDir.empty()) dialog.setDirectory(QString::fromStdString(request.initialDir));
+  if (!request.fileName.empty()) {
+    const QFileInfo proposed(QString::fromStdString(request.fileName));
+    if (request.fileName.find('/') != std::string::npos) dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return false;
+  request.fileName = chosen.first().toStdString();
+  // The dialog names the chosen filter as shown, that is without its patterns.
+  const QString chosenFilter = dialog.selectedNameFilter();
+  for (qsizetype i = 0; i < filters.size(); ++i)
+    if (filters[i] == chosenFilter || filters[i].startsWith(chosenFilter + u' ')) {
+      request.filterIndex = static_cast<int>(i) + 1;
+      break;
+    }
+  return true;
+}
+
+bool QtDesktop::colorDialog(platform::ColorDialogRequest& request) {
+  QColorDialog dialog(qtColor(request.color), dialogParent(nullptr));
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(QStringLiteral("Barva"));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QColor c = dialog.selectedColor();
+  request.color = static_cast<platform::Color>(c.red() | (c.green() << 8) | (c.blue() << 16));
+  return true;
+}
+
+bool QtDesktop::fontDialog(platform::FontDialogRequest& request) {
+  FontChooser dialog(request.font, fontFamilies(), dialogParent(nullptr));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  request.font = dialog.font();
+  return true;
+}
+
+QPrinter& QtDesktop::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+bool QtDesktop::printDialog(platform::PrintDialogRequest& request) {
+  QPrinter& p = printer();
+  p.setCopyCount(std::max(1, request.copies));
+  QPrintDialog dialog(&p, dialogParent(nullptr));
+  dialog.setWindowTitle(QStringLiteral("Tisk"));
+  dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  if (accepted) request.copies = std::max(1, p.copyCount());
+  // The copies are the caller's to make: the printer itself prints one set.
+  p.setCopyCount(1);
+  return accepted;
+}
+
+bool QtDesktop::printerSetupDialog() {
+  QPageSetupDialog dialog(&printer(), dialogParent(nullptr));
+  dialog.setWindowTitle(QStringLiteral("Nastavení tisku"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+// ---- clock and the outside world -----------------------------------------
+
+platform::DateTime QtDesktop::now() {
+  const QDateTime t = QDateTime::currentDateTime();
+  const QDate d = t.date();
+  const QTime time = t.time();
+  return {{d.year(), d.month(), d.day()}, time.hour(), time.minute(), time.second(), time.msec()};
+}
+
+bool QtDesktop::startProcess(const std::vector<std::string>& argv) {
+  if (argv.empty()) return false;
+  QStringList args;
+  for (std::size_t i = 1; i < argv.size(); ++i) args << QString::fromStdString(argv[i]);
+  return QProcess::startDetached(QString::fromStdString(argv[0]), args);
+}
+
+bool QtDesktop::openExternal(const std::string& target) {
+  const QString text = QString::fromStdString(target);
+  QUrl url(text, QUrl::TolerantMode);
+  // A scheme of one letter is a drive, not a scheme; no scheme is a file.
+  if (url.scheme().size() < 2) url = QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
+  return QDesktopServices::openUrl(url);
+}
+
+void QtDesktop::beep() { QApplication::beep(); }
+
+std::vector<std::string> QtDesktop::fontFamilies() {
+  QStringList families = QFontDatabase::families();
+  families << QStringLiteral("MS Sans Serif") << QStringLiteral("Arial");
+  std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+  std::vector<std::string> out;
+  for (const QString& family : families)
+    if (out.empty() || QString::compare(QString::fromStdString(out.back()), family,
+                                        Qt::CaseInsensitive) != 0)
+      out.push_back(family.toStdString());
+  return out;
+}
+
+}  // namespace kvelbor::desktop

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "desktop/retirable.h"
+#include "platform/ui/desktop.h"
+
+class QEventLoop;
+class QPrinter;
+class QTimer;
+class QWidget;
+
+namespace kvelbor::platform {
+class Application;
+}
+
+namespace kvelbor::desktop {
+
+class FormWindow;
+class KeyRouter;
+
+// The real desktop: every shown form is a Qt window that mirrors its
+// components, user input goes back into the components' user entry points,
+// and every window is refreshed from its components after each handler.
+// Modal forms run their own loops through processEvents(); timers, posted
+// calls and standard dialogs are Qt's. Nothing that a handler throws ever
+// crosses a Qt frame.
+class QtDesktop : public platform::Desktop {
+ public:
+  QtDesktop();
+  ~QtDesktop() override;
+  QtDesktop(const QtDesktop&) = delete;
+  QtDesktop& operator=(const QtDesktop&) = delete;
+
+  // The application whose error report, posted calls and forms this desktop
+  // serves; it tells the desktop itself when it comes and goes.
+  void setApplication(platform::Application* app) override { app_ = app; }
+  platform::Application* application() const { return app_; }
+
+  void showForm(platform::Form& form, bool modal) override;
+  void hideForm(platform::Form& form) override;
+  void formDestroyed(platform::Form& form) override;
+  void refresh() override;
+  void processEvents(platform::Form& modalForm) override;
+  void runMainLoop() override;
+  void quit() override;
+  void wake() override;
+  void processPendingEvents() override;
+  void focusChanged(platform::Form& form) override;
+  void showPopupMenu(platform::PopupMenu& menu, platform::Control& anchor) override;
+  void timerChanged(platform::Timer& timer) override;
+  void timerDestroyed(platform::Timer& timer) override;
+
+  platform::MessageResult messageBox(const platform::MessageBoxRequest& request) override;
+  bool fileDialog(platform::FileDialogRequest& request) override;
+  bool colorDialog(platform::ColorDialogRequest& request) override;
+  bool fontDialog(platform::FontDialogRequest& request) override;
+  bool printDialog(platform::PrintDialogRequest& request) override;
+  bool printerSetupDialog() override;
+
+  platform::DateTime now() override;
+  bool startProcess(const std::vector<std::string>& argv) override;
+  bool openExternal(const std::string& target) override;
+  void beep() override;
+  std::vector<std::string> fontFamilies() override;
+
+  // Runs user input: fn calls a component's user entry point; an exception
+  // goes to the error report, and every window is refreshed afterwards.
+  void userAction(const std::function<void()>& fn);
+  // Runs the program's code that a refresh needs (a draw handler) inside the
+  // error report, without a refresh of its own.
+  void guarded(const std::function<void()>& fn);
+  // Hands something to be deleted once no handler of its widgets runs.
+  void retire(std::unique_ptr<Retirable> object);
+
+  // The window mirroring a form, or null when it is not shown.
+  FormWindow* windowOf(const platform::Form& form) const;
+  // The window a Qt widget belongs to, or null.
+  FormWindow* windowOf(const QWidget* widget) const;
+  // The application-wide printer that both print dialogs set up.
+  QPrinter& printer();
+
+ private:
+  QWidget* dialogParent(const platform::Form* owner) const;
+  void dropWindow(platform::Form& form);
+  void scheduleCleanup();
+  void cleanUp();
+  void tick(platform::Timer& timer);
+
+  platform::Application* app_ = nullptr;
+  std::unique_ptr<QObject> context_;  // owns queued calls; they die with the desktop
+  std::unique_ptr<KeyRouter> keys_;
+  std::unordered_map<const platform::Form*, std::unique_ptr<FormWindow>> windows_;
+  std::vector<platform::Form*> modalStack_;
+  std::unordered_map<platform::Timer*, std::unique_ptr<QTimer>> timers_;
+  std::vector<std::unique_ptr<Retirable>> retired_;
+  std::unique_ptr<QPrinter> printer_;
+  QPointer<QEventLoop> mainLoop_;
+  int handlerDepth_ = 0;
+  bool quitRequested_ = false;
+  bool refreshing_ = false;
+  bool wakePending_ = false;
+  bool lateRefreshPending_ = false;
+  bool cleanupPending_ = false;
+};
+
+}  // namespace kvelbor::desktop

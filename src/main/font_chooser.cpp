@@ -1,0 +1,73 @@
+#include "main/font_chooser.h"
+
+#include "main/main_window.h"
+#include "platform/ui/application.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kDefaultFont = "MS Sans Serif";
+
+}  // namespace
+
+void drawFontNameItem(ItemDrawing& drawing) {
+  drawing.font.setName(drawing.text);
+  drawing.left = 2;
+  drawing.top = 2;
+}
+
+Tpismoprogram::Tpismoprogram(TForm1& main) : Form("pismoprogram"), main_(main) {
+  setCaption("Písmo");
+  setBorderStyle(BorderStyle::Dialog);
+  setPosition(FormPosition::ScreenCenter);
+  setBounds(0, 0, 300, 160);
+  setKeyPreview(true);
+
+  ComboBox1 = &make<ComboBox>("ComboBox1");
+  ComboBox1->setBounds(16, 16, 265, 25);
+  ComboBox1->items().assign(main.app().desktop().fontFamilies());
+  ComboBox1->setItemIndex(ComboBox1->items().count() > 0 ? 0 : -1);
+  ComboBox1->setOwnerDraw(true);
+  ComboBox1->setItemHeight(19);
+  ComboBox1->font().setSize(10);
+  ComboBox1->setDropDownCount(16);
+  ComboBox1->onDrawItem = [](Component*, int, ItemDrawing& drawing) { drawFontNameItem(drawing); };
+
+  ukazka = &make<Panel>("ukazka");
+  ukazka->setBounds(16, 52, 265, 41);
+  ukazka->setCaption("Písmo");
+  ukazka->setBevelOuter(Bevel::Lowered);
+  ukazka->font().setStyle(fsBold);
+  ukazka->font().setName(main.prehled->font().name());
+
+  Button1 = &make<Button>("Button1");
+  Button1->setCaption("OK");
+  Button1->setBounds(16, 104, 120, 25);
+  Button2 = &make<Button>("Button2");
+  Button2->setCaption("Výchozí");
+  Button2->setBounds(161, 104, 120, 25);
+
+  // The entry of the journals' font, or none when it is not installed.
+  ComboBox1->setItemIndex(ComboBox1->items().indexOf(main.prehled->font().name()));
+
+  ComboBox1->onChange = [this](Component*) { ukazka->font().setName(ComboBox1->text()); };
+  Button2->onClick = [this](Component*) {
+    ukazka->font().setName(kDefaultFont);
+    ComboBox1->setItemIndex(ComboBox1->items().indexOf(kDefaultFont));
+  };
+  Button1->onClick = [this](Component*) {
+    ComboBox* fonts = main_.commands.ComboBox1;
+    fonts->setItemIndex(fonts->items().indexOf(ukazka->font().name()));
+    main_.ComboBox1Change();
+    close();
+  };
+  onKeyDown = [this](Component*, int& key, int) {
+    if (key == vk::Escape) close();
+  };
+  onClose = [this](Component*, CloseAction&) { main_.zakazClick(); };
+}
+
+}  // namespace kvelbor

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "desktop/control_mirror.h"
+#include "desktop/form_window.h"
+#include "desktop/qt_desktop.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+
+namespace kvelbor::desktop::testing {
+
+// The one QApplication of the test program, made before the first test.
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "kvelbor_desktop_tests";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+// A Qt desktop serving an application, and ways to reach the widgets that
+// mirror its controls.
+class DesktopTest : public ::testing::Test {
+ protected:
+  template <typename W = QWidget>
+  W* widgetOf(platform::Control& control) {
+    platform::Form* form = control.form();
+    FormWindow* window = form ? desktop.windowOf(*form) : nullptr;
+    ControlMirror* mirror = window ? window->mirrorOf(control) : nullptr;
+    return mirror ? qobject_cast<W*>(mirror->widget()) : nullptr;
+  }
+  template <typename W = QWidget>
+  W* focusWidgetOf(platform::Control& control) {
+    platform::Form* form = control.form();
+    FormWindow* window = form ? desktop.windowOf(*form) : nullptr;
+    ControlMirror* mirror = window ? window->mirrorOf(control) : nullptr;
+    return mirror ? qobject_cast<W*>(mirror->focusWidget()) : nullptr;
+  }
+  QWidget* windowOf(platform::Form& form) {
+    FormWindow* window = desktop.windowOf(form);
+    return window ? &window->window() : nullptr;
+  }
+  // Runs fn once the event loop is back (inside a modal loop, a message box...).
+  void later(std::function<void()> fn) { QTimer::singleShot(0, &context, std::move(fn)); }
+  static void settle() { QCoreApplication::processEvents(); }
+
+  QtDesktop desktop;
+  platform::Application app{desktop, "/tmp/kvelbor/kvelbor"};
+  QObject context;
+};
+
+}  // namespace kvelbor::desktop::testing

@@ -1,0 +1,100 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "desktop_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/menu.h"
+
+namespace kvelbor::desktop {
+namespace {
+
+using namespace platform;
+
+class MenuMirrorTest : public testing::DesktopTest {
+ protected:
+  MenuMirrorTest() {
+    form.setClientWidth(300);
+    form.setClientHeight(200);
+    form.setMenu(&menu);
+    newItem.setShortCut(functionKey(2));
+    newItem.onClick = [this](Component*) { ++newRuns; };
+    form.show();
+  }
+
+  // The action that shows item: the menu bar's menus and their sub-menus.
+  QAction* actionOf(const QString& text) {
+    for (QAction* top : windowOf(form)->findChild<QMenuBar*>()->actions())
+      if (top->menu())
+        for (QAction* a : top->menu()->actions())
+          if (a->text() == text) return a;
+    return nullptr;
+  }
+
+  Form& form = app.createForm<Form>("Form1");
+  MainMenu& menu = form.make<MainMenu>("MainMenu1");
+  MenuItem& file = menu.items().add("Soubor1", "&Soubor");
+  MenuItem& newItem = file.add("Novy1", "&Nový");
+  int newRuns = 0;
+};
+
+// An item's action is enabled exactly while the item is available (itself
+// and every heading above it enabled and visible), and its shortcut runs
+// through the form's keys, once, only while it is available.
+TEST_F(MenuMirrorTest, ActionsAndShortcutsFollowAvailability) {
+  const struct {
+    const char* state;
+    bool headingEnabled;
+    bool itemVisible;
+    bool available;
+  } cases[] = {
+      {"available", true, true, true},
+      {"heading disabled", false, true, false},
+      {"item hidden", true, false, false},
+  };
+  for (const auto& c : cases) {
+    file.setEnabled(c.headingEnabled);
+    newItem.setVisible(c.itemVisible);
+    desktop.refresh();
+    QAction* action = actionOf(QString::fromUtf8("&Nový\tF2"));
+    ASSERT_NE(action, nullptr) << c.state;
+    EXPECT_EQ(action->isEnabled(), c.available) << c.state;
+    EXPECT_TRUE(action->shortcut().isEmpty()) << c.state;
+
+    newRuns = 0;
+    QTest::keyClick(windowOf(form), Qt::Key_F2);
+    EXPECT_EQ(newRuns, c.available ? 1 : 0) << c.state;
+  }
+}
+
+// A picked command runs its handler; a new item shows after the refresh.
+TEST_F(MenuMirrorTest, PickedCommandRunsAndNewItemsShow) {
+  actionOf(QString::fromUtf8("&Nový\tF2"))->trigger();
+  EXPECT_EQ(newRuns, 1);
+
+  MenuItem& open = file.add("Otevrit1", "&Otevřít...");
+  int openRuns = 0;
+  open.onClick = [&](Component*) { ++openRuns; };
+  desktop.refresh();
+  QAction* openAction = actionOf(QString::fromUtf8("&Otevřít..."));
+  ASSERT_NE(openAction, nullptr);
+  openAction->trigger();
+  EXPECT_EQ(openRuns, 1);
+}
+
+// Alt with a button's letter clicks it once, through the form's keys alone.
+TEST_F(MenuMirrorTest, AltLetterClicksTheButtonOnce) {
+  auto& button = form.make<Button>("Button1");
+  button.setBounds(10, 10, 75, 25);
+  button.setCaption("&Konec");
+  int clicks = 0;
+  button.onClick = [&](Component*) { ++clicks; };
+  desktop.refresh();
+  QTest::keyClick(windowOf(form), Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace kvelbor::desktop

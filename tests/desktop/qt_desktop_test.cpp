@@ -1,0 +1,119 @@
+#include "desktop/qt_desktop.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QString>
+
+#include "desktop_fixture.h"
+#include "platform/ui/timer.h"
+
+namespace kvelbor::desktop {
+namespace {
+
+using QtDesktopTest = testing::DesktopTest;
+
+// The installed families always offer the Windows names the settings store,
+// sorted without regard to case and without duplicates.
+TEST_F(QtDesktopTest, FontFamiliesIncludeStoredNamesSortedOnce) {
+  const std::vector<std::string> families = desktop.fontFamilies();
+  for (const char* name : {"MS Sans Serif", "Arial"})
+    EXPECT_EQ(std::count(families.begin(), families.end(), name), 1) << name;
+  for (std::size_t i = 1; i < families.size(); ++i)
+    EXPECT_LT(QString::fromStdString(families[i - 1]).compare(QString::fromStdString(families[i]), Qt::CaseInsensitive), 0)
+        << families[i - 1] << " / " << families[i];
+}
+
+// The colour dialog opens on the preset and answers in the stored form
+// (red in the low byte); a system colour opens as what it draws.
+TEST_F(QtDesktopTest, ColorDialogSpeaksTheStoredColourForm) {
+  const struct {
+    platform::Color preset;
+    QColor shown;
+    QColor picked;
+    platform::Color answer;
+  } cases[] = {
+      {platform::clBlack, QColor(0, 0, 0), QColor(255, 0, 0), platform::clRed},
+      {platform::clNavy, QColor(0, 0, 128), QColor(0, 0, 255), platform::clBlue},
+      {0x00336699, QColor(0x99, 0x66, 0x33), QColor(0x12, 0x34, 0x56), 0x00563412},
+  };
+  for (const auto& c : cases) {
+    QColor opened;
+    later([&] {
+      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      opened = dialog->currentColor();
+      dialog->setCurrentColor(c.picked);
+      dialog->accept();
+    });
+    platform::ColorDialogRequest request{c.preset};
+    EXPECT_TRUE(desktop.colorDialog(request));
+    EXPECT_EQ(opened, c.shown);
+    EXPECT_EQ(request.color, c.answer);
+  }
+}
+
+// A timer ticks while a modal form runs its loop; it can close that form,
+// and can go with it, from inside its own tick.
+TEST_F(QtDesktopTest, TimerTicksInsideModalLoop) {
+  auto& dialog = app.createForm<platform::Form>("Dialog");
+  dialog.setClientWidth(100);
+  dialog.setClientHeight(50);
+  auto& timer = dialog.make<platform::Timer>("Timer1");
+  timer.setInterval(1);
+  int ticks = 0;
+  timer.onTimer = [&](platform::Component*) {
+    if (++ticks < 3) return;
+    dialog.close();
+    dialog.release();
+  };
+  dialog.showModal();
+  EXPECT_EQ(ticks, 3);
+  settle();  // the posted release destroys the dialog and its timer
+  EXPECT_EQ(app.findComponent("Dialog"), nullptr);
+}
+
+// The save dialog shows the filter captions, starts in the proposed folder,
+// and appends the default extension to a name typed without one.
+TEST_F(QtDesktopTest, SaveDialogAppendsTheDefaultExtension) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  platform::FileDialogRequest request;
+  request.save = true;
+  request.filter = "Kvelbor (*.ucet)|*.ucet|Všechny soubory|*.*";
+  request.defaultExt = "ucet";
+  request.filterIndex = 2;
+  request.fileName = (folder.path() + "/Nový.ucet").toStdString();
+  QStringList filters;
+  QString title, selectedFilter;
+  later([&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    filters = dialog->nameFilters();
+    title = dialog->windowTitle();
+    selectedFilter = dialog->selectedNameFilter();
+    dialog->selectFile("kniha");
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  ASSERT_TRUE(desktop.fileDialog(request));
+  EXPECT_EQ(request.fileName, (folder.path() + "/kniha.ucet").toStdString());
+  EXPECT_EQ(request.filterIndex, 2);
+  EXPECT_EQ(filters.size(), 2);
+  EXPECT_EQ(selectedFilter, QString::fromUtf8("Všechny soubory"));
+  EXPECT_EQ(title, QString::fromUtf8("Uložit jako"));
+}
+
+// The main loop runs until the main form closes.
+TEST_F(QtDesktopTest, MainLoopEndsWithTheMainForm) {
+  auto& main = app.createForm<platform::Form>("Main");
+  main.setClientWidth(100);
+  main.setClientHeight(50);
+  later([&] { main.close(); });
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_FALSE(main.showing());
+  EXPECT_TRUE(app.terminated());
+}
+
+}  // namespace
+}  // namespace kvelbor::desktop
