@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/datafile/test_document.h"
-#include "datafile/data_file_io.h"
+#include "documents_fixture.h"
 #include "main/save_progress_window.h"
-#include "main_window_fixture.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/tool_button.h"
@@ -25,70 +23,14 @@ constexpr const char* kSaveQuestion = "Obsah účtu byl změněn.\r\rMají se pr
 constexpr const char* kSaveError = "Při ukládání souboru nastala chyba.\rZkontrolujte, zda je na disku volné místo.";
 constexpr const char* kOpenError = "Při otevírání souboru nastala chyba.\rZkontrolujte, zda v názvu souboru není chyba.";
 
-class Documents : public kvelbor::testing::MainWindowTest {
- protected:
-  // Appends records to a journal (and its companion grid), each cell
-  // "<grid>:<column>:<record>".
-  static void addRecords(StringGrid& journal, StringGrid* companion, int count) {
-    const int first = journal.rowCount() - 1;
-    journal.setRowCount(first + count + 1);
-    if (companion) companion->setRowCount(journal.rowCount());
-    for (int row = first; row < first + count; ++row) {
-      for (int col = 1; col < journal.colCount(); ++col) journal.setCell(col, row, cellText(journal, col, row));
-      if (companion)
-        for (int col : {0, 1, 3, 4, 5, 6}) companion->setCell(col, row, cellText(*companion, col, row));
-    }
-  }
-  static std::string cellText(const StringGrid& grid, int col, int row) {
-    return grid.name() + ":" + std::to_string(col) + ":" + std::to_string(row) + " Nákup řízků";
-  }
-  // Two records of the non-payer tax-base journal, one of the payer tax-base journal.
-  void fillDocument() {
-    addRecords(*form->prehled, form->prehled2, 2);
-    addRecords(*form->prehledpl, form->prehled3, 1);
-    form->p1->setText("150,5");
-    form->zustatek4->setText("-20");
-  }
-  void expectFilledDocument() {
-    EXPECT_EQ(form->prehled->rowCount(), 3);
-    EXPECT_EQ(form->prehledpl->rowCount(), 2);
-    EXPECT_EQ(form->prehlednd->rowCount(), 1);
-    for (int row = 0; row < 2; ++row) {
-      EXPECT_EQ(form->prehled->cell(0, row), std::to_string(row + 1));
-      EXPECT_EQ(form->prehled->cell(3, row), cellText(*form->prehled, 3, row));
-      EXPECT_EQ(form->prehled2->cell(6, row), cellText(*form->prehled2, 6, row));
-    }
-    EXPECT_EQ(form->prehledpl->cell(15, 0), cellText(*form->prehledpl, 15, 0));
-    EXPECT_EQ(form->prehled3->cell(4, 0), cellText(*form->prehled3, 4, 0));
-    EXPECT_EQ(form->p1->text(), "150,5");
-    EXPECT_EQ(form->zustatek4->text(), "-20");
-  }
-  bool emptyUnnamedDocument() const {
-    for (StringGrid* journal : form->journals())
-      if (journal->rowCount() != 1) return false;
-    return form->isUnnamedDocument() && form->prehled2->rowCount() == 1;
-  }
-  // A data file with one record in prehlednd.
-  std::string otherFile() const {
-    kvelbor::testing::TestDocument document;
-    document.fill(1, 2, 1, 1);
-    const std::string path = folder / "jiný.ucet";
-    writeDataFile(path, document.view());
-    return path;
-  }
-  // Every save-progress window closes once it has run its course.
-  void letProgressWindowsRun() {
-    desktop.onModal<Tstavukladani>([this](Tstavukladani&) { desktop.advance(1000); });
-  }
-};
+using Documents = kvelbor::testing::DocumentsTest;
 
 TEST_F(Documents, SavedRecordsOfTwoJournalsOpenAgain) {
   start();
   desktop.setNow({{2024, 3, 5}, 14, 7, 9});
   fillDocument();
   const std::string path = folder / "Firma 2024.ucet";
-  desktop.answerFileDialog(path);
-  form->commands.Ulozitjako->click();
+  saveAs(path);
 
   EXPECT_TRUE(fileExists(path));
   EXPECT_EQ(desktop.fileDialogs().back().title, "Uložit jako");
@@ -131,8 +73,7 @@ TEST_F(Documents, SavedRecordsOfTwoJournalsOpenAgain) {
 TEST_F(Documents, CommandLineFileOpensInItsLongForm) {
   start();
   fillDocument();
-  desktop.answerFileDialog(folder / "firma.ucet");
-  form->commands.Ulozitjako->click();
+  saveAs(folder / "firma.ucet");
 
   start({folder / "sub/../firma.ucet"});
   desktop.setMainLoopScript([&] {
@@ -230,8 +171,7 @@ TEST_F(Documents, SaveQuestionsGoOnOnlyWhenNothingIsLost) {
 TEST_F(Documents, CancelledSaveAsChangesNothing) {
   start();
   fillDocument();
-  desktop.answerFileDialog(folder / "firma.ucet");
-  form->commands.Ulozitjako->click();
+  saveAs(folder / "firma.ucet");
   const std::string bytes = TempFolder::read(folder / "firma.ucet");
   const std::string companion = TempFolder::read(folder / "firma.ini");
   desktop.setNow({{2025, 1, 1}, 9, 0, 0});
@@ -258,8 +198,7 @@ TEST_F(Documents, AFileThatCannotBeCreatedLeavesTheOldFileAndTheDocument) {
   start();
   fillDocument();
   const std::string path = folder / "firma.ucet";
-  desktop.answerFileDialog(path);
-  form->commands.Ulozitjako->click();
+  saveAs(path);
   const std::string bytes = TempFolder::read(path);
   addRecords(*form->prehlednd, nullptr, 1);
 
@@ -334,8 +273,7 @@ TEST_F(Documents, AutomaticSavingSavesTheDocumentsOwnFileOnTime) {
   // A named document is written over its own file, whatever the save dialog
   // was last pointed at.
   const std::string own = folder / "firma.ucet";
-  desktop.answerFileDialog(own);
-  form->commands.Ulozitjako->click();
+  saveAs(own);
   addRecords(*form->prehlednd, nullptr, 3);
   form->SaveDialog1->setFileName(folder / "cizí.ucet");
   desktop.advance(2 * 60 * 1000 + 100);
@@ -363,8 +301,7 @@ TEST_F(Documents, AutomaticSavingWaitsForAFlowUnderWay) {
     desktop.advance(windows == 1 ? 61 * 1000 : 1000);
     if (windows == 1) unnamedWrittenDuringFlow = fileExists(folder / "Nový.ucet");
   });
-  desktop.answerFileDialog(folder / "firma.ucet");
-  form->commands.Ulozitjako->click();
+  saveAs(folder / "firma.ucet");
   EXPECT_EQ(windows, 3);
   EXPECT_EQ(unnamedWrittenDuringFlow, false);
 
@@ -378,8 +315,7 @@ TEST_F(Documents, AutomaticSavingWaitsForAFlowUnderWay) {
 TEST_F(Documents, ResetGivesTheEmptyUnnamedDocument) {
   start();
   fillDocument();
-  desktop.answerFileDialog(folder / "firma.ucet");
-  form->commands.Ulozitjako->click();
+  saveAs(folder / "firma.ucet");
   form->heslosouboru->setText("*ověřovatel*");
   form->konecse->setCaption("BYLA EDITACE");
   const std::string pz = form->pz->caption();
