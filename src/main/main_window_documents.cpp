@@ -280,8 +280,8 @@ void TForm1::deleteOldSettingsFile() {
 }
 
 bool TForm1::writeDocumentFile(const std::string& path) {
-  const DocumentView document{*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln,
-                              [this](std::string_view name) { return named<Edit>(std::string(name))->text(); }};
+  const FieldReader fields = [this](std::string_view name) { return named<Edit>(std::string(name))->text(); };
+  const DocumentView document{*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln, fields};
   try {
     writeDataFile(path, document);
     return true;
@@ -365,7 +365,8 @@ void TForm1::menubuttonClick(Component*) {
   } else {
     commands.Konec->setVisible(true);
     commands.N5->setVisible(true);
-    for (int i = 0; i < shown && i < kRecentFileItems; ++i) commands.posledni[static_cast<std::size_t>(i)]->setVisible(true);
+    for (int i = 0; i < shown && i < kRecentFileItems; ++i)
+      commands.posledni[static_cast<std::size_t>(i)]->setVisible(true);
   }
   showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
 }

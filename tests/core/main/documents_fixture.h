@@ -4,8 +4,8 @@
 
 #include "core/datafile/test_document.h"
 #include "datafile/data_file_io.h"
-#include "platform/ui/menu_item.h"
 #include "main_window_fixture.h"
+#include "platform/ui/menu_item.h"
 
 namespace kvelbor::testing {
 

@@ -21,7 +21,8 @@ using platform::testing::TempFolder;
 
 constexpr const char* kSaveQuestion = "Obsah účtu byl změněn.\r\rMají se provedené změny uložit ???";
 constexpr const char* kSaveError = "Při ukládání souboru nastala chyba.\rZkontrolujte, zda je na disku volné místo.";
-constexpr const char* kOpenError = "Při otevírání souboru nastala chyba.\rZkontrolujte, zda v názvu souboru není chyba.";
+constexpr const char* kOpenError =
+    "Při otevírání souboru nastala chyba.\rZkontrolujte, zda v názvu souboru není chyba.";
 
 using Documents = kvelbor::testing::DocumentsTest;
 
@@ -50,11 +51,17 @@ TEST_F(Documents, SavedRecordsOfTwoJournalsOpenAgain) {
   EXPECT_FALSE(form->delka->visible());
   EXPECT_FALSE(form->Label22->visible());
 
-  // A later save keeps the created stamp and renews the last-saved one.
+  // A later save keeps the created stamp and renews the last-saved one. The
+  // settings file of an older version, which the companion INI replaces, goes.
+  const std::string oldSettings = folder / "Firma 2024.ucet-Kvelbor.ini";
+  TempFolder::write(oldSettings, "[Nastavení]\r\n");
+  form->cesta2->setCaption(oldSettings);
   desktop.setNow({{2024, 3, 6}, 8, 0, 0});
   form->commands.ulozit1->click();
   EXPECT_EQ(form->sv->caption(), "5.3.2024 v 14:07:09");
   EXPECT_EQ(form->pz->caption(), "6.3.2024 v 8:00:00");
+  EXPECT_FALSE(fileExists(oldSettings));
+  EXPECT_TRUE(fileExists(folder / "Firma 2024.ini"));
 
   form->commands.novystavnaucte->click();
   ASSERT_TRUE(emptyUnnamedDocument());

@@ -43,9 +43,13 @@ TEST_F(RecentFiles, SavesFillTheFileMenuAndTheListFilesInWindows1250) {
   form->close();
   ASSERT_TRUE(app->terminated());
   const std::string shortNames = TempFolder::read(folder / "Zkrácená cesta.dat");
-  EXPECT_EQ(shortNames.substr(0, 26), "\xDA\xE8""et 5.ucet\r\n\xDA\xE8""et 9.ucet\r\n");
-  EXPECT_EQ(TempFolder::read(folder / "Celá cesta.dat").substr(0, folder.path().size() + 13),
-            folder.path() + "\xDA\xE8""et 5.ucet\r\n");
+  EXPECT_EQ(shortNames.substr(0, 26),
+            "\xDA\xE8"
+            "et 5.ucet\r\n\xDA\xE8"
+            "et 9.ucet\r\n");
+  EXPECT_EQ(TempFolder::read(folder / "Celá cesta.dat").substr(0, folder.path().size() + 13), folder.path() +
+                                                                                                  "\xDA\xE8"
+                                                                                                  "et 5.ucet\r\n");
 
   // The next start shows them again.
   start();
