@@ -460,6 +460,19 @@ class TForm1 : public platform::Form {
   // Binds the journal grids' events and the mirror timer.
   void connectJournalEvents();
 
+  // Record deletion
+  // "Smazat záznam": after a question, the current record of the active
+  // journal goes with its amounts; the view follows. Nothing happens while
+  // the journal has no record selected.
+  void SmazatzaznamClick(platform::Component* sender = nullptr);
+  // The deletion of the current record from a journal of this column set.
+  void DeleteRecord(ColumnSet set);
+  // "Smazat všechny záznamy": after a question, the active journal is emptied
+  // and its totals become "0".
+  void smazatvseClick(platform::Component* sender = nullptr);
+  // Gives the two commands' menu items their handlers; run once while the window is built.
+  void connectRecordDeletion();
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);
