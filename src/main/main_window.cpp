@@ -30,6 +30,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectAppearance();
   connectJournalEvents();
   connectRecordDeletion();
+  connectDocumentCommands();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

@@ -23,6 +23,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/timer.h"
+#include "platform/text/date_time.h"
 
 namespace kvelbor {
 
@@ -516,6 +517,43 @@ class TForm1 : public platform::Form {
   void WriteCompanionIni(const std::string& dataFile);
   void ReadCompanionIni(const std::string& dataFile);
 
+  // ------------------------------------------------------------ documents
+  // The File menu's document commands; their tool buttons forward to them.
+  // "Nový stav na učtě": the empty unnamed document, after the save question.
+  void novystavnaucteClick(platform::Component* sender = nullptr);
+  // "Otevřít": the open dialog, after the save question.
+  void OtevritClick(platform::Component* sender = nullptr);
+  // "Uložit": writes the document over its own file.
+  void UlozitClick(platform::Component* sender = nullptr);
+  // "Uložit jako": the save dialog, then the write.
+  void UlozitjakoClick(platform::Component* sender = nullptr);
+  // posledni1..posledni10 (n = 1..10): opens recent file n, after the save question.
+  void posledniClick(int n);
+  // The automatic-save poll and the save progress in the information strip.
+  void Timer1Timer(platform::Component* sender = nullptr);
+  void Timer3Timer(platform::Component* sender = nullptr);
+  // Makes the document the empty unnamed document (onzClick runs it).
+  void ResetToNewDocument();
+  // Every change of the document's content marks it modified.
+  void markDocumentModified();
+  // Switches automatic saving on: the next save SpinEdit2 minutes from now.
+  // A Timer1 switched on without it counts its minutes from its first tick.
+  void startAutomaticSaving();
+
+  // An open, save, close or password flow under way: while one object of
+  // this kind lives, automatic saving waits. Flows may nest.
+  class DocumentFlow {
+   public:
+    explicit DocumentFlow(TForm1& form) : form_(form) { ++form_.documentFlows_; }
+    ~DocumentFlow() { --form_.documentFlows_; }
+    DocumentFlow(const DocumentFlow&) = delete;
+    DocumentFlow& operator=(const DocumentFlow&) = delete;
+
+   private:
+    TForm1& form_;
+  };
+  bool documentFlowUnderWay() const { return documentFlows_ > 0; }
+
  private:
   // Creation of the components, in the order of the constructor.
   void buildJournals();
@@ -570,6 +608,40 @@ class TForm1 : public platform::Form {
   // The column totals of every journal summed from its records.
   void recomputeColumnTotals();
 
+  // Documents (main_window_documents.cpp).
+  void connectDocumentCommands();
+  // Save as: the dialog, then the write; false when cancelled or failed.
+  bool saveAccountFileAs();
+  // One write to the save dialog's file name; false when there is none or it failed.
+  bool saveAccountFile();
+  // Automatic saving of the unnamed document into the program folder.
+  bool autoSaveUnnamed();
+  // Writes the data file, reporting a failure; true when written.
+  bool writeDocumentFile(const std::string& path);
+  // The steps after every successful write of the save dialog's file.
+  void completeSave();
+  void showSaveProgress();
+  // The steps before every open: the open dialog forgets its file, the
+  // document state is reset and its grids emptied (the read grid keeps its
+  // verifier cell when asked).
+  void prepareOpen(bool forgetNames, bool keepOldVerifierCell);
+  // The steps after every open, whether or not a file was read.
+  void finishOpen();
+  void OpenAccountFile();
+  void OpenRecentEntry();
+  void OpenRecentFile();
+  void PickRecentPath();
+  void DetectFileVersion();
+  // Reads the current-generation file chosen by kontrolao; true when loaded.
+  bool ReadAccountFile();
+  // The save question before a new document or an open; true when the
+  // action may go on: "Ne", or "Ano" and the document was saved.
+  bool askSaveChanges(const std::string& caption);
+  void deleteOldSettingsFile();
+  // Steps that the file password provides.
+  void ChooseFilePassword();
+  void CheckFilePassword();
+
   // Steps that other parts of the program provide; until they exist each
   // keeps the state as it is (see each definition).
   void CheckProgramPasswordSet();
@@ -585,6 +657,9 @@ class TForm1 : public platform::Form {
   platform::Panel* hiddenFields_ = nullptr;
   std::string programFolder_;
   std::array<int, 4> rowCountSnapshot_{1, 1, 1, 1};
+  // When automatic saving saves next; none until it is started.
+  std::optional<platform::DateTime> autoSaveDeadline_;
+  int documentFlows_ = 0;
 };
 
 }  // namespace kvelbor

@@ -55,8 +55,6 @@ void TForm1::a3Click(Component*) {}
 void TForm1::a4Click(Component*) {}
 void TForm1::md1Click(Component*) {}        // date sort, oldest first
 void TForm1::md2Click(Component*) {}        // date sort, newest first
-void TForm1::menubuttonClick(Component*) {}  // recent-file menu items
-void TForm1::onzClick(Component*) {}        // back to a new empty document
 void TForm1::MEPClick(Component*) {}        // spreadsheet export of the journal
 void TForm1::MEVClick(Component*) {}        // spreadsheet export of the listing
 

@@ -238,8 +238,7 @@ void TForm1::LoadSettings() {
   // The help command picks its format from the ticks of HtmlHelp1 and
   // WinHelp1 when it runs (HTML Help when both are ticked).
 
-  // Automatic saving counts its interval from the start of its timer.
-  if (ulozlabel->caption() == "Aktivováno") Timer1->setEnabled(true);
+  if (ulozlabel->caption() == "Aktivováno") startAutomaticSaving();
 }
 
 void TForm1::SaveSettingsOnClose() {

@@ -205,7 +205,9 @@ TEST_F(ProgramSettingsFile, EverySettingComesBackInAFreshWindow) {
   EXPECT_TRUE(form->commands.WinHelp1->checked());
   EXPECT_FALSE(form->commands.HtmlHelp1->checked());
   EXPECT_TRUE(form->commands.posledni[6]->visible());
-  EXPECT_FALSE(form->commands.posledni[7]->visible());
+  // The count (8) shows the first eight items whatever was stored for them.
+  EXPECT_TRUE(form->commands.posledni[7]->visible());
+  EXPECT_FALSE(form->commands.posledni[8]->visible());
   EXPECT_EQ(form->commands.barvapozadi->activeColor(), clYellow);
   EXPECT_EQ(form->commands.barvapns->activeColor(), clGreen);
   EXPECT_EQ(form->commands.barvaor->activeColor(), clHighlight);
