@@ -30,6 +30,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectAppearance();
   connectJournalEvents();
   connectRecordDeletion();
+  connectRecordEntry();
   connectDocumentCommands();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };

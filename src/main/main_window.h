@@ -473,6 +473,12 @@ class TForm1 : public platform::Form {
   // Gives the two commands' menu items their handlers; run once while the window is built.
   void connectRecordDeletion();
 
+  // Record entry
+  // "Editor textů v záznamech": the record text preset editor.
+  void editor1Click(platform::Component* sender = nullptr);
+  // Gives the record entry commands' menu items their handlers; run once while the window is built.
+  void connectRecordEntry();
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);
