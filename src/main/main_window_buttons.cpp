@@ -49,13 +49,6 @@ void TForm1::buildCommandButtons() {
 // Callers may run them already, so that wiring them later changes no caller.
 
 void TForm1::srsClick(Component*) {}        // status line panel widths
-void TForm1::krClick(Component*) {}         // stored sort of the active journal
-void TForm1::a1Click(Component*) {}         // stored sort of one journal
-void TForm1::a2Click(Component*) {}
-void TForm1::a3Click(Component*) {}
-void TForm1::a4Click(Component*) {}
-void TForm1::md1Click(Component*) {}        // date sort, oldest first
-void TForm1::md2Click(Component*) {}        // date sort, newest first
 void TForm1::vyplnbuttonClick(Component*) {}  // zero fill of the active journal
 void TForm1::nnClick(int) {}                // zero fill of one item count
 void TForm1::nnnzdClick(Component*) {}
