@@ -74,33 +74,37 @@ std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys, SortDirection
   return order;
 }
 
-// Converts the key of every record (the work rows) and orders the records;
+// Converts the key of every record in the work grid and orders the records;
 // throws SortError at the first key that does not convert. A date sort
-// appends the day, month, year and date key texts to each row.
-std::vector<std::size_t> orderRecords(std::vector<StringGrid::RowTexts>& rows, const SortKey& key) {
-  const auto column = static_cast<std::size_t>(key.column);
+// writes the day, month, year and date key texts into the columns from
+// `datePartColumn` on.
+std::vector<std::size_t> orderRecords(StringGrid& work, const SortKey& key, int datePartColumn) {
+  const auto records = static_cast<std::size_t>(work.rowCount());
+  const auto row = [](std::size_t r) { return static_cast<int>(r); };
   switch (key.kind) {
     case SortKeyKind::Text: {
       std::vector<std::string_view> keys;
-      keys.reserve(rows.size());
-      for (const StringGrid::RowTexts& row : rows) keys.push_back(row[column]);
+      keys.reserve(records);
+      for (std::size_t r = 0; r < records; ++r) keys.push_back(work.cell(key.column, row(r)));
       return sortedOrder(keys, key.direction,
                          [](std::string_view a, std::string_view b) { return platform::compareSortText(a, b) < 0; });
     }
     case SortKeyKind::Amount: {
-      std::vector<platform::Decimal> keys(rows.size());
-      for (std::size_t r = 0; r < rows.size(); ++r)
-        if (!platform::tryParseAmount(rows[r][column], keys[r])) throw SortError();
+      std::vector<platform::Decimal> keys(records);
+      for (std::size_t r = 0; r < records; ++r)
+        if (!platform::tryParseAmount(work.cell(key.column, row(r)), keys[r])) throw SortError();
       return sortedOrder(keys, key.direction, std::less<>());
     }
     case SortKeyKind::Date: {
-      std::vector<long long> keys(rows.size());
-      for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::optional<DateParts> parts = dateParts(rows[r][column]);
+      std::vector<long long> keys(records);
+      for (std::size_t r = 0; r < records; ++r) {
+        const std::optional<DateParts> parts = dateParts(work.cell(key.column, row(r)));
         if (!parts) throw SortError();
         keys[r] = parts->key;
-        rows[r].insert(rows[r].end(), {std::string(parts->day), std::string(parts->month), std::string(parts->year),
-                                       std::to_string(parts->key)});
+        work.setCell(datePartColumn, row(r), std::string(parts->day));
+        work.setCell(datePartColumn + 1, row(r), std::string(parts->month));
+        work.setCell(datePartColumn + 2, row(r), std::string(parts->year));
+        work.setCell(datePartColumn + 3, row(r), std::to_string(parts->key));
       }
       return sortedOrder(keys, key.direction, std::less<>());
     }
@@ -152,32 +156,21 @@ void sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key,
   // The copy: the journal cells, then the companion cells, of each record.
   const int journalColumns = journal.colCount();
   const int companionColumns = companion ? companion->colCount() : 0;
-  std::vector<StringGrid::RowTexts> rows(static_cast<std::size_t>(records));
-  for (int r = 0; r < records; ++r) {
-    StringGrid::RowTexts& row = rows[static_cast<std::size_t>(r)];
-    row = journal.rowTexts(r);
-    if (companion) {
-      StringGrid::RowTexts companionRow = companion->rowTexts(r);
-      row.insert(row.end(), std::make_move_iterator(companionRow.begin()),
-                 std::make_move_iterator(companionRow.end()));
-    }
-  }
-
-  // Every key converts here or nothing is written.
-  const std::vector<std::size_t> order = orderRecords(rows, key);
-
-  const int workColumns =
-      journalColumns + companionColumns + (key.kind == SortKeyKind::Date ? kDatePartColumns : 0);
-  work.setColCount(workColumns);
+  const int datePartColumn = journalColumns + companionColumns;
+  work.setColCount(datePartColumn + (key.kind == SortKeyKind::Date ? kDatePartColumns : 0));
   work.setRowCount(records);
   for (int r = 0; r < records; ++r) {
-    const StringGrid::RowTexts& row = rows[order[static_cast<std::size_t>(r)]];
-    work.setRowTexts(r, row);
-    // Texts beyond the journal's columns are ignored.
-    journal.setRowTexts(r, row);
-    if (companion)
-      companion->setRowTexts(r, StringGrid::RowTexts(row.begin() + journalColumns,
-                                                     row.begin() + journalColumns + companionColumns));
+    for (int c = 0; c < journalColumns; ++c) work.setCell(c, r, journal.cell(c, r));
+    for (int c = 0; c < companionColumns; ++c) work.setCell(journalColumns + c, r, companion->cell(c, r));
+  }
+
+  // Every key converts here or nothing is written back.
+  const std::vector<std::size_t> order = orderRecords(work, key, datePartColumn);
+
+  for (int r = 0; r < records; ++r) {
+    const int from = static_cast<int>(order[static_cast<std::size_t>(r)]);
+    for (int c = 0; c < journalColumns; ++c) journal.setCell(c, r, work.cell(c, from));
+    for (int c = 0; c < companionColumns; ++c) companion->setCell(c, r, work.cell(journalColumns + c, from));
   }
 }
 

@@ -5,8 +5,8 @@
 // Each journal remembers how it was last sorted as a sort code (text "0".."18",
 // one per header panel) and, for the date, a direction. A sort reorders whole
 // records: the journal row and, in the tax-base journals, the companion row
-// move together. The records are copied into a work grid, ordered there and
-// written back; every key is converted before anything is written, so a key
+// move together. The records are copied into a work grid and written back from
+// it in the new order; every key is converted before anything is written, so a key
 // that is not a number stops the sort with SortError and leaves the journal
 // and its companion grid exactly as they were.
 
@@ -70,12 +70,13 @@ std::optional<long long> dateSortKey(std::string_view date);
 
 // Sorts the records of `journal` (every row but the spare row) by `key`, the
 // equal ones keeping their order, and moves the rows of `companion` (when
-// given) with them. The records are copied into `work` first (journal cells,
-// then the companion cells, then for a date sort the day, month and year texts
-// and the date key) and `work` keeps them in the sorted order. Cells are
-// written back as they were; the spare row, the current row, the row heights
-// and the row counts do not change. A key column that the journal does not
-// have sorts nothing.
+// given) with them. The records are copied into `work` first, one row per
+// record in their order before the sort: the journal cells, then the
+// companion cells, then for a date sort the day, month and year texts and the
+// date key. The keys are read from that copy and the rows are written back
+// from it in the sorted order, cells unchanged; the spare row, the current
+// row, the row heights and the row counts stay. A key column that the
+// journal does not have sorts nothing.
 //
 // Throws SortError when a key does not convert; the journal and the companion
 // grid are then untouched.

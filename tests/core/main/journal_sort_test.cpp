@@ -103,6 +103,7 @@ TEST(JournalSort, CompanionRowsTravelWithTheirRecords) {
   companion.setRow(2);
   journal.setRow(2);
   journal.setRowHeight(3, 0);
+  const std::vector<Column> journalBefore = rowsOf(journal);
   StringGrid work;
 
   sortJournal(journal, &companion, {4, SortKeyKind::Amount, SortDirection::Ascending}, work);
@@ -116,11 +117,13 @@ TEST(JournalSort, CompanionRowsTravelWithTheirRecords) {
   EXPECT_EQ(companion.row(), 2);
   EXPECT_EQ(journal.rowHeight(3), 0) << "the spare row stays hidden";
 
+  // The work grid keeps the copy: each record with its companion row, in
+  // the order before the sort.
   ASSERT_EQ(work.rowCount(), 3);
   ASSERT_EQ(work.colCount(), 9 + 7);
   for (int r = 0; r < 3; ++r) {
-    Column expected = journal.rowTexts(r);
-    const Column companionRow = companion.rowTexts(r);
+    Column expected = journalBefore[static_cast<std::size_t>(r)];
+    const Column& companionRow = companionRows[static_cast<std::size_t>(r)];
     expected.insert(expected.end(), companionRow.begin(), companionRow.end());
     EXPECT_EQ(work.rowTexts(r), expected);
   }
@@ -135,8 +138,8 @@ TEST(JournalSort, ADateSortKeepsTheDatePartsInTheWorkGrid) {
   const auto dateParts = [&](int row) {
     return Column{work.cell(8, row), work.cell(9, row), work.cell(10, row), work.cell(11, row)};
   };
-  EXPECT_EQ(dateParts(0), (Column{"2", "1", "2025", "20250102"}));
-  EXPECT_EQ(dateParts(1), (Column{"15", "03", "2024", "20240315"}));
+  EXPECT_EQ(dateParts(0), (Column{"15", "03", "2024", "20240315"}));
+  EXPECT_EQ(dateParts(1), (Column{"2", "1", "2025", "20250102"}));
 }
 
 // A key that does not convert stops the sort before anything is written.
