@@ -31,8 +31,8 @@ void fillJournal(StringGrid& journal, StringGrid& companion) {
   };
   for (int r = 0; r < kRecords; ++r) {
     journal.setCell(0, r, std::to_string(r + 1));
-    journal.setCell(1, r, twoDigits(next() % 28 + 1) + "." + twoDigits(next() % 12 + 1) + "." +
-                              std::to_string(2015 + next() % 10));
+    journal.setCell(
+        1, r, twoDigits(next() % 28 + 1) + "." + twoDigits(next() % 12 + 1) + "." + std::to_string(2015 + next() % 10));
     journal.setCell(2, r, "D" + std::to_string(next() % 100000));
     journal.setCell(3, r, "Nákup materiálu");
     for (const AmountColumn& column : set.amountColumns) {

@@ -17,11 +17,11 @@ class Tmoznostidatumu : public platform::Form {
  public:
   explicit Tmoznostidatumu(TForm1& main);
 
-  platform::Panel* Panel1 = nullptr;     // "Seřazení datumu podle:"
-  platform::Button* Button3 = nullptr;   // "Rok, měsíc, den"
-  platform::Button* Button7 = nullptr;   // "Nejnovější > nejstarší"
-  platform::Shape* Shape1 = nullptr;     // the separator
-  platform::Button* Button1 = nullptr;   // "Zavřít"
+  platform::Panel* Panel1 = nullptr;    // "Seřazení datumu podle:"
+  platform::Button* Button3 = nullptr;  // "Rok, měsíc, den"
+  platform::Button* Button7 = nullptr;  // "Nejnovější > nejstarší"
+  platform::Shape* Shape1 = nullptr;    // the separator
+  platform::Button* Button1 = nullptr;  // "Zavřít"
 
  private:
   // Closes the window, then sorts: a sort that fails leaves the window

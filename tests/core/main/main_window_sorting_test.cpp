@@ -61,7 +61,8 @@ class JournalSorting : public kvelbor::testing::MainWindowTest {
     if (StringGrid* side = companion(journal)) {
       side->setRowCount(records + 1);
       for (int r = 0; r <= records; ++r)
-        for (int c = 0; c < side->colCount(); ++c) side->setCell(c, r, "r" + std::to_string(r) + "c" + std::to_string(c));
+        for (int c = 0; c < side->colCount(); ++c)
+          side->setCell(c, r, "r" + std::to_string(r) + "c" + std::to_string(c));
     }
     form->refreshInfoStrip(journal);
   }
