@@ -29,6 +29,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildNonVisual();
   connectAppearance();
   connectJournalEvents();
+  connectSmallCommands();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
