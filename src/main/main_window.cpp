@@ -23,13 +23,14 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildJournals();
   buildColumnTitlesAndTotals();
   buildStateFields();
-  placeHeaderPanels();
   buildCommandButtons();
   buildCommands();
+  wireJournalView();
   buildNonVisual();
   connectAppearance();
   connectJournalEvents();
   connectSmallCommands();
+  connectRecordDeletion();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -381,6 +382,26 @@ class TForm1 : public platform::Form {
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr);
 
+  // Journal view
+  // The journal and the column set that ndph, dan and pocetp choose, if any.
+  std::optional<Journal> activeJournal() const;
+  std::optional<ColumnSet> activeColumnSet() const;
+  // A click on the tax base switch: the focus leaves it.
+  void danClick(platform::Component* sender = nullptr);
+  // The View menu and the tool bar pop-up menu.
+  void standardni1Click(platform::Component* sender = nullptr);
+  void Format1Click(platform::Component* sender = nullptr);
+  void Stavovyradek1Click(platform::Component* sender = nullptr);
+  void Informace1Click(platform::Component* sender = nullptr);
+  void standardtClick(platform::Component* sender = nullptr);
+  void formattClick(platform::Component* sender = nullptr);
+  // Column widths of one column set: its grid, header, band and header area panels.
+  void ApplyColumnWidths(ColumnSet set);
+  // The zero fill of the active journal.
+  void FillEmptyAmountCells();
+  // Gives the view commands and the tax base switch their handlers.
+  void wireJournalView();
+
   // Appearance
   // The settings live in the Format tool bar's controls; each handler applies
   // its control's setting to all four journals (prehled first, the other
@@ -465,6 +486,19 @@ class TForm1 : public platform::Form {
   // Gives the small commands their handlers; run once while the window is built.
   void connectSmallCommands();
 
+  // Record deletion
+  // "Smazat záznam": after a question, the current record of the active
+  // journal goes with its amounts; the view follows. Nothing happens while
+  // the journal has no record selected.
+  void SmazatzaznamClick(platform::Component* sender = nullptr);
+  // The deletion of the current record from a journal of this column set.
+  void DeleteRecord(ColumnSet set);
+  // "Smazat všechny záznamy": after a question, the active journal is emptied
+  // and its totals become "0".
+  void smazatvseClick(platform::Component* sender = nullptr);
+  // Gives the two commands' menu items their handlers; run once while the window is built.
+  void connectRecordDeletion();
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);
@@ -500,6 +534,15 @@ class TForm1 : public platform::Form {
   // Resets the document state before a new document is set up or a file is opened.
   void ResetBeforeOpen();
 
+  // ------------------------------------------------------------ companion INI
+  // The companion INI of a data file (companion_ini.h). Written after every
+  // save of dataFile, key by key; raises IniWriteError when it cannot be
+  // written. Read after every open of a current-generation data file: it
+  // restores the document's variant, totals, titles and view and applies the
+  // whole appearance; without the file the totals are recomputed.
+  void WriteCompanionIni(const std::string& dataFile);
+  void ReadCompanionIni(const std::string& dataFile);
+
  private:
   // Creation of the components, in the order of the constructor.
   void buildJournals();
@@ -509,8 +552,6 @@ class TForm1 : public platform::Form {
   void buildWindowOutline();
   void buildCommands();
   void buildNonVisual();
-  // Header and band panels over the columns of the journal shown at start.
-  void placeHeaderPanels();
 
   // A component owned by the window and placed on parent (the window itself when null).
   template <typename T>
@@ -545,14 +586,22 @@ class TForm1 : public platform::Form {
   void applyViewSwitches();
   // How many of the two tool bars the View menu shows (0..2).
   int toolBarsShown() const;
+  // The header strip and the column-title panel below the tool bars shown.
+  void placeTitlePanelBelowToolBars();
+
+  // The settings files (program_settings_file.cpp). LoadSettings reads
+  // "Nastavení.ini" over the defaults and applies it; SaveSettingsOnClose
+  // writes it and the recent-file lists, reporting a failure once.
+  void LoadSettings();
+  void SaveSettingsOnClose();
+  // The column totals of every journal summed from its records.
+  void recomputeColumnTotals();
 
   // Steps that other parts of the program provide; until they exist each
   // keeps the state as it is (see each definition).
   void CheckProgramPasswordSet();
   bool AskProgramPassword();
   bool settingsFileExists() const;
-  void LoadSettings();
-  void SaveSettingsOnClose();
   bool saveDocumentAs();
   bool saveDocument();
   void ReadCommandLineFile(const std::string& path);

@@ -205,14 +205,6 @@ bool TForm1::AskProgramPassword() { return false; }
 
 bool TForm1::settingsFileExists() const { return fileExists(programFolder_ + kSettingsFile); }
 
-// Reading the settings file starts from the defaults; applying the file's
-// keys comes with the settings file support.
-void TForm1::LoadSettings() { ResetDocument(); }
-
-// Rewriting the settings file and the recent-file lists comes with the
-// settings file support.
-void TForm1::SaveSettingsOnClose() {}
-
 // Nothing can be written yet: report that nothing was saved.
 bool TForm1::saveDocumentAs() { return false; }
 bool TForm1::saveDocument() { return false; }
