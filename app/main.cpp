@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "desktop/qt_desktop.h"
+#include "main/program.h"
 #include "platform/ui/application.h"
-#include "platform/ui/button.h"
-#include "platform/ui/check_box.h"
-#include "platform/ui/form.h"
-#include "platform/ui/label.h"
-#include "platform/ui/string_grid.h"
 
 namespace {
 
@@ -37,49 +33,6 @@ class GuardedApplication : public QApplication {
   platform::Application* report_ = nullptr;
 };
 
-// A small window of components until the main window takes its place.
-class StartWindow : public platform::Form {
- public:
-  StartWindow() : Form("StartWindow") {
-    setCaption("Kvelbor");
-    setPosition(platform::FormPosition::ScreenCenter);
-    setClientWidth(420);
-    setClientHeight(260);
-
-    auto& title = make<platform::Label>("Label1");
-    title.setBounds(12, 12, 300, 16);
-    title.setCaption("Peněžní deník");
-
-    auto& grid = make<platform::StringGrid>("Grid1");
-    grid.setBounds(12, 36, 396, 150);
-    grid.setColCount(3);
-    grid.setRowCount(5);
-    grid.setDefaultRowHeight(19);
-    grid.setRowSelect(true);
-    const char* rows[][3] = {{"1", "02.01.2025", "Počáteční stav"},
-                             {"2", "15.01.2025", "Tržba"},
-                             {"3", "31.01.2025", "Nájem"},
-                             {"4", "", ""},
-                             {"5", "", ""}};
-    for (int r = 0; r < 5; ++r)
-      for (int c = 0; c < 3; ++c) grid.setCell(c, r, rows[r][c]);
-    grid.setColWidth(0, 40);
-    grid.setColWidth(1, 90);
-    grid.setColWidth(2, 240);
-
-    auto& box = make<platform::CheckBox>("CheckBox1");
-    box.setBounds(12, 196, 200, 17);
-    box.setCaption("&Zobrazit mřížku");
-    box.setChecked(true);
-    box.onClick = [&grid, &box](platform::Component*) { grid.setGridLines(box.checked()); };
-
-    auto& quit = make<platform::Button>("Button1");
-    quit.setBounds(333, 224, 75, 25);
-    quit.setCaption("&Konec");
-    quit.onClick = [this](platform::Component*) { close(); };
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,9 +43,7 @@ int main(int argc, char** argv) {
   for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(qtArgs[i].toStdString());
   platform::Application app(desktop, QCoreApplication::applicationFilePath().toStdString(), args);
   qt.setReport(&app);
-  app.setTitle("Kvelbor");
-  app.createForm<StartWindow>();
-  const int code = app.run();
+  const int code = runCashBook(app);
   qt.setReport(nullptr);
   return code;
 }

@@ -10,7 +10,7 @@ QString substituteFamily(const QString& family) {
   const QString lower = family.toLower();
   if (lower == "ms sans serif" || lower == "microsoft sans serif" || lower == "tahoma" ||
       lower == "verdana")
-    return QStringLiteral("DejaVu Sans");
+    return QStringLiteral("Liberation Sans");
   if (lower == "arial" || lower == "helvetica") return QStringLiteral("Liberation Sans");
   if (lower == "times new roman" || lower == "times") return QStringLiteral("Liberation Serif");
   if (lower == "courier new" || lower == "courier") return QStringLiteral("Liberation Mono");

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "desktop/builtin_icons.h"
+
 namespace kvelbor::desktop {
 
 QString picturePath(const std::string& picture) {
@@ -17,14 +19,20 @@ QString picturePath(const std::string& picture) {
   return path;
 }
 
+// A picture found as a file or resource wins; the icon sets the program
+// paints itself stand in for the ones not supplied. A path naming neither
+// gives no picture.
 QPixmap picturePixmap(const std::string& picture) {
   const QString path = picturePath(picture);
-  return path.isEmpty() ? QPixmap() : QPixmap(path);
+  if (path.isEmpty()) return {};
+  if (QPixmap found(path); !found.isNull()) return found;
+  return builtinPixmap(picture);
 }
 
 QIcon pictureIcon(const std::string& picture) {
   const QString path = picturePath(picture);
-  return path.isEmpty() ? QIcon() : QIcon(path);
+  if (path.isEmpty()) return {};
+  return QFileInfo::exists(path) ? QIcon(path) : builtinIcon(picture);
 }
 
 }  // namespace kvelbor::desktop

@@ -23,13 +23,16 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildJournals();
   buildColumnTitlesAndTotals();
   buildStateFields();
-  placeHeaderPanels();
   buildCommandButtons();
   buildCommands();
+  wireJournalView();
   buildNonVisual();
   connectAppearance();
   connectJournalEvents();
   connectJournalSorting();
+  connectSmallCommands();
+  connectRecordDeletion();
+  connectDocumentCommands();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
 #include "platform/ui/button.h"
 #include "main/column_sets.h"
+#include "main/help_router.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/timer.h"
+#include "platform/text/date_time.h"
 
 namespace kvelbor {
 
@@ -380,6 +383,26 @@ class TForm1 : public platform::Form {
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr);
 
+  // Journal view
+  // The journal and the column set that ndph, dan and pocetp choose, if any.
+  std::optional<Journal> activeJournal() const;
+  std::optional<ColumnSet> activeColumnSet() const;
+  // A click on the tax base switch: the focus leaves it.
+  void danClick(platform::Component* sender = nullptr);
+  // The View menu and the tool bar pop-up menu.
+  void standardni1Click(platform::Component* sender = nullptr);
+  void Format1Click(platform::Component* sender = nullptr);
+  void Stavovyradek1Click(platform::Component* sender = nullptr);
+  void Informace1Click(platform::Component* sender = nullptr);
+  void standardtClick(platform::Component* sender = nullptr);
+  void formattClick(platform::Component* sender = nullptr);
+  // Column widths of one column set: its grid, header, band and header area panels.
+  void ApplyColumnWidths(ColumnSet set);
+  // The zero fill of the active journal.
+  void FillEmptyAmountCells();
+  // Gives the view commands and the tax base switch their handlers.
+  void wireJournalView();
+
   // Appearance
   // The settings live in the Format tool bar's controls; each handler applies
   // its control's setting to all four journals (prehled first, the other
@@ -450,6 +473,45 @@ class TForm1 : public platform::Form {
   // Gives the header panels their clicks and the hand cursor.
   void connectJournalSorting();
 
+  // Small commands
+  // The Help menu's format items: each ticks itself and clears the other;
+  // the ticked one chooses the help file.
+  void HtmlHelp1Click(platform::Component* sender = nullptr);
+  void WinHelp1Click(platform::Component* sender = nullptr);
+  // "Témata nápovědy": the contents of "Témata.chm" (HTML Help ticked) or
+  // "Témata.hlp" (WinHelp ticked).
+  void TematanapovedyClick(platform::Component* sender = nullptr);
+  // "Internetová stránka": the program's web site.
+  void www1Click(platform::Component* sender = nullptr);
+  // The three e-mail commands: a message to the program's support with the
+  // command's subject.
+  void navrh1Click(platform::Component* sender = nullptr);
+  void Dotazy1Click(platform::Component* sender = nullptr);
+  void Chyby1Click(platform::Component* sender = nullptr);
+  // "Dotace": the donation window.
+  void Dotace1Click(platform::Component* sender = nullptr);
+  // "O programu Kvelbor": the about window.
+  void OprogramumClick(platform::Component* sender = nullptr);
+  // "Informace o souboru": names, dates and record counts of the open document.
+  void infoosouboruClick(platform::Component* sender = nullptr);
+  // The help system, which remembers the help file last asked for.
+  HelpRouter helpRouter;
+  // Gives the small commands their handlers; run once while the window is built.
+  void connectSmallCommands();
+
+  // Record deletion
+  // "Smazat záznam": after a question, the current record of the active
+  // journal goes with its amounts; the view follows. Nothing happens while
+  // the journal has no record selected.
+  void SmazatzaznamClick(platform::Component* sender = nullptr);
+  // The deletion of the current record from a journal of this column set.
+  void DeleteRecord(ColumnSet set);
+  // "Smazat všechny záznamy": after a question, the active journal is emptied
+  // and its totals become "0".
+  void smazatvseClick(platform::Component* sender = nullptr);
+  // Gives the two commands' menu items their handlers; run once while the window is built.
+  void connectRecordDeletion();
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);
@@ -485,6 +547,52 @@ class TForm1 : public platform::Form {
   // Resets the document state before a new document is set up or a file is opened.
   void ResetBeforeOpen();
 
+  // ------------------------------------------------------------ companion INI
+  // The companion INI of a data file (companion_ini.h). Written after every
+  // save of dataFile, key by key; raises IniWriteError when it cannot be
+  // written. Read after every open of a current-generation data file: it
+  // restores the document's variant, totals, titles and view and applies the
+  // whole appearance; without the file the totals are recomputed.
+  void WriteCompanionIni(const std::string& dataFile);
+  void ReadCompanionIni(const std::string& dataFile);
+
+  // ------------------------------------------------------------ documents
+  // The File menu's document commands; their tool buttons forward to them.
+  // "Nový stav na učtě": the empty unnamed document, after the save question.
+  void novystavnaucteClick(platform::Component* sender = nullptr);
+  // "Otevřít": the open dialog, after the save question.
+  void OtevritClick(platform::Component* sender = nullptr);
+  // "Uložit": writes the document over its own file.
+  void UlozitClick(platform::Component* sender = nullptr);
+  // "Uložit jako": the save dialog, then the write.
+  void UlozitjakoClick(platform::Component* sender = nullptr);
+  // posledni1..posledni10 (n = 1..10): opens recent file n, after the save question.
+  void posledniClick(int n);
+  // The automatic-save poll and the save progress in the information strip.
+  void Timer1Timer(platform::Component* sender = nullptr);
+  void Timer3Timer(platform::Component* sender = nullptr);
+  // Makes the document the empty unnamed document (onzClick runs it).
+  void ResetToNewDocument();
+  // Every change of the document's content marks it modified.
+  void markDocumentModified();
+  // Switches automatic saving on: the next save SpinEdit2 minutes from now.
+  // A Timer1 switched on without it counts its minutes from its first tick.
+  void startAutomaticSaving();
+
+  // An open, save, close or password flow under way: while one object of
+  // this kind lives, automatic saving waits. Flows may nest.
+  class DocumentFlow {
+   public:
+    explicit DocumentFlow(TForm1& form) : form_(form) { ++form_.documentFlows_; }
+    ~DocumentFlow() { --form_.documentFlows_; }
+    DocumentFlow(const DocumentFlow&) = delete;
+    DocumentFlow& operator=(const DocumentFlow&) = delete;
+
+   private:
+    TForm1& form_;
+  };
+  bool documentFlowUnderWay() const { return documentFlows_ > 0; }
+
  private:
   // Creation of the components, in the order of the constructor.
   void buildJournals();
@@ -494,8 +602,6 @@ class TForm1 : public platform::Form {
   void buildWindowOutline();
   void buildCommands();
   void buildNonVisual();
-  // Header and band panels over the columns of the journal shown at start.
-  void placeHeaderPanels();
 
   // A component owned by the window and placed on parent (the window itself when null).
   template <typename T>
@@ -530,14 +636,56 @@ class TForm1 : public platform::Form {
   void applyViewSwitches();
   // How many of the two tool bars the View menu shows (0..2).
   int toolBarsShown() const;
+  // The header strip and the column-title panel below the tool bars shown.
+  void placeTitlePanelBelowToolBars();
+
+  // The settings files (program_settings_file.cpp). LoadSettings reads
+  // "Nastavení.ini" over the defaults and applies it; SaveSettingsOnClose
+  // writes it and the recent-file lists, reporting a failure once.
+  void LoadSettings();
+  void SaveSettingsOnClose();
+  // The column totals of every journal summed from its records.
+  void recomputeColumnTotals();
+
+  // Documents (main_window_documents.cpp).
+  void connectDocumentCommands();
+  // Save as: the dialog, then the write; false when cancelled or failed.
+  bool saveAccountFileAs();
+  // One write to the save dialog's file name; false when there is none or it failed.
+  bool saveAccountFile();
+  // Automatic saving of the unnamed document into the program folder.
+  bool autoSaveUnnamed();
+  // Writes the data file, reporting a failure; true when written.
+  bool writeDocumentFile(const std::string& path);
+  // The steps after every successful write of the save dialog's file.
+  void completeSave();
+  void showSaveProgress();
+  // The steps before every open: the open dialog forgets its file, the
+  // document state is reset and its grids emptied (the read grid keeps its
+  // verifier cell when asked).
+  void prepareOpen(bool forgetNames, bool keepOldVerifierCell);
+  // The steps after every open, whether or not a file was read.
+  void finishOpen();
+  void OpenAccountFile();
+  void OpenRecentEntry();
+  void OpenRecentFile();
+  void PickRecentPath();
+  void DetectFileVersion();
+  // Reads the current-generation file chosen by kontrolao; true when loaded.
+  bool ReadAccountFile();
+  // The save question before a new document or an open; true when the
+  // action may go on: "Ne", or "Ano" and the document was saved.
+  bool askSaveChanges(const std::string& caption);
+  void deleteOldSettingsFile();
+  // Steps that the file password provides.
+  void ChooseFilePassword();
+  void CheckFilePassword();
 
   // Steps that other parts of the program provide; until they exist each
   // keeps the state as it is (see each definition).
   void CheckProgramPasswordSet();
   bool AskProgramPassword();
   bool settingsFileExists() const;
-  void LoadSettings();
-  void SaveSettingsOnClose();
   bool saveDocumentAs();
   bool saveDocument();
   void ReadCommandLineFile(const std::string& path);
@@ -548,6 +696,9 @@ class TForm1 : public platform::Form {
   platform::Panel* hiddenFields_ = nullptr;
   std::string programFolder_;
   std::array<int, 4> rowCountSnapshot_{1, 1, 1, 1};
+  // When automatic saving saves next; none until it is started.
+  std::optional<platform::DateTime> autoSaveDeadline_;
+  int documentFlows_ = 0;
 };
 
 }  // namespace kvelbor

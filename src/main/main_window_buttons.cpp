@@ -48,20 +48,7 @@ void TForm1::buildCommandButtons() {
 // The operations below are not built yet; each keeps the state as it is.
 // Callers may run them already, so that wiring them later changes no caller.
 
-void TForm1::srsClick(Component*) {}        // status line panel widths
-void TForm1::vyplnbuttonClick(Component*) {}  // zero fill of the active journal
-void TForm1::nnClick(int) {}                // zero fill of one item count
-void TForm1::nnnzdClick(Component*) {}
-void TForm1::nplClick(Component*) {}
-void TForm1::nplnClick(Component*) {}
-void TForm1::ph1Click(Component*) {}        // running balances over prehled3
-void TForm1::ph2Click(Component*) {}        // running balances over prehled2
-void TForm1::nastavsirkusClick(Component*) {}  // column widths
-void TForm1::puoClick(Component*) {}        // program settings file
-void TForm1::menubuttonClick(Component*) {}  // recent-file menu items
-void TForm1::onzClick(Component*) {}        // back to a new empty document
 void TForm1::MEPClick(Component*) {}        // spreadsheet export of the journal
 void TForm1::MEVClick(Component*) {}        // spreadsheet export of the listing
-void TForm1::danChange(Component*) {}       // view of the active journal
 
 }  // namespace kvelbor

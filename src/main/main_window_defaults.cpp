@@ -66,10 +66,7 @@ void TForm1::ResetDocument() {
   }
   runColourButtonClicks();
 
-  odcara->setHeight(38);
-  static constexpr int kHeaderTop[] = {0, 25, 50};
-  Panel17->setTop(kHeaderTop[toolBarsShown()]);
-  Panel17->setHeight(41);
+  placeTitlePanelBelowToolBars();
 
   srsClick();
   zakazClick();
@@ -106,8 +103,11 @@ void TForm1::ResetBeforeOpen() {
                                                 "panel ( Informace )"};
     for (int n = 1; n <= 4; ++n) np[n]->setChecked(settings.readBool("Zobrazení", kSwitches[n - 1], true));
     if (uns->caption() == "0") {
-      for (const ColourSetting& setting : colourSettings())
-        (commands.*setting.button)->setActiveColor(settings.readInteger("Barva", setting.key, 0));
+      // A colour the file does not hold keeps the button's colour.
+      for (const ColourSetting& setting : colourSettings()) {
+        ColorButton* button = commands.*setting.button;
+        button->setActiveColor(settings.readInteger("Barva", setting.key, button->activeColor()));
+      }
     }
   }
 
@@ -164,7 +164,11 @@ int TForm1::toolBarsShown() const {
   return (commands.standardni1->checked() ? 1 : 0) + (commands.Format1->checked() ? 1 : 0);
 }
 
-// Laying out the status area of an item count is not built yet.
-void TForm1::ShowStatusLineTotals(const std::string&) {}
+void TForm1::placeTitlePanelBelowToolBars() {
+  static constexpr int kTop[] = {0, 25, 50};
+  odcara->setHeight(38);
+  Panel17->setTop(kTop[toolBarsShown()]);
+  Panel17->setHeight(41);
+}
 
 }  // namespace kvelbor

@@ -127,7 +127,9 @@ void TForm1::buildWindowOutline() {
     const std::string number = std::to_string(n);
     panelhl[n] = add<Panel>("panelhl" + number, Panel10);
     panelhl[n]->setCaption(d.caption);
-    panelhl[n]->setBounds(0, 2, 105, 17);
+    // The order band stands over the number column from the first pixel; the
+    // others are placed over their columns by the column widths.
+    panelhl[n]->setBounds(n == 1 ? 1 : 0, 2, 105, 17);
     panelhl[n]->setBevelOuter(Bevel::None);
     panelhl[n]->setVisible(d.visible);
     // A one-pixel line along the band's bottom edge.
@@ -184,23 +186,6 @@ void TForm1::buildWindowOutline() {
   zobrazstav->setCaption("... Kvelbor je uzamčen ...");
   zobrazstav->setBounds(0, journalTop, 895, clientHeight - journalTop - kStatusAreaHeight);
   zobrazstav->setVisible(false);
-}
-
-void TForm1::placeHeaderPanels() {
-  const NumberReader width = [this](std::string_view name) { return named<SpinEdit>(std::string(name))->value(); };
-  const ColumnWidthLayout layout = columnWidthLayout(ColumnSet::NonPayerTaxBase3, width);
-  auto place = [this](const PanelPlacement& p) {
-    auto* panel = named<Panel>(std::string(p.name));
-    panel->setLeft(p.left);
-    panel->setWidth(p.width);
-  };
-  for (const PanelPlacement& p : layout.headerPanels) place(p);
-  for (const PanelPlacement& p : layout.bandPanels) place(p);
-  panelhl[1]->setLeft(1);
-  panelhl[1]->setWidth(orderBandWidth(width));
-  for (int n = 1; n <= 4; ++n) cara[n]->setWidth(panelhl[n]->width());
-  Panel10->setWidth(layout.headerAreaWidth);
-  Panel17->setWidth(layout.headerAreaWidth);
 }
 
 std::array<Panel*, 20> TForm1::headerPanels() const {

@@ -21,10 +21,6 @@ using namespace platform;
 
 namespace {
 
-std::optional<Journal> activeJournal(const TForm1& form) {
-  return journalFor(form.ndph->caption(), form.commands.dan->itemIndex());
-}
-
 Label& fieldLabel(const TForm1& form, std::string_view name) {
   return *dynamic_cast<Label*>(form.findComponent(std::string(name)));
 }
@@ -43,7 +39,7 @@ std::optional<Journal> journalNumbered(std::string_view number) {
 // The info strip shows the active journal: a journal that is not in view
 // leaves it alone.
 void refreshIfActive(TForm1& form, Journal journal) {
-  if (activeJournal(form) == journal) form.refreshInfoStrip(journal);
+  if (form.activeJournal() == journal) form.refreshInfoStrip(journal);
 }
 
 // Sorts the journal's records with their companion rows; throws SortError
@@ -116,16 +112,16 @@ void TForm1::Panel2Click(Component*) {
 }
 
 void TForm1::sortPanelClick(int code) {
-  if (const std::optional<Journal> journal = activeJournal(*this)) sortByColumn(*this, *journal, std::to_string(code));
+  if (const std::optional<Journal> journal = activeJournal()) sortByColumn(*this, *journal, std::to_string(code));
 }
 
 void TForm1::md1Click(Component*) {
-  if (const std::optional<Journal> journal = activeJournal(*this))
+  if (const std::optional<Journal> journal = activeJournal())
     sortByDate(*this, *journal, SortDirection::Ascending);
 }
 
 void TForm1::md2Click(Component*) {
-  if (const std::optional<Journal> journal = activeJournal(*this))
+  if (const std::optional<Journal> journal = activeJournal())
     sortByDate(*this, *journal, SortDirection::Descending);
 }
 
@@ -135,7 +131,7 @@ void TForm1::a3Click(Component*) { applyStoredSort(*this, Journal::PayerTaxBase)
 void TForm1::a4Click(Component*) { applyStoredSort(*this, Journal::PayerNonTax); }
 
 void TForm1::krClick(Component*) {
-  if (const std::optional<Journal> journal = activeJournal(*this)) {
+  if (const std::optional<Journal> journal = activeJournal()) {
     switch (*journal) {
       case Journal::NonPayerTaxBase:
         // The non-payer tax-base journal is sorted only while it holds a record.

@@ -88,35 +88,11 @@ void TForm1::Timer6Timer(Component*) {
 }
 
 void TForm1::OpenCommandLineFile() {
-  OpenDialog1->setTitle("Otevřít");
-  OpenDialog1->setFileName({});
-  zcesta->setCaption(kUnnamedDocument);
-  ccesta->setCaption(unnamedDocumentPath());
-  zakazClick();
-  titulekprogramuClick();
-  ResetBeforeOpen();
-
-  for (StringGrid* g : {prehled2, prehled3, prehled, prehlednd, prehledpl, prehledpln}) {
-    for (int row = 0; row < g->rowCount(); ++row) g->clearRow(row);
-    g->setRowCount(1);
-  }
-  // The verifier cell of an older file survives the emptying of the read grid.
-  hesloakce->items().clear();
-  hesloakce->items().add(prehledcelek->cell(16, 0));
-  for (int row = 0; row < prehledcelek->rowCount(); ++row) prehledcelek->clearRow(row);
-  prehledcelek->setRowCount(1);
-  prehledcelek->setCell(16, 0, hesloakce->items().item(0));
-
+  const DocumentFlow flow(*this);
+  prepareOpen(true, true);
   kontrolao->setCaption("2");
-  OpenDialog1->setFileName(longPathName(app_.arguments().front()));
-  ReadCommandLineFile(OpenDialog1->fileName());
-
-  SnapshotRowCounts();
-  vyplnbuttonClick();
-  danChange();
-  konecse->setCaption("konecse");
-  zakazClick();
-  scrollToLeftEdge();
+  ReadCommandLineFile(longPathName(app_.arguments().front()));
+  finishOpen();
 }
 
 // ---------------------------------------------------------------- second window
@@ -136,6 +112,7 @@ void TForm1::FormKeyDown(Component*, int& key, int) {
 }
 
 void TForm1::FormCloseQuery(Component*, bool& canClose) {
+  const DocumentFlow flow(*this);
   if (documentModified()) {
     const std::string& mode = upsu->caption();
     if (mode == "1" && !isUnnamedDocument()) {
@@ -205,19 +182,5 @@ bool TForm1::AskProgramPassword() { return false; }
 
 bool TForm1::settingsFileExists() const { return fileExists(programFolder_ + kSettingsFile); }
 
-// Reading the settings file starts from the defaults; applying the file's
-// keys comes with the settings file support.
-void TForm1::LoadSettings() { ResetDocument(); }
-
-// Rewriting the settings file and the recent-file lists comes with the
-// settings file support.
-void TForm1::SaveSettingsOnClose() {}
-
-// Nothing can be written yet: report that nothing was saved.
-bool TForm1::saveDocumentAs() { return false; }
-bool TForm1::saveDocument() { return false; }
-
-// Detecting the file's generation and reading it come with the data file readers.
-void TForm1::ReadCommandLineFile(const std::string&) {}
 
 }  // namespace kvelbor

@@ -255,8 +255,8 @@ TEST_F(Defaults, ResetBeforeOpenReadsTheColoursOnlyWhileTheyAreProgramWide) {
   form->ResetBeforeOpen();
   EXPECT_EQ(form->commands.barvapozadi->activeColor(), clYellow);
   EXPECT_EQ(form->commands.barvapt->activeColor(), clGreen);
-  // A colour the file does not hold reads as black.
-  EXPECT_EQ(form->commands.barvaor->activeColor(), clBlack);
+  // A colour the file does not hold keeps the button's colour.
+  EXPECT_EQ(form->commands.barvaor->activeColor(), clHighlight);
 }
 
 }  // namespace

@@ -186,7 +186,8 @@ TEST_F(MainWindow, JournalsShareTheirShapeAndEndInAHiddenSpareRow) {
     EXPECT_EQ(j.grid->rowCount(), 1);
     EXPECT_EQ(j.grid->rowHeight(0), 0);
     EXPECT_EQ(j.grid->defaultRowHeight(), 19);
-    EXPECT_EQ(j.grid->colWidth(0), 50);
+    // The shown journal has its column widths; the others keep the design width.
+    EXPECT_EQ(j.grid->colWidth(0), j.visible ? 54 : 50);
     EXPECT_TRUE(j.grid->rowSelect());
     EXPECT_TRUE(j.grid->gridLines());
     EXPECT_EQ(j.grid->scrollBars(), ScrollBars::Vertical);
@@ -341,20 +342,25 @@ TEST_F(MainWindow, OutlineAsTheWindowStarts) {
 
   ASSERT_EQ(form->stav->panelCount(), 8);
   ASSERT_EQ(form->stav2->panelCount(), 7);
-  const int widths[] = {200, 200, 200, 200, 200, 130, 50, 50};
+  // The upper bar is sized for the start journal (pn1..pn6); the lower one,
+  // which it does not use, keeps its design widths.
+  const int upperWidths[] = {130, 130, 150, 165, 150, 150, 50, 50};
+  const int lowerWidths[] = {200, 200, 200, 200, 200, 130, 50};
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(form->stav->panel(k).width(), widths[k]);
+    EXPECT_EQ(form->stav->panel(k).width(), upperWidths[k]);
     EXPECT_EQ(form->stav->panel(k).alignment(), Alignment::Center);
     if (k < 7) {
-      EXPECT_EQ(form->stav2->panel(k).width(), widths[k]);
+      EXPECT_EQ(form->stav2->panel(k).width(), lowerWidths[k]);
     }
   }
   EXPECT_EQ(form->stav->parent(), form->bar);
   EXPECT_EQ(form->stav2->parent(), form->bar2);
-  EXPECT_EQ(form->dolnilista->height(), 85);
-  EXPECT_EQ(form->aktual->caption(), "Aktuální záznam:");
-  EXPECT_EQ(form->pocetz->caption(), "Počet záznamů:");
-  EXPECT_EQ(form->serazenopodleinformace->caption(), "Seřazeno podle sloupce:");
+  // One status bar over the info strip.
+  EXPECT_EQ(form->dolnilista->height(), 55);
+  // The info strip of the empty start journal, as its refresh writes it.
+  EXPECT_EQ(form->aktual->caption(), "Aktuální záznam: ");
+  EXPECT_EQ(form->pocetz->caption(), "Počet záznamů: ");
+  EXPECT_EQ(form->serazenopodleinformace->caption(), "Seřazeno podle sloupce: ");
   for (Control* progress : std::initializer_list<Control*>{form->Label22, form->od1, form->od2, form->delka})
     EXPECT_FALSE(progress->visible()) << progress->name();
   EXPECT_EQ(form->zobrazstav->caption(), "... Kvelbor je uzamčen ...");

@@ -101,6 +101,8 @@ TEST_F(ProgramStart, CommandLineFileResetsTheDocumentBeforeItIsRead) {
   form->prehledcelek->setCell(3, 0, "zbytek");
   form->Penize1->setText("250");
   form->zcesta->setCaption("jiny.ucet");
+  // The file does not exist: its reader reports it.
+  desktop.answerNextMessage(MessageResult::Ok);
   desktop.setMainLoopScript([&] {
     desktop.advance(20);
     EXPECT_EQ(form->OpenDialog1->fileName(), "/data/ucty/firma.ucet");
@@ -119,7 +121,9 @@ TEST_F(ProgramStart, CommandLineFileResetsTheDocumentBeforeItIsRead) {
     desktop.closeBox(*form);
   });
   app->run();
-  EXPECT_TRUE(desktop.messages().empty());
+  ASSERT_EQ(desktop.messages().size(), 1u);
+  EXPECT_EQ(desktop.messages().front().text,
+            "Při otevírání souboru nastala chyba.\rZkontrolujte, zda v názvu souboru není chyba.");
 }
 
 // How the close query answers a document in a given state.
@@ -134,6 +138,7 @@ TEST_F(ProgramStart, CloseQueryAsksOnlyForChangesThatCouldBeLost) {
     std::optional<MessageResult> answer;  // the question is asked exactly when there is an answer
     bool closes;
     const char* konecprogramu;
+    bool saveFails = false;  // a save is tried and its file cannot be created
   } cases[] = {
       {"unchanged", Change::None, "0", "Nový.ucet", nullptr, std::nullopt, true, "NE"},
       {"changed, No", Change::Edit, "0", "Nový.ucet", nullptr, MessageResult::No, true, "NE"},
@@ -141,8 +146,9 @@ TEST_F(ProgramStart, CloseQueryAsksOnlyForChangesThatCouldBeLost) {
       {"changed, Yes but nothing saved", Change::Edit, "0", "Nový.ucet", nullptr, MessageResult::Yes, false, "ANO"},
       {"named, asked as upsu 0", Change::Rows, "0", "firma.ucet", "/data/", MessageResult::No, true, "NE"},
       {"unnamed with upsu 1 still asks", Change::Edit, "1", "Nový.ucet", nullptr, MessageResult::No, true, "NE"},
-      {"named, saved silently but nothing saved", Change::Edit, "1", "firma.ucet", "/data/", std::nullopt, false, "NE"},
-      {"Nový.ucet elsewhere is named", Change::Rows, "1", "Nový.ucet", "/data/", std::nullopt, false, "NE"},
+      {"named, saved silently but nothing saved", Change::Edit, "1", "firma.ucet", "/data/", std::nullopt, false, "NE",
+       true},
+      {"Nový.ucet elsewhere is named", Change::Rows, "1", "Nový.ucet", "/data/", std::nullopt, false, "NE", true},
       {"other upsu closes without asking", Change::Edit, "2", "Nový.ucet", nullptr, std::nullopt, true, "NE"},
   };
   for (const auto& c : cases) {
@@ -156,12 +162,16 @@ TEST_F(ProgramStart, CloseQueryAsksOnlyForChangesThatCouldBeLost) {
     if (c.change == Change::Edit) form->konecse->setCaption("BYLA EDITACE");
     const std::size_t messagesBefore = desktop.messages().size();
     if (c.answer) desktop.answerNextMessage(*c.answer);
+    if (c.answer == MessageResult::Yes) desktop.cancelFileDialog();
+    if (c.saveFails) desktop.answerNextMessage(MessageResult::Ok);
 
     form->commands.Konec->click();
 
     const auto& messages = desktop.messages();
-    ASSERT_EQ(messages.size() - messagesBefore, c.answer ? 1u : 0u);
-    if (c.answer) {
+    ASSERT_EQ(messages.size() - messagesBefore, (c.answer ? 1u : 0u) + (c.saveFails ? 1u : 0u));
+    if (c.saveFails) {
+      EXPECT_EQ(messages.back().text, "Při ukládání souboru nastala chyba.\rZkontrolujte, zda je na disku volné místo.");
+    } else if (c.answer) {
       EXPECT_EQ(messages.back().text, "Obsah účtu byl změněn.\r\rMají se provedené změny uložit ???");
       EXPECT_EQ(messages.back().caption, "Ukončení programu");
       EXPECT_EQ(messages.back().icon, MessageIcon::Warning);

@@ -1,0 +1,420 @@
+// The document of the main window: new, open, save, save as, automatic
+// saving, the save questions, the steps after every save, the reset to the
+// unnamed document and the recent-file list of the File menu.
+#include <string>
+
+#include "datafile/data_file_io.h"
+#include "main/main_window.h"
+#include "main/recent_file_lists.h"
+#include "main/recent_file_update.h"
+#include "main/save_progress_window.h"
+#include "platform/io/paths.h"
+#include "platform/io/safe_file.h"
+#include "platform/text/dates.h"
+#include "platform/ui/application.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/tool_button.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kUnnamedDocument = "Nový.ucet";
+constexpr const char* kSaveQuestion = "Obsah účtu byl změněn.\r\rMají se provedené změny uložit ???";
+// What cesta2 holds while the document has no old-version settings file.
+constexpr const char* kNoOldSettingsFile = "Cesta2";
+
+std::string recentFileNotFoundText(const std::string& path) {
+  return "Při otevírání souboru nastala chyba.\rSoubor \"" + path +
+         "\" nebyl nalezen.\rZkontrolujte, zda v názvu souboru není chyba a ověřte, zda je správné umístění "
+         "souboru.\r\rPřesvěčte se, zda soubor nebyl přejmenován, přesunut nebo odstraněn.\rPokud víte, že "
+         "soubor existuje, otevřete ho z menu-Soubor -> Otevřít";
+}
+
+void emptyGrid(StringGrid& grid) {
+  for (int row = 0; row < grid.rowCount(); ++row) grid.clearRow(row);
+  grid.setRowCount(1);
+}
+
+}  // namespace
+
+void TForm1::connectDocumentCommands() {
+  commands.novystavnaucte->onClick = [this](Component* sender) { novystavnaucteClick(sender); };
+  commands.Otevrit->onClick = [this](Component* sender) { OtevritClick(sender); };
+  commands.Ulozit->onClick = [this](Component* sender) { UlozitClick(sender); };
+  commands.Ulozitjako->onClick = [this](Component* sender) { UlozitjakoClick(sender); };
+  for (int n = 1; n <= kRecentFileItems; ++n)
+    commands.posledni[static_cast<std::size_t>(n - 1)]->onClick = [this, n](Component*) { posledniClick(n); };
+  Timer1->onTimer = [this](Component* sender) { Timer1Timer(sender); };
+  Timer3->onTimer = [this](Component* sender) { Timer3Timer(sender); };
+}
+
+// ---------------------------------------------------------------- modified state
+
+void TForm1::markDocumentModified() { konecse->setCaption("BYLA EDITACE"); }
+
+// ---------------------------------------------------------------- new document
+
+void TForm1::novystavnaucteClick(Component*) {
+  const DocumentFlow flow(*this);
+  // A cancelled question, or a save that did not happen, keeps the document
+  // as it is, still modified.
+  if (documentModified() && !askSaveChanges("Upozornění")) return;
+  ResetToNewDocument();
+  SnapshotRowCounts();
+}
+
+bool TForm1::askSaveChanges(const std::string& caption) {
+  switch (app_.messageBox(kSaveQuestion, caption, MessageButtons::YesNoCancel, MessageIcon::Warning)) {
+    case MessageResult::Yes:
+      return saveDocumentAs();
+    case MessageResult::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm1::onzClick(Component*) { ResetToNewDocument(); }
+
+void TForm1::ResetToNewDocument() {
+  OpenDialog1->setTitle("Otevřít");
+  OpenDialog1->setFileName({});
+  SaveDialog1->setFileName({});
+  zcesta->setCaption(kUnnamedDocument);
+  ccesta->setCaption(unnamedDocumentPath());
+  ResetBeforeOpen();
+  for (StringGrid* g : {prehled2, prehled3, prehled, prehlednd, prehledpl, prehledpln, prehledcelek}) emptyGrid(*g);
+  titulekprogramuClick();
+  zakazClick();
+  titulekprogramuClick();
+  ulozsouborlabel->setCaption("NE");
+  heslosouboru->setText({});
+  cesta2->setCaption(kNoOldSettingsFile);
+  danChange();
+  fire(commands.ComboBox1->onChange, commands.ComboBox1);
+}
+
+// ---------------------------------------------------------------- open
+
+void TForm1::OtevritClick(Component*) {
+  const DocumentFlow flow(*this);
+  sp1->setCaption("NE");
+  if (documentModified() && !askSaveChanges("Otevřít")) return;
+  OpenAccountFile();
+}
+
+void TForm1::prepareOpen(bool forgetNames, bool keepOldVerifierCell) {
+  OpenDialog1->setTitle("Otevřít");
+  OpenDialog1->setFileName({});
+  if (forgetNames) {
+    zcesta->setCaption(kUnnamedDocument);
+    ccesta->setCaption(unnamedDocumentPath());
+  }
+  zakazClick();
+  titulekprogramuClick();
+  ResetBeforeOpen();
+  for (StringGrid* g : {prehled2, prehled3, prehled, prehlednd, prehledpl, prehledpln}) emptyGrid(*g);
+  // The verifier cell of an older file survives the emptying of the read grid.
+  if (keepOldVerifierCell) {
+    hesloakce->items().clear();
+    hesloakce->items().add(prehledcelek->cell(16, 0));
+  }
+  emptyGrid(*prehledcelek);
+  if (keepOldVerifierCell) prehledcelek->setCell(16, 0, hesloakce->items().item(0));
+}
+
+void TForm1::finishOpen() {
+  SnapshotRowCounts();
+  vyplnbuttonClick();
+  danChange();
+  konecse->setCaption("konecse");
+  zakazClick();
+  scrollToLeftEdge();
+}
+
+void TForm1::OpenAccountFile() {
+  prepareOpen(true, false);
+  kontrolao->setCaption("0");
+  if (OpenDialog1->execute()) {
+    DetectFileVersion();
+    if (verze->caption() == "1.4") ReadAccountFile();
+  }
+  finishOpen();
+}
+
+void TForm1::ReadCommandLineFile(const std::string& path) {
+  OpenDialog1->setFileName(path);
+  DetectFileVersion();
+  if (verze->caption() == "1.4") ReadAccountFile();
+}
+
+// Every file is read as the current generation: the readers of older
+// generations, which would be told by their settings files beside the data
+// file, are not part of the program yet. The dialogs take the file's path as
+// their file name when it comes from the recent-file list or the command line.
+void TForm1::DetectFileVersion() {
+  const std::string& source = kontrolao->caption();
+  if (source == "1") {
+    SaveDialog1->setFileName(cesta->caption());
+    OpenDialog1->setFileName(cesta->caption());
+  } else if (source == "2") {
+    SaveDialog1->setFileName(OpenDialog1->fileName());
+  }
+  verze->setCaption("1.4");
+  cesta2->setCaption(kNoOldSettingsFile);
+}
+
+bool TForm1::ReadAccountFile() {
+  std::string path = OpenDialog1->fileName();
+  if (kontrolao->caption() == "1") {
+    PickRecentPath();
+    path = cesta->caption();
+    OpenDialog1->setFileName(path);
+    if (!fileExists(path)) {
+      ResetToNewDocument();
+      app_.messageBox(recentFileNotFoundText(path), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+      return false;
+    }
+  }
+
+  // The whole file is checked before anything of it is used: a missing,
+  // unreadable or damaged file leaves the empty unnamed document. (A recent
+  // entry's open has kept the names of the document before it.)
+  DecodedDocument file;
+  try {
+    file = readDataFile(path);
+  } catch (const DataFileOpenError& error) {
+    if (kontrolao->caption() == "1") ResetToNewDocument();
+    app_.messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+    return false;
+  }
+
+  heslosouboru->setText(file.verifier);
+  if (file.verifier.empty())
+    akceheslo->setCaption("BEZ HESLA");
+  else
+    CheckFilePassword();
+  const std::string& outcome = akceheslo->caption();
+  if (outcome == "HESLO NENÍ SHODNÉ") {
+    ResetToNewDocument();
+    return false;
+  }
+  // A cancelled check has reset the document already.
+  if (outcome != "HESLO JE SHODNÉ" && outcome != "BEZ HESLA") return false;
+
+  const FieldTexts fields =
+      applyDecodedDocument(file, {*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln});
+  for (const auto& [name, text] : fields) named<Edit>(name)->setText(text);
+
+  zcesta->setCaption(extractFileName(path));
+  ccesta->setCaption(path);
+  // Save writes to the file just opened, never to the one before it.
+  SaveDialog1->setFileName(path);
+  titulekprogramuClick();
+  ReadCompanionIni(path);
+  return true;
+}
+
+// ---------------------------------------------------------------- save
+
+void TForm1::UlozitjakoClick(Component*) { saveDocumentAs(); }
+
+void TForm1::UlozitClick(Component*) { saveDocument(); }
+
+bool TForm1::saveDocumentAs() {
+  const DocumentFlow flow(*this);
+  if (ulozsheslemlabel->caption() != "Aktivováno") stavpriukladani->setCaption("bez hesla");
+  ChooseFilePassword();
+  if (!saveAccountFileAs()) return false;
+  // The document counts as saved only once it was written.
+  konecse->setCaption("konecse");
+  return saveDocument();
+}
+
+bool TForm1::saveAccountFileAs() {
+  const std::string previous = SaveDialog1->fileName();
+  if (!SaveDialog1->execute()) return false;
+  if (!writeDocumentFile(SaveDialog1->fileName())) {
+    // The document keeps the path it had.
+    SaveDialog1->setFileName(previous);
+    return false;
+  }
+  completeSave();
+  return true;
+}
+
+bool TForm1::saveDocument() {
+  const DocumentFlow flow(*this);
+  // A named document is written over its own file only.
+  if (!isUnnamedDocument()) SaveDialog1->setFileName(ccesta->caption());
+  // Written twice, each time with the steps after a save.
+  if (!saveAccountFile() || !saveAccountFile()) return false;
+  deleteOldSettingsFile();
+  return true;
+}
+
+bool TForm1::saveAccountFile() {
+  const std::string path = SaveDialog1->fileName();
+  if (path.empty() || !writeDocumentFile(path)) return false;
+  completeSave();
+  return true;
+}
+
+bool TForm1::autoSaveUnnamed() {
+  SaveDialog1->setFileName(unnamedDocumentPath());
+  if (!writeDocumentFile(SaveDialog1->fileName())) return false;
+  completeSave();
+  return saveDocument();
+}
+
+// The settings file of an older generation, which the companion INI now
+// replaces, goes only once the data file and its companion INI were written.
+void TForm1::deleteOldSettingsFile() {
+  const std::string old = cesta2->caption();
+  if (old.empty() || old.front() != '/') return;
+  deleteFileIfExists(old);
+  cesta2->setCaption(kNoOldSettingsFile);
+}
+
+bool TForm1::writeDocumentFile(const std::string& path) {
+  const FieldReader fields = [this](std::string_view name) { return named<Edit>(std::string(name))->text(); };
+  const DocumentView document{*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln, fields};
+  try {
+    writeDataFile(path, document);
+    return true;
+  } catch (const FileWriteError&) {
+    // The previous file is left as it was.
+    app_.messageBox(std::string(kDataFileSaveErrorText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+    return false;
+  }
+}
+
+void TForm1::completeSave() {
+  const std::string file = SaveDialog1->fileName();
+  if (!extractFileName(file).empty()) {
+    zcesta->setCaption(extractFileName(file));
+    ccesta->setCaption(file);
+  }
+  titulekprogramuClick();
+  commands.Ulozit->setEnabled(true);
+  commands.ulozit1->setEnabled(true);
+  const std::string stamp = formatSaveStamp(app_.now());
+  if (sv->caption() == "?") sv->setCaption(stamp);
+  pz->setCaption(stamp);
+  showSaveProgress();
+  SnapshotRowCounts();
+  rememberSavedFile(ListBox1->items(), ListBox2->items(), file);
+  WriteCompanionIni(file);
+}
+
+// ---------------------------------------------------------------- save progress
+
+void TForm1::showSaveProgress() {
+  if (prubeh->caption() == "ANO") {
+    delka->setMax(Tstavukladani::kSteps);
+    for (Control* c : std::initializer_list<Control*>{Label22, od1, od2, delka}) c->setVisible(true);
+    Timer3->setEnabled(true);
+    return;
+  }
+  Tstavukladani& window = make<Tstavukladani>();
+  window.showModal();
+  window.destroy();
+}
+
+void TForm1::Timer3Timer(Component*) {
+  delka->setPosition(delka->position() + 1);
+  if (delka->position() < Tstavukladani::kSteps) return;
+  delka->setPosition(0);
+  Timer3->setEnabled(false);
+  for (Control* c : std::initializer_list<Control*>{Label22, od1, od2, delka}) c->setVisible(false);
+}
+
+// ---------------------------------------------------------------- automatic saving
+
+void TForm1::startAutomaticSaving() {
+  autoSaveDeadline_ = addMinutes(app_.now(), SpinEdit2->value());
+  Timer1->setEnabled(true);
+}
+
+void TForm1::Timer1Timer(Component*) {
+  if (!autoSaveDeadline_) {
+    startAutomaticSaving();
+    return;
+  }
+  if (app_.now() < *autoSaveDeadline_) return;
+  // The save waits for the flow under way and runs at the first tick after it.
+  if (documentFlowUnderWay()) return;
+
+  Timer1->setEnabled(false);
+  if (isUnnamedDocument())
+    autoSaveUnnamed();
+  else if (zcesta->caption() != kUnnamedDocument && ccesta->caption() != unnamedDocumentPath())
+    saveDocument();
+  startAutomaticSaving();
+}
+
+// ---------------------------------------------------------------- recent files
+
+void TForm1::menubuttonClick(Component*) {
+  const int shown = SpinEdit1->value();
+  if (shown == 0) {
+    for (MenuItem* item : {commands.N3, commands.Konec, commands.N5}) item->setVisible(true);
+  } else {
+    commands.Konec->setVisible(true);
+    commands.N5->setVisible(true);
+    for (int i = 0; i < shown && i < kRecentFileItems; ++i)
+      commands.posledni[static_cast<std::size_t>(i)]->setVisible(true);
+  }
+  showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
+}
+
+void TForm1::posledniClick(int n) {
+  ps->setCaption(std::to_string(n));
+  sp1->setCaption("ANO");
+  OpenRecentEntry();
+}
+
+void TForm1::OpenRecentEntry() {
+  const DocumentFlow flow(*this);
+  sp1->setCaption("ANO");
+  if (!documentModified() || askSaveChanges("Otevřít")) OpenRecentFile();
+  sp1->setCaption("NE");
+}
+
+void TForm1::PickRecentPath() {
+  const std::string& chosen = ps->caption();
+  for (int n = 1; n <= kRecentFileItems; ++n) {
+    if (chosen == std::to_string(n)) {
+      cesta->setCaption(commands.posledni[static_cast<std::size_t>(n - 1)]->hint());
+      return;
+    }
+  }
+  cesta->setCaption({});
+}
+
+void TForm1::OpenRecentFile() {
+  prepareOpen(false, false);
+  kontrolao->setCaption("1");
+  PickRecentPath();
+  DetectFileVersion();
+  if (verze->caption() == "1.4") ReadAccountFile();
+  finishOpen();
+  SaveDialog1->setFileName(cesta->caption());
+  OpenDialog1->setFileName(cesta->caption());
+}
+
+// ---------------------------------------------------------------- steps provided elsewhere
+
+// The question whether to save with a file password, and its dialogs, come
+// with the file password; until then stavpriukladani keeps its value and the
+// verifier stays as it is.
+void TForm1::ChooseFilePassword() {}
+
+// Without the check dialog no password can be checked: a protected file is
+// treated as one whose password was not given, and nothing of it is loaded.
+void TForm1::CheckFilePassword() { akceheslo->setCaption("HESLO NENÍ SHODNÉ"); }
+
+}  // namespace kvelbor

@@ -1,0 +1,44 @@
+#include "main/recent_file_lists.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "main/main_window_commands.h"
+#include "platform/io/safe_file.h"
+#include "platform/ui/menu_item.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+void loadRecentFileList(StringList& list, const std::string& path) {
+  StringList read;
+  if (!fileExists(path) || !read.loadFromFile(path)) {
+    list.clear();
+    return;
+  }
+  std::vector<std::string> lines = read.items();
+  if (lines.size() > static_cast<std::size_t>(kRecentFileItems)) lines.resize(kRecentFileItems);
+  list.assign(std::move(lines));
+}
+
+void saveRecentFileList(const StringList& list, const std::string& path) {
+  StringList lines;
+  for (const std::string& entry : list) {
+    std::string line = entry;
+    std::erase_if(line, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    lines.add(std::move(line));
+  }
+  lines.saveToFile(path);
+}
+
+void showRecentFilesInMenu(MainWindowCommands& commands, const StringList& shortNames, const StringList& fullPaths) {
+  const int names = std::min(shortNames.count(), kRecentFileItems);
+  for (int i = 0; i < names; ++i) commands.posledni[i]->setCaption(shortNames.item(i));
+  const int paths = std::min(fullPaths.count(), kRecentFileItems);
+  for (int i = 0; i < paths; ++i) commands.posledni[i]->setHint(fullPaths.item(i));
+  for (MenuItem* item : commands.posledni)
+    if (!item->hint().empty()) item->setEnabled(true);
+}
+
+}  // namespace kvelbor

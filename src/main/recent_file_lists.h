@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/string_list.h"
+
+namespace kvelbor {
+
+struct MainWindowCommands;
+
+// The recent-file list lives in two line files in the program folder: the
+// short names and, line for line, the full paths. The File menu has ten
+// items for them (posledni1..posledni10).
+inline constexpr const char* kShortNamesFile = "Zkrácená cesta.dat";
+inline constexpr const char* kFullPathsFile = "Celá cesta.dat";
+inline constexpr int kRecentFileItems = 10;
+
+// Loads a list from its file: every line up to the ten the menu can show.
+// A missing or unreadable file leaves the list empty.
+void loadRecentFileList(platform::StringList& list, const std::string& path);
+
+// Writes a list to its file, one entry per line, each entry without control
+// characters so that it stays one line. Raises FileWriteError when the file
+// cannot be written; the old file then stays.
+void saveRecentFileList(const platform::StringList& list, const std::string& path);
+
+// The File menu shows the lists: item i takes its caption from short name i
+// and its hint from full path i, and every item with a path becomes enabled.
+// Items beyond the lists keep what they show.
+void showRecentFilesInMenu(MainWindowCommands& commands, const platform::StringList& shortNames,
+                           const platform::StringList& fullPaths);
+
+}  // namespace kvelbor

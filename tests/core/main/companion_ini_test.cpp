@@ -1,0 +1,240 @@
+#include "main/companion_ini.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "main/colour_settings.h"
+#include "main_window_fixture.h"
+#include "platform/io/ini_file.h"
+#include "platform/io/safe_file.h"
+#include "platform/text/cp1250.h"
+#include "platform/ui/color_button.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/tool_bar.h"
+#include "platform/ui/tool_button.h"
+
+namespace kvelbor {
+namespace {
+
+using namespace platform;
+using platform::testing::TempFolder;
+
+using CompanionIni = kvelbor::testing::MainWindowTest;
+
+TEST(CompanionIniPath, NameUpToTheFirstDotBesideTheDataFile) {
+  const struct {
+    const char* dataFile;
+    const char* companion;
+  } cases[] = {
+      {"/data/firma.2004.ucet", "/data/firma.ini"},
+      {"/data/firma.2005.ucet", "/data/firma.ini"},
+      {"a.b.ucet", "a.ini"},
+      {"/data.old/Nový.ucet", "/data.old/Nový.ini"},
+      {"/data/firma", "/data/.ini"},
+      {"/data/.ucet", "/data/.ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(companionIniPath(c.dataFile), c.companion) << c.dataFile;
+}
+
+TEST_F(CompanionIni, WritesTheDocumentKeysInOrderInWindows1250) {
+  start();
+  form->Penize1->setText("1500,5");
+  form->penizeppn[11]->setText("-3");
+  form->sv->setCaption("1.2.2004 v 9:05:00");
+  form->ListBox1->items().assign({"firma.ucet"});
+  form->ListBox2->items().assign({folder / "firma.ucet"});
+  form->WriteCompanionIni(folder / "firma.2004.ucet");
+
+  std::string expected =
+      "[Počet]\r\nPoložky=3\r\n"
+      "\r\n[Nastavení]\r\nDPH=1\r\nDaň=0\r\nUkládat část nastavení=0\r\n"
+      "\r\n[Zobrazení]\r\npanel ( Standardní )=1\r\npanel ( Formát )=1\r\nStavový řádek=1\r\n"
+      "panel ( Informace )=ANO\r\n"
+      "\r\n[Styl písma]\r\nTučné=0\r\nKurzíva=0\r\npodtržené=0\r\n"
+      "\r\n[Zarovnání textu]\r\nVlevo=0\r\nNa střed=1\r\nVpravo=0\r\n"
+      "\r\n[Písmo]\r\nNázev=MS Sans Serif\r\n"
+      "\r\n[Informace]\r\n1=1.2.2004 v 9:05:00\r\n2=?\r\n"
+      "\r\n[Údaje]\r\nČástka 1=1500,5\r\n";
+  for (int n = 2; n <= 36; ++n) expected += "Částka " + std::to_string(n) + "=0\r\n";
+  expected += "Částka 37=-3\r\n";
+  EXPECT_EQ(TempFolder::read(folder / "firma.ini"), toCp1250(expected));
+  EXPECT_EQ(form->ulozsouborlabel->caption(), "ANO");
+  EXPECT_EQ(form->commands.posledni[0]->caption(), "firma.ucet");
+  EXPECT_TRUE(form->commands.posledni[0]->enabled());
+}
+
+TEST_F(CompanionIni, UpdatesKeyByKeyAndKeepsWhatALaterSaveLeavesOut) {
+  start();
+  TempFolder::write(folder / "firma.ini", toCp1250("[Cizí]\r\nklíč=1\r\n[Údaje]\r\nČástka 1=7\r\nPoznámka=ano\r\n"));
+  form->uns->setCaption("1");
+  form->label7->setCaption("Tržby");
+  form->WriteCompanionIni(folder / "firma.ucet");
+  form->uns->setCaption("0");
+  form->label7->setCaption("Příjmy");
+  form->Penize1->setText("12");
+  form->WriteCompanionIni(folder / "firma.ucet");
+
+  const IniFile written(folder / "firma.ini");
+  EXPECT_EQ(written.readString("Cizí", "klíč", ""), "1");
+  EXPECT_EQ(written.readString("Údaje", "Poznámka", ""), "ano");
+  EXPECT_EQ(written.readString("Údaje", "Částka 1", ""), "12");
+  EXPECT_EQ(written.readString("Nastavení", "Ukládat část nastavení", ""), "0");
+  // The groups of the earlier per-document save stay, unread while `uns` is "0".
+  EXPECT_EQ(written.readString("Názvy", "1", ""), "Tržby");
+  EXPECT_EQ(written.readSection("Šířka").size(), 123u);
+  EXPECT_EQ(written.readSection("Barva").size(), 10u);
+  EXPECT_EQ(written.readSection("Seřazení").size(), 8u);
+
+  start();
+  form->ReadCompanionIni(folder / "firma.ucet");
+  EXPECT_EQ(form->label7->caption(), "Příjmy");
+}
+
+TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
+  desktop.setFontFamilies({"Arial", "DejaVu Sans"});
+  start();
+  form->uns->setCaption("1");
+  form->ndph->setCaption("0");
+  form->pocetp->setCaption("5");
+  form->commands.dan->setItemIndex(1);
+  form->commands.standardni1->setChecked(false);
+  form->dolnilista->setVisible(false);
+  form->stavnaliste->setCaption("NE");
+  form->commands.tucnes->setDown(true);
+  form->commands.nastred->setDown(false);
+  form->commands.doprava->setDown(true);
+  form->prehled->font().setName("Arial");
+  form->sv->setCaption("1.2.2004 v 9:05:00");
+  form->pz->setCaption("3.4.2005 v 18:00:01");
+  form->penize2->setText("20,5");
+  form->penizen[4]->setText("4");
+  form->labelp[22]->setCaption("Stroje");
+  form->labeln[1]->setCaption("Vklady");
+  form->ns[38]->setValue(120);
+  form->ns[19]->setValue(12);
+  form->pn[83]->setValue(101);
+  form->ns[41]->setValue(200);
+  form->commands.barvapozadi->setActiveColor(clYellow);
+  form->commands.barvappi->setActiveColor(clBtnFace);
+  form->serazenopodlenzd->setCaption("15");
+  form->dr4->setCaption("1");
+  form->serazenopodlepl->setCaption("18");
+  const std::string dataFile = folder / "firma.2004.ucet";
+  form->WriteCompanionIni(dataFile);
+
+  start();
+  const int ns41 = form->ns[41]->value();
+  form->ReadCompanionIni(dataFile);
+  EXPECT_EQ(form->uns->caption(), "1");
+  EXPECT_EQ(form->ndph->caption(), "0");
+  EXPECT_EQ(form->pocetp->caption(), "5");
+  EXPECT_EQ(form->commands.dan->itemIndex(), 1);
+  EXPECT_FALSE(form->commands.standardni1->checked());
+  EXPECT_FALSE(form->commands.standardni->visible());
+  EXPECT_EQ(form->phorni1->height(), 0);
+  EXPECT_EQ(form->phorni2->height(), 25);
+  EXPECT_EQ(form->Panel17->top(), 25);
+  EXPECT_FALSE(form->dolnilista->visible());
+  EXPECT_FALSE(form->commands.Stavovyradek1->checked());
+  EXPECT_EQ(form->stavnaliste->caption(), "NE");
+  EXPECT_FALSE(form->commands.Informace1->checked());
+  EXPECT_TRUE(form->commands.tucnes->down());
+  EXPECT_FALSE(form->commands.kurzivas->down());
+  EXPECT_FALSE(form->commands.nastred->down());
+  EXPECT_TRUE(form->commands.doprava->down());
+  EXPECT_EQ(form->prehled->font().name(), "Arial");
+  EXPECT_EQ(form->commands.ComboBox1->text(), "Arial");
+  EXPECT_EQ(form->sv->caption(), "1.2.2004 v 9:05:00");
+  EXPECT_EQ(form->pz->caption(), "3.4.2005 v 18:00:01");
+  EXPECT_EQ(form->penize2->text(), "20,5");
+  EXPECT_EQ(form->penizen[4]->text(), "4");
+  EXPECT_EQ(form->Penize1->text(), "0");
+  EXPECT_EQ(form->labelp[22]->caption(), "Stroje");
+  EXPECT_EQ(form->labelupozornenipn[10]->caption(), "Není vyplněno pole - Stroje");
+  EXPECT_EQ(form->labelupozornenin[1]->caption(), "Není vyplněno pole - Vklady");
+  EXPECT_EQ(form->ns[38]->value(), 120);
+  EXPECT_EQ(form->ns[19]->value(), 12);
+  EXPECT_EQ(form->pn[83]->value(), 101);
+  EXPECT_EQ(form->ns[41]->value(), ns41);
+  EXPECT_EQ(form->commands.barvapozadi->activeColor(), clYellow);
+  EXPECT_EQ(form->commands.barvappi->activeColor(), clBtnFace);
+  // The appearance is applied: colours, the first alignment down, the styles down.
+  EXPECT_EQ(form->prehledpln->color(), clYellow);
+  EXPECT_EQ(form->aktual->font().color(), clBtnFace);
+  EXPECT_EQ(form->prehledpln->alignment(), Alignment::Right);
+  EXPECT_EQ(form->prehledpln->font().style(), fsBold);
+  EXPECT_EQ(form->prehledpln->font().name(), "Arial");
+  EXPECT_EQ(form->serazenopodlenzd->caption(), "15");
+  EXPECT_EQ(form->dr4->caption(), "1");
+  EXPECT_EQ(form->serazenopodlepl->caption(), "18");
+  EXPECT_EQ(form->ulozsouborlabel->caption(), "ANO");
+  EXPECT_EQ(form->SaveDialog1->fileName(), dataFile);
+}
+
+TEST_F(CompanionIni, ValuesThatCannotBeUsedKeepTheWindowsValues) {
+  start();
+  TempFolder::write(folder / "firma.ini", toCp1250("[Počet]\r\nPoložky=9\r\n"
+                                                   "[Nastavení]\r\nDPH=ano\r\nDaň=2\r\nUkládat část nastavení=1\r\n"
+                                                   "[Písmo]\r\nNázev=Neznámé písmo\r\n"
+                                                   "[Šířka]\r\n19=5\r\n"
+                                                   "[Seřazení]\r\n2a=13\r\n4a=17\r\n"));
+  form->ReadCompanionIni(folder / "firma.ucet");
+  EXPECT_EQ(form->pocetp->caption(), "3");
+  EXPECT_EQ(form->ndph->caption(), "1");
+  EXPECT_EQ(form->commands.dan->itemIndex(), 0);
+  // A font that is not installed leaves the journals their font.
+  EXPECT_EQ(form->prehled->font().name(), "MS Sans Serif");
+  EXPECT_EQ(form->commands.ComboBox1->text(), "MS Sans Serif");
+  EXPECT_EQ(form->ns[19]->value(), 10);
+  EXPECT_EQ(form->serazenopodle->caption(), "0");
+  EXPECT_EQ(form->serazenopodlepln->caption(), "17");
+  // Colours the file does not hold keep the button's colour.
+  for (const ColourSetting& s : colourSettings())
+    EXPECT_EQ((form->commands.*s.button)->activeColor(), s.initial) << s.key;
+}
+
+TEST_F(CompanionIni, WithoutTheFileTheTotalsAreSummedFromTheJournals) {
+  start();
+  // Two records in the non-payer tax-base journal; empty cells count as 0.
+  StringGrid& prehled = *form->prehled;
+  prehled.setRowCount(3);
+  prehled.setRowTexts(0, {"1", "01.01.2004", "", "", "100", "", "20", "", ""});
+  prehled.setRowTexts(1, {"2", "02.01.2004", "", "", "50,5", "3", "", "", ""});
+  // A damaged amount leaves its journal's totals as they are.
+  form->prehlednd->setRowCount(2);
+  form->prehlednd->setRowTexts(0, {"1", "01.01.2004", "", "", "abc", "", "", ""});
+  form->prehledpln->setRowCount(2);
+  form->prehledpln->setRowTexts(0, {"1", "01.01.2004", "", "", "", "", "", "", "7"});
+  form->penize3->setText("999");
+  form->penizen[1]->setText("5");
+  form->commands.nastred->setDown(false);
+  form->commands.standardni1->setChecked(false);
+
+  form->ReadCompanionIni(folder / "bez.ucet");
+  const struct {
+    Edit* total;
+    const char* text;
+  } totals[] = {
+      {form->Penize1, "150,5"}, {form->penize2, "3"},       {form->penize3, "20"},
+      {form->penize4, "0"},     {form->penizep[1], "0"},    {form->penizen[1], "5"},
+      {form->penize1p, "0"},    {form->penizeppn[2], "7"},  {form->penizeppn[1], "0"},
+  };
+  for (const auto& t : totals) EXPECT_EQ(t.total->text(), t.text) << t.total->name();
+  // Everything else takes the defaults of an absent key: every style and
+  // every alignment button is down, so all three styles apply and the first
+  // alignment, left, wins.
+  EXPECT_TRUE(form->commands.standardni1->checked());
+  for (ToolButton* b : {form->commands.tucnes, form->commands.kurzivas, form->commands.podtrzenes})
+    EXPECT_TRUE(b->down()) << b->name();
+  EXPECT_EQ(form->prehledpl->font().style(), fsBold | fsItalic | fsUnderline);
+  EXPECT_EQ(form->prehledpl->alignment(), Alignment::Left);
+  EXPECT_TRUE(form->commands.doleva->down());
+  EXPECT_FALSE(form->commands.nastred->down());
+  EXPECT_EQ(form->ulozsouborlabel->caption(), "ANO");
+  EXPECT_FALSE(fileExists(folder / "bez.ini"));
+}
+
+}  // namespace
+}  // namespace kvelbor

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "documents_fixture.h"
+#include "main/save_progress_window.h"
+#include "platform/io/safe_file.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/tool_button.h"
+
+namespace kvelbor {
+namespace {
+
+using namespace platform;
+using platform::testing::TempFolder;
+
+constexpr const char* kSaveQuestion = "Obsah účtu byl změněn.\r\rMají se provedené změny uložit ???";
+constexpr const char* kSaveError = "Při ukládání souboru nastala chyba.\rZkontrolujte, zda je na disku volné místo.";
+constexpr const char* kOpenError =
+    "Při otevírání souboru nastala chyba.\rZkontrolujte, zda v názvu souboru není chyba.";
+
+using Documents = kvelbor::testing::DocumentsTest;
+
+TEST_F(Documents, SavedRecordsOfTwoJournalsOpenAgain) {
+  start();
+  desktop.setNow({{2024, 3, 5}, 14, 7, 9});
+  fillDocument();
+  const std::string path = folder / "Firma 2024.ucet";
+  saveAs(path);
+
+  EXPECT_TRUE(fileExists(path));
+  EXPECT_EQ(desktop.fileDialogs().back().title, "Uložit jako");
+  EXPECT_EQ(form->zcesta->caption(), "Firma 2024.ucet");
+  EXPECT_EQ(form->ccesta->caption(), path);
+  EXPECT_NE(form->caption().find("Firma 2024.ucet"), std::string::npos);
+  EXPECT_TRUE(form->commands.Ulozit->enabled());
+  EXPECT_TRUE(form->commands.ulozit1->enabled());
+  EXPECT_EQ(form->sv->caption(), "5.3.2024 v 14:07:09");
+  EXPECT_EQ(form->pz->caption(), "5.3.2024 v 14:07:09");
+  EXPECT_FALSE(form->documentModified());
+  EXPECT_EQ(form->ListBox2->items().items(), std::vector<std::string>{path});
+  EXPECT_EQ(form->ListBox1->items().items(), std::vector<std::string>{"Firma 2024.ucet"});
+  // The progress runs in the information strip and hides when done.
+  EXPECT_TRUE(form->delka->visible());
+  desktop.advance(1000);
+  EXPECT_FALSE(form->delka->visible());
+  EXPECT_FALSE(form->Label22->visible());
+
+  // A later save keeps the created stamp and renews the last-saved one. The
+  // settings file of an older version, which the companion INI replaces, goes.
+  const std::string oldSettings = folder / "Firma 2024.ucet-Kvelbor.ini";
+  TempFolder::write(oldSettings, "[Nastavení]\r\n");
+  form->cesta2->setCaption(oldSettings);
+  desktop.setNow({{2024, 3, 6}, 8, 0, 0});
+  form->commands.ulozit1->click();
+  EXPECT_EQ(form->sv->caption(), "5.3.2024 v 14:07:09");
+  EXPECT_EQ(form->pz->caption(), "6.3.2024 v 8:00:00");
+  EXPECT_FALSE(fileExists(oldSettings));
+  EXPECT_TRUE(fileExists(folder / "Firma 2024.ini"));
+
+  form->commands.novystavnaucte->click();
+  ASSERT_TRUE(emptyUnnamedDocument());
+  EXPECT_EQ(form->p1->text(), "0");
+
+  desktop.answerFileDialog(path);
+  form->commands.otevrit1->click();
+  EXPECT_EQ(desktop.fileDialogs().back().title, "Otevřít");
+  expectFilledDocument();
+  EXPECT_EQ(form->zcesta->caption(), "Firma 2024.ucet");
+  EXPECT_EQ(form->ccesta->caption(), path);
+  EXPECT_FALSE(form->documentModified());
+  EXPECT_TRUE(desktop.messages().empty());
+}
+
+TEST_F(Documents, CommandLineFileOpensInItsLongForm) {
+  start();
+  fillDocument();
+  saveAs(folder / "firma.ucet");
+
+  start({folder / "sub/../firma.ucet"});
+  desktop.setMainLoopScript([&] {
+    desktop.advance(20);
+    expectFilledDocument();
+    EXPECT_EQ(form->ccesta->caption(), folder / "firma.ucet");
+    EXPECT_EQ(form->OpenDialog1->fileName(), folder / "firma.ucet");
+    desktop.closeBox(*form);
+  });
+  app->run();
+}
+
+// The save question of the close, "Nový stav na učtě" and "Otevřít", with
+// each answer: "Ano" goes on only when the document was written.
+TEST_F(Documents, SaveQuestionsGoOnOnlyWhenNothingIsLost) {
+  enum class Action { Close, New, Open };
+  enum class Answer { YesSaved, YesCancelled, YesFails, No, Cancel };
+  const struct {
+    Action action;
+    const char* caption;
+  } actions[] = {{Action::Close, "Ukončení programu"}, {Action::New, "Upozornění"}, {Action::Open, "Otevřít"}};
+  const struct {
+    Answer answer;
+    const char* name;
+    bool goesOn;
+  } answers[] = {{Answer::YesSaved, "Yes, saved", true},
+                 {Answer::YesCancelled, "Yes, save cancelled", false},
+                 {Answer::YesFails, "Yes, save fails", false},
+                 {Answer::No, "No", true},
+                 {Answer::Cancel, "Cancel", false}};
+  for (const auto& a : actions) {
+    for (const auto& c : answers) {
+      SCOPED_TRACE(std::string(a.caption) + ", " + c.name);
+      const std::string saved = folder / "uložený.ucet";
+      deleteFileIfExists(saved);
+      const std::string other = otherFile();
+      start();
+      addRecords(*form->prehled, form->prehled2, 1);
+      const std::size_t before = desktop.messages().size();
+
+      desktop.answerNextMessage(c.answer == Answer::Cancel ? MessageResult::Cancel
+                                : c.answer == Answer::No   ? MessageResult::No
+                                                           : MessageResult::Yes);
+      if (c.answer == Answer::YesSaved) desktop.answerFileDialog(saved);
+      if (c.answer == Answer::YesCancelled) desktop.cancelFileDialog();
+      if (c.answer == Answer::YesFails) {
+        desktop.answerFileDialog(folder / "chybí/uložený.ucet");
+        desktop.answerNextMessage(MessageResult::Ok);
+      }
+      if (a.action == Action::Open && c.goesOn) desktop.answerFileDialog(other);
+
+      if (a.action == Action::Close) form->commands.Konec->click();
+      if (a.action == Action::New) form->commands.novystavnaucte->click();
+      if (a.action == Action::Open) form->commands.Otevrit->click();
+
+      const auto& messages = desktop.messages();
+      ASSERT_GT(messages.size(), before);
+      EXPECT_EQ(messages[before].text, kSaveQuestion);
+      EXPECT_EQ(messages[before].caption, a.caption);
+      EXPECT_EQ(messages[before].icon, MessageIcon::Warning);
+      EXPECT_EQ(messages[before].buttons, MessageButtons::YesNoCancel);
+      if (c.answer == Answer::YesFails) {
+        EXPECT_EQ(messages.back().text, kSaveError);
+      }
+      EXPECT_EQ(fileExists(saved), c.answer == Answer::YesSaved);
+
+      if (!c.goesOn) {
+        // The document stays open and modified.
+        EXPECT_FALSE(app->terminated());
+        EXPECT_EQ(form->prehled->rowCount(), 2);
+        EXPECT_EQ(form->prehled->cell(3, 0), cellText(*form->prehled, 3, 0));
+        EXPECT_TRUE(form->documentModified());
+        EXPECT_TRUE(form->isUnnamedDocument());
+        continue;
+      }
+      switch (a.action) {
+        case Action::Close:
+          EXPECT_TRUE(app->terminated());
+          break;
+        case Action::New:
+          EXPECT_TRUE(emptyUnnamedDocument());
+          EXPECT_FALSE(form->IsModified());
+          break;
+        case Action::Open:
+          EXPECT_EQ(form->ccesta->caption(), other);
+          EXPECT_EQ(form->prehlednd->rowCount(), 2);
+          EXPECT_EQ(form->prehled->rowCount(), 1);
+          EXPECT_FALSE(form->documentModified());
+          break;
+      }
+    }
+  }
+}
+
+TEST_F(Documents, CancelledSaveAsChangesNothing) {
+  start();
+  fillDocument();
+  saveAs(folder / "firma.ucet");
+  const std::string bytes = TempFolder::read(folder / "firma.ucet");
+  const std::string companion = TempFolder::read(folder / "firma.ini");
+  desktop.setNow({{2025, 1, 1}, 9, 0, 0});
+  const std::string pz = form->pz->caption();
+  addRecords(*form->prehlednd, nullptr, 1);
+  form->markDocumentModified();
+
+  desktop.cancelFileDialog();
+  form->commands.ulozitjako1->click();
+
+  EXPECT_EQ(TempFolder::read(folder / "firma.ucet"), bytes);
+  EXPECT_EQ(TempFolder::read(folder / "firma.ini"), companion);
+  EXPECT_EQ(folder.entries(), (std::set<std::string>{"firma.ini", "firma.ucet"}));
+  EXPECT_EQ(form->zcesta->caption(), "firma.ucet");
+  EXPECT_EQ(form->SaveDialog1->fileName(), folder / "firma.ucet");
+  EXPECT_EQ(form->konecse->caption(), "BYLA EDITACE");
+  EXPECT_TRUE(form->IsModified());
+  EXPECT_EQ(form->pz->caption(), pz);
+  EXPECT_EQ(form->ListBox2->items().count(), 1);
+  EXPECT_TRUE(desktop.messages().empty());
+}
+
+TEST_F(Documents, AFileThatCannotBeCreatedLeavesTheOldFileAndTheDocument) {
+  start();
+  fillDocument();
+  const std::string path = folder / "firma.ucet";
+  saveAs(path);
+  const std::string bytes = TempFolder::read(path);
+  addRecords(*form->prehlednd, nullptr, 1);
+
+  // A folder where the file should go, and a folder that does not exist.
+  std::filesystem::create_directory(folder / "složka.ucet");
+  for (const std::string& target : {folder / "složka.ucet", folder / "chybí/firma.ucet"}) {
+    SCOPED_TRACE(target);
+    desktop.answerFileDialog(target);
+    desktop.answerNextMessage(MessageResult::Ok);
+    form->commands.Ulozitjako->click();
+
+    ASSERT_FALSE(desktop.messages().empty());
+    EXPECT_EQ(desktop.messages().back().text, kSaveError);
+    EXPECT_EQ(desktop.messages().back().caption, "Chyba");
+    EXPECT_EQ(desktop.messages().back().icon, MessageIcon::Error);
+    EXPECT_EQ(TempFolder::read(path), bytes);
+    EXPECT_EQ(form->ccesta->caption(), path);
+    EXPECT_EQ(form->SaveDialog1->fileName(), path);
+    EXPECT_EQ(form->ListBox2->items().count(), 1);
+    EXPECT_TRUE(form->IsModified());
+  }
+}
+
+TEST_F(Documents, DamagedFilesLeaveTheEmptyUnnamedDocument) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"short", std::string("\x02\x53\x02", 3)},
+      {"wrong tag", std::string("\x07\x53\x02\x01", 4)},
+      {"empty", ""},
+      {"huge row count", std::string("\x02\x53\x04\xff\xff\xff\x7f", 7)},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    const std::string path = folder / (std::string(f.name) + ".ucet");
+    TempFolder::write(path, f.bytes);
+    start();
+    fillDocument();
+    const std::size_t before = desktop.messages().size();
+    desktop.answerNextMessage(MessageResult::No);
+    desktop.answerFileDialog(path);
+    desktop.answerNextMessage(MessageResult::Ok);
+    form->commands.Otevrit->click();
+
+    ASSERT_EQ(desktop.messages().size(), before + 2);
+    EXPECT_EQ(desktop.messages().back().text, kOpenError);
+    EXPECT_EQ(desktop.messages().back().caption, "Chyba");
+    EXPECT_TRUE(emptyUnnamedDocument());
+    EXPECT_EQ(form->p1->text(), "0");
+    EXPECT_FALSE(form->documentModified());
+  }
+}
+
+TEST_F(Documents, AutomaticSavingSavesTheDocumentsOwnFileOnTime) {
+  start();
+  form->SpinEdit2->setValue(2);
+  form->startAutomaticSaving();
+  addRecords(*form->prehled, form->prehled2, 1);
+  const std::string unnamed = folder / "Nový.ucet";
+
+  desktop.advance(2 * 60 * 1000 - 100);
+  EXPECT_FALSE(fileExists(unnamed));
+  desktop.advance(200);
+  // The unnamed document goes into the program folder.
+  ASSERT_TRUE(fileExists(unnamed));
+  EXPECT_TRUE(form->isUnnamedDocument());
+  EXPECT_TRUE(form->commands.Ulozit->enabled());
+  EXPECT_EQ(form->ListBox2->items().items(), std::vector<std::string>{unnamed});
+  EXPECT_TRUE(form->Timer1->enabled());
+
+  // A named document is written over its own file, whatever the save dialog
+  // was last pointed at.
+  const std::string own = folder / "firma.ucet";
+  saveAs(own);
+  addRecords(*form->prehlednd, nullptr, 3);
+  form->SaveDialog1->setFileName(folder / "cizí.ucet");
+  desktop.advance(2 * 60 * 1000 + 100);
+  EXPECT_FALSE(fileExists(folder / "cizí.ucet"));
+  EXPECT_EQ(readDataFile(own).prehlednd.rowCount(), 4);
+  EXPECT_FALSE(form->IsModified());
+  EXPECT_TRUE(desktop.messages().empty());
+}
+
+TEST_F(Documents, AutomaticSavingWaitsForAFlowUnderWay) {
+  start();
+  form->prubeh->setCaption("NE");
+  form->SpinEdit2->setValue(1);
+  // Timer1 switched on alone counts its minutes from its first tick.
+  form->Timer1->setEnabled(true);
+  desktop.advance(20);
+  addRecords(*form->prehled, form->prehled2, 1);
+
+  // Save as shows the progress window three times; the clock passes the
+  // deadline while the first one is open.
+  int windows = 0;
+  std::optional<bool> unnamedWrittenDuringFlow;
+  desktop.onModal<Tstavukladani>([&](Tstavukladani&) {
+    ++windows;
+    desktop.advance(windows == 1 ? 61 * 1000 : 1000);
+    if (windows == 1) unnamedWrittenDuringFlow = fileExists(folder / "Nový.ucet");
+  });
+  saveAs(folder / "firma.ucet");
+  EXPECT_EQ(windows, 3);
+  EXPECT_EQ(unnamedWrittenDuringFlow, false);
+
+  // The save that waited runs at the first tick after the flow: Save writes
+  // the document's own file twice.
+  desktop.advance(20);
+  EXPECT_EQ(windows, 5);
+  EXPECT_FALSE(fileExists(folder / "Nový.ucet"));
+}
+
+TEST_F(Documents, ResetGivesTheEmptyUnnamedDocument) {
+  start();
+  fillDocument();
+  saveAs(folder / "firma.ucet");
+  form->heslosouboru->setText("*ověřovatel*");
+  form->konecse->setCaption("BYLA EDITACE");
+  const std::string pz = form->pz->caption();
+
+  form->onz->click();
+
+  EXPECT_TRUE(emptyUnnamedDocument());
+  EXPECT_EQ(form->SaveDialog1->fileName(), "");
+  EXPECT_EQ(form->OpenDialog1->fileName(), "");
+  EXPECT_EQ(form->heslosouboru->text(), "");
+  EXPECT_EQ(form->ulozsouborlabel->caption(), "NE");
+  EXPECT_EQ(form->p1->text(), "0");
+  // The reset leaves the modified flag and the stamps to its callers.
+  EXPECT_EQ(form->konecse->caption(), "BYLA EDITACE");
+  EXPECT_EQ(form->pz->caption(), pz);
+}
+
+}  // namespace
+}  // namespace kvelbor

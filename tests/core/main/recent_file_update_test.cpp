@@ -1,0 +1,71 @@
+#include "main/recent_file_update.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kvelbor {
+namespace {
+
+using platform::StringList;
+
+std::vector<std::string> tenFiles() {
+  std::vector<std::string> paths;
+  for (int n = 0; n < 10; ++n) paths.push_back("/d/" + std::to_string(n) + ".ucet");
+  return paths;
+}
+
+std::vector<std::string> namesOf(const std::vector<std::string>& paths) {
+  std::vector<std::string> names;
+  for (const std::string& path : paths) names.push_back(path.substr(path.rfind('/') + 1));
+  return names;
+}
+
+TEST(RecentFileUpdate, NewFilesGoLastListedOnesFirstAndAFullListStays) {
+  const struct {
+    const char* description;
+    std::vector<std::string> before;
+    std::string saved;
+    std::vector<std::string> after;
+  } cases[] = {
+      {"first file", {}, "/d/a.ucet", {"/d/a.ucet"}},
+      {"listed file moves to the front",
+       {"/d/a.ucet", "/d/b.ucet", "/d/c.ucet"},
+       "/d/c.ucet",
+       {"/d/c.ucet", "/d/a.ucet", "/d/b.ucet"}},
+      {"new file goes last",
+       {"/d/c.ucet", "/d/a.ucet", "/d/b.ucet"},
+       "/d/d.ucet",
+       {"/d/c.ucet", "/d/a.ucet", "/d/b.ucet", "/d/d.ucet"}},
+      {"the first file stays first", {"/d/a.ucet", "/d/b.ucet"}, "/d/a.ucet", {"/d/a.ucet", "/d/b.ucet"}},
+      {"letter case is ignored, the path as saved is kept",
+       {"/d/b.ucet", "/D/ÚČET.ucet"},
+       "/d/účet.ucet",
+       {"/d/účet.ucet", "/d/b.ucet"}},
+      {"same name in another folder", {"/d/a.ucet"}, "/e/a.ucet", {"/d/a.ucet", "/e/a.ucet"}},
+      {"a full list takes no new file", tenFiles(), "/d/new.ucet", tenFiles()},
+      {"a full list moves nothing", tenFiles(), "/d/9.ucet", tenFiles()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    StringList names(namesOf(c.before));
+    StringList paths(c.before);
+    rememberSavedFile(names, paths, c.saved);
+    EXPECT_EQ(paths.items(), c.after);
+    EXPECT_EQ(names.items(), namesOf(c.after));
+  }
+}
+
+// Lists that do not match line for line (files edited by hand) are mended
+// from the paths.
+TEST(RecentFileUpdate, ShortNamesFollowThePaths) {
+  StringList names({"a.ucet"});
+  StringList paths({"/d/a.ucet", "/d/b.ucet"});
+  rememberSavedFile(names, paths, "/d/b.ucet");
+  EXPECT_EQ(paths.items(), (std::vector<std::string>{"/d/b.ucet", "/d/a.ucet"}));
+  EXPECT_EQ(names.items(), (std::vector<std::string>{"b.ucet", "a.ucet"}));
+}
+
+}  // namespace
+}  // namespace kvelbor

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "documents_fixture.h"
+#include "platform/io/paths.h"
+#include "platform/io/safe_file.h"
+#include "platform/ui/menu_item.h"
+
+namespace kvelbor {
+namespace {
+
+using namespace platform;
+using platform::testing::TempFolder;
+
+using RecentFiles = kvelbor::testing::DocumentsTest;
+
+TEST_F(RecentFiles, SavesFillTheFileMenuAndTheListFilesInWindows1250) {
+  start();
+  const auto path = [this](int n) { return folder / ("Účet " + std::to_string(n) + ".ucet"); };
+  // Save as appends a new file and its Save then moves it to the front.
+  for (int n = 1; n <= 9; ++n) saveAs(path(n));
+  saveAs(path(5));
+  // The tenth file fills the list at its end; once it is full, a new file
+  // does not get in and a listed one does not move.
+  saveAs(path(10));
+  saveAs(path(11));
+  saveAs(path(1));
+  std::vector<std::string> expected;
+  for (int n : {5, 9, 8, 7, 6, 4, 3, 2, 1, 10}) expected.push_back(path(n));
+  EXPECT_EQ(form->ListBox2->items().items(), expected);
+
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const MenuItem& item = *form->commands.posledni[i];
+    EXPECT_EQ(item.caption(), extractFileName(expected[i]));
+    EXPECT_EQ(item.hint(), expected[i]);
+    EXPECT_TRUE(item.enabled());
+  }
+
+  form->konecse->setCaption("konecse");
+  form->close();
+  ASSERT_TRUE(app->terminated());
+  const std::string shortNames = TempFolder::read(folder / "Zkrácená cesta.dat");
+  EXPECT_EQ(shortNames.substr(0, 26),
+            "\xDA\xE8"
+            "et 5.ucet\r\n\xDA\xE8"
+            "et 9.ucet\r\n");
+  EXPECT_EQ(TempFolder::read(folder / "Celá cesta.dat").substr(0, folder.path().size() + 13), folder.path() +
+                                                                                                  "\xDA\xE8"
+                                                                                                  "et 5.ucet\r\n");
+
+  // The next start shows them again.
+  start();
+  EXPECT_EQ(form->ListBox2->items().items(), expected);
+  EXPECT_EQ(form->commands.posledni[0]->caption(), "Účet 5.ucet");
+}
+
+TEST_F(RecentFiles, AnEntryOpensItsFileAndAVanishedOneLeavesTheUnnamedDocument) {
+  start();
+  fillDocument();
+  const std::string kept = folder / "firma.ucet";
+  const std::string vanished = folder / "starý.ucet";
+  saveAs(vanished);
+  saveAs(kept);
+  ASSERT_EQ(form->commands.posledni[0]->hint(), kept);
+
+  form->commands.novystavnaucte->click();
+  form->commands.posledni[0]->click();
+  expectFilledDocument();
+  EXPECT_EQ(form->ccesta->caption(), kept);
+  EXPECT_EQ(form->SaveDialog1->fileName(), kept);
+  EXPECT_FALSE(form->documentModified());
+  EXPECT_EQ(form->sp1->caption(), "NE");
+
+  deleteFileIfExists(vanished);
+  desktop.answerNextMessage(MessageResult::Ok);
+  form->commands.posledni[1]->click();
+  ASSERT_EQ(desktop.messages().size(), 1u);
+  EXPECT_EQ(desktop.messages().back().caption, "Chyba");
+  EXPECT_EQ(desktop.messages().back().icon, MessageIcon::Error);
+  EXPECT_EQ(desktop.messages().back().text,
+            "Při otevírání souboru nastala chyba.\rSoubor \"" + vanished +
+                "\" nebyl nalezen.\rZkontrolujte, zda v názvu souboru není chyba a ověřte, zda je správné umístění "
+                "souboru.\r\rPřesvěčte se, zda soubor nebyl přejmenován, přesunut nebo odstraněn.\rPokud víte, že "
+                "soubor existuje, otevřete ho z menu-Soubor -> Otevřít");
+  EXPECT_TRUE(emptyUnnamedDocument());
+  EXPECT_FALSE(form->commands.Ulozit->enabled());
+  // The entry stays in the list.
+  EXPECT_EQ(form->ListBox2->items().item(1), vanished);
+}
+
+TEST_F(RecentFiles, AModifiedDocumentIsAskedForFirst) {
+  const struct {
+    MessageResult answer;
+    bool opens;
+  } cases[] = {{MessageResult::Cancel, false}, {MessageResult::No, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opens ? "No" : "Cancel");
+    start();
+    fillDocument();
+    saveAs(folder / "firma.ucet");
+    form->commands.novystavnaucte->click();
+    addRecords(*form->prehlednd, nullptr, 1);
+    const std::size_t before = desktop.messages().size();
+
+    desktop.answerNextMessage(c.answer);
+    form->commands.posledni[0]->click();
+
+    ASSERT_EQ(desktop.messages().size(), before + 1);
+    EXPECT_EQ(desktop.messages().back().caption, "Otevřít");
+    EXPECT_EQ(form->prehlednd->rowCount(), c.opens ? 1 : 2);
+    EXPECT_EQ(form->prehled->rowCount(), c.opens ? 3 : 1);
+    // Open then asks again and goes on with the open dialog, not the entry.
+    if (!c.opens) addRecords(*form->prehlednd, nullptr, 1);
+    addRecords(*form->prehlednd, nullptr, 1);
+    desktop.answerNextMessage(MessageResult::No);
+    desktop.cancelFileDialog();
+    form->commands.Otevrit->click();
+    EXPECT_EQ(desktop.fileDialogs().back().title, "Otevřít");
+    EXPECT_FALSE(desktop.fileDialogs().back().save);
+    EXPECT_TRUE(emptyUnnamedDocument());
+  }
+}
+
+// menubuttonClick shows the items for the count and hides none.
+TEST_F(RecentFiles, TheCountShowsItemsAndHidesNone) {
+  const auto item = [this](const std::string& name) -> MenuItem& {
+    for (MenuItem* m : form->commands.Soubor->items())
+      if (m->name() == name) return *m;
+    throw std::runtime_error("no File menu item " + name);
+  };
+  const struct {
+    int count;
+    std::vector<const char*> shown;
+  } cases[] = {
+      {0, {"N3", "Konec", "N5"}},
+      {3, {"Konec", "N5", "posledni1", "posledni2", "posledni3"}},
+      {10, {"Konec", "N5", "posledni1", "posledni5", "posledni10"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    start();
+    for (MenuItem* item : {form->commands.N3, form->commands.Konec, form->commands.N5}) item->setVisible(false);
+    for (MenuItem* item : form->commands.posledni) item->setVisible(false);
+    form->commands.posledni[8]->setVisible(true);
+    form->SpinEdit1->setValue(c.count);
+
+    form->menubutton->click();
+
+    for (const char* name : c.shown) EXPECT_TRUE(item(name).visible()) << name;
+    EXPECT_EQ(form->commands.N3->visible(), c.count == 0);
+    EXPECT_EQ(form->commands.posledni[3]->visible(), c.count == 10);
+    EXPECT_TRUE(form->commands.posledni[8]->visible());
+  }
+}
+
+}  // namespace
+}  // namespace kvelbor
