@@ -468,7 +468,7 @@ class TForm1 : public platform::Form {
   // The other header panels (Panel3Click .. paneln4Click), by their sort
   // code 1..18: the active journal sorted ascending by that column, which
   // becomes its stored sort. A code that names no column of the active
-  // journal sorts nothing.
+  // journal sorts nothing. While journalInputBlocked() both do nothing.
   void sortPanelClick(int code);
   // Gives the header panels their clicks and the hand cursor.
   void connectJournalSorting();

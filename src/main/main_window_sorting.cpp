@@ -105,6 +105,8 @@ void TForm1::connectJournalSorting() {
 }
 
 void TForm1::Panel2Click(Component*) {
+  // While the program is locked the header panels leave the records alone.
+  if (journalInputBlocked()) return;
   // Created for this use only and freed when it closes.
   Tmoznostidatumu& chooser = make<Tmoznostidatumu>(*this);
   chooser.showModal();
@@ -112,6 +114,7 @@ void TForm1::Panel2Click(Component*) {
 }
 
 void TForm1::sortPanelClick(int code) {
+  if (journalInputBlocked()) return;
   if (const std::optional<Journal> journal = activeJournal()) sortByColumn(*this, *journal, std::to_string(code));
 }
 

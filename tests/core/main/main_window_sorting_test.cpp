@@ -410,6 +410,37 @@ TEST_F(JournalSorting, KrClickOnEmptyJournals) {
   }
 }
 
+// A main window whose journals are blocked, as the program lock blocks them.
+class LockedWindow : public TForm1 {
+ public:
+  using TForm1::TForm1;
+  bool journalInputBlocked() const override { return true; }
+};
+
+class JournalSortingLocked : public kvelbor::testing::MainWindowTest {};
+
+// While the program is locked, no header panel sorts, not even Panel28 and
+// the non-tax panels, which the whole-window disable leaves enabled.
+TEST_F(JournalSortingLocked, HeaderPanelsSortNothing) {
+  start<LockedWindow>();
+  form->show();
+  form->ndph->setCaption("0");
+  form->commands.dan->setItemIndex(0);
+  StringGrid& journal = kvelbor::testing::fillJournal(*form, Journal::PayerTaxBase, 2);
+  journal.setCell(14, 0, "2");
+  journal.setCell(14, 1, "1");
+  form->refreshInfoStrip(Journal::PayerTaxBase);
+  form->Panel28->setVisible(true);
+  const std::size_t shownBefore = desktop.modalForms().size();
+
+  desktop.click(*form->Panel28);
+  desktop.click(*form->Panel2);
+
+  EXPECT_EQ(journal.cell(14, 0), "2");
+  EXPECT_EQ(form->serazenopodlepl->caption(), "0");
+  EXPECT_EQ(desktop.modalForms().size(), shownBefore) << "no date order chooser";
+}
+
 TEST_F(JournalSorting, HeaderPanelsWithACommandShowTheHandCursor) {
   for (Panel* header : form->headerPanels())
     EXPECT_EQ(header->cursor(), header == form->panel1 ? Cursor::Default : Cursor::Hand) << header->name();
