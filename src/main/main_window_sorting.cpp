@@ -119,13 +119,11 @@ void TForm1::sortPanelClick(int code) {
 }
 
 void TForm1::md1Click(Component*) {
-  if (const std::optional<Journal> journal = activeJournal())
-    sortByDate(*this, *journal, SortDirection::Ascending);
+  if (const std::optional<Journal> journal = activeJournal()) sortByDate(*this, *journal, SortDirection::Ascending);
 }
 
 void TForm1::md2Click(Component*) {
-  if (const std::optional<Journal> journal = activeJournal())
-    sortByDate(*this, *journal, SortDirection::Descending);
+  if (const std::optional<Journal> journal = activeJournal()) sortByDate(*this, *journal, SortDirection::Descending);
 }
 
 void TForm1::a1Click(Component*) { applyStoredSort(*this, Journal::NonPayerTaxBase); }
