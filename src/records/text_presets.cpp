@@ -79,8 +79,11 @@ std::optional<std::string> FeedTextPreset(TForm1& main, std::string_view text) {
 
 void ReportTextPresetFailure(TForm1& main, const std::optional<std::string>& failure) {
   if (!failure) return;
-  main.app().messageBox("Záznam je uložen, ale texty záznamů se nepodařilo zapsat.\r" + *failure, "Chyba",
-                        MessageButtons::Ok, MessageIcon::Error);
+  main.app().messageBox(textPresetFailureText(*failure), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+}
+
+std::string textPresetFailureText(const std::string& failure) {
+  return "Záznam je uložen, ale texty záznamů se nepodařilo zapsat.\r" + failure;
 }
 
 }  // namespace kvelbor

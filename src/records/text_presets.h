@@ -67,5 +67,7 @@ class TextPresetFiles {
 
 // An error box for a failed feed; nothing when there was no failure.
 void ReportTextPresetFailure(TForm1& main, const std::optional<std::string>& failure);
+// The text of that box for a feed's failure message.
+std::string textPresetFailureText(const std::string& failure);
 
 }  // namespace kvelbor
