@@ -219,9 +219,7 @@ void NonTaxEntryForm::showPrepared(NonTaxEntryForm& form, const std::function<vo
     form.destroy();
     throw;
   }
-  Form* chooser = form.editace->caption() == "NE" ? form.chooser_ : nullptr;
   form.destroy();
-  if (chooser) chooser->close();
 }
 
 void NonTaxEntryForm::HotovopClick(Component*) { confirmNewRecord(Side::Income); }

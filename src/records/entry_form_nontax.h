@@ -145,9 +145,8 @@ class NonTaxEntryForm : public platform::Form {
   platform::Panel& fieldTitle(std::string name, std::string caption, int left, int top, int width);
   platform::Edit& amountField(std::string name, int left, int top, int width);
 
-  // Shows a prepared form modally and frees it once it has closed (also
-  // when preparing or showing it fails); a new-record form then closes its
-  // chooser.
+  // Prepares the form, shows it modally and frees it once it has closed
+  // (also when preparing or showing it fails).
   static void showPrepared(NonTaxEntryForm& form, const std::function<void()>& prepare, const EntryFormSetup& setup);
 
   // Implemented by each form: check and write a record of a side; empty the
