@@ -106,12 +106,18 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
     readField(*this, ini, kPerDocument);
     readTaxBaseSwitch(*this, ini, kOptions, "Daň");
 
-    commands.standardni1->setChecked(ini.readBool(kView, kStandardBar, true));
-    commands.Format1->setChecked(ini.readBool(kView, kFormatBar, true));
-    dolnilista->setVisible(ini.readBool(kView, kStatusLine, true));
+    // A data file that arrives without its companion keeps the view and the
+    // plain, centred text that the reset before opening gave it; reading
+    // every switch as on would turn the journals bold, italic, underlined
+    // and aligned to the left.
+    if (present) {
+      commands.standardni1->setChecked(ini.readBool(kView, kStandardBar, true));
+      commands.Format1->setChecked(ini.readBool(kView, kFormatBar, true));
+      dolnilista->setVisible(ini.readBool(kView, kStatusLine, true));
+      for (const ButtonKey& k : kStyleKeys) (commands.*k.button)->setDown(ini.readBool(k.section, k.key, true));
+      for (const ButtonKey& k : kAlignmentKeys) (commands.*k.button)->setDown(ini.readBool(k.section, k.key, true));
+    }
     readField(*this, ini, kInfoStrip);
-    for (const ButtonKey& k : kStyleKeys) (commands.*k.button)->setDown(ini.readBool(k.section, k.key, true));
-    for (const ButtonKey& k : kAlignmentKeys) (commands.*k.button)->setDown(ini.readBool(k.section, k.key, true));
     prehled->font().setName(ini.readString(kFont, "Název", fontBefore));
     readField(*this, ini, kCreated);
     readField(*this, ini, kLastSaved);

@@ -29,6 +29,8 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildNonVisual();
   connectAppearance();
   connectJournalEvents();
+  connectJournalSorting();
+  connectSmallCommands();
   connectRecordDeletion();
   connectDocumentCommands();
 

@@ -8,6 +8,7 @@
 
 #include "platform/ui/button.h"
 #include "main/column_sets.h"
+#include "main/help_router.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -459,6 +460,44 @@ class TForm1 : public platform::Form {
   void ReopenExchangeDialog(ColumnSet set);
   // Binds the journal grids' events and the mirror timer.
   void connectJournalEvents();
+
+  // Journal sorting
+  // The date column's header panel: the chooser of the date order
+  // ("Možnosti seřazení"), which runs md1Click or md2Click.
+  void Panel2Click(platform::Component* sender = nullptr);
+  // The other header panels (Panel3Click .. paneln4Click), by their sort
+  // code 1..18: the active journal sorted ascending by that column, which
+  // becomes its stored sort. A code that names no column of the active
+  // journal sorts nothing. While journalInputBlocked() both do nothing.
+  void sortPanelClick(int code);
+  // Gives the header panels their clicks and the hand cursor.
+  void connectJournalSorting();
+
+  // Small commands
+  // The Help menu's format items: each ticks itself and clears the other;
+  // the ticked one chooses the help file.
+  void HtmlHelp1Click(platform::Component* sender = nullptr);
+  void WinHelp1Click(platform::Component* sender = nullptr);
+  // "Témata nápovědy": the contents of "Témata.chm" (HTML Help ticked) or
+  // "Témata.hlp" (WinHelp ticked).
+  void TematanapovedyClick(platform::Component* sender = nullptr);
+  // "Internetová stránka": the program's web site.
+  void www1Click(platform::Component* sender = nullptr);
+  // The three e-mail commands: a message to the program's support with the
+  // command's subject.
+  void navrh1Click(platform::Component* sender = nullptr);
+  void Dotazy1Click(platform::Component* sender = nullptr);
+  void Chyby1Click(platform::Component* sender = nullptr);
+  // "Dotace": the donation window.
+  void Dotace1Click(platform::Component* sender = nullptr);
+  // "O programu Kvelbor": the about window.
+  void OprogramumClick(platform::Component* sender = nullptr);
+  // "Informace o souboru": names, dates and record counts of the open document.
+  void infoosouboruClick(platform::Component* sender = nullptr);
+  // The help system, which remembers the help file last asked for.
+  HelpRouter helpRouter;
+  // Gives the small commands their handlers; run once while the window is built.
+  void connectSmallCommands();
 
   // Record deletion
   // "Smazat záznam": after a question, the current record of the active

@@ -13,20 +13,24 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 }  // namespace
 
-EntryRefusal notANumber(std::string_view title, std::string_view text, std::string field) {
-  return {"Pole - " + std::string(title) + ": " + quoted(text) + " není platné číslo.", std::move(field)};
+EntryRefusal entryRefusal(std::string message, std::string_view focus) {
+  return {std::move(message), std::string(kEntryErrorCaption), focus};
 }
 
-EntryRefusal notADate(std::string_view text, std::string field) {
-  return {"Pole - " + std::string(kDateTitle) + ": " + quoted(text) + " není platné datum.", std::move(field)};
+EntryRefusal notANumber(std::string_view title, std::string_view text, std::string_view field) {
+  return entryRefusal("Pole - " + std::string(title) + ": " + quoted(text) + " není platné číslo.", field);
+}
+
+EntryRefusal notADate(std::string_view text, std::string_view field) {
+  return entryRefusal("Pole - " + std::string(kDateTitle) + ": " + quoted(text) + " není platné datum.", field);
 }
 
 EntryRefusal totalNotANumber(std::string_view title, std::string_view text) {
-  return {"Součet sloupce - " + std::string(title) + ": " + quoted(text) + " není platné číslo.", {}};
+  return entryRefusal("Součet sloupce - " + std::string(title) + ": " + quoted(text) + " není platné číslo.");
 }
 
 EntryRefusal cellNotANumber(std::string_view title, std::string_view text) {
-  return {"Sloupec - " + std::string(title) + ": " + quoted(text) + " není platné číslo.", {}};
+  return entryRefusal("Sloupec - " + std::string(title) + ": " + quoted(text) + " není platné číslo.");
 }
 
 bool parseTypedAmount(std::string_view text, platform::Decimal& value) {
@@ -38,10 +42,10 @@ bool parseTypedAmount(std::string_view text, platform::Decimal& value) {
 
 void reportRefusal(platform::Form& form, const EntryRefusal& refusal) {
   if (platform::Application* app = form.application())
-    app->messageBox(refusal.message, std::string(kEntryErrorCaption), platform::MessageButtons::Ok,
-                    platform::MessageIcon::Error);
-  if (refusal.field.empty()) return;
-  if (auto* control = dynamic_cast<platform::Control*>(form.findComponent(refusal.field))) control->setFocus();
+    app->messageBox(refusal.message, refusal.caption, platform::MessageButtons::Ok, platform::MessageIcon::Error);
+  if (refusal.focus.empty()) return;
+  if (auto* control = dynamic_cast<platform::Control*>(form.findComponent(std::string(refusal.focus))))
+    control->setFocus();
 }
 
 }  // namespace kvelbor

@@ -6,13 +6,15 @@
 // A record is checked whole before anything is written. The first fault
 // found becomes a refusal: one error box (caption "Chyba", OK, error icon)
 // with a text that names the faulty field, and the focus in that field
-// when the form has one for it.
+// when the form has one for it. The refusal is the record store's
+// EntryRefusal, shared by every entry form.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/text/decimal.h"
+#include "records/record_store.h"
 
 namespace kvelbor::platform {
 class Form;
@@ -25,20 +27,18 @@ inline constexpr std::string_view kChooseOneOption = "Vyberte jednu z možností
 inline constexpr std::string_view kRecordNotFilled = "Záznam není správně vyplněn";
 inline constexpr std::string_view kDateTitle = "Datum";
 
-struct EntryRefusal {
-  std::string message;
-  std::string field;  // the entry form's component that takes the focus; "" for none
-  friend bool operator==(const EntryRefusal&, const EntryRefusal&) = default;
-};
-
 using EntryCheck = std::optional<EntryRefusal>;
+
+// A refusal with the error caption; focus names a field of the form that
+// lives as long as the program (a component name constant), or is empty.
+EntryRefusal entryRefusal(std::string message, std::string_view focus = {});
 
 // An amount the user typed that is not a number:
 // `Pole - <title>: "<text>" není platné číslo.`
-EntryRefusal notANumber(std::string_view title, std::string_view text, std::string field);
+EntryRefusal notANumber(std::string_view title, std::string_view text, std::string_view field);
 // A date field that does not hold a whole, possible date:
 // `Pole - Datum: "<text>" není platné datum.`
-EntryRefusal notADate(std::string_view text, std::string field);
+EntryRefusal notADate(std::string_view text, std::string_view field);
 // A column total of the main window that is not a number (nothing to focus):
 // `Součet sloupce - <title>: "<text>" není platné číslo.`
 EntryRefusal totalNotANumber(std::string_view title, std::string_view text);

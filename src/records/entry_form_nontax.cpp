@@ -6,7 +6,7 @@
 #include "platform/text/integer_text.h"
 #include "platform/ui/application.h"
 #include "records/entry_close.h"
-#include "records/entry_fields.h"
+#include "records/entry_field_rules.h"
 
 namespace kvelbor {
 

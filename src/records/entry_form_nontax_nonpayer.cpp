@@ -2,7 +2,7 @@
 
 #include "main/main_window.h"
 #include "main/window_fields.h"
-#include "records/entry_fields.h"
+#include "records/entry_field_rules.h"
 
 namespace kvelbor {
 

@@ -55,27 +55,46 @@ std::vector<Amount> amountsOf(ColumnSet set, Side side, const std::vector<std::s
 
 // Checks what every record needs and then writes it: into the spare row
 // (editRow none), or over the record in editRow.
+// A value the program stored (a total, a cell of the record): empty counts as 0.
+bool parseStored(std::string_view text, Decimal& value) {
+  if (text.empty()) {
+    value = Decimal();
+    return true;
+  }
+  return platform::tryParseAmount(text, value);
+}
+
+// The date of a record, checked before anything else.
+EntryCheck checkDate(const std::string& text, std::optional<int> editRow) {
+  platform::Date date;
+  if (platform::tryParseDate(text, date)) return std::nullopt;
+  return notADate(text, editRow ? kEditedRecordDateField : kNewRecordDateField);
+}
+
+// The refusal of an empty field: the warning of its column.
+EntryRefusal emptyField(const AmountColumn& column, std::string_view field, const FieldReader& window) {
+  const std::string warning = window(column.warningField);
+  return entryRefusal(warning.empty() ? std::string(column.defaultWarning) : warning, field);
+}
+
 EntryOutcome writeRecord(const Record& record, platform::StringGrid& journal, std::optional<int> editRow,
-                         std::string_view dateField, const FieldReader& window, const ValueCheck& valueCheck) {
+                         const FieldReader& window, const ValueCheck& valueCheck) {
   const auto title = [&](const AmountColumn& column) { return window(column.titleField); };
 
   std::vector<Decimal> values(record.amounts.size());
   for (std::size_t i = 0; i < record.amounts.size(); ++i) {
     const Amount& amount = record.amounts[i];
     if (!parseTypedAmount(amount.text, values[i]))
-      return {notANumber(title(*amount.column), amount.text, std::string(amount.field)), {}};
+      return {notANumber(title(*amount.column), amount.text, amount.field), {}};
   }
   if (valueCheck)
     if (EntryCheck refusal = valueCheck(values)) return {std::move(refusal), {}};
-
-  platform::Date date;
-  if (!platform::tryParseDate(record.date, date)) return {notADate(record.date, std::string(dateField)), {}};
 
   const ColumnSetInfo& info = columnSetInfo(record.set);
   std::map<int, Decimal> totals;
   for (const AmountColumn& column : info.amountColumns) {
     const std::string text = window(column.totalField);
-    if (!platform::tryParseAmount(text, totals[column.column])) return {totalNotANumber(title(column), text), {}};
+    if (!parseStored(text, totals[column.column])) return {totalNotANumber(title(column), text), {}};
   }
 
   const int row = editRow.value_or(journal.rowCount() - 1);
@@ -84,13 +103,13 @@ EntryOutcome writeRecord(const Record& record, platform::StringGrid& journal, st
     Decimal old;
     if (editRow) {
       const std::string& cell = journal.cell(column.column, row);
-      if (!platform::tryParseAmount(cell, old)) return {cellNotANumber(title(column), cell), {}};
+      if (!parseStored(cell, old)) return {cellNotANumber(title(column), cell), {}};
     }
     totals[column.column] += values[i] - old;
   }
 
   // Everything is known to be sound: write.
-  journal.setCell(1, row, platform::formatDate(date));
+  journal.setCell(1, row, platform::formatDate(platform::parseDate(record.date)));
   journal.setCell(2, row, record.documentNumber);
   journal.setCell(3, row, record.text);
   for (const Amount& amount : record.amounts) journal.setCell(amount.column->column, row, amount.text);
@@ -107,34 +126,36 @@ EntryOutcome writeRecord(const Record& record, platform::StringGrid& journal, st
 
 // ------------------------------------------------------------ non-payer
 
-EntryCheck checkNonPayerNonTax(const NonPayerNonTaxEntry& entry, const FieldReader& window) {
-  if (entry.notFilled == NotFilled::None) return EntryRefusal{std::string(kChooseOneOption), {}};
+EntryCheck checkNonPayerNonTax(const NonPayerNonTaxEntry& entry, std::optional<int> editRow,
+                               const FieldReader& window) {
+  if (EntryCheck refusal = checkDate(entry.date, editRow)) return refusal;
+  if (entry.notFilled == NotFilled::None) return entryRefusal(std::string(kChooseOneOption));
   const std::vector<const AmountColumn*> columns = sideAmountColumns(ColumnSet::NonPayerNonTax, entry.side);
   const std::string* texts[] = {&entry.first, &entry.second};
   for (std::size_t i = 0; i < 2; ++i)
-    if (texts[i]->empty()) return EntryRefusal{window(columns[i]->warningField), std::string(kNonPayerNonTaxFields[i])};
+    if (texts[i]->empty()) return emptyField(*columns[i], kNonPayerNonTaxFields[i], window);
   return std::nullopt;
 }
 
 EntryOutcome writeNonPayerNonTax(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal,
                                  std::optional<int> editRow, const FieldReader& window) {
-  if (EntryCheck refusal = checkNonPayerNonTax(entry, window)) return {std::move(refusal), {}};
+  if (EntryCheck refusal = checkNonPayerNonTax(entry, editRow, window)) return {std::move(refusal), {}};
   const std::vector<std::string> texts = {entry.notFilled == NotFilled::First ? "0" : entry.first,
                                           entry.notFilled == NotFilled::Second ? "0" : entry.second};
   const Record record{ColumnSet::NonPayerNonTax, entry.date, entry.documentNumber, entry.text,
                       amountsOf(ColumnSet::NonPayerNonTax, entry.side, texts, kNonPayerNonTaxFields, true)};
-  return writeRecord(record, journal, editRow, editRow ? kEditedRecordDateField : kNewRecordDateField, window, {});
+  return writeRecord(record, journal, editRow, window, {});
 }
 
 // ------------------------------------------------------------ payer
 
 EntryOutcome writePayerNonTax(const PayerNonTaxEntry& entry, platform::StringGrid& journal,
                               std::optional<int> editRow, const FieldReader& window) {
+  if (EntryCheck refusal = checkDate(entry.date, editRow)) return {std::move(refusal), {}};
   const std::span<const std::string_view> fields = payerNonTaxFields(entry.side);
   const std::vector<const AmountColumn*> columns = sideAmountColumns(ColumnSet::PayerNonTax, entry.side);
   for (std::size_t i = 0; i < columns.size(); ++i)
-    if (i >= entry.amounts.size() || entry.amounts[i].empty())
-      return {EntryRefusal{window(columns[i]->warningField), std::string(fields[i])}, {}};
+    if (i >= entry.amounts.size() || entry.amounts[i].empty()) return {emptyField(*columns[i], fields[i], window), {}};
 
   const Record record{ColumnSet::PayerNonTax, entry.date, entry.documentNumber, entry.text,
                       amountsOf(ColumnSet::PayerNonTax, entry.side, entry.amounts, fields, !editRow)};
@@ -142,11 +163,10 @@ EntryOutcome writePayerNonTax(const PayerNonTaxEntry& entry, platform::StringGri
   const ValueCheck someAmount = [sideCount](const std::vector<Decimal>& values) -> EntryCheck {
     const auto side = std::span(values).first(sideCount);
     if (std::all_of(side.begin(), side.end(), [](const Decimal& v) { return v.isZero(); }))
-      return EntryRefusal{std::string(kRecordNotFilled), {}};
+      return entryRefusal(std::string(kRecordNotFilled));
     return std::nullopt;
   };
-  return writeRecord(record, journal, editRow, editRow ? kEditedRecordDateField : kNewRecordDateField, window,
-                     someAmount);
+  return writeRecord(record, journal, editRow, window, someAmount);
 }
 
 }  // namespace

@@ -7,18 +7,19 @@
 // amount in the categories of one side; neither journal has a cash and bank
 // split or a companion grid.
 //
-// Each operation checks the record whole first: the checks of its entry
-// form in their fixed order, then that every amount it writes is a number
-// (digits and one comma, as typed), that the date is a whole, possible date,
-// and that every column total it changes and every cell it replaces is a
-// number. Only then does it write the journal, so a refusal leaves the grid
+// Each operation checks the record whole first: that the date is a whole,
+// possible date, the checks of its entry form in their fixed order, that
+// every amount it writes is a number (digits and one comma, as typed), and
+// that every column total and every cell it replaces is a number (an empty
+// one counts as 0). Only then does it write the journal, so a refusal leaves the grid
 // as it was. The new column totals come back as texts for the main window
 // to store (every total of the journal, changed or not, as amount text);
 // they are exact sums.
 //
 // The window reader answers the names of the main window's column titles
 // (`labeln1`, `labelp13`, ...), column totals (`penizen1`, `penizeppn1`, ...)
-// and empty-field warnings (`labelupozornenin1`, ...).
+// and empty-field warnings (`labelupozornenin1`, ...; an empty warning reads
+// as the column's default one).
 
 #include <optional>
 #include <span>
@@ -29,12 +30,9 @@
 #include "main/column_sets.h"
 #include "platform/ui/string_grid.h"
 #include "records/entry_checks.h"
+#include "records/entry_fields.h"
 
 namespace kvelbor {
-
-// The date fields of an entry form: new records use `datum`, edits `datumtext`.
-inline constexpr std::string_view kNewRecordDateField = "datum";
-inline constexpr std::string_view kEditedRecordDateField = "datumtext";
 
 // What a store or an apply did: refused, with nothing written, or written,
 // with the new texts of the journal's column totals.
@@ -71,9 +69,9 @@ struct NonPayerNonTaxEntry {
 // record with amounts on both sides.
 std::optional<Side> nonPayerNonTaxSide(const platform::StringGrid& journal, int row);
 
-// Checks in this order: a radio is checked ("Vyberte jednu z možností"), the
-// first field is not empty, the second is not empty (each the warning of its
-// column, focusing the field). The field marked "Nevyplňovat" is written as
+// Checks in this order: the date, a radio is checked ("Vyberte jednu z
+// možností"), the first field is not empty, the second is not empty (each the
+// warning of its column, focusing the field), the amount is a number. The field marked "Nevyplňovat" is written as
 // "0" whatever it holds; the other one as typed, "0" included.
 //
 // A new record goes into the spare row with "0" in the other side's columns;
@@ -106,9 +104,9 @@ struct PayerNonTaxEntry {
 // are all "0", else income.
 Side payerNonTaxSide(const platform::StringGrid& journal, int row);
 
-// Checks in this order: no field of the side is empty (the first empty one
-// is refused with its column's warning, focusing it), every field is a
-// number, not every field is zero ("Záznam není správně vyplněn").
+// Checks in this order: the date, no field of the side is empty (the first
+// empty one is refused with its column's warning, focusing it), every field
+// is a number, not every field is zero ("Záznam není správně vyplněn").
 //
 // A new record goes into the spare row with "0" in the other side's columns,
 // as for the non-payer journal. An edited record replaces only its side's

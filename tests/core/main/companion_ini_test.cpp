@@ -222,16 +222,13 @@ TEST_F(CompanionIni, WithoutTheFileTheTotalsAreSummedFromTheJournals) {
       {form->penize1p, "0"},    {form->penizeppn[2], "7"},  {form->penizeppn[1], "0"},
   };
   for (const auto& t : totals) EXPECT_EQ(t.total->text(), t.text) << t.total->name();
-  // Everything else takes the defaults of an absent key: every style and
-  // every alignment button is down, so all three styles apply and the first
-  // alignment, left, wins.
-  EXPECT_TRUE(form->commands.standardni1->checked());
+  // The view and the look stay as they were: no style turns on and the
+  // alignment does not jump to the left.
+  EXPECT_FALSE(form->commands.standardni1->checked());
   for (ToolButton* b : {form->commands.tucnes, form->commands.kurzivas, form->commands.podtrzenes})
-    EXPECT_TRUE(b->down()) << b->name();
-  EXPECT_EQ(form->prehledpl->font().style(), fsBold | fsItalic | fsUnderline);
-  EXPECT_EQ(form->prehledpl->alignment(), Alignment::Left);
-  EXPECT_TRUE(form->commands.doleva->down());
-  EXPECT_FALSE(form->commands.nastred->down());
+    EXPECT_FALSE(b->down()) << b->name();
+  EXPECT_EQ(form->prehledpl->font().style(), 0);
+  EXPECT_FALSE(form->commands.doleva->down());
   EXPECT_EQ(form->ulozsouborlabel->caption(), "ANO");
   EXPECT_FALSE(fileExists(folder / "bez.ini"));
 }

@@ -14,6 +14,20 @@ using platform::StringGrid;
 
 using Row = StringGrid::RowTexts;
 
+// A refusal as the form shows it: the message and the field to focus.
+struct Refused {
+  std::string message;
+  std::string focus;
+};
+
+void expectRefused(const EntryOutcome& outcome, const Refused& expected) {
+  ASSERT_TRUE(outcome.refusal) << expected.message;
+  EXPECT_EQ(outcome.refusal->message, expected.message);
+  EXPECT_EQ(outcome.refusal->caption, "Chyba");
+  EXPECT_EQ(outcome.refusal->focus, expected.focus);
+  EXPECT_TRUE(outcome.totals.empty());
+}
+
 std::vector<Row> rowsOf(const StringGrid& grid) {
   std::vector<Row> rows;
   for (int r = 0; r < grid.rowCount(); ++r) rows.push_back(grid.rowTexts(r));
@@ -76,9 +90,13 @@ TEST(NonPayerNonTaxRecords, StoreFillsTheSpareRowWithTheSidesCategoryAndExactTot
     NonPayerNonTaxEntry entry;
     std::vector<std::string> amounts;  // columns 4..7
     std::map<int, std::string> totals;
+    FieldTexts window = {};  // over the defaults
   } cases[] = {
       {nonPayerEntry(Side::Income, NotFilled::Second, "0,25", "0"), {"0,25", "0", "0", "0"},
        {{4, "100,75"}, {5, "0"}, {6, "0,2"}, {7, "20"}}},
+      // An empty total counts as 0.
+      {nonPayerEntry(Side::Income, NotFilled::First, "0", "7"), {"0", "7", "0", "0"},
+       {{4, "100,5"}, {5, "7"}, {6, "0,2"}, {7, "20"}}, {{"penizen2", ""}}},
       {nonPayerEntry(Side::Income, NotFilled::First, "0", "5"), {"0", "5", "0", "0"},
        {{4, "100,5"}, {5, "5"}, {6, "0,2"}, {7, "20"}}},
       {nonPayerEntry(Side::Expense, NotFilled::Second, "0,1", "0"), {"0", "0", "0,1", "0"},
@@ -93,6 +111,7 @@ TEST(NonPayerNonTaxRecords, StoreFillsTheSpareRowWithTheSidesCategoryAndExactTot
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amounts[0] + " " + c.amounts[1] + " " + c.amounts[2] + " " + c.amounts[3]);
     Journal j = nonPayerJournal();
+    for (const auto& [name, text] : c.window) j.window[name] = text;
     const EntryOutcome outcome = storeNonPayerNonTaxRecord(c.entry, j.grid, fieldReader(j.window));
     ASSERT_FALSE(outcome.refusal) << outcome.refusal->message;
     EXPECT_EQ(j.totals(outcome.totals), c.totals);
@@ -136,7 +155,7 @@ TEST(NonPayerNonTaxRecords, EveryRefusalNamesItsFieldAndWritesNothing) {
     bool edit;
     NonPayerNonTaxEntry entry;
     FieldTexts window;  // over the defaults
-    EntryRefusal refusal;
+    Refused refusal;
   } cases[] = {
       {false, nonPayerEntry(Side::Income, N::None, "5", "5"), {}, {"Vyberte jednu z možností", ""}},
       {false, nonPayerEntry(Side::Income, N::Second, "", "0"), {},
@@ -145,6 +164,12 @@ TEST(NonPayerNonTaxRecords, EveryRefusalNamesItsFieldAndWritesNothing) {
       {false, nonPayerEntry(Side::Income, N::Second, "", "0"),
        {{"labelupozornenin1", "Není vyplněno pole - Vklady"}}, {"Není vyplněno pole - Vklady", "Prijem"}},
       {false, nonPayerEntry(Side::Income, N::First, "0", ""), {}, {"Není vyplněno pole - Ostatní", "ostatni"}},
+      // A warning label that is empty gives the column's default warning.
+      {false, nonPayerEntry(Side::Income, N::First, "0", ""), {{"labelupozornenin2", ""}},
+       {"Není vyplněno pole - Ostatní", "ostatni"}},
+      // The date is checked first.
+      {false, {Side::Income, "00.02.2024", "D", "t", "", "", N::None}, {},
+       {"Pole - Datum: \"00.02.2024\" není platné datum.", "datum"}},
       {true, nonPayerEntry(Side::Expense, N::Second, "", "0"), {},
        {"Není vyplněno pole - Osobní spotřeba", "Prijem"}},
       {true, nonPayerEntry(Side::Expense, N::First, "0", ""), {{"labelupozornenin4", "Není vyplněno pole - Jiné"}},
@@ -168,8 +193,7 @@ TEST(NonPayerNonTaxRecords, EveryRefusalNamesItsFieldAndWritesNothing) {
     const std::vector<Row> before = rowsOf(j.grid);
     const EntryOutcome outcome = c.edit ? applyNonPayerNonTaxRecord(c.entry, j.grid, 0, fieldReader(j.window))
                                         : storeNonPayerNonTaxRecord(c.entry, j.grid, fieldReader(j.window));
-    EXPECT_EQ(outcome.refusal, c.refusal);
-    EXPECT_TRUE(outcome.totals.empty());
+    expectRefused(outcome, c.refusal);
     EXPECT_EQ(rowsOf(j.grid), before);
   }
 }
@@ -180,7 +204,7 @@ TEST(NonPayerNonTaxRecords, AnEditedCellThatIsNotANumberRefusesTheEdit) {
   const std::vector<Row> before = rowsOf(j.grid);
   const EntryOutcome outcome = applyNonPayerNonTaxRecord(nonPayerEntry(Side::Income, NotFilled::Second, "5", "0"),
                                                          j.grid, 0, fieldReader(j.window));
-  EXPECT_EQ(outcome.refusal, (EntryRefusal{"Sloupec - Ostatní: \"1,,0\" není platné číslo.", ""}));
+  expectRefused(outcome, {"Sloupec - Ostatní: \"1,,0\" není platné číslo.", ""});
   EXPECT_EQ(rowsOf(j.grid), before);
 }
 
@@ -276,7 +300,7 @@ TEST(PayerNonTaxRecords, EveryRefusalNamesItsFieldAndWritesNothing) {
     bool edit;
     PayerNonTaxEntry entry;
     FieldTexts window;
-    EntryRefusal refusal;
+    Refused refusal;
   } cases[] = {
       {false, payerEntry(Side::Income, {"", "0", "0", "0"}), {}, {"Není vyplněno pole - Peněžní vklady", "Prijem"}},
       {true, payerEntry(Side::Income, {"5", "0", "", ""}), {}, {"Není vyplněno pole - DPH", "Spojisteni"}},
@@ -303,8 +327,7 @@ TEST(PayerNonTaxRecords, EveryRefusalNamesItsFieldAndWritesNothing) {
     const std::vector<Row> before = rowsOf(j.grid);
     const EntryOutcome outcome = c.edit ? applyPayerNonTaxRecord(c.entry, j.grid, 1, fieldReader(j.window))
                                         : storePayerNonTaxRecord(c.entry, j.grid, fieldReader(j.window));
-    EXPECT_EQ(outcome.refusal, c.refusal);
-    EXPECT_TRUE(outcome.totals.empty());
+    expectRefused(outcome, c.refusal);
     EXPECT_EQ(rowsOf(j.grid), before);
   }
 }
