@@ -169,4 +169,11 @@ class NonTaxEntryForm : public platform::Form {
   int editRow_ = -1;
 };
 
+// The openers of the two non-tax entry forms in the shape the entry form
+// dispatch of the record chooser and the edit command takes: the form of
+// ColumnSet::NonPayerNonTax or ColumnSet::PayerNonTax (any other set opens
+// nothing), without an EntryFormSetup.
+void OpenNewNonTaxRecordForm(TForm1& main, platform::Form& chooser, ColumnSet set, Side side);
+void OpenEditNonTaxRecordForm(TForm1& main, ColumnSet set);
+
 }  // namespace kvelbor

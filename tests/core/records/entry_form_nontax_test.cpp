@@ -447,14 +447,16 @@ TEST_F(NonTaxEntryForms, ARecordWithAmountsOnBothSidesOpensWithoutUpravit) {
   StringGrid& g = seed(ND);
   setFirstRecord(ND, {{4, "100"}, {7, "30"}});
   const Snapshot before = snapshot(ND);
-  openEdit(ND, 0, {[&](NonTaxEntryForm& f) {
-             EXPECT_FALSE(f.Upravit->visible());
-             EXPECT_TRUE(f.zrusite->visible());
-             EXPECT_EQ(f.Text->text(), "první");
-             EXPECT_FALSE(f.Prijem->enabled());
-             desktop.pressKey(f, vk::Return);  // no confirm button answers
-             desktop.click(*f.zrusite);
-           }});
+  g.setRow(0);
+  desktop.onModal<NonTaxEntryForm>([&](NonTaxEntryForm& f) {
+    EXPECT_FALSE(f.Upravit->visible());
+    EXPECT_TRUE(f.zrusite->visible());
+    EXPECT_EQ(f.Text->text(), "první");
+    EXPECT_FALSE(f.Prijem->enabled());
+    // Enter presses the one command button there is: "... Zrušit ...".
+    desktop.pressKey(f, vk::Return);
+  });
+  OpenEditNonTaxRecordForm(*form, ND);
   EXPECT_EQ(snapshot(ND), before);
   EXPECT_EQ(g.rowCount(), 2);
 }
@@ -475,10 +477,11 @@ TEST_F(NonTaxEntryForms, LeavingANewRecordFormStoresNothingAndClosesTheChooser) 
       form->konecse->setCaption("konecse");
       chooserCloses = 0;
       const Snapshot before = snapshot(set);
-      openNew(set, Side::Expense, {[&](NonTaxEntryForm& f) {
-                run(f, {type("Text", "nic")});
-                c.leave(f);
-              }});
+      desktop.onModal<NonTaxEntryForm>([&](NonTaxEntryForm& f) {
+        run(f, {type("Text", "nic")});
+        c.leave(f);
+      });
+      OpenNewNonTaxRecordForm(*form, *chooser, set, Side::Expense);
       EXPECT_EQ(snapshot(set), before);
       EXPECT_EQ(chooserCloses, 1);
       EXPECT_EQ(g.rowHeight(1), 0);
