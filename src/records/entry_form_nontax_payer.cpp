@@ -139,10 +139,11 @@ Side Thlavnizaznampn::formSide() const { return zjisti->caption() == "P" ? Side:
 
 void Thlavnizaznampn::prepareNewRecord(Side side, Form* chooser) {
   const bool income = side == Side::Income;
+  // The other side's amount reads "0"; the side's fields are emptied, but
+  // for the expense amount, which keeps its "0" until a category is chosen.
   (income ? Vydaje : Prijem)->setText("0");
-  for (Edit* field : sideFields(side)) {
-    if (field != Vydaje) field->setText({});
-  }
+  const std::vector<Edit*> fields = sideFields(side);
+  for (auto field = fields.begin() + (income ? 0 : 1); field != fields.end(); ++field) (*field)->setText({});
   prepareNewRecordFrame(side, chooser);
   showSide(side);
   const std::vector<Panel*> titles = sideTitles(side);
