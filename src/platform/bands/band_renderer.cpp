@@ -14,6 +14,7 @@ namespace kvelbor::platform {
 namespace {
 
 constexpr int kDefaultReportPoints = 10;
+constexpr double kFitTolerance = 1e-6;
 
 // Appends one primitive, constructed in place.
 template <typename T>
@@ -89,7 +90,8 @@ void renderLabel(const ReportLabel& label, const MmRect& bandRect, const BandPri
   const double lineHeight = metrics.lineHeight(font);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const double lineTop = rect.top + lineHeight * static_cast<double>(i);
-    if (lineTop >= textClip.bottom()) break;
+    // Lines below the first print only where they fit whole.
+    if (lineTop >= textClip.bottom() || (i > 0 && lineTop + lineHeight > textClip.bottom() + kFitTolerance)) break;
     if (lines[i].empty() || textClip.empty()) continue;
     add(out, TextRun{{rect.left, lineTop, rect.width, lineHeight}, textClip, std::move(lines[i]), font,
                      label.alignment()});

@@ -21,7 +21,8 @@ namespace kvelbor::platform {
 //   a vertical rule. The label's own frame draws on its edges (the bottom
 //   side underlines a row).
 // - Word wrap (on at first) breaks the caption into lines that fit the width;
-//   lines below the label's height are cut off, the label never grows.
+//   the label never grows: the first line always prints (cut off at the
+//   label's bottom), each further line only when it fits whole.
 // - Auto-size makes the label as wide as its longest line (no word wrap
 //   then); with AlignToBand the label stands at the band's left edge, in its
 //   centre or at its right edge by its alignment, wherever its left is.

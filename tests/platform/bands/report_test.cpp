@@ -366,13 +366,13 @@ TEST(ReportLabels, DisabledAndZeroWidthLabelsPrintNothing) {
 TEST(ReportLabels, WordWrapBreaksIntoLinesThatTheHeightCutsOff) {
   OneBand b(30);
   auto& text = b.band.make<ReportLabel>("q4");
-  text.setBounds(2, 1, 10, 6);  // 10 characters wide, one and a half lines high
+  text.setBounds(2, 1, 10, 11);  // 10 characters wide, two and three quarter lines high
   text.setCaption("aaaa bbbb cccc dddd eeee");
   text.setAlignment(Alignment::Center);
   const ReportPage& page = b.page();
   const auto runs = page.texts();
-  ASSERT_EQ(runs.size(), 2u);
-  const MmRect clip{12, 11, 10, 6};
+  ASSERT_EQ(runs.size(), 2u);  // "eeee" would reach below the label
+  const MmRect clip{12, 11, 10, 11};
   EXPECT_EQ(runs[0]->text, "aaaa bbbb");
   EXPECT_EQ(runs[0]->rect, (MmRect{12, 11, 10, 4}));
   EXPECT_EQ(runs[1]->text, "cccc dddd");
@@ -387,6 +387,14 @@ TEST(ReportLabels, WordWrapBreaksIntoLinesThatTheHeightCutsOff) {
   ASSERT_EQ(single.size(), 1u);
   EXPECT_EQ(single[0]->text, "aaaa bbbb cccc dddd eeee");
   EXPECT_EQ(single[0]->clip, clip);
+
+  // A label lower than one line still prints its first line, cut off.
+  text.setWordWrap(true);
+  text.setHeight(3);
+  const auto low = b.page().texts();
+  ASSERT_EQ(low.size(), 1u);
+  EXPECT_EQ(low[0]->text, "aaaa bbbb");
+  EXPECT_EQ(low[0]->clip, (MmRect{12, 11, 10, 3}));
 }
 
 TEST(ReportLabels, ItemsReachingBeyondTheirBandAreCutOffByIt) {
