@@ -29,6 +29,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   buildNonVisual();
   connectAppearance();
   connectJournalEvents();
+  connectJournalSorting();
   connectSmallCommands();
   connectRecordDeletion();
   connectDocumentCommands();

@@ -461,6 +461,18 @@ class TForm1 : public platform::Form {
   // Binds the journal grids' events and the mirror timer.
   void connectJournalEvents();
 
+  // Journal sorting
+  // The date column's header panel: the chooser of the date order
+  // ("Možnosti seřazení"), which runs md1Click or md2Click.
+  void Panel2Click(platform::Component* sender = nullptr);
+  // The other header panels (Panel3Click .. paneln4Click), by their sort
+  // code 1..18: the active journal sorted ascending by that column, which
+  // becomes its stored sort. A code that names no column of the active
+  // journal sorts nothing. While journalInputBlocked() both do nothing.
+  void sortPanelClick(int code);
+  // Gives the header panels their clicks and the hand cursor.
+  void connectJournalSorting();
+
   // Small commands
   // The Help menu's format items: each ticks itself and clears the other;
   // the ticked one chooses the help file.

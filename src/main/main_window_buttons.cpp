@@ -48,13 +48,6 @@ void TForm1::buildCommandButtons() {
 // The operations below are not built yet; each keeps the state as it is.
 // Callers may run them already, so that wiring them later changes no caller.
 
-void TForm1::krClick(Component*) {}         // stored sort of the active journal
-void TForm1::a1Click(Component*) {}         // stored sort of one journal
-void TForm1::a2Click(Component*) {}
-void TForm1::a3Click(Component*) {}
-void TForm1::a4Click(Component*) {}
-void TForm1::md1Click(Component*) {}        // date sort, oldest first
-void TForm1::md2Click(Component*) {}        // date sort, newest first
 void TForm1::MEPClick(Component*) {}        // spreadsheet export of the journal
 void TForm1::MEVClick(Component*) {}        // spreadsheet export of the listing
 

@@ -46,7 +46,8 @@ class RecordDeletion : public kvelbor::testing::MainWindowTest {
     return companion ? &grid(companion->grid) : nullptr;
   }
 
-  // A journal of `records` records. Record r + 1 has the text "záznam r+1" and
+  // A journal of `records` records. Record r + 1 has the date 1r.01.2024 (so
+  // the stored sort by date keeps their order), the text "záznam r+1" and
   // (r + 1) * 100 + c in every amount column c; the spare row holds "0" in
   // them, as the zero fill leaves it. The companion rows hold no cash or bank
   // amounts and the running balances "1r" (cash) and "2r" (bank).
@@ -55,7 +56,10 @@ class RecordDeletion : public kvelbor::testing::MainWindowTest {
     StringGrid& g = fillJournal(*form, journal, records);
     g.setColCount(columnSetInfo(journalInfo(journal).widestSet).columnCount);
     for (int row = 0; row <= records; ++row) {
-      if (row < records) g.setCell(3, row, "záznam " + std::to_string(row + 1));
+      if (row < records) {
+        g.setCell(1, row, std::to_string(10 + row) + ".01.2024");
+        g.setCell(3, row, "záznam " + std::to_string(row + 1));
+      }
       for (const AmountColumn& c : columnSetInfo(journalInfo(journal).widestSet).amountColumns)
         g.setCell(c.column, row, row < records ? std::to_string((row + 1) * 100 + c.column) : "0");
     }
@@ -380,9 +384,11 @@ TEST_F(RecordDeletion, AllRecordsLeaveTheActiveJournalOnly) {
 
     const StringGrid& journal = grid(info.grid);
     // Only the spare row is left, with "0" in its amount cells from the zero
-    // fill of the journal view.
+    // fill of the journal view. Re-applying the stored sort renumbers it,
+    // except in the non-payer tax-base journal, which is not sorted while empty.
     ASSERT_EQ(journal.rowCount(), 1);
-    for (int col = 0; col < journal.colCount(); ++col)
+    EXPECT_EQ(journal.cell(0, 0), c.journal == Journal::NonPayerTaxBase ? "" : "1");
+    for (int col = 1; col < journal.colCount(); ++col)
       EXPECT_EQ(journal.cell(col, 0), col < 4 ? "" : "0") << col;
     EXPECT_EQ(journal.rowHeight(0), 0);
     if (StringGrid* companion = companionOf(c.journal)) {
