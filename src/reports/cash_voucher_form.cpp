@@ -72,14 +72,14 @@ Tdokladform::Tdokladform(TForm1& main) : Form("dokladform"), main_(main) {
 
   // Top line.
   prijmy = &word(*this, *this, "prijmy", "PŘÍJMOVÝ", 12, 14);
-  Label2 = &word(*this, *this, "Label2", "-", 84, 14);
-  vydaje = &word(*this, *this, "vydaje", "VÝDAJOVÝ", 94, 14);
-  Label3 = &word(*this, *this, "Label3", "POKLADNÍ DOKLAD č.", 166, 14);
-  cislodokladu = &value(*this, *this, "cislodokladu", 292, 14, 91, Alignment::Center);
+  Label2 = &word(*this, *this, "Label2", "-", 86, 14);
+  vydaje = &word(*this, *this, "vydaje", "VÝDAJOVÝ", 98, 14);
+  Label3 = &word(*this, *this, "Label3", "POKLADNÍ DOKLAD č.", 178, 14);
+  cislodokladu = &value(*this, *this, "cislodokladu", 318, 14, 91, Alignment::Center);
   cislodokladu->setCaption("....................................");
-  Label5 = &word(*this, *this, "Label5", "ze dne", 392, 14);
-  datum = &value(*this, *this, "datum", 440, 14, 81, Alignment::Center);
-  for (Label* top : {prijmy, Label2, vydaje, Label3, Label5}) top->font().setSize(10);
+  Label5 = &word(*this, *this, "Label5", "ze dne", 414, 14);
+  datum = &value(*this, *this, "datum", 472, 14, 81, Alignment::Center);
+  for (Label* top : {prijmy, Label2, vydaje, Label3, cislodokladu, Label5, datum}) top->font().setSize(10);
 
   // Firm box.
   Panel1 = &make<Panel>("Panel1");
@@ -173,6 +173,24 @@ void Tdokladform::showVoucher(const CashVoucher& voucher) {
   setStruckOut(*vydaje, income);
   setStruckOut(*Label10, income);
   setCaption(std::string(cashVoucherCaption(side_)));
+}
+
+CashVoucherPrint Tdokladform::printValues() const {
+  CashVoucherPrint values;
+  values.incomeWord = prijmy->caption();
+  values.expenseWord = vydaje->caption();
+  values.documentNumber = cislodokladu->caption();
+  values.date = datum->caption();
+  values.firm = {nazev->caption(), adresa->caption(),  mesto->caption(),
+                 psc->caption(),   icocislo->caption(), diccislo->caption()};
+  values.priceWithoutVat = bezdph->text();
+  values.rateLine = cashVoucherRateLine(ComboBox1->itemIndex());
+  values.vat = sdph->text();
+  values.total = celkemplatba->text();
+  values.words = slovytext->text();
+  values.payer = polozka1->text();
+  values.purpose = polozka2->text();
+  return values;
 }
 
 void Tdokladform::ComboBox1Change(Component*) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/cash_voucher.h"
+#include "reports/cash_voucher_report.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialogs.h"
@@ -29,6 +30,9 @@ class Tdokladform : public platform::Form {
   void showVoucher(const CashVoucher& voucher);
   // Which voucher the form shows.
   Side side() const { return side_; }
+
+  // What the voucher report prints now: the current values of the form.
+  CashVoucherPrint printValues() const;
 
   // A rate picked: the total of the command (celkemplatba1) split at it.
   // Without a picked rate nothing changes.
