@@ -186,8 +186,9 @@ void ReportPreviewWindow::Button2Click(Component*) {
       markZoomItem(Celastranka1);
       break;
   }
+  // The area below the tool bar; the desktop would let a client-aligned
+  // control cover the tool bar too.
   QRPreview1->setBounds(0, kToolBarHeight, clientWidth(), clientHeight() - kToolBarHeight);
-  QRPreview1->setAlign(Align::Client);
   QRPreview1->setVisible(true);
   QuickRep1->preview();
   showPageNumber();
