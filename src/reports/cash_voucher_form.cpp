@@ -1,8 +1,11 @@
 #include "reports/cash_voucher_form.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "main/main_window.h"
+#include "platform/ui/application.h"
+#include "reports/report_preview_window.h"
 #include "reports/vat_split.h"
 
 namespace kvelbor {
@@ -135,7 +138,9 @@ Tdokladform::Tdokladform(TForm1& main) : Form("dokladform"), main_(main) {
   Bevel1->setColor(clBlack);
 
   Button2 = &button(*this, "Button2", "Náhled", 318);
+  Button2->onClick = [this](Component* sender) { Button2Click(sender); };
   Button3 = &button(*this, "Button3", "Tisk", 400);
+  Button3->onClick = [this](Component* sender) { Button3Click(sender); };
   Button4 = &button(*this, "Button4", "Ok", 482);
   Button4->font().setStyle(fsBold);
   Button4->onClick = [this](Component*) { close(); };
@@ -191,6 +196,21 @@ CashVoucherPrint Tdokladform::printValues() const {
   values.payer = polozka1->text();
   values.purpose = polozka2->text();
   return values;
+}
+
+void Tdokladform::Button2Click(Component*) {
+  openReportPreview<Tdokladnahled>(
+      *this, [this](Tdokladnahled& window) { window.PrepareVoucherReport(main_.dokladnahled->caption()); },
+      main_.vzhledf->caption(), [this] { return printValues(); });
+}
+
+void Tdokladform::Button3Click(Component*) {
+  Application* app = application();
+  if (!app) throw std::logic_error("The cash voucher prints only as part of an application.");
+  printReportDirectly<Tdokladnahled>(
+      *app, *PrintDialog1,
+      [this](Tdokladnahled& window) { window.PrepareVoucherReport(main_.dokladnahled->caption()); },
+      main_.vzhledf->caption(), [this] { return printValues(); });
 }
 
 void Tdokladform::ComboBox1Change(Component*) {

@@ -34,6 +34,13 @@ class Tdokladform : public platform::Form {
   // What the voucher report prints now: the current values of the form.
   CashVoucherPrint printValues() const;
 
+  // "Náhled": a further report window owned by the form previews the
+  // voucher beside it; all of them close with the form.
+  void Button2Click(platform::Component* sender = nullptr);
+  // "Tisk": the print dialog, then the voucher printed directly with the
+  // chosen copies; cancelled, nothing prints and no window stays behind.
+  void Button3Click(platform::Component* sender = nullptr);
+
   // A rate picked: the total of the command (celkemplatba1) split at it.
   // Without a picked rate nothing changes.
   void ComboBox1Change(platform::Component* sender = nullptr);

@@ -161,4 +161,35 @@ void CashVoucherReport::fill(const CashVoucherPrint& values) {
   polozka2->setCaption(values.purpose);
 }
 
+namespace {
+
+ReportWindowDesign voucherWindowDesign() {
+  ReportWindowDesign design;
+  design.name = "dokladnahled";
+  design.caption = "dokladnahled";
+  design.border = BorderStyle::ToolWindow;
+  design.clientWidth = 690;
+  design.clientHeight = 520;
+  design.largestZoom = 200;
+  design.startZoom = StartZoom::WholePage;
+  return design;
+}
+
+}  // namespace
+
+Tdokladnahled::Tdokladnahled(std::string_view iconSet, Values values)
+    : ReportPreviewWindow(voucherWindowDesign(), iconSet), values_(std::move(values)), voucher_(*QuickRep1) {
+  QuickRep1->onBeforePrint = [this](Component* sender) { QuickRep1BeforePrint(sender); };
+}
+
+void Tdokladnahled::PrepareVoucherReport(std::string_view kindCode) {
+  const Side side = cashVoucherSideOfCode(kindCode);
+  voucher_.setSide(side);
+  setCaption(std::string(cashVoucherCaption(side)));
+}
+
+void Tdokladnahled::QuickRep1BeforePrint(Component*) {
+  if (values_) voucher_.fill(values_());
+}
+
 }  // namespace kvelbor

@@ -9,12 +9,15 @@
 // expense vouchers are one layout: the kind only decides which words are
 // struck out.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "main/column_sets.h"
 #include "platform/bands/report.h"
 #include "platform/bands/report_label.h"
 #include "reports/cash_voucher.h"
+#include "reports/report_preview_window.h"
 
 namespace kvelbor {
 
@@ -97,6 +100,33 @@ class CashVoucherReport {
 
  private:
   platform::Report& report_;
+};
+
+// The report window of the cash voucher. It reads the voucher form: before
+// every generation, for the screen and again for the printer, the report
+// takes the form's values as they are then, so a payer typed or a rate
+// picked later reaches every report generated after it.
+class Tdokladnahled : public ReportPreviewWindow {
+ public:
+  using Values = std::function<CashVoucherPrint()>;
+
+  // iconSet is the main window's `vzhledf`; values answers what the form shows now.
+  Tdokladnahled(std::string_view iconSet, Values values);
+
+  // Prepares a new window for the voucher kind that the main window's
+  // `dokladnahled` names ("P" income, "V" expense): the other kind's words
+  // struck out and the caption "Příjmový pokladní doklad" or "Výdajový
+  // pokladní doklad", the base of the print title.
+  void PrepareVoucherReport(std::string_view kindCode);
+
+  // The before-print step.
+  void QuickRep1BeforePrint(platform::Component* sender = nullptr);
+
+  const CashVoucherReport& voucher() const { return voucher_; }
+
+ private:
+  Values values_;
+  CashVoucherReport voucher_;
 };
 
 }  // namespace kvelbor

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/main/filled_journals.h"
 #include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
+#include "platform/bands/report_pages.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/tool_button.h"
 
@@ -110,7 +112,19 @@ constexpr Switches kNonPayerNonTax{"1", 1, "3"};
 constexpr Switches kPayer{"0", 0, "3"};
 constexpr Switches kPayerNonTax{"0", 1, "3"};
 
+// A text of a printed page at its place (mm from the paper's corner) and
+// whether it is struck out.
+void expectText(const ReportPage& page, const std::string& text, double left, double top, bool struck = false) {
+  SCOPED_TRACE(text);
+  const TextRun* run = page.findText(text);
+  ASSERT_NE(run, nullptr);
+  EXPECT_NEAR(run->rect.left, left, 1e-9);
+  EXPECT_NEAR(run->rect.top, top, 1e-9);
+  EXPECT_EQ(run->font.strikeOut(), struck);
+}
+
 TEST_F(CashVoucherForm, IncomeAndExpenseVouchersOfEachJournalByEveryRoute) {
+  // Each voucher is printed after a rate was picked (-1: none) and the payer typed.
   const struct {
     const char* name;
     Switches switches;
@@ -120,34 +134,47 @@ TEST_F(CashVoucherForm, IncomeAndExpenseVouchersOfEachJournalByEveryRoute) {
     bool income;
     const char* total;
     const char* words;
+    int rate;
+    const char* price;
+    const char* vat;
+    const char* rateLine;
+    const char* printedTotal;
   } cases[] = {
       {"non-payer income, menu", kNonPayer, Journal::NonPayerTaxBase, {"1234", "0", "0", "0", "0"}, Route::Menu,
-       true, "1234", "jedentisícdvěstětřicetčtyřikorun"},
+       true, "1234", "jedentisícdvěstětřicetčtyřikorun", -1, "", "", "+ ........% DPH", "1234"},
       {"non-payer expense, pop-up", kNonPayer8, Journal::NonPayerTaxBase,
        {"0", "150,50", "0", "0", "0", "0", "0", "0", "0", "150,50"}, Route::PopUp, false, "150,50",
-       "jednostopadesátkorunpadesáthaléřu"},
+       "jednostopadesátkorunpadesáthaléřu", 1, "126,47", "24,03", "+ ..19..% DPH", "150,5"},
       {"non-payer income, tool button", kNonPayer, Journal::NonPayerTaxBase, {"150,50", "0", "0", "0", "0"},
-       Route::ToolButton, true, "150,5", "jednostopadesátkorunpadesáthaléřu"},
-      {"non-tax income", kNonPayerNonTax, Journal::NonPayerNonTax, {"0", "7,14", "0", "0"}, Route::Menu, true,
-       "7,14", "sedmkorunčtrnácthaléřu"},
-      {"non-tax expense", kNonPayerNonTax, Journal::NonPayerNonTax, {"0", "0", "0", "99999"}, Route::ToolButton,
-       false, "99999", "devadesátdevěttisícdevětsetdevadesátdevětkorun"},
+       Route::ToolButton, true, "150,5", "jednostopadesátkorunpadesáthaléřu", -1, "", "", "+ ........% DPH",
+       "150,5"},
+      {"non-tax income", kNonPayerNonTax, Journal::NonPayerNonTax, {"0", "1000", "0", "0"}, Route::Menu, true,
+       "1000", "jedentisíckorun", 0, "952,38", "47,62", "+ ...5...% DPH", "1000"},
+      {"non-tax expense", kNonPayerNonTax, Journal::NonPayerNonTax, {"0", "0", "0", "150"}, Route::ToolButton,
+       false, "150", "jednostopadesátkorun", 2, "122,95", "27,05", "+ ..22..% DPH", "150"},
       {"payer income", kPayer, Journal::PayerTaxBase,
-       {"20001", "0", "0", "20001", "0", "0", "0", "0", "0", "0", "0", "0"}, Route::PopUp, true, "20001",
-       "dvacettisícjednakorun"},
+       {"1000", "0", "0", "1000", "0", "0", "0", "0", "0", "0", "0", "0"}, Route::PopUp, true, "1000",
+       "jedentisíckorun", 1, "840,34", "159,66", "+ ..19..% DPH", "1000"},
       {"payer expense", kPayer, Journal::PayerTaxBase,
-       {"0", "45678", "0", "0", "0", "0", "0", "0", "0", "0", "0", "45678"}, Route::Menu, false, "45678",
-       "čtyřicetpěttisícšestsetsedmdesátosmkorun"},
+       {"0", "150", "0", "0", "0", "0", "0", "0", "0", "0", "0", "150"}, Route::Menu, false, "150",
+       "jednostopadesátkorun", 0, "142,86", "7,14", "+ ...5...% DPH", "150"},
       {"payer non-tax income", kPayerNonTax, Journal::PayerNonTax,
        {"0", "0", "1000", "0", "0", "0", "0", "0", "0", "0", "0"}, Route::ToolButton, true, "1000",
-       "jedentisíckorun"},
+       "jedentisíckorun", 2, "819,67", "180,33", "+ ..22..% DPH", "1000"},
       {"payer non-tax expense in column 9", kPayerNonTax, Journal::PayerNonTax,
-       {"0", "0", "0", "0", "0", "2000", "0", "0", "0", "0", "0"}, Route::Menu, false, "2000", "dvatisícekorun"},
+       {"0", "0", "0", "0", "0", "150", "0", "0", "0", "0", "0"}, Route::Menu, false, "150",
+       "jednostopadesátkorun", 1, "126,05", "23,95", "+ ..19..% DPH", "150"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     showRecord(c.switches, c.journal, c.amounts);
-    const Shown shown = open(c.route);
+    const std::size_t jobs = desktop.printJobs().size();
+    const Shown shown = open(c.route, [&](Tdokladform& f) {
+      if (c.rate >= 0) desktop.input(*f.ComboBox1, [&] { f.ComboBox1->userPick(c.rate); });
+      desktop.typeText(*f.polozka1, "Jan Dvořák");
+      desktop.answerPrintDialog(1);
+      desktop.click(*f.Button3);
+    });
     EXPECT_EQ(shown.caption, c.income ? "Příjmový pokladní doklad" : "Výdajový pokladní doklad");
     // The word of the other kind is struck out, the own kind's is not.
     EXPECT_EQ(shown.incomeStruck, !c.income);
@@ -167,8 +194,98 @@ TEST_F(CashVoucherForm, IncomeAndExpenseVouchersOfEachJournalByEveryRoute) {
                                                     "CZ12345678"}));
     // Closing ran command enabling: the record commands wait for the next click.
     EXPECT_FALSE(form->commands.Doklad1->enabled());
+
+    // The printed voucher, one job of one copy under the form's caption.
+    ASSERT_EQ(desktop.printJobs().size(), jobs + 1);
+    const auto& job = desktop.printJobs().back();
+    EXPECT_EQ(job.title, std::string(shown.caption) + " - Kvelbor 1.4");
+    EXPECT_EQ(job.copies, 1);
+    ASSERT_EQ(job.pages.pageCount(), 1);
+    const ReportPage& page = job.pages.pages[0];
+    expectText(page, "PŘÍJMOVÝ", 12.4, 12.1, !c.income);
+    expectText(page, "VÝDAJOVÝ", 33.3, 12.1, c.income);
+    expectText(page, "Příjato od", 12.4, 61.6, !c.income);
+    expectText(page, "vyplaceno komu", 32.8, 61.6, c.income);
+    expectText(page, "D-17", 90.7, 12.1);
+    expectText(page, "05.03.2004", 130.7, 12.1);
+    expectText(page, "Truhlářství Novák", 26.7, 18.7);
+    expectText(page, "Dlouhá 5", 26.7, 23.2);
+    expectText(page, "Brno", 26.7, 27.7);
+    expectText(page, "602 00", 26.9, 32.2);
+    expectText(page, "12345678", 26.9, 39.9);
+    expectText(page, "CZ12345678", 26.9, 44.7);
+    expectText(page, c.rateLine, 88.6, 35.4);
+    if (c.rate >= 0) {
+      expectText(page, c.price, 113.7, 26.4);
+      expectText(page, c.vat, 113.7, 35.4);
+    }
+    expectText(page, c.printedTotal, 113.7, 44.4);
+    expectText(page, c.words, 22.7, 53.1);
+    expectText(page, "Jan Dvořák", 12.4, 66.6);
+    expectText(page, "Nájem za březen", 12.4, 78.0);
   }
   EXPECT_TRUE(desktop.messages().empty());
+}
+
+TEST_F(CashVoucherForm, PreviewsFollowTheFormAndPrintsGoOutOnceWithTheChosenCopies) {
+  showRecord(kNonPayer, Journal::NonPayerTaxBase, {"0", "1000", "0", "0", "0"});
+  std::weak_ptr<const ReportPages> previewed;
+  open(Route::Menu, [&](Tdokladform& f) {
+    // Each "Náhled" opens one more window beside the form, owned by it.
+    desktop.click(*f.Button2);
+    desktop.click(*f.Button2);
+    std::vector<Tdokladnahled*> windows;
+    for (const auto& owned : f.components())
+      if (auto* window = dynamic_cast<Tdokladnahled*>(owned.get())) windows.push_back(window);
+    ASSERT_EQ(windows.size(), 2u);
+    Tdokladnahled& preview = *windows[0];
+    EXPECT_TRUE(preview.showing());
+    EXPECT_EQ(preview.caption(), "Výdajový pokladní doklad");
+    EXPECT_EQ(preview.markedZoomItem(), preview.Celastranka1);
+    EXPECT_EQ(preview.QRPreview1->zoomMode(), PreviewZoom::WholePage);
+    const ReportPage* shownPage = preview.QRPreview1->currentPage();
+    ASSERT_NE(shownPage, nullptr);
+    expectText(*shownPage, "PŘÍJMOVÝ", 12.4, 12.1, true);
+    expectText(*shownPage, "+ ........% DPH", 88.6, 35.4);
+    EXPECT_EQ(shownPage->findText("Jan Dvořák"), nullptr);
+    previewed = preview.QRPreview1->pages();
+
+    // What the user does afterwards reaches the report printed from the preview.
+    desktop.typeText(*f.polozka1, "Jan Dvořák");
+    desktop.input(*f.ComboBox1, [&] { f.ComboBox1->userPick(1); });
+    desktop.answerPrintDialog(2);
+    desktop.click(*preview.ToolButton11);
+    ASSERT_EQ(desktop.printJobs().size(), 1u);
+    EXPECT_EQ(desktop.printJobs()[0].title, "Výdajový pokladní doklad - Kvelbor 1.4");
+    const ReportPage& printed = desktop.printJobs()[0].pages.pages.at(0);
+    expectText(printed, "Jan Dvořák", 12.4, 66.6);
+    expectText(printed, "+ ..19..% DPH", 88.6, 35.4);
+    expectText(printed, "840,34", 113.7, 26.4);
+    expectText(printed, "159,66", 113.7, 35.4);
+
+    // "Tisk" prints one job with the copies chosen; the copies are made once.
+    const std::size_t windowsBefore = app->components().size();
+    desktop.answerPrintDialog(3);
+    desktop.click(*f.Button3);
+    ASSERT_EQ(desktop.printJobs().size(), 2u);
+    EXPECT_EQ(desktop.printJobs()[1].copies, 3);
+    EXPECT_EQ(desktop.printJobs()[1].title, "Výdajový pokladní doklad - Kvelbor 1.4");
+
+    // Cancelled, nothing prints; failed, the error says so and nothing
+    // claims success. No window stays behind either way.
+    desktop.cancelPrintDialog();
+    desktop.click(*f.Button3);
+    desktop.answerPrintDialog(1);
+    desktop.failNextPrintJob("Tiskárna neodpovídá.");
+    desktop.click(*f.Button3);
+    EXPECT_EQ(desktop.printJobs().size(), 2u);
+    ASSERT_FALSE(desktop.messages().empty());
+    EXPECT_EQ(desktop.messages().back().caption, "Chyba");
+    EXPECT_NE(desktop.messages().back().text.find("Tiskárna neodpovídá."), std::string::npos);
+    EXPECT_EQ(app->components().size(), windowsBefore);
+  });
+  // The previews closed with the form and let go of their pages.
+  EXPECT_TRUE(previewed.expired());
 }
 
 TEST_F(CashVoucherForm, APickedRateSplitsTheTotalOfTheCommandAgainEachTime) {
