@@ -34,6 +34,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectRecordDeletion();
   connectRecordEntry();
   connectDocumentCommands();
+  connectReports();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

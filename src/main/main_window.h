@@ -525,6 +525,27 @@ class TForm1 : public platform::Form {
   // Gives the record entry commands' menu items their handlers; run once while the window is built.
   void connectRecordEntry();
 
+  // Reports
+  // "Přehled Kč za určité období" (menu item prehledkc1, Ctrl+K; the tool
+  // button prehledkc2 forwards here): the period overview of the active
+  // column set; switches that choose no set open nothing.
+  void prehledkc1Click(platform::Component* sender = nullptr);
+  // Creates the set's period overview window, captions its rows from the
+  // header panels, shows it modally and frees it.
+  void OpenPeriodOverview(ColumnSet set);
+  // Gives the report commands their handlers; run once while the window is built.
+  void connectReports();
+
+  // Cash voucher
+  // "Příjmový, výdajový doklad": the income or expense voucher of the
+  // current record of the active journal in the voucher form, shown modally;
+  // dokladnahled becomes "P" or "V". The menu item (and the pop-up item
+  // popdoklad, which runs it) shows the amount cell's text as the total, the
+  // tool button doklad2 its shortest amount text; the words are the same.
+  // A record without a voucher raises "Chyba při vytváření pokladního dokladu".
+  void Doklad1Click(platform::Component* sender = nullptr);
+  void doklad2Click(platform::Component* sender = nullptr);
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);
