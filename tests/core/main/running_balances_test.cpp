@@ -128,6 +128,84 @@ TEST_P(RunningBalances, ACellThatIsNotANumberChangesNothing) {
   }
 }
 
+void fillCompanion(StringGrid& grid, const std::vector<StringGrid::RowTexts>& rows) {
+  grid.setColCount(kCompanionColumnCount);
+  grid.setRowCount(static_cast<int>(rows.size()));
+  for (std::size_t r = 0; r < rows.size(); ++r) grid.setRowTexts(static_cast<int>(r), rows[r]);
+}
+
+// The whole-grid recomputation that follows an edit, an exchange or a move:
+// it reads the companion grid alone, from row 0, and leaves what it cannot
+// build alone.
+TEST(RecomputeRunningBalances, ChainsEveryRowThatHasAnIncomeCellFromTheRowAbove) {
+  const struct {
+    const char* name;
+    std::vector<StringGrid::RowTexts> rows;  // columns 0..6
+    std::vector<std::string> cash, bank;     // columns 5 and 6 afterwards
+  } cases[] = {
+      {"from row 0 with no opening balance, the spare row kept",
+       {{"100", "0", "", "0", "0", "old", "old"},
+        {"0", "30", "", "50", "0", "old", "old"},
+        {"0", "0", "", "0", "20", "old", "old"},
+        {"", "", "", "", "", "spare", "spare"}},
+       {"100", "70", "70", "spare"},
+       {"0", "50", "30", "spare"}},
+      {"tenths exactly",
+       {{"0,1", "0", "", "0,1", "0", "", ""}, {"0,2", "0", "", "0,2", "0", "", ""}},
+       {"0,1", "0,3"},
+       {"0,1", "0,3"}},
+      {"an empty income cell keeps its balance and the chain goes on from it",
+       {{"10", "0", "", "0", "0", "", ""}, {"", "5", "", "", "5", "40", "7"}, {"1", "0", "", "1", "0", "?", "?"}},
+       {"10", "40", "41"},
+       {"0", "7", "8"}},
+      {"an empty expense cell counts as 0", {{"10", "", "", "3", "", "", ""}}, {"10"}, {"3"}},
+      {"an empty kept balance breaks the chain until a row keeps one again",
+       {{"", "", "", "", "", "", ""},
+        {"5", "0", "", "5", "0", "a", "b"},
+        {"", "0", "", "", "0", "20", "30"},
+        {"1", "0", "", "2", "0", "", ""}},
+       {"", "a", "20", "21"},
+       {"", "b", "30", "32"}},
+      {"an empty journal's spare row stays", {{"", "", "", "", "", "", ""}}, {""}, {""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringGrid grid;
+    fillCompanion(grid, c.rows);
+    recomputeRunningBalances(grid);
+    EXPECT_EQ(column(grid, kCashBalanceColumn), c.cash);
+    EXPECT_EQ(column(grid, kBankBalanceColumn), c.bank);
+    for (const int col : {0, 1, 2, 3, 4})
+      for (std::size_t r = 0; r < c.rows.size(); ++r) EXPECT_EQ(grid.cell(col, static_cast<int>(r)), c.rows[r][col]);
+  }
+}
+
+TEST(RecomputeRunningBalances, ACellItBuildsOnThatIsNotANumberChangesNothing) {
+  const struct {
+    int row, col;
+    const char* text;
+  } cases[] = {
+      {1, kCashIncomeColumn, "abc"},
+      {1, kCashExpenseColumn, "1.5"},
+      {2, kBankIncomeColumn, " "},
+      {1, kBankBalanceColumn, "zz"},  // kept above a row that builds on it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "/" + std::to_string(c.col) + " \"" + c.text + "\"");
+    StringGrid grid;
+    fillCompanion(grid, {{"1", "0", "", "1", "0", "x", "x"},
+                         {"2", "0", "", "", "0", "y", "5"},
+                         {"3", "0", "", "3", "0", "z", "z"}});
+    grid.setCell(c.col, c.row, c.text);
+    std::vector<StringGrid::RowTexts> before;
+    for (int r = 0; r < grid.rowCount(); ++r) before.push_back(grid.rowTexts(r));
+
+    EXPECT_THROW(recomputeRunningBalances(grid), platform::ConversionError);
+
+    for (int r = 0; r < grid.rowCount(); ++r) EXPECT_EQ(grid.rowTexts(r), before[static_cast<std::size_t>(r)]);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCompanions, RunningBalances,
                          ::testing::Values(Journal::NonPayerTaxBase, Journal::PayerTaxBase),
                          [](const auto& info) {
