@@ -7,6 +7,7 @@
 #include "main/window_fields.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
+#include "records/entry_fields.h"
 
 namespace kvelbor {
 
@@ -139,19 +140,19 @@ void TaxBaseEntryForm::buildHeader() {
 }
 
 void TaxBaseEntryForm::buildCategories() {
+  // The expense side has every category field of the form.
+  const std::vector<EntryField> fields = entryFields(variant_.set, Side::Expense);
   const int count = variant_.categoryFieldCount;
-  const std::vector<int>& columns = variant_.expenseCategoryColumns;
   for (int i = 0; i < count; ++i) {
     const auto index = static_cast<std::size_t>(i);
     const CategoryPlace place = categoryPlace(i, count);
     const int top = kCategoryFieldTop + place.row * kCategoryRowStep;
     // Titles carry the default titles of their columns until an opener copies the user's.
-    const AmountColumn* column = findAmountColumn(setInfo_, columns[index]);
     Category c;
     c.title = &titlePanel(*this, std::string(kCategoryTitleNames[index]),
-                          column ? std::string(column->defaultTitle) : std::string(), place.left - variant_.titleIndent,
+                          std::string(fields[index + 1].column->defaultTitle), place.left - variant_.titleIndent,
                           top - kCategoryTitleRise, variant_.titleWidth);
-    c.field = &amountEdit(*this, std::string(kCategoryFieldNames[index]), place.left, top, 113);
+    c.field = &amountEdit(*this, std::string(fields[index + 1].name), place.left, top, 113);
     c.field->setTabOrder(6 + i);
     c.box = &make<CheckBox>(std::string(kCategoryBoxNames[index]));
     c.box->setCaption(std::string(kNotFilled));

@@ -188,14 +188,11 @@ class TaxBaseEntryForm : public platform::Form {
   platform::StringGrid& journal() const;
   platform::StringGrid& companion() const;
 
-  // Storing and applying.
-  void storeNewRecord(Side side);
-  void applyEditedRecord(Side side);
-  // Shows a refusal and puts the focus into the named field, if any.
-  void refuse(const std::string& message, std::string_view field);
-  // The text presets: fed after a record was written; a failure is reported
-  // once the record is safely stored.
-  void feedPresetsAfterWrite();
+  // Stores the record of a side (new, or the edited current record): on
+  // success the main window takes the new totals, the document is marked
+  // modified, the text joins the presets and the form closes; a refusal is
+  // shown and the form stays open as it is.
+  void saveEntry(Side side, bool editing);
 
   TForm1& main_;
   const EntryFormVariant& variant_;

@@ -3,11 +3,27 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "records/entry_fields.h"
+
 namespace kvelbor {
 
 namespace {
 
 constexpr std::string_view kBankTitle = "u peněžního ústavu";
+
+// The journal columns of a side's category fields, in field order.
+std::vector<int> categoryColumns(ColumnSet set, Side side) {
+  std::vector<int> columns;
+  for (const EntryField& field : entryFields(set, side))
+    if (field.column->role == ColumnRole::Category) columns.push_back(field.column->column);
+  return columns;
+}
+
+void setCategories(EntryFormVariant& v) {
+  v.incomeCategoryColumns = categoryColumns(v.set, Side::Income);
+  v.expenseCategoryColumns = categoryColumns(v.set, Side::Expense);
+  v.categoryFieldCount = static_cast<int>(v.expenseCategoryColumns.size());
+}
 
 std::vector<EntryFormVariant> makeVariants() {
   constexpr std::string_view names[][2] = {
@@ -24,9 +40,7 @@ std::vector<EntryFormVariant> makeVariants() {
     v.set = static_cast<ColumnSet>(static_cast<int>(ColumnSet::NonPayerTaxBase3) + items - 3);
     v.className = names[i][0];
     v.formName = names[i][1];
-    v.categoryFieldCount = items;
-    // Columns 6.. hold the categories; the journal's income has none.
-    for (int f = 0; f < items; ++f) v.expenseCategoryColumns.push_back(6 + f);
+    setCategories(v);
     v.categoryDefaultFields.assign(nonPayerDefaults, nonPayerDefaults + items);
     v.incomeCashBankDefault = "n1tpn";
     v.expenseCashBankDefault = "n2tpn";
@@ -42,9 +56,7 @@ std::vector<EntryFormVariant> makeVariants() {
   payer.set = ColumnSet::PayerTaxBase;
   payer.className = "Thlavnizaznampo";
   payer.formName = "hlavnizaznampo";
-  payer.categoryFieldCount = 7;
-  payer.incomeCategoryColumns = {6, 7, 8};
-  payer.expenseCategoryColumns = {9, 10, 11, 12, 13, 14, 15};
+  setCategories(payer);
   payer.categoryDefaultFields = {"nz9", "nz10", "nz11", "nz12", "nz13", "nz14", "nz15"};
   payer.incomeCashBankDefault = "n1tpp";
   payer.expenseCashBankDefault = "n2tpp";
@@ -72,10 +84,6 @@ constexpr EntryFormRows kRows[] = {
 }  // namespace
 
 std::span<const EntryFormVariant> entryFormVariants() { return variants(); }
-
-bool hasTaxBaseEntryForm(ColumnSet set) {
-  return std::ranges::any_of(variants(), [set](const EntryFormVariant& v) { return v.set == set; });
-}
 
 const EntryFormVariant& entryFormVariant(ColumnSet set) {
   for (const EntryFormVariant& v : variants())

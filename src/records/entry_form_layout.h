@@ -6,8 +6,8 @@
 // that are a variant's own. Everything else about the forms is one design.
 //
 // The category fields of every form come from one row of eight, in this
-// order: Material, Spojisteni, Prezie, polozka1..polozka5, each with its
-// "Nevyplňovat" box and its title panel. A form has the first
+// order: Material, Spojisteni, Prezie, polozka1..polozka5 (entry_fields.h),
+// each with its "Nevyplňovat" box and its title panel. A form has the first
 // categoryFieldCount of them; the journal columns they hold differ by side
 // (the payer form's first three hold the income categories on an income
 // record and the first expense categories on an expense record).
@@ -22,8 +22,6 @@
 namespace kvelbor {
 
 inline constexpr int kMaxCategoryFields = 8;
-inline constexpr std::array<std::string_view, kMaxCategoryFields> kCategoryFieldNames = {
-    "Material", "Spojisteni", "Prezie", "polozka1", "polozka2", "polozka3", "polozka4", "polozka5"};
 inline constexpr std::array<std::string_view, kMaxCategoryFields> kCategoryBoxNames = {
     "nevyplnovatm",  "nevyplnovats",  "nevyplnovatp",  "nevyplnovatp1",
     "nevyplnovatp2", "nevyplnovatp3", "nevyplnovatp4", "nevyplnovatp5"};
@@ -61,8 +59,6 @@ struct EntryFormVariant {
 const EntryFormVariant& entryFormVariant(ColumnSet set);
 // The seven tax-base sets, in dispatch order.
 std::span<const EntryFormVariant> entryFormVariants();
-// Whether the set is one of the seven.
-bool hasTaxBaseEntryForm(ColumnSet set);
 
 // The vertical layout for a number of category rows (0: compact, 1..3 full):
 // the cash/bank panel, the separator above the buttons, the buttons and the

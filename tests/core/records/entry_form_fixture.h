@@ -121,6 +121,7 @@ class EntryFormTest : public MainWindowTest, public ::testing::WithParamInterfac
   // companion rows of "0" amounts; the current row is the first record.
   void fillRecords(int records) {
     platform::StringGrid& grid = fillJournal(*form, variant().journal, records);
+    grid.setColCount(columnSetInfo(variant().set).columnCount);
     for (int row = 0; row < records; ++row) {
       grid.setCell(1, row, "01.02.2024");
       for (const AmountColumn& c : columnSetInfo(variant().set).amountColumns) grid.setCell(c.column, row, "0");
