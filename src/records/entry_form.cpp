@@ -106,9 +106,10 @@ void TaxBaseEntryForm::buildHeader() {
   Panel1->setBounds(0, 40, kClientWidth, 3);
 
   Label4 = &titlePanel(*this, "Label4", "Číslo", 5, 46, 54);
-  cislo = &make<Label>("cislo");
-  cislo->setAutoSize(false);
+  cislo = &make<Panel>("cislo");
   cislo->setBounds(8, 74, 48, 21);
+  cislo->setBevelOuter(Bevel::Lowered);
+  cislo->setAlignment(Alignment::Left);
   cislo->setColor(clWhite);
 
   Label5 = &titlePanel(*this, "Label5", "Datum", 67, 46, 103);

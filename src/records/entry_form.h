@@ -83,7 +83,7 @@ class TaxBaseEntryForm : public platform::Form {
   platform::Label* Label15 = nullptr;  // "- Editace záznamu -"
   platform::Panel* Panel1 = nullptr;
   platform::Panel* Label4 = nullptr;  // "Číslo"
-  platform::Label* cislo = nullptr;
+  platform::Panel* cislo = nullptr;  // the record's number, not editable
   platform::Panel* Label5 = nullptr;  // "Datum"
   platform::DateEdit* datum = nullptr;      // date of a new record
   platform::DateEdit* datumtext = nullptr;  // date of an edited record
