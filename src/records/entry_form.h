@@ -226,7 +226,8 @@ void setupNewRecordForm(TForm1& main, platform::Form& chooser, ColumnSet set, Si
 
 // The main window's edit command for a tax-base column set: creates the form
 // with the main window as owner, fills it from the journal's current record,
-// shows it modally and frees it. Throws as prepareEdit().
+// shows it modally and frees it; nothing when the journal holds no record.
+// Throws as prepareEdit().
 void openEditRecordForm(TForm1& main, ColumnSet set);
 
 }  // namespace kvelbor

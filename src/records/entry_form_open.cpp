@@ -2,6 +2,7 @@
 // record chooser, for an edit from the main window's current record.
 #include <string>
 
+#include "main/journal_rows.h"
 #include "main/main_window.h"
 #include "main/window_fields.h"
 #include "platform/ui/application.h"
@@ -58,6 +59,9 @@ void setupNewRecordForm(TForm1& main, Form& chooser, ColumnSet set, Side side) {
 }
 
 void openEditRecordForm(TForm1& main, ColumnSet set) {
+  // Only a record can be edited; the spare row of an empty journal is none.
+  const auto& grid = namedComponent<StringGrid>(main, columnSetInfo(set).grid);
+  if (grid.row() >= recordCount(grid)) return;
   TaxBaseEntryForm& form = createTaxBaseEntryForm(main, main, set);
   const FormRelease release(form);
   form.prepareEdit();

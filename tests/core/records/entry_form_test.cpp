@@ -259,6 +259,12 @@ TEST_P(EntryFormOpening, ARecordWithoutAnyAmountOpensAsAnExpenseThatCanBeApplied
   EXPECT_EQ(shown.amountText, "0");
 }
 
+TEST_P(EntryFormOpening, AJournalWithoutRecordsHasNothingToEdit) {
+  openEdit([](TaxBaseEntryForm&) { ADD_FAILURE() << "the form was shown"; });
+  EXPECT_TRUE(desktop.messages().empty());
+  EXPECT_EQ(form->findComponent(variant().formName), nullptr);
+}
+
 TEST_P(EntryFormOpening, ADateCellThatIsNoDateIsReportedAndNothingOpens) {
   fillRecords(1);
   journal().setCell(1, 0, "31.02.2024");
