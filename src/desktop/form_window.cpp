@@ -213,6 +213,7 @@ void FormWindow::userMovedOrResized() {
   if (state == platform::WindowState::Normal) {
     const QSize client(window_->width(), window_->height() - frameHeight());
     clientSize_ = client;
+    client_->resize(std::max(f.scrollWidth(), client.width()), client.height());  // aligned controls follow
     outerSize_ = window_->size();
     f.setClientWidth(client.width());
     f.setClientHeight(client.height());

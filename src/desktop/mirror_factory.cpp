@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "desktop/mirrors/mirrors.h"
+#include "platform/bands/report_preview.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -69,6 +70,7 @@ constexpr Maker kMakers[] = {
     makeIf<platform::ListBox, makeListBoxMirror>,
     makeIf<platform::ListView, makeListViewMirror>,
     makeIf<platform::Panel, makePanelMirror>,
+    makeIf<platform::ReportPreview, makeReportPreviewMirror>,
     makeIf<platform::GroupBox, makeGroupBoxMirror>,
     makeIf<platform::PageControl, makePageControlMirror>,
     makeIf<platform::TabSheet, makeTabSheetMirror>,

@@ -25,6 +25,8 @@
 #include "desktop/key_router.h"
 #include "desktop/menu_mirror.h"
 #include "desktop/message_box.h"
+#include "desktop/print_service.h"
+#include "desktop/qt_text_metrics.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -367,6 +369,10 @@ QPrinter& QtDesktop::printer() {
 }
 
 bool QtDesktop::printDialog(platform::PrintDialogRequest& request) {
+  if (!PrintService::printFolder().isEmpty()) {
+    request.copies = std::max(1, request.copies);
+    return true;
+  }
   QPrinter& p = printer();
   p.setCopyCount(std::max(1, request.copies));
   QPrintDialog dialog(&p, dialogParent(nullptr));
@@ -380,9 +386,19 @@ bool QtDesktop::printDialog(platform::PrintDialogRequest& request) {
 }
 
 bool QtDesktop::printerSetupDialog() {
+  if (!PrintService::printFolder().isEmpty()) return true;
   QPageSetupDialog dialog(&printer(), dialogParent(nullptr));
   dialog.setWindowTitle(QStringLiteral("Nastavení tisku"));
   return dialog.exec() == QDialog::Accepted;
+}
+
+platform::PrintResult QtDesktop::printPages(const platform::ReportPages& pages, const platform::PrintJob& job) {
+  return PrintService(printer()).print(pages, job);
+}
+
+std::shared_ptr<const platform::TextMetrics> QtDesktop::textMetrics() {
+  if (!textMetrics_) textMetrics_ = std::make_shared<QtTextMetrics>();
+  return textMetrics_;
 }
 
 // ---- clock and the outside world -----------------------------------------

@@ -62,6 +62,12 @@ class QtDesktop : public platform::Desktop {
   bool fontDialog(platform::FontDialogRequest& request) override;
   bool printDialog(platform::PrintDialogRequest& request) override;
   bool printerSetupDialog() override;
+  // Through the PrintService on the current printer, or into
+  // $KVELBOR_PRINT_DIR as PDF files; with that folder set neither print
+  // dialog shows: both confirm at once, the print dialog with the copies
+  // proposed.
+  platform::PrintResult printPages(const platform::ReportPages& pages, const platform::PrintJob& job) override;
+  std::shared_ptr<const platform::TextMetrics> textMetrics() override;
 
   platform::DateTime now() override;
   bool startProcess(const std::vector<std::string>& argv) override;
@@ -100,6 +106,7 @@ class QtDesktop : public platform::Desktop {
   std::unordered_map<platform::Timer*, std::unique_ptr<QTimer>> timers_;
   std::vector<std::unique_ptr<Retirable>> retired_;
   std::unique_ptr<QPrinter> printer_;
+  std::shared_ptr<const platform::TextMetrics> textMetrics_;
   QPointer<QEventLoop> mainLoop_;
   int handlerDepth_ = 0;
   bool quitRequested_ = false;

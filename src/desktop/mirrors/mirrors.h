@@ -6,6 +6,7 @@
 
 #include "desktop/control_mirror.h"
 #include "platform/ui/alignment.h"
+#include "platform/ui/panel.h"
 
 namespace kvelbor::platform {
 class Animation;
@@ -25,6 +26,7 @@ class Panel;
 class ProgressBar;
 class RadioButton;
 class RadioGroup;
+class ReportPreview;
 class ScrollingText;
 class Shape;
 class Slider;
@@ -60,6 +62,7 @@ std::unique_ptr<ControlMirror> makePanelMirror(FormWindow& window, platform::Pan
 std::unique_ptr<ControlMirror> makeProgressBarMirror(FormWindow& window, platform::ProgressBar& bar);
 std::unique_ptr<ControlMirror> makeRadioButtonMirror(FormWindow& window, platform::RadioButton& radio);
 std::unique_ptr<ControlMirror> makeRadioGroupMirror(FormWindow& window, platform::RadioGroup& group);
+std::unique_ptr<ControlMirror> makeReportPreviewMirror(FormWindow& window, platform::ReportPreview& preview);
 std::unique_ptr<ControlMirror> makeScrollingTextMirror(FormWindow& window, platform::ScrollingText& text);
 std::unique_ptr<ControlMirror> makeShapeMirror(FormWindow& window, platform::Shape& shape);
 std::unique_ptr<ControlMirror> makeSliderMirror(FormWindow& window, platform::Slider& slider);
@@ -72,6 +75,10 @@ std::unique_ptr<ControlMirror> makeToolButtonMirror(FormWindow& window, platform
 
 // Space without Ctrl or Alt: the key that presses a focused button or box.
 bool isSpacePress(const QKeyEvent& event);
+
+// Where a control aligned to its parent goes in a container of that size;
+// bounds (the control's own) where it is not aligned.
+QRect alignedPlacement(platform::Align align, const QRect& bounds, const QSize& container);
 
 // The Qt alignment of a caption's horizontal alignment.
 Qt::Alignment qtAlignment(platform::Alignment a);

@@ -29,18 +29,7 @@ class PanelMirror : public ControlMirror {
  protected:
   std::optional<QPalette::ColorRole> backgroundRole() const override { return QPalette::Window; }
   QRect placement(const QWidget& container) const override {
-    const QRect r = ControlMirror::placement(container);
-    const int w = container.width();
-    const int h = container.height();
-    switch (panel_.align()) {
-      case platform::Align::Client: return QRect(0, 0, w, h);
-      case platform::Align::Top: return QRect(0, 0, w, r.height());
-      case platform::Align::Bottom: return QRect(0, h - r.height(), w, r.height());
-      case platform::Align::Left: return QRect(0, 0, r.width(), h);
-      case platform::Align::Right: return QRect(w - r.width(), 0, r.width(), h);
-      case platform::Align::None: break;
-    }
-    return r;
+    return alignedPlacement(panel_.align(), ControlMirror::placement(container), container.size());
   }
   void refreshContent() override {
     applyIfChanged(caption_, plainCaption(panel_.caption()), [&](const QString& c) { area_->setText(c); });

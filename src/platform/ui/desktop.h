@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/bands/print_job.h"
 #include "platform/text/date_time.h"
 #include "platform/ui/color.h"
 #include "platform/ui/font.h"
@@ -15,6 +17,8 @@ class Control;
 class Form;
 class PopupMenu;
 class Timer;
+struct ReportPages;
+class TextMetrics;
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -105,6 +109,17 @@ class Desktop {
   virtual bool fontDialog(FontDialogRequest& request) = 0;
   virtual bool printDialog(PrintDialogRequest& request) = 0;
   virtual bool printerSetupDialog() = 0;
+
+  // Printing: the pages go out as one job on the current printer (the one
+  // the print dialogs set up), each page on the paper size and orientation
+  // the report gave it, the job's copies made exactly once. A desktop that
+  // cannot print fails every job; a failed job never reports success.
+  virtual PrintResult printPages(const ReportPages& /*pages*/, const PrintJob& /*job*/) {
+    return PrintResult::failure("Tiskárna není k dispozici.");
+  }
+  // How text measures on paper, for breaking the lines of reports; null
+  // leaves the reports to their headless average metrics.
+  virtual std::shared_ptr<const TextMetrics> textMetrics() { return nullptr; }
 
   // The clock.
   virtual DateTime now() = 0;

@@ -229,6 +229,16 @@ bool ScriptedDesktop::printDialog(PrintDialogRequest& request) {
 
 bool ScriptedDesktop::printerSetupDialog() { return takeAnswer(printerSetupAnswers_, "printer setup dialog"); }
 
+PrintResult ScriptedDesktop::printPages(const ReportPages& pages, const PrintJob& job) {
+  if (!printFailures_.empty()) {
+    std::string reason = std::move(printFailures_.front());
+    printFailures_.pop_front();
+    return PrintResult::failure(std::move(reason));
+  }
+  printJobs_.push_back({job.title, job.copies, pages});
+  return PrintResult::success();
+}
+
 // ---------------------------------------------------------------- the outside world
 
 bool ScriptedDesktop::startProcess(const std::vector<std::string>& argv) {

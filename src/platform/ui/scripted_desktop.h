@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/bands/report_pages.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 
@@ -97,6 +98,17 @@ class ScriptedDesktop : public Desktop {
   const std::vector<FontDialogRequest>& fontDialogs() const { return fontDialogs_; }
   const std::vector<PrintDialogRequest>& printDialogs() const { return printDialogs_; }
 
+  // ------------------------------------------------------------ printing
+  // Every job that printed, with its pages as the report generated them.
+  struct PrintRecord {
+    std::string title;
+    int copies = 1;
+    ReportPages pages;
+  };
+  const std::vector<PrintRecord>& printJobs() const { return printJobs_; }
+  // The next job fails with this reason and is not recorded.
+  void failNextPrintJob(std::string reason) { printFailures_.push_back(std::move(reason)); }
+
   // ------------------------------------------------------------ the outside world
   const std::vector<std::vector<std::string>>& processStarts() const { return processStarts_; }
   const std::vector<std::string>& openedExternals() const { return openedExternals_; }
@@ -164,6 +176,7 @@ class ScriptedDesktop : public Desktop {
   bool fontDialog(FontDialogRequest& request) override;
   bool printDialog(PrintDialogRequest& request) override;
   bool printerSetupDialog() override;
+  PrintResult printPages(const ReportPages& pages, const PrintJob& job) override;
   DateTime now() override;
   bool startProcess(const std::vector<std::string>& argv) override;
   bool openExternal(const std::string& target) override;
@@ -216,6 +229,8 @@ class ScriptedDesktop : public Desktop {
   std::vector<ColorDialogRequest> colorDialogs_;
   std::vector<FontDialogRequest> fontDialogs_;
   std::vector<PrintDialogRequest> printDialogs_;
+  std::vector<PrintRecord> printJobs_;
+  std::deque<std::string> printFailures_;
   std::vector<std::vector<std::string>> processStarts_;
   std::vector<std::string> openedExternals_;
   int beeps_ = 0;

@@ -1,0 +1,127 @@
+#include "desktop/print_service.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <exception>
+
+#include "desktop/report_painter.h"
+#include "platform/errors.h"
+#include "platform/io/safe_file.h"
+
+namespace kvelbor::desktop {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+
+// The layout of one page: its paper as it stands in portrait, turned when
+// the report is landscape; no margins (the report draws its own).
+QPageLayout layoutOf(const platform::ReportPage& page, platform::Orientation orientation) {
+  const bool landscape = orientation == platform::Orientation::Landscape;
+  const double shortSide = landscape ? page.height : page.width;
+  const double longSide = landscape ? page.width : page.height;
+  QPageLayout layout(QPageSize(QSizeF(shortSide, longSide), QPageSize::Millimeter),
+                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
+  layout.setMode(QPageLayout::FullPageMode);
+  return layout;
+}
+
+// Sends the pages `passes` times to a device whose painter is not begun yet.
+// The first page's layout is set before painting starts, every further page's
+// before its new page.
+platform::PrintResult paintPasses(QPagedPaintDevice& device, const platform::ReportPages& pages, int passes) {
+  if (pages.pages.empty()) return platform::PrintResult::success();
+  device.setPageLayout(layoutOf(pages.pages.front(), pages.orientation));
+  QPainter painter;
+  if (!painter.begin(&device)) return platform::PrintResult::failure("Tiskárnu se nepodařilo otevřít.");
+  const double pixelsPerMm = device.logicalDpiX() / kMmPerInch;
+  bool first = true;
+  for (int pass = 0; pass < passes; ++pass) {
+    for (const platform::ReportPage& page : pages.pages) {
+      if (!first) {
+        device.setPageLayout(layoutOf(page, pages.orientation));
+        if (!device.newPage()) {
+          painter.end();
+          return platform::PrintResult::failure("Další stránku se nepodařilo začít.");
+        }
+      }
+      first = false;
+      paintReportPage(painter, page, QPointF(0, 0), pixelsPerMm);
+    }
+  }
+  if (!painter.end()) return platform::PrintResult::failure("Tisk se nepodařilo dokončit.");
+  return platform::PrintResult::success();
+}
+
+// A file name in folder that no file has yet: name.pdf, name (2).pdf, ...
+QString freePdfPath(const QString& folder, const QString& fileName) {
+  const QDir dir(folder);
+  QString path = dir.filePath(fileName);
+  const QString base = fileName.chopped(4);  // without ".pdf"
+  for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+  return path;
+}
+
+}  // namespace
+
+QString PrintService::printFolder() { return qEnvironmentVariable("KVELBOR_PRINT_DIR"); }
+
+platform::PrintResult PrintService::print(const platform::ReportPages& pages, const platform::PrintJob& job) {
+  const QString folder = printFolder();
+  return folder.isEmpty() ? printToPrinter(pages, job) : writePdf(pages, job, folder);
+}
+
+platform::PrintResult PrintService::printToPrinter(const platform::ReportPages& pages,
+                                                   const platform::PrintJob& job) {
+  if (!printer_.isValid()) return platform::PrintResult::failure("Není vybrána žádná tiskárna.");
+  // The job borrows the current printer: its own settings come back afterwards.
+  const QPageLayout layout = printer_.pageLayout();
+  const bool fullPage = printer_.fullPage();
+  const QString docName = printer_.docName();
+  const platform::CopyPlan plan = platform::planCopies(job.copies, printer_.supportsMultipleCopies());
+  printer_.setFullPage(true);
+  printer_.setDocName(QString::fromStdString(job.title));
+  printer_.setCopyCount(plan.printerCopies);
+  platform::PrintResult result = paintPasses(printer_, pages, plan.passes);
+  if (result.ok && printer_.printerState() == QPrinter::Error)
+    result = platform::PrintResult::failure("Tiskárna ohlásila chybu.");
+  if (result.ok && printer_.printerState() == QPrinter::Aborted)
+    result = platform::PrintResult::failure("Tisk byl zrušen.");
+  printer_.setCopyCount(1);
+  printer_.setDocName(docName);
+  printer_.setFullPage(fullPage);
+  printer_.setPageLayout(layout);
+  return result;
+}
+
+platform::PrintResult PrintService::writePdf(const platform::ReportPages& pages, const platform::PrintJob& job,
+                                             const QString& folder) {
+  if (!QDir().mkpath(folder))
+    return platform::PrintResult::failure("Složku pro tisk nelze vytvořit: " + folder.toStdString());
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setTitle(QString::fromStdString(job.title));
+    pdf.setCreator(QStringLiteral("Kvelbor 1.4"));
+    const platform::CopyPlan plan = platform::planCopies(job.copies, false);
+    platform::PrintResult painted = paintPasses(pdf, pages, plan.passes);
+    if (!painted.ok) return painted;
+  }
+  const QString path = freePdfPath(folder, QString::fromStdString(platform::pdfFileName(job.title)));
+  try {
+    platform::writeFileReplacing(path.toStdString(),
+                                 std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.size())));
+  } catch (const platform::PlatformError& e) {
+    return platform::PrintResult::failure(e.what());
+  }
+  return platform::PrintResult::success();
+}
+
+}  // namespace kvelbor::desktop

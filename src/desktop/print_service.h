@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/bands/print_job.h"
+#include "platform/bands/report_pages.h"
+
+class QPrinter;
+
+namespace kvelbor::desktop {
+
+// Prints generated report pages.
+// - Normally on the current printer (Qt's, through CUPS, or a PDF file when
+//   the print dialog chose one): each page on the paper size and orientation
+//   of the report, the job named after its title; the printer's own page
+//   setup is back as it was afterwards.
+// - When $KVELBOR_PRINT_DIR is set, every job becomes a PDF file in that
+//   folder (created when missing) named after its title, with the title in
+//   the PDF's metadata; a second job of the same title gets " (2)" and so on.
+// Copies are made exactly once: the printer's copy count when it can make
+// copies, otherwise the pages go out that many times (a PDF repeats them).
+// A job that fails says why and never reports success.
+class PrintService {
+ public:
+  explicit PrintService(QPrinter& printer) : printer_(printer) {}
+
+  platform::PrintResult print(const platform::ReportPages& pages, const platform::PrintJob& job);
+
+  // The folder named by $KVELBOR_PRINT_DIR, or empty when jobs go to the printer.
+  static QString printFolder();
+
+ private:
+  platform::PrintResult printToPrinter(const platform::ReportPages& pages, const platform::PrintJob& job);
+  static platform::PrintResult writePdf(const platform::ReportPages& pages, const platform::PrintJob& job,
+                                        const QString& folder);
+
+  QPrinter& printer_;
+};
+
+}  // namespace kvelbor::desktop

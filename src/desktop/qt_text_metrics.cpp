@@ -1,0 +1,42 @@
+#include "desktop/qt_text_metrics.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QString>
+
+#include "desktop/font_substitution.h"
+
+namespace kvelbor::desktop {
+
+namespace {
+
+constexpr int kMeasureDpi = 1200;
+
+// A device at the measuring resolution (dots per metre).
+const QImage& measuringDevice() {
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(kMeasureDpi / 0.0254 + 0.5);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+  }();
+  return device;
+}
+
+QFontMetricsF metricsOf(const platform::Font& font) {
+  return QFontMetricsF(toQFont(font, 10), &measuringDevice());
+}
+
+constexpr double kMmPerDot = 25.4 / kMeasureDpi;
+
+}  // namespace
+
+double QtTextMetrics::textWidth(const platform::Font& font, std::string_view text) const {
+  return metricsOf(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) *
+         kMmPerDot;
+}
+
+double QtTextMetrics::lineHeight(const platform::Font& font) const { return metricsOf(font).lineSpacing() * kMmPerDot; }
+
+}  // namespace kvelbor::desktop

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/bands/page_setup.h"
+#include "platform/bands/report_band.h"
+#include "platform/bands/report_pages.h"
+#include "platform/bands/text_metrics.h"
+#include "platform/text/date_time.h"
+#include "platform/ui/component.h"
+#include "platform/ui/events.h"
+#include "platform/ui/font.h"
+
+namespace kvelbor::platform {
+
+class Desktop;
+
+// The need-data event: set more to true to print one more detail band, whose
+// labels the handler has just filled; false ends the details.
+using NeedDataEvent = std::function<void(Component* sender, bool& more)>;
+
+// A banded report: page setup, report font, bands (the components it owns)
+// and events; it generates pages of drawing primitives in millimetres,
+// synchronously, without entering an event loop.
+//
+// Generation runs OnBeforePrint once, then lays out each page: page header
+// (also on page 1 while FirstPageHeader is on) and its child bands, column
+// header, then one detail band for every time OnNeedData answers "more" (it
+// is asked before each detail and once more at the end; without a handler
+// the report has exactly one record), as long as the details fit above the
+// page footer, which stands at the bottom of the page's area (also on the
+// last page while LastPageFooter is on). After the last detail the summary
+// follows, on a new page when it does not fit. A band taller than a whole
+// page still prints at the top of a page of its own, cut off by nothing. The
+// frame of the area inside the margins is drawn over each page.
+// A report without records and with PrintIfEmpty off has no pages.
+class Report : public Component {
+ public:
+  explicit Report(std::string name = {});
+
+  PageSetup& page() { return page_; }
+  const PageSetup& page() const { return page_; }
+  // The report font ("Arial" 10 pt at first); labels use it unless they have their own.
+  Font& font() { return font_; }
+  const Font& font() const { return font_; }
+  void setFont(const Font& f) { font_ = f; }
+  // The print job's name.
+  const std::string& title() const { return title_; }
+  void setTitle(std::string t) { title_ = std::move(t); }
+  // The copies a print() makes.
+  int copies() const { return copies_; }
+  void setCopies(int c) { copies_ = c; }
+  bool printIfEmpty() const { return printIfEmpty_; }
+  void setPrintIfEmpty(bool p) { printIfEmpty_ = p; }
+  bool firstPageHeader() const { return firstPageHeader_; }
+  void setFirstPageHeader(bool f) { firstPageHeader_ = f; }
+  bool lastPageFooter() const { return lastPageFooter_; }
+  void setLastPageFooter(bool l) { lastPageFooter_ = l; }
+
+  // The bands in creation order.
+  std::vector<ReportBand*> bands() const;
+
+  NotifyEvent onBeforePrint;
+  NeedDataEvent onNeedData;
+  // Raised by preview() once the pages are generated: the handler hands
+  // pages() to a preview control.
+  NotifyEvent onPreview;
+
+  // Progress in percent, as the need-data handler reports it; nothing shows it.
+  int progress() const { return progress_; }
+  void setProgress(int percent) { progress_ = percent; }
+
+  // The metrics that break lines and size labels. Unless set here, the
+  // desktop's (preview, print) or else AverageTextMetrics.
+  void setTextMetrics(std::shared_ptr<const TextMetrics> metrics) { metrics_ = std::move(metrics); }
+
+  // Generates the pages with today's date for the date fields and keeps them
+  // as pages(). A handler's exception ends the generation and leaves pages()
+  // as they were.
+  std::shared_ptr<const ReportPages> generate(const Date& today);
+  // The pages last generated (null before the first generation).
+  const std::shared_ptr<const ReportPages>& pages() const { return pages_; }
+  // The pages generated so far: while generating, the pages begun; then the final count.
+  int pageCount() const;
+  bool generating() const { return building_ != nullptr; }
+
+  // Generates with the desktop's clock, then raises OnPreview. The report
+  // must belong to an application (through its owners).
+  void preview();
+  // Generates again (OnBeforePrint and OnNeedData run again) and prints all
+  // pages as one job named Title, Copies times. A failed job raises
+  // PlatformError "Chyba při tisku." with the reason on a second line.
+  // A report without pages prints nothing.
+  void print();
+
+ private:
+  Desktop& desktop() const;
+  std::shared_ptr<const TextMetrics> metricsOn(Desktop& desktop) const;
+  std::shared_ptr<const ReportPages> generateWith(const Date& today, const TextMetrics& metrics);
+
+  PageSetup page_;
+  Font font_;
+  std::string title_;
+  int copies_ = 1;
+  bool printIfEmpty_ = true;
+  bool firstPageHeader_ = true;
+  bool lastPageFooter_ = true;
+  int progress_ = 0;
+  std::shared_ptr<const TextMetrics> metrics_;
+  std::shared_ptr<const ReportPages> pages_;
+  ReportPages* building_ = nullptr;
+};
+
+}  // namespace kvelbor::platform

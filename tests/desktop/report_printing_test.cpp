@@ -1,0 +1,206 @@
+#include "desktop/print_service.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "desktop/qt_text_metrics.h"
+#include "desktop/report_painter.h"
+#include "desktop_fixture.h"
+#include "platform/bands/report.h"
+#include "platform/bands/report_label.h"
+#include "platform/bands/report_shape.h"
+#include "platform/errors.h"
+#include "platform/ui/form.h"
+
+namespace kvelbor::desktop {
+namespace {
+
+using namespace platform;
+
+// Points $KVELBOR_PRINT_DIR somewhere (or nowhere) for one test.
+class PrintFolder {
+ public:
+  explicit PrintFolder(const QString& folder)
+      : old_(qgetenv("KVELBOR_PRINT_DIR")), had_(qEnvironmentVariableIsSet("KVELBOR_PRINT_DIR")) {
+    if (folder.isEmpty())
+      qunsetenv("KVELBOR_PRINT_DIR");
+    else
+      qputenv("KVELBOR_PRINT_DIR", folder.toUtf8());
+  }
+  ~PrintFolder() {
+    if (had_)
+      qputenv("KVELBOR_PRINT_DIR", old_);
+    else
+      qunsetenv("KVELBOR_PRINT_DIR");
+  }
+  PrintFolder(const PrintFolder&) = delete;
+  PrintFolder& operator=(const PrintFolder&) = delete;
+
+ private:
+  QByteArray old_;
+  bool had_;
+};
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The pages a PDF holds: its page objects ("/Type /Page", not "/Pages").
+int pdfPages(const QByteArray& pdf) {
+  int pages = 0;
+  const QByteArray key("/Type /Page");
+  for (qsizetype at = pdf.indexOf(key); at >= 0; at = pdf.indexOf(key, at + 1))
+    if (at + key.size() >= pdf.size() || pdf[at + key.size()] != 's') ++pages;
+  return pages;
+}
+
+// The title as a PDF text string stores it: UTF-16, big-endian, after a byte order mark.
+QByteArray pdfText(const QString& text) {
+  QByteArray out("\xFE\xFF", 2);
+  for (QChar c : text) {
+    out += static_cast<char>(c.unicode() >> 8);
+    out += static_cast<char>(c.unicode() & 0xFF);
+  }
+  return out;
+}
+
+using ReportPrintingTest = testing::DesktopTest;
+
+Form& voucherForm(Application& app) { return app.createForm<Form>("Tdokladnahled"); }
+
+TEST_F(ReportPrintingTest, PagesPaintOnScreenAndPaperScalesWithoutTrouble) {
+  Form& form = voucherForm(app);
+  Report& report = form.make<Report>("QuickRep1");
+  report.page().frame.setAll(true);
+  auto& band = report.make<ReportBand>("QRBand1", BandType::PageHeader);
+  band.setHeight(20);
+  band.frame().setAll(true);
+  auto& label = band.make<ReportLabel>("QRLabel1");
+  label.setBounds(5, 5, 40, 10);
+  label.setCaption("Výběr odbobí: Březen, velmi dlouhý text, který se zalomí");
+  label.setColor(clScrollBar);
+  label.frame().bottom = true;
+  Font font;
+  font.setName("MS Sans Serif");
+  font.setSize(0);
+  font.setStyle(fsBold | fsItalic | fsStrikeOut);
+  font.setColor(clNavy);
+  label.setFont(font);
+  auto& centred = band.make<ReportLabel>("QRLabel2");
+  centred.setCaption("Kvelbor 1.4");
+  centred.setAutoSize(true);
+  centred.setAlignToBand(true);
+  centred.setAlignment(Alignment::Center);
+  band.make<ReportShape>("QRShape1").setBounds(50, 0, 0.3, 20);
+  report.setTextMetrics(std::make_shared<QtTextMetrics>());
+  const auto pages = report.generate({2024, 3, 5});
+  ASSERT_EQ(pages->pageCount(), 1);
+  for (double pixelsPerMm : {96 / 25.4 * 0.3, 96 / 25.4, 96 / 25.4 * 2, 1200 / 25.4}) {
+    QImage image(static_cast<int>(210 * pixelsPerMm) + 1, static_cast<int>(297 * pixelsPerMm) + 1,
+                 QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter painter(&image);
+    paintReportPage(painter, pages->pages[0], QPointF(0, 0), pixelsPerMm);
+    EXPECT_TRUE(painter.end());
+  }
+  // Real metrics measure the words on screen as the desktop draws them.
+  const QtTextMetrics metrics;
+  Font arial;
+  arial.setName("Arial");
+  arial.setSize(10);
+  EXPECT_GT(metrics.textWidth(arial, "Kvelbor 1.4"), 10);
+  EXPECT_LT(metrics.textWidth(arial, "Kvelbor 1.4"), 40);
+  EXPECT_GT(metrics.lineHeight(arial), 3);
+}
+
+TEST_F(ReportPrintingTest, WithAPrintFolderEveryJobIsAPdfNamedAfterItsTitleWithTheCopiesOnce) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString target = folder.filePath("výstup");  // created by the first job
+  PrintFolder env(target);
+
+  // The print dialogs confirm without showing, with the copies proposed.
+  PrintDialogRequest ask{2};
+  EXPECT_TRUE(desktop.printDialog(ask));
+  EXPECT_EQ(ask.copies, 2);
+  EXPECT_TRUE(desktop.printerSetupDialog());
+
+  Form& form = voucherForm(app);
+  Report& report = form.make<Report>("QuickRep1");
+  report.setTitle("Prijmovy doklad - Kvelbor 1.4");
+  auto& band = report.make<ReportBand>("QRBand1", BandType::Detail);
+  band.setHeight(100);
+  int rows = 0;
+  report.onNeedData = [&](Component*, bool& more) { more = rows++ < 4; };  // two rows of 100 mm a page
+  report.onBeforePrint = [&](Component*) { rows = 0; };
+  report.setCopies(3);
+  report.print();
+
+  const QString first = QDir(target).filePath("Prijmovy doklad - Kvelbor 1.4.pdf");
+  const QByteArray pdf = readAll(first);
+  ASSERT_FALSE(pdf.isEmpty()) << first.toStdString();
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_TRUE(pdf.contains(pdfText("Prijmovy doklad - Kvelbor 1.4")));
+  EXPECT_EQ(pdfPages(pdf), 2 * 3);
+
+  // The same title again: a new file beside the first, one copy.
+  report.setCopies(1);
+  report.print();
+  const QByteArray second = readAll(QDir(target).filePath("Prijmovy doklad - Kvelbor 1.4 (2).pdf"));
+  EXPECT_TRUE(second.startsWith("%PDF"));
+  EXPECT_EQ(pdfPages(second), 2);
+  EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(ReportPrintingTest, APrinterThatCannotMakeCopiesGetsThePagesAgainAndKeepsItsSetup) {
+  PrintFolder env({});
+  QTemporaryDir folder;
+  QPrinter& printer = desktop.printer();
+  printer.setOutputFileName(folder.filePath("tiskárna.pdf"));  // a printer without copies of its own
+  printer.setPageOrientation(QPageLayout::Portrait);
+  const QPageLayout before = printer.pageLayout();
+
+  Form& form = voucherForm(app);
+  Report& report = form.make<Report>("QuickRep1");
+  report.setTitle("Výpis všech záznamů - Kvelbor 1.4");
+  report.page().orientation = Orientation::Landscape;
+  report.make<ReportBand>("QRBand1", BandType::PageHeader).setHeight(20);
+  report.setCopies(2);
+  report.print();
+
+  const QByteArray pdf = readAll(folder.filePath("tiskárna.pdf"));
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_EQ(pdfPages(pdf), 2);
+  EXPECT_EQ(printer.copyCount(), 1);
+  EXPECT_TRUE(printer.pageLayout().isEquivalentTo(before));
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(ReportPrintingTest, AFailedJobReportsAnErrorAndNeverSuccess) {
+  PrintFolder env({});
+  desktop.printer().setOutputFileName("/nonexistent-kvelbor-folder/tisk.pdf");
+  Form& form = voucherForm(app);
+  Report& report = form.make<Report>("QuickRep1");
+  report.make<ReportBand>("QRBand1", BandType::PageHeader).setHeight(20);
+  const auto pages = report.generate({2024, 3, 5});
+  const PrintResult result = desktop.printPages(*pages, PrintJob{"Tisk", 1});
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_THROW(report.print(), PlatformError);
+
+  // A print folder that cannot be made fails the same way.
+  PrintFolder blocked("/proc/kvelbor-print");
+  const PrintResult pdf = desktop.printPages(*pages, PrintJob{"Tisk", 1});
+  EXPECT_FALSE(pdf.ok);
+  EXPECT_FALSE(pdf.error.empty());
+}
+
+}  // namespace
+}  // namespace kvelbor::desktop
