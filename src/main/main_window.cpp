@@ -33,6 +33,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectSmallCommands();
   connectRecordDeletion();
   connectDocumentCommands();
+  connectReports();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

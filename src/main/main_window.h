@@ -512,6 +512,17 @@ class TForm1 : public platform::Form {
   // Gives the two commands' menu items their handlers; run once while the window is built.
   void connectRecordDeletion();
 
+  // Reports
+  // "Přehled Kč za určité období" (menu item prehledkc1, Ctrl+K; the tool
+  // button prehledkc2 forwards here): the period overview of the active
+  // column set; switches that choose no set open nothing.
+  void prehledkc1Click(platform::Component* sender = nullptr);
+  // Creates the set's period overview window, captions its rows from the
+  // header panels, shows it modally and frees it.
+  void OpenPeriodOverview(ColumnSet set);
+  // Gives the report commands their handlers; run once while the window is built.
+  void connectReports();
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);
