@@ -6,7 +6,8 @@
 #include "main/main_window.h"
 #include "main/window_fields.h"
 #include "platform/ui/application.h"
-#include "platform/ui/combo_box.h"
+#include "records/entry_close.h"
+#include "records/entry_field_rules.h"
 #include "records/entry_fields.h"
 
 namespace kvelbor {
@@ -24,10 +25,10 @@ constexpr int kButtonsLeft[] = {235, 395};
 constexpr std::string_view kNotFilled = "Nevyplňovat";
 constexpr std::string_view kAutomaticFillOn = "Aktivováno";
 
-// An amount is typed with digits and commas only; Backspace passes.
-void amountKeyFilter(char32_t& key) {
-  const bool passes = key == vk::Back || key == U',' || (key >= U'0' && key <= U'9');
-  if (!passes) key = 0;
+// The fillable state, emptied.
+void setEmptyFillable(Edit& field) {
+  setFillable(field);
+  field.setText({});
 }
 
 }  // namespace
@@ -242,7 +243,7 @@ std::vector<Button*> TaxBaseEntryForm::commandButtons() const {
 void TaxBaseEntryForm::connect() {
   std::vector<Control*> amounts = {Prijem, Vydaje, hotovost, banka, datum, datumtext};
   for (const Category& c : categories_) amounts.push_back(c.field);
-  for (Control* field : amounts) field->onKeyPress = [](Component*, char32_t& key) { amountKeyFilter(key); };
+  for (Control* field : amounts) field->onKeyPress = [](Component*, char32_t& key) { filterAmountKey(key); };
 
   for (const Category& c : categories_) c.box->onClick = [this, c](Component*) { categoryBoxClick(c); };
   nevyplnovatvh->onClick = [this](Component*) { cashRadioClick(); };
@@ -256,7 +257,6 @@ void TaxBaseEntryForm::connect() {
   Hotovov->onClick = [this](Component*) { HotovovClick(); };
   Upravit->onClick = [this](Component*) { UpravitClick(); };
   for (Button* cancel : {Zrusitp, Zrusitv, zrusite}) cancel->onClick = [this](Component*) { cancelClick(); };
-  volba->onClick = [this](Component*) { volbaClick(); };
 
   onKeyDown = [this](Component*, int& key, int) { FormKeyDown(key); };
   onCloseQuery = [this](Component*, bool& canClose) { FormCloseQuery(canClose); };
@@ -271,25 +271,13 @@ void TaxBaseEntryForm::FormCreate() {
 
 // ---------------------------------------------------------------- field rules
 
-void TaxBaseEntryForm::setNotFilled(Edit& field) {
-  field.setText("0");
-  field.setEnabled(false);
-  field.setColor(clBtnFace);
-}
-
-void TaxBaseEntryForm::setFillable(Edit& field, bool empty) {
-  field.setEnabled(true);
-  field.setColor(clWindow);
-  if (empty) field.setText({});
-}
-
 void TaxBaseEntryForm::categoryBoxClick(const Category& category) {
   if (category.box->checked()) {
     setNotFilled(*category.field);
     return;
   }
   // Whatever the field held before it was ticked is gone.
-  setFillable(*category.field, true);
+  setEmptyFillable(*category.field);
   category.field->setFocus();
 }
 
@@ -299,14 +287,11 @@ namespace {
 // becomes fillable, loses a lone "0", takes the focus once the form is in
 // use, and gets the caret at the end of what it holds.
 void chooseCashBankPart(Edit& unused, Edit& used, bool prepared) {
-  used.setEnabled(true);
-  used.setColor(clWindow);
+  setFillable(used);
   if (used.text() == "0") used.setText({});
   if (prepared) used.setFocus();
   if (!used.text().empty()) used.setSelStart(used.length());
-  unused.setText("0");
-  unused.setEnabled(false);
-  unused.setColor(clBtnFace);
+  setNotFilled(unused);
 }
 
 }  // namespace
@@ -325,7 +310,7 @@ void TaxBaseEntryForm::h1Click() {
       setNotFilled(*c.field);
     } else if (value == "Z") {
       c.box->setChecked(false);
-      setFillable(*c.field, true);
+      setEmptyFillable(*c.field);
     }
   }
 }
@@ -341,16 +326,16 @@ void TaxBaseEntryForm::h2Click() {
   if (value == "1") {
     nevyplnovatvh->setChecked(true);
     setNotFilled(*hotovost);
-    setFillable(*banka, true);
+    setEmptyFillable(*banka);
   } else if (value == "2") {
     nevyplnovatvb->setChecked(true);
     setNotFilled(*banka);
-    setFillable(*hotovost, true);
+    setEmptyFillable(*hotovost);
   } else if (value == "3" || (variant_.appliesDefaultsToOldDocuments && oldDocument())) {
     nevyplnovatvh->setChecked(false);
     nevyplnovatvb->setChecked(false);
-    setFillable(*hotovost, true);
-    setFillable(*banka, true);
+    setEmptyFillable(*hotovost);
+    setEmptyFillable(*banka);
   }
 }
 
@@ -396,23 +381,7 @@ void TaxBaseEntryForm::FormClose() {
   for (Edit* field : {cdokladu, Prijem, Vydaje, Text}) field->setText({});
   for (const Category& c : categories_) c.field->setText({});
 
-  const bool newRecord = editace->caption() == kNo;
-  StringGrid& grid = journal();
-  if (newRecord && grid.rowCount() > 1) {
-    const int last = grid.rowCount() - 2;
-    grid.setRowHeight(grid.rowCount() - 1, 0);
-    grid.setRowHeight(last, 19);
-    // Selected as by a click, so the main window brings its companion row along.
-    if (grid.row() != last) grid.setRow(last);
-    else grid.click();
-  }
-  main_.vyplnbuttonClick();
-  if (raz->caption() != kNo) main_.krClick();
-  main_.zakazClick();
-  main_.srsClick();
-  fire(main_.commands.dan->onChange, this);
-  setCaption(std::string(kBusyCaption));
-  if (newRecord && chooser_) chooser_->close();
+  runEntryClose({main_, journal(), *this, editace->caption() == kNo, raz->caption() != kNo, chooser_});
 }
 
 StringGrid& TaxBaseEntryForm::journal() const { return namedComponent<StringGrid>(main_, setInfo_.grid); }

@@ -15,6 +15,8 @@
 //    owner, filled from the journal's current record, shown modally and
 //    freed. A date cell that is not a date raises the platform's
 //    ConversionError before anything is shown; the form is freed.
+//  - Both take a setup that wires the form to the record text presets: the
+//    OnClick of the preset button `volba` and onFeedTextPreset.
 //
 // State
 // The opener tells the form its mode through hidden labels, as the other
@@ -34,6 +36,7 @@
 // amount into the cash or bank part that the default names, when that part is
 // fillable and the automatic fill is on.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +63,11 @@ inline constexpr std::string_view kExpenseSide = "V";
 inline constexpr std::string_view kYes = "ANO";
 inline constexpr std::string_view kNo = "NE";
 inline constexpr std::string_view kPrepared = "ok";
-inline constexpr std::string_view kBusyCaption = "Program pracuje, prosím čekejte . . .";
+
+class TaxBaseEntryForm;
+// What an opener sets on a form before it prepares it: the preset button's
+// OnClick and onFeedTextPreset.
+using TaxBaseEntryFormSetup = std::function<void(TaxBaseEntryForm& form)>;
 
 class TaxBaseEntryForm : public platform::Form {
  public:
@@ -123,6 +130,11 @@ class TaxBaseEntryForm : public platform::Form {
   // The six buttons that stand in the bottom row.
   std::vector<platform::Button*> commandButtons() const;
 
+  // The text of every stored or edited record, for the record text presets
+  // (none: nothing is fed). It may throw: the record stays stored, the form
+  // closes and the error is reported afterwards.
+  std::function<void(const std::string& text)> onFeedTextPreset;
+
   // "NE" from creation, "ANO" once a record was stored or "... Upravit ..."
   // was pressed; copied into `raz` when the form is asked to close.
   const std::string& storedFlag() const { return storedFlag_; }
@@ -146,9 +158,6 @@ class TaxBaseEntryForm : public platform::Form {
   void HotovovClick();
   void UpravitClick();
   void cancelClick();
-  // The text preset picker; the record's text offered to the presets.
-  void volbaClick();
-  void FeedTextPreset();
   void FormKeyDown(int& key);
   void FormCloseQuery(bool& canClose);
   void FormClose();
@@ -163,9 +172,6 @@ class TaxBaseEntryForm : public platform::Form {
   void connect();
   void FormCreate();
 
-  // The two states of an amount field.
-  static void setNotFilled(platform::Edit& field);
-  static void setFillable(platform::Edit& field, bool empty);
   // The rule of a category box and of a cash/bank radio.
   void categoryBoxClick(const Category& category);
   void cashRadioClick();
@@ -200,6 +206,7 @@ class TaxBaseEntryForm : public platform::Form {
   std::vector<Category> categories_;
   std::string storedFlag_{kNo};
   platform::Form* chooser_ = nullptr;
+  int editRow_ = -1;  // the edited record's row, from the opening on
 };
 
 // The seven classes of the family, each the one form for its column set.
@@ -220,14 +227,15 @@ using Thlavnizaznampo = TaxBaseEntryFormOf<ColumnSet::PayerTaxBase>;
 TaxBaseEntryForm& createTaxBaseEntryForm(platform::Component& owner, TForm1& main, ColumnSet set);
 
 // The record chooser's setup of a new record: creates the form of the set
-// with the chooser as owner, prepares it for the side, shows it modally,
-// closes the chooser and frees the form.
-void setupNewRecordForm(TForm1& main, platform::Form& chooser, ColumnSet set, Side side);
+// with the chooser as owner, runs `setup` on it, prepares it for the side,
+// shows it modally, closes the chooser and frees the form.
+void setupNewRecordForm(TForm1& main, platform::Form& chooser, ColumnSet set, Side side,
+                        const TaxBaseEntryFormSetup& setup = {});
 
 // The main window's edit command for a tax-base column set: creates the form
-// with the main window as owner, fills it from the journal's current record,
-// shows it modally and frees it; nothing when the journal holds no record.
-// Throws as prepareEdit().
-void openEditRecordForm(TForm1& main, ColumnSet set);
+// with the main window as owner, runs `setup` on it, fills it from the
+// journal's current record, shows it modally and frees it; nothing when the
+// journal holds no record. Throws as prepareEdit().
+void openEditRecordForm(TForm1& main, ColumnSet set, const TaxBaseEntryFormSetup& setup = {});
 
 }  // namespace kvelbor

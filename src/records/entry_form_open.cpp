@@ -19,8 +19,8 @@ constexpr int kAmountTop = 74;
 constexpr int kAmountTitleLeft = 292;
 constexpr int kAmountTitleTop = 46;
 
-// Frees an opened form when its opener is done with it, also when the
-// opening fails.
+// Frees an opened form when its opener is done with it, also when setting
+// it up, preparing or showing it fails.
 class FormRelease {
  public:
   explicit FormRelease(Form& form) : form_(form) {}
@@ -50,20 +50,22 @@ TaxBaseEntryForm& createTaxBaseEntryForm(Component& owner, TForm1& main, ColumnS
   throw std::logic_error("unreachable");
 }
 
-void setupNewRecordForm(TForm1& main, Form& chooser, ColumnSet set, Side side) {
+void setupNewRecordForm(TForm1& main, Form& chooser, ColumnSet set, Side side, const TaxBaseEntryFormSetup& setup) {
   TaxBaseEntryForm& form = createTaxBaseEntryForm(chooser, main, set);
   const FormRelease release(form);
+  if (setup) setup(form);
   form.prepareNewRecord(side, chooser);
   form.showModal();
   chooser.close();
 }
 
-void openEditRecordForm(TForm1& main, ColumnSet set) {
+void openEditRecordForm(TForm1& main, ColumnSet set, const TaxBaseEntryFormSetup& setup) {
   // Only a record can be edited; the spare row of an empty journal is none.
   const auto& grid = namedComponent<StringGrid>(main, columnSetInfo(set).grid);
   if (grid.row() >= recordCount(grid)) return;
   TaxBaseEntryForm& form = createTaxBaseEntryForm(main, main, set);
   const FormRelease release(form);
+  if (setup) setup(form);
   form.prepareEdit();
   form.showModal();
 }
@@ -183,7 +185,7 @@ void TaxBaseEntryForm::prepareEdit() {
   const StringGrid& grid = journal();
   const StringGrid& cashBank = companion();
   // The companion row of a record is the record's own row.
-  const int row = grid.row();
+  const int row = editRow_ = grid.row();
   const auto cell = [&](int column) { return grid.cell(column, row); };
 
   // A record without an income is an expense record, also one whose amounts

@@ -37,6 +37,7 @@ struct EntryFormCase {
   int incomeHeight;
   int expenseHeight;
   bool (*isOwnClass)(const platform::Form&);
+  bool feedsEditedIncomeText = true;
 };
 
 template <typename F>
@@ -53,7 +54,7 @@ inline const std::vector<EntryFormCase>& entryFormCases() {
       {ColumnSet::NonPayerTaxBase5, "1", "5", "hlavnizaznamp2", Journal::NonPayerTaxBase, {}, {6, 7, 8, 9, 10}, 217,
        345, isA<Thlavnizaznamp2>},
       {ColumnSet::NonPayerTaxBase6, "1", "6", "hlavnizaznamp3", Journal::NonPayerTaxBase, {}, {6, 7, 8, 9, 10, 11},
-       217, 345, isA<Thlavnizaznamp3>},
+       217, 345, isA<Thlavnizaznamp3>, false},
       {ColumnSet::NonPayerTaxBase7, "1", "7", "hlavnizaznamp4", Journal::NonPayerTaxBase, {},
        {6, 7, 8, 9, 10, 11, 12}, 217, 409, isA<Thlavnizaznamp4>},
       {ColumnSet::NonPayerTaxBase8, "1", "8", "hlavnizaznamp5", Journal::NonPayerTaxBase, {},
@@ -97,7 +98,8 @@ class EntryFormTest : public MainWindowTest, public ::testing::WithParamInterfac
   void openNew(Side side, std::vector<std::function<void(TaxBaseEntryForm&)>> inside) {
     TestChooser& chooser = form->make<TestChooser>();
     const ColumnSet set = variant().set;
-    desktop.onModal<TestChooser>([this, set, side](TestChooser& c) { setupNewRecordForm(*form, c, set, side); });
+    desktop.onModal<TestChooser>(
+        [this, set, side](TestChooser& c) { setupNewRecordForm(*form, c, set, side, setup); });
     desktop.onModal<TaxBaseEntryForm>(std::move(inside));
     chooser.showModal();
     chooserClosed = !chooser.showing();
@@ -111,7 +113,7 @@ class EntryFormTest : public MainWindowTest, public ::testing::WithParamInterfac
   void openEdit(std::vector<std::function<void(TaxBaseEntryForm&)>> inside) {
     desktop.onModal<TaxBaseEntryForm>(std::move(inside));
     const ColumnSet set = variant().set;
-    app->dispatch([this, set] { openEditRecordForm(*form, set); });
+    app->dispatch([this, set] { openEditRecordForm(*form, set, setup); });
   }
   void openEdit(std::function<void(TaxBaseEntryForm&)> inside) {
     openEdit(std::vector<std::function<void(TaxBaseEntryForm&)>>{std::move(inside)});
@@ -142,6 +144,8 @@ class EntryFormTest : public MainWindowTest, public ::testing::WithParamInterfac
   }
 
   bool chooserClosed = false;
+  // What the openers set up on every form they open.
+  TaxBaseEntryFormSetup setup;
 };
 
 }  // namespace kvelbor::testing

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry_form_fixture.h"
+#include "platform/errors.h"
 #include "platform/text/dates.h"
 #include "platform/ui/status_bar.h"
 #include "records/entry_form.h"
@@ -236,6 +237,69 @@ TEST_P(EntryFormStore, ARefusedEditStillMarksTheDocumentModifiedAndChangesNothin
   EXPECT_EQ(journal().rowTexts(0), before);
   EXPECT_EQ(columnTotal(4), "1000");
   EXPECT_EQ(form->konecse->caption(), "BYLA EDITACE");
+}
+
+TEST_P(EntryFormStore, StoredAndEditedRecordsHandTheirTextToThePresets) {
+  std::vector<std::string> fed;
+  bool setUpBeforePreparing = false;
+  setup = [&](TaxBaseEntryForm& f) {
+    setUpBeforePreparing = f.test->caption() == "test";
+    f.onFeedTextPreset = [&fed](const std::string& text) { fed.push_back(text); };
+  };
+  const auto enter = [&](Side side, const char* text) {
+    openNew(side, [&, side, text](TaxBaseEntryForm& f) {
+      desktop.typeText(*f.Text, text);
+      desktop.typeText(side == Side::Income ? *f.Prijem : *f.Vydaje, "10");
+      for (const TaxBaseEntryForm::Category& c : f.categories())
+        if (c.field->visible() && c.field->enabled())
+          desktop.typeText(*c.field, c.field == f.categories()[0].field ? "10" : "0");
+      desktop.click(*f.nevyplnovatvb);
+      desktop.typeText(*f.hotovost, "10");
+      desktop.click(side == Side::Income ? *f.Hotovop : *f.Hotovov);
+    });
+  };
+  enter(Side::Income, "Tržba");
+  enter(Side::Expense, "Nájem");
+  EXPECT_TRUE(setUpBeforePreparing);
+  // The close re-sorts the journal: each record is found by its text.
+  for (const char* text : {"Tržba", "Nájem"}) {
+    for (int row = 0; row < 2; ++row)
+      if (journal().cell(3, row) == text) journal().setRow(row);
+    openEdit([&](TaxBaseEntryForm& f) {
+      f.Text->setText("upraveno");
+      desktop.click(*f.Upravit);
+    });
+  }
+  // The income edit of the item count 6 form keeps its text to itself.
+  std::vector<std::string> expected = {"Tržba", "Nájem", "upraveno", "upraveno"};
+  if (!variant().feedsEditedIncomeText) expected.erase(expected.begin() + 2);
+  EXPECT_THAT(fed, ElementsAreArray(expected));
+  EXPECT_EQ(journal().rowCount(), 3);
+}
+
+TEST_P(EntryFormStore, APresetThatCannotBeWrittenIsReportedOnceTheRecordIsStored) {
+  setup = [](TaxBaseEntryForm& f) {
+    f.onFeedTextPreset = [](const std::string&) { throw PlatformError("Unable to write to Text-normál.dat"); };
+  };
+  desktop.answerNextMessage(MessageResult::Ok);
+  bool closing = false;
+  openNew(Side::Income, [&](TaxBaseEntryForm& f) {
+    desktop.typeText(*f.Text, "Tržba");
+    desktop.typeText(*f.Prijem, "100");
+    for (const TaxBaseEntryForm::Category& c : f.categories())
+      if (c.field->visible() && c.field->enabled()) desktop.typeText(*c.field, c.field == f.categories()[0].field ? "100" : "0");
+    desktop.click(*f.nevyplnovatvh);
+    desktop.typeText(*f.banka, "100");
+    desktop.click(*f.Hotovop);
+    closing = f.closePending();
+  });
+  EXPECT_TRUE(closing);
+  EXPECT_TRUE(chooserClosed);
+  ASSERT_EQ(desktop.messages().size(), 1u);
+  EXPECT_EQ(desktop.messages()[0].text, "Unable to write to Text-normál.dat");
+  EXPECT_EQ(journal().rowCount(), 2);
+  EXPECT_EQ(companion().rowTexts(0), (Row{"0", "0", "", "100", "0", "0", "100"}));
+  EXPECT_EQ(columnTotal(4), "100");
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenColumnSets, EntryFormStore, ::testing::ValuesIn(entryFormCases()),
