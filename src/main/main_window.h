@@ -523,6 +523,16 @@ class TForm1 : public platform::Form {
   // Gives the report commands their handlers; run once while the window is built.
   void connectReports();
 
+  // Cash voucher
+  // "Příjmový, výdajový doklad": the income or expense voucher of the
+  // current record of the active journal in the voucher form, shown modally;
+  // dokladnahled becomes "P" or "V". The menu item (and the pop-up item
+  // popdoklad, which runs it) shows the amount cell's text as the total, the
+  // tool button doklad2 its shortest amount text; the words are the same.
+  // A record without a voucher raises "Chyba při vytváření pokladního dokladu".
+  void Doklad1Click(platform::Component* sender = nullptr);
+  void doklad2Click(platform::Component* sender = nullptr);
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);

@@ -105,17 +105,17 @@ void renderShape(const ReportShape& shape, const MmRect& bandRect, std::vector<P
   const double w = reportPx(shape.penWidth());
   std::vector<LineSegment> lines;
   switch (shape.kind()) {
-    case ShapeKind::VerticalLine: {
+    case ReportShapeKind::VerticalLine: {
       const double x = r.left + r.width / 2;
       lines.push_back({x, r.top, x, r.bottom(), shape.penColor(), w});
       break;
     }
-    case ShapeKind::HorizontalLine: {
+    case ReportShapeKind::HorizontalLine: {
       const double y = r.top + r.height / 2;
       lines.push_back({r.left, y, r.right(), y, shape.penColor(), w});
       break;
     }
-    case ShapeKind::Rectangle: {
+    case ReportShapeKind::Rectangle: {
       ReportFrame outline;
       outline.setAll(true);
       outline.color = shape.penColor();

@@ -7,7 +7,7 @@
 
 namespace kvelbor::platform {
 
-enum class ShapeKind { VerticalLine, HorizontalLine, Rectangle };
+enum class ReportShapeKind { VerticalLine, HorizontalLine, Rectangle };
 
 // A line or an outlined rectangle on a band. A vertical line runs down the
 // middle of the shape's bounds (a shape 0.3 mm wide draws a line there), a
@@ -15,18 +15,18 @@ enum class ShapeKind { VerticalLine, HorizontalLine, Rectangle };
 // pen is penWidth report pixels wide.
 class ReportShape : public ReportItem {
  public:
-  explicit ReportShape(std::string name = {}, ShapeKind kind = ShapeKind::VerticalLine)
+  explicit ReportShape(std::string name = {}, ReportShapeKind kind = ReportShapeKind::VerticalLine)
       : ReportItem(std::move(name)), kind_(kind) {}
 
-  ShapeKind kind() const { return kind_; }
-  void setKind(ShapeKind k) { kind_ = k; }
+  ReportShapeKind kind() const { return kind_; }
+  void setKind(ReportShapeKind k) { kind_ = k; }
   Color penColor() const { return penColor_; }
   void setPenColor(Color c) { penColor_ = c; }
   int penWidth() const { return penWidth_; }
   void setPenWidth(int w) { penWidth_ = w; }
 
  private:
-  ShapeKind kind_;
+  ReportShapeKind kind_;
   Color penColor_ = clBlack;
   int penWidth_ = 1;
 };

@@ -408,7 +408,7 @@ TEST(ReportLabels, ItemsReachingBeyondTheirBandAreCutOffByIt) {
   cell.setCaption("Číslo");
   cell.frame().bottom = true;
   cell.frame().left = true;
-  auto& line = b.band.make<ReportShape>("QRShape1", ShapeKind::VerticalLine);
+  auto& line = b.band.make<ReportShape>("QRShape1", ReportShapeKind::VerticalLine);
   line.setBounds(20, 0, 0.3, 40);
 
   const ReportPage& page = b.page();
