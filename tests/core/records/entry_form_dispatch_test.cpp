@@ -38,6 +38,13 @@ struct SetCase {
 };
 
 const SetCase kSets[] = {
+    {ColumnSet::NonPayerTaxBase3, "1", 0, "3", "hlavnizaznam"},
+    {ColumnSet::NonPayerTaxBase4, "1", 0, "4", "hlavnizaznamp1"},
+    {ColumnSet::NonPayerTaxBase5, "1", 0, "5", "hlavnizaznamp2"},
+    {ColumnSet::NonPayerTaxBase6, "1", 0, "6", "hlavnizaznamp3"},
+    {ColumnSet::NonPayerTaxBase7, "1", 0, "7", "hlavnizaznamp4"},
+    {ColumnSet::NonPayerTaxBase8, "1", 0, "8", "hlavnizaznamp5"},
+    {ColumnSet::PayerTaxBase, "0", 0, "3", "hlavnizaznampo"},
     {ColumnSet::NonPayerNonTax, "1", 1, "3", "hlavnizaznamnd"},
     {ColumnSet::PayerNonTax, "0", 1, "3", "hlavnizaznampn"},
 };
@@ -85,7 +92,9 @@ class EntryFormDispatch : public kvelbor::testing::MainWindowTest {
       companion.setRowTexts(0, {"100", "0", "", "0", "0", "100", "0"});
       companion.setRowTexts(1, {amount, "0", "", "0", "0", "350", "0"});
     }
-    journal.setRow(1);  // selected as by a click: the edit command is enabled
+    // Selected as by a click, which enables the edit command.
+    journal.setRow(0);
+    journal.setRow(1);
     return journal;
   }
 
@@ -198,10 +207,24 @@ TEST_F(EntryFormDispatch, EditIsNoCommandWithoutARecordOrAColumnSet) {
   EXPECT_EQ(entryFormsShown(shownBefore), 0);
 }
 
-// The non-tax forms store a new income record of 100 with a text.
+// Stores a new income record of 100 in cash with the form's text.
 void storeIncome(ScriptedDesktop& desktop, Form& f) {
-  const std::string chooser = f.name() == "hlavnizaznamnd" ? "nevyplnovatv2" : "nevyplnovatpr";
-  desktop.click(namedIn<Control>(f, chooser));
+  const auto click = [&](const char* name) {
+    if (auto* c = dynamic_cast<Control*>(findNamed(f, name)); c && c->visible()) desktop.click(*c);
+  };
+  if (f.name() == "hlavnizaznamnd") {
+    click("nevyplnovatv2");  // the second field stays "0"
+  } else if (f.name() == "hlavnizaznampn") {
+    click("nevyplnovatpr");  // the first category
+  } else {
+    click("nevyplnovatvb");  // no bank part
+    // The payer's income categories: all of it in the first.
+    if (namedIn<Edit>(f, "Material").visible()) {
+      desktop.typeText(namedIn<Edit>(f, "Material"), "100");
+      for (const char* box : {"nevyplnovats", "nevyplnovatp"}) click(box);
+    }
+    desktop.typeText(namedIn<Edit>(f, "hotovost"), "100");
+  }
   desktop.typeText(namedIn<Edit>(f, "Prijem"), "100");
   desktop.click(namedIn<Button>(f, "Hotovop"));
 }
