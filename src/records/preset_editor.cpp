@@ -3,7 +3,7 @@
 #include "main/main_window.h"
 #include "platform/errors.h"
 #include "platform/ui/application.h"
-#include "records/form_fields.h"
+#include "records/modal_run.h"
 
 namespace kvelbor {
 

@@ -1,12 +1,14 @@
 #include "records/preset_picker.h"
 
 #include "main/main_window.h"
+#include "main/window_fields.h"
 #include "platform/errors.h"
 #include "platform/io/safe_file.h"
 #include "platform/text/cp1250.h"
 #include "platform/ui/application.h"
 #include "platform/ui/edit.h"
-#include "records/form_fields.h"
+#include "platform/ui/label.h"
+#include "records/modal_run.h"
 #include "records/text_presets.h"
 
 namespace kvelbor {
@@ -86,12 +88,12 @@ void Teditor::Button1Click(Component*) {
   }
   if (ListBox1->itemIndex() < 0) throw PlatformError("Text není označen");
 
-  Edit& text = namedIn<Edit>(target_, "Text");
+  Edit& text = namedComponent<Edit>(target_, "Text");
   text.setText(firstCharacters(ListBox1->items().selectedText(), main_.ns[19]->value()));
   text.setSelStart(text.length());
   // An edited record has its date in datumtext, a new one in datum.
-  const bool editing = shownText(namedIn<Component>(target_, "editace")) != "NE";
-  namedIn<Control>(target_, editing ? "datumtext" : "datum").setFocus();
+  const bool editing = namedComponent<Label>(target_, "editace").caption() != "NE";
+  namedComponent<Control>(target_, editing ? "datumtext" : "datum").setFocus();
   close();
 }
 

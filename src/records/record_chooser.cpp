@@ -2,7 +2,7 @@
 
 #include "main/main_window.h"
 #include "records/entry_form_dispatch.h"
-#include "records/form_fields.h"
+#include "records/modal_run.h"
 
 namespace kvelbor {
 

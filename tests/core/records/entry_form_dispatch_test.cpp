@@ -11,12 +11,12 @@
 #include "core/main/filled_journals.h"
 #include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
+#include "main/window_fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/menu_item.h"
-#include "records/form_fields.h"
 #include "records/preset_picker.h"
 #include "records/record_chooser.h"
 #include "records/text_presets.h"
@@ -88,7 +88,7 @@ class EntryFormDispatch : public kvelbor::testing::MainWindowTest {
     journal.setCell(3, 1, "druhý");
     journal.setCell(4, 1, amount);
     if (!info.companionGrid.empty()) {
-      auto& companion = namedIn<StringGrid>(*form, info.companionGrid);
+      auto& companion = namedComponent<StringGrid>(*form, info.companionGrid);
       companion.setRowTexts(0, {"100", "0", "", "0", "0", "100", "0"});
       companion.setRowTexts(1, {amount, "0", "", "0", "0", "350", "0"});
     }
@@ -103,12 +103,12 @@ class EntryFormDispatch : public kvelbor::testing::MainWindowTest {
     return [this, &shown](Form& f) {
       shown.name = f.name();
       shown.caption = f.caption();
-      shown.cislo = shownText(namedIn<Component>(f, "cislo"));
-      shown.date = namedIn<DateEdit>(f, "datumtext").text();
-      shown.cdokladu = namedIn<Edit>(f, "cdokladu").text();
-      shown.text = namedIn<Edit>(f, "Text").text();
-      shown.prijem = namedIn<Edit>(f, "Prijem").text();
-      shown.upravit = namedIn<Button>(f, "Upravit").visible();
+      shown.cislo = windowFieldReader(f)("cislo");
+      shown.date = namedComponent<DateEdit>(f, "datumtext").text();
+      shown.cdokladu = namedComponent<Edit>(f, "cdokladu").text();
+      shown.text = namedComponent<Edit>(f, "Text").text();
+      shown.prijem = namedComponent<Edit>(f, "Prijem").text();
+      shown.upravit = namedComponent<Button>(f, "Upravit").visible();
       desktop.pressKey(f, vk::Escape);
     };
   }
@@ -130,7 +130,7 @@ TEST_F(EntryFormDispatch, TheChooserOpensTheFormOfTheActiveColumnSetForEachSide)
       desktop.onModal<Form>([&](Form& f) {
         shown.name = f.name();
         shown.caption = f.caption();
-        shown.cislo = shownText(namedIn<Component>(f, "cislo"));
+        shown.cislo = windowFieldReader(f)("cislo");
         desktop.pressKey(f, vk::Escape);
       });
       desktop.onModal<TVyber>([&](TVyber& chooser) { desktop.click(income ? *chooser.prijembutton : *chooser.vydajebutton); });
@@ -210,7 +210,7 @@ TEST_F(EntryFormDispatch, EditIsNoCommandWithoutARecordOrAColumnSet) {
 // Stores a new income record of 100 in cash with the form's text.
 void storeIncome(ScriptedDesktop& desktop, Form& f) {
   const auto click = [&](const char* name) {
-    if (auto* c = dynamic_cast<Control*>(findNamed(f, name)); c && c->visible()) desktop.click(*c);
+    if (auto* c = dynamic_cast<Control*>(f.findComponent(name)); c && c->visible()) desktop.click(*c);
   };
   if (f.name() == "hlavnizaznamnd") {
     click("nevyplnovatv2");  // the second field stays "0"
@@ -219,14 +219,14 @@ void storeIncome(ScriptedDesktop& desktop, Form& f) {
   } else {
     click("nevyplnovatvb");  // no bank part
     // The payer's income categories: all of it in the first.
-    if (namedIn<Edit>(f, "Material").visible()) {
-      desktop.typeText(namedIn<Edit>(f, "Material"), "100");
+    if (namedComponent<Edit>(f, "Material").visible()) {
+      desktop.typeText(namedComponent<Edit>(f, "Material"), "100");
       for (const char* box : {"nevyplnovats", "nevyplnovatp"}) click(box);
     }
-    desktop.typeText(namedIn<Edit>(f, "hotovost"), "100");
+    desktop.typeText(namedComponent<Edit>(f, "hotovost"), "100");
   }
-  desktop.typeText(namedIn<Edit>(f, "Prijem"), "100");
-  desktop.click(namedIn<Button>(f, "Hotovop"));
+  desktop.typeText(namedComponent<Edit>(f, "Prijem"), "100");
+  desktop.click(namedComponent<Button>(f, "Hotovop"));
 }
 
 TEST_F(EntryFormDispatch, ThePresetButtonAndTheStoredTextsReachTheTextPresets) {
@@ -237,9 +237,9 @@ TEST_F(EntryFormDispatch, ThePresetButtonAndTheStoredTextsReachTheTextPresets) {
     std::string picked;
     // The latest script that fits a form answers it.
     desktop.onModal<Form>([&](Form& f) {
-      desktop.click(namedIn<Button>(f, "volba"));
-      picked = namedIn<Edit>(f, "Text").text();
-      desktop.typeText(namedIn<Edit>(f, "Text"), " bytu");
+      desktop.click(namedComponent<Button>(f, "volba"));
+      picked = namedComponent<Edit>(f, "Text").text();
+      desktop.typeText(namedComponent<Edit>(f, "Text"), " bytu");
       storeIncome(desktop, f);
     });
     desktop.onModal<Teditor>([&](Teditor& picker) {
@@ -268,7 +268,7 @@ TEST_F(EntryFormDispatch, APresetFileThatCannotBeWrittenIsReportedAfterTheRecord
         },
         MessageResult::Ok);
     desktop.onModal<Form>([&](Form& f) {
-      desktop.typeText(namedIn<Edit>(f, "Text"), "Nájem");
+      desktop.typeText(namedComponent<Edit>(f, "Text"), "Nájem");
       storeIncome(desktop, f);
     });
     desktop.onModal<TVyber>([&](TVyber& chooser) { desktop.click(*chooser.prijembutton); });
