@@ -32,6 +32,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectJournalSorting();
   connectSmallCommands();
   connectRecordDeletion();
+  connectRecordEntry();
   connectDocumentCommands();
   connectReports();
 

@@ -512,6 +512,19 @@ class TForm1 : public platform::Form {
   // Gives the two commands' menu items their handlers; run once while the window is built.
   void connectRecordDeletion();
 
+  // Record entry
+  // "Nový záznam": the record chooser, which opens the entry form of the
+  // active column set for a new income or expense record.
+  void NovyzaznamClick(platform::Component* sender = nullptr);
+  // "Editovat záznam": the current record of the active journal in the entry
+  // form of its column set. Nothing happens without a column set (an item
+  // count outside "3".."8") or without a record selected.
+  void EditovatzaznamClick(platform::Component* sender = nullptr);
+  // "Editor textů v záznamech": the record text preset editor.
+  void editor1Click(platform::Component* sender = nullptr);
+  // Gives the record entry commands' menu items their handlers; run once while the window is built.
+  void connectRecordEntry();
+
   // Reports
   // "Přehled Kč za určité období" (menu item prehledkc1, Ctrl+K; the tool
   // button prehledkc2 forwards here): the period overview of the active
