@@ -8,6 +8,7 @@
 
 #include "platform/ui/button.h"
 #include "main/column_sets.h"
+#include "main/window_fields.h"
 #include "main/help_router.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/check_box.h"
@@ -650,9 +651,7 @@ class TForm1 : public platform::Form {
   // fault of the window's construction.
   template <typename T>
   T* named(const std::string& name) const {
-    T* found = dynamic_cast<T*>(findComponent(name));
-    if (!found) throw std::logic_error("The main window has no component " + name + " of the expected kind");
-    return found;
+    return &namedComponent<T>(*this, name);
   }
   // Hidden state fields on the hidden panel.
   platform::Label* stateLabel(std::string name, std::string caption);

@@ -1,5 +1,6 @@
 #include "main/settings_fields.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -48,6 +49,13 @@ constexpr Journal kSortOrder[] = {Journal::NonPayerNonTax, Journal::NonPayerTaxB
 
 std::string sortKey(std::size_t index, char part) { return std::to_string(index + 1) + part; }
 
+// The text a settings file keeps for a label, panel or edit (a combo box's
+// choice is stored by its index, not its text).
+std::optional<std::string> storedText(const Component& field) {
+  if (dynamic_cast<const ComboBox*>(&field)) return std::nullopt;
+  return fieldText(field);
+}
+
 }  // namespace
 
 void writeField(const TForm1& form, IniFile& ini, const FieldKey& key) {
@@ -56,12 +64,8 @@ void writeField(const TForm1& form, IniFile& ini, const FieldKey& key) {
     ini.writeInteger(key.section, key.key, spin->value());
   else if (auto* box = dynamic_cast<CheckBox*>(&field))
     ini.writeBool(key.section, key.key, box->checked());
-  else if (auto* label = dynamic_cast<Label*>(&field))
-    ini.writeString(key.section, key.key, label->caption());
-  else if (auto* panel = dynamic_cast<Panel*>(&field))
-    ini.writeString(key.section, key.key, panel->caption());
-  else if (auto* edit = dynamic_cast<Edit*>(&field))
-    ini.writeString(key.section, key.key, edit->text());
+  else if (const std::optional<std::string> text = storedText(field))
+    ini.writeString(key.section, key.key, *text);
   else
     throw std::logic_error("The settings field " + key.field + " has no stored value");
 }
@@ -72,12 +76,8 @@ void readField(TForm1& form, const IniFile& ini, const FieldKey& key) {
     spin->setValue(ini.readInteger(key.section, key.key, spin->value()));
   else if (auto* box = dynamic_cast<CheckBox*>(&field))
     box->setChecked(ini.readBool(key.section, key.key, true));
-  else if (auto* label = dynamic_cast<Label*>(&field))
-    label->setCaption(ini.readString(key.section, key.key, label->caption()));
-  else if (auto* panel = dynamic_cast<Panel*>(&field))
-    panel->setCaption(ini.readString(key.section, key.key, panel->caption()));
-  else if (auto* edit = dynamic_cast<Edit*>(&field))
-    edit->setText(ini.readString(key.section, key.key, edit->text()));
+  else if (const std::optional<std::string> current = storedText(field))
+    setFieldText(field, ini.readString(key.section, key.key, *current));
   else
     throw std::logic_error("The settings field " + key.field + " has no stored value");
 }

@@ -18,14 +18,32 @@ std::logic_error noTextField(std::string_view name) {
 
 }  // namespace
 
+std::optional<std::string> fieldText(const Component& field) {
+  if (auto* label = dynamic_cast<const Label*>(&field)) return label->caption();
+  if (auto* panel = dynamic_cast<const Panel*>(&field)) return panel->caption();
+  if (auto* edit = dynamic_cast<const Edit*>(&field)) return edit->text();
+  if (auto* box = dynamic_cast<const ComboBox*>(&field)) return box->text();
+  return std::nullopt;
+}
+
+bool setFieldText(Component& field, const std::string& text) {
+  if (auto* label = dynamic_cast<Label*>(&field))
+    label->setCaption(text);
+  else if (auto* panel = dynamic_cast<Panel*>(&field))
+    panel->setCaption(text);
+  else if (auto* edit = dynamic_cast<Edit*>(&field))
+    edit->setText(text);
+  else
+    return false;
+  return true;
+}
+
 FieldReader windowFieldReader(const Component& owner) {
   return [&owner](std::string_view name) -> std::string {
-    Component* c = owner.findComponent(std::string(name));
-    if (auto* label = dynamic_cast<Label*>(c)) return label->caption();
-    if (auto* panel = dynamic_cast<Panel*>(c)) return panel->caption();
-    if (auto* edit = dynamic_cast<Edit*>(c)) return edit->text();
-    if (auto* box = dynamic_cast<ComboBox*>(c)) return box->text();
-    throw noTextField(name);
+    const Component* c = owner.findComponent(std::string(name));
+    std::optional<std::string> text = c ? fieldText(*c) : std::nullopt;
+    if (!text) throw noTextField(name);
+    return *text;
   };
 }
 
@@ -36,10 +54,7 @@ NumberReader windowSpinReader(const Component& owner) {
 void storeWindowFields(Component& owner, const FieldTexts& texts) {
   for (const auto& [name, text] : texts) {
     Component* c = owner.findComponent(name);
-    if (auto* label = dynamic_cast<Label*>(c)) label->setCaption(text);
-    else if (auto* panel = dynamic_cast<Panel*>(c)) panel->setCaption(text);
-    else if (auto* edit = dynamic_cast<Edit*>(c)) edit->setText(text);
-    else throw noTextField(name);
+    if (!c || !setFieldText(*c, text)) throw noTextField(name);
   }
 }
 

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 #include "main/column_sets.h"
 #include "platform/ui/component.h"
 
@@ -21,8 +25,13 @@ T& namedComponent(const platform::Component& owner, std::string_view name) {
   return *found;
 }
 
-// Reads a field of `owner` by name: a label's or panel's caption, an edit's
-// text, a combo box's shown text.
+// The text a state field holds: a label's or panel's caption, an edit's text,
+// a combo box's shown text; none for any other kind of component.
+std::optional<std::string> fieldText(const platform::Component& field);
+// Sets a label's or panel's caption or an edit's text; false for any other kind.
+bool setFieldText(platform::Component& field, const std::string& text);
+
+// Reads a field of `owner` by name, as fieldText() does.
 FieldReader windowFieldReader(const platform::Component& owner);
 
 // Reads a spin edit of `owner` by name.
