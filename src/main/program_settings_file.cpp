@@ -1,6 +1,6 @@
 #include "main/program_settings_file.h"
 
-#include <exception>
+#include <optional>
 #include <vector>
 
 #include "main/main_window.h"
@@ -244,20 +244,20 @@ void TForm1::LoadSettings() {
 void TForm1::SaveSettingsOnClose() {
   // A folder that cannot be written fails every file alike: the user hears
   // of it once, and the close goes on.
-  std::exception_ptr failure;
+  std::optional<std::string> failure;
   auto attempt = [&failure](auto&& write) {
     try {
       write();
-    } catch (const IniWriteError&) {
-      if (!failure) failure = std::current_exception();
-    } catch (const FileWriteError&) {
-      if (!failure) failure = std::current_exception();
+    } catch (const IniWriteError& error) {
+      if (!failure) failure = error.what();
+    } catch (const FileWriteError& error) {
+      if (!failure) failure = error.what();
     }
   };
   attempt([this] { writeProgramSettings(*this, programFolder_ + kProgramSettingsFile); });
   attempt([this] { saveRecentFileList(ListBox1->items(), programFolder_ + kShortNamesFile); });
   attempt([this] { saveRecentFileList(ListBox2->items(), programFolder_ + kFullPathsFile); });
-  if (failure) app_.showException(failure);
+  if (failure) app_.messageBox(*failure, "Chyba", MessageButtons::Ok, MessageIcon::Error);
 }
 
 void TForm1::puoClick(Component*) { SaveSettingsOnClose(); }

@@ -19,8 +19,7 @@ inline constexpr const char* kProgramSettingsFile = "Nastavení.ini";
 // Writes every setting and the window's placement into a new file that
 // replaces the old one at once. Keys are written in a fixed order, so the
 // file holds exactly the sections and keys of this write. Raises
-// IniWriteError ("Unable to write to <path>") and leaves the old file when
-// the file cannot be written.
+// IniWriteError and leaves the old file when the file cannot be written.
 void writeProgramSettings(const TForm1& form, const std::string& path);
 
 // Reads the file into the window's fields and its placement; it applies

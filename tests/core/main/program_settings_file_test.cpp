@@ -350,7 +350,8 @@ TEST_F(ProgramSettingsFile, AFolderThatCannotBeWrittenIsReportedOnceAndTheWindow
   form->close();
   EXPECT_TRUE(app->terminated());
   ASSERT_EQ(desktop.messages().size(), before + 1);
-  EXPECT_EQ(desktop.messages().back().text, "Unable to write to " + folder.path() + "Nastavení.ini");
+  EXPECT_EQ(desktop.messages().back().text, "Soubor \"" + folder.path() + "Nastavení.ini\" nelze zapsat.");
+  EXPECT_EQ(desktop.messages().back().caption, "Chyba");
   EXPECT_EQ(desktop.messages().back().icon, MessageIcon::Error);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/io/safe_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +70,35 @@ TEST(SafeFile, WritesNewAndExistingFilesWithTheRightPermissions) {
   EXPECT_EQ(folder.entries(), expected);  // no temporary file left over
 }
 
+TEST(SafeFile, AnExactModeHoldsForNewAndReplacedFiles) {
+  UmaskGuard umask(077);
+  TempFolder folder;
+  const struct {
+    const char* name;
+    const char* before;  // nullptr: no file yet
+    mode_t beforeMode;
+    mode_t mode;
+  } cases[] = {
+      {"new.ini", nullptr, 0, 0640},       // not reduced by the umask
+      {"wider.ini", "old", 0644, 0600},    // an existing file is narrowed
+      {"narrower.ini", "old", 0600, 0644},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder / c.name;
+    if (c.before != nullptr) {
+      TempFolder::write(path, c.before);
+      ::chmod(path.c_str(), c.beforeMode);
+    }
+    writeFileReplacingWithMode(path, "new", c.mode);
+    EXPECT_EQ(TempFolder::read(path), "new");
+    EXPECT_EQ(permissionBits(path), c.mode);
+    EXPECT_EQ(filePermissions(path), c.mode);
+  }
+  EXPECT_EQ(filePermissions(folder / "missing.ini"), std::nullopt);
+  EXPECT_EQ(folder.entries().size(), std::size(cases));
+}
+
 TEST(SafeFile, WritesBesideTheFileALinkPointsTo) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "real");
@@ -123,14 +151,14 @@ TEST(SafeFile, ReportsTargetsThatCannotBeCreated) {
   EXPECT_EQ(folder.entries(folder / "folder.ini"), std::set<std::string>{"inside"});
 }
 
+// Only the limit: what the size limit's signal does is the writer's affair.
 void limitFileSize(rlim_t bytes) {
-  ::signal(SIGXFSZ, SIG_IGN);
   struct rlimit limit {};
   limit.rlim_cur = limit.rlim_max = bytes;
   ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// 0 when the write fails as a write error naming the file.
+// 0 when the write fails as a write error naming the file in Czech.
 int writeFailureKind(const std::string& path, const std::string& bytes) {
   try {
     writeFileReplacing(path, bytes);
@@ -138,13 +166,14 @@ int writeFailureKind(const std::string& path, const std::string& bytes) {
   } catch (const FileCreateError&) {
     return 2;
   } catch (const FileWriteError& e) {
-    return std::string(e.what()).find(path) != std::string::npos ? 0 : 3;
+    return e.what() == "Soubor \"" + path + "\" nelze zapsat." ? 0 : 3;
   }
 }
 
-// A write that fails half way (here: the file size limit is hit) must leave
-// the previous file as it was and take its temporary file away again. The
-// limit is set in a child process so that it cannot touch the other tests.
+// A write that fails half way (here: the file size limit is hit) must not end
+// the program, must leave the previous file as it was and take its temporary
+// file away again. The limit is set in a child process so that it cannot
+// touch the other tests.
 TEST(SafeFileDeathTest, AFailedWriteKeepsThePreviousFile) {
   TempFolder folder;
   const std::string path = folder / "data.ucet";
