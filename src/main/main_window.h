@@ -7,8 +7,9 @@
 #include <type_traits>
 
 #include "platform/ui/button.h"
-#include "main/column_sets.h"
-#include "main/window_fields.h"
+#include "journal/column_sets.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
 #include "main/help_router.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/check_box.h"
@@ -43,7 +44,7 @@ using Numbered = std::array<T*, Last + 1>;
 //
 // Operations that other windows need are the click handlers of the hidden
 // command buttons; they take no arguments and act on this state.
-class TForm1 : public platform::Form {
+class TForm1 : public platform::Form, public MainWindowPort {
  public:
   // The window runs its creation step (FormCreate) at the end of the
   // constructor, before the application has taken it, so it is given the
@@ -52,9 +53,11 @@ class TForm1 : public platform::Form {
   TForm1(platform::Application& app, std::string programFolder);
   ~TForm1() override;
 
-  platform::Application& app() const { return app_; }
+  platform::Application& app() const override { return app_; }
   // Where the settings files and the unnamed document live, ending in "/".
-  const std::string& programFolder() const { return programFolder_; }
+  const std::string& programFolder() const override { return programFolder_; }
+  platform::Form& form() override { return *this; }
+  const platform::Form& form() const override { return *this; }
 
   // The menus, pop-up menus, tool bars (with the tax base switch `dan` and
   // the font combo `ComboBox1`) and their pictures.
@@ -351,18 +354,18 @@ class TForm1 : public platform::Form {
   // ------------------------------------------------------------ operations
   // Hidden command buttons: each button's click runs the operation of the
   // same name; other windows may call either.
-  void zakazClick(platform::Component* sender = nullptr);
+  void zakazClick(platform::Component* sender = nullptr) override;
   void zakazatbClick(platform::Component* sender = nullptr);
   void povolitbClick(platform::Component* sender = nullptr);
-  void srsClick(platform::Component* sender = nullptr);
-  void krClick(platform::Component* sender = nullptr);
+  void srsClick(platform::Component* sender = nullptr) override;
+  void krClick(platform::Component* sender = nullptr) override;
   void a1Click(platform::Component* sender = nullptr);
   void a2Click(platform::Component* sender = nullptr);
   void a3Click(platform::Component* sender = nullptr);
   void a4Click(platform::Component* sender = nullptr);
   void md1Click(platform::Component* sender = nullptr);
   void md2Click(platform::Component* sender = nullptr);
-  void vyplnbuttonClick(platform::Component* sender = nullptr);
+  void vyplnbuttonClick(platform::Component* sender = nullptr) override;
   void nnClick(int n);  // nn1..nn6: the zero fill of item count n + 2
   void nnnzdClick(platform::Component* sender = nullptr);
   void nplClick(platform::Component* sender = nullptr);
@@ -382,7 +385,7 @@ class TForm1 : public platform::Form {
   void MEPClick(platform::Component* sender = nullptr);
   void MEVClick(platform::Component* sender = nullptr);
   // The change of the tax base switch: shows the active journal.
-  void danChange(platform::Component* sender = nullptr);
+  void danChange(platform::Component* sender = nullptr) override;
 
   // Journal view
   // The journal and the column set that ndph, dan and pocetp choose, if any.
@@ -609,7 +612,7 @@ class TForm1 : public platform::Form {
   // Makes the document the empty unnamed document (onzClick runs it).
   void ResetToNewDocument();
   // Every change of the document's content marks it modified.
-  void markDocumentModified();
+  void markDocumentModified() override;
   // Switches automatic saving on: the next save SpinEdit2 minutes from now.
   // A Timer1 switched on without it counts its minutes from its first tick.
   void startAutomaticSaving();

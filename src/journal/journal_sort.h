@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/errors.h"
 #include "platform/ui/string_grid.h"
 

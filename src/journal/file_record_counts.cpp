@@ -1,10 +1,10 @@
-#include "main/file_record_counts.h"
+#include "journal/file_record_counts.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "main/column_sets.h"
-#include "main/journal_rows.h"
+#include "journal/column_sets.h"
+#include "journal/journal_rows.h"
 
 namespace kvelbor {
 

@@ -1,4 +1,4 @@
-#include "main/zero_fill.h"
+#include "journal/zero_fill.h"
 
 namespace kvelbor {
 

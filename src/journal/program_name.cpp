@@ -1,4 +1,4 @@
-#include "main/program_name.h"
+#include "journal/program_name.h"
 
 namespace kvelbor {
 

@@ -1,4 +1,4 @@
-#include "main/amount_cells.h"
+#include "journal/amount_cells.h"
 
 namespace kvelbor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {

@@ -1,4 +1,4 @@
-#include "main/window_fields.h"
+#include "journal/window_fields.h"
 
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"

@@ -1,4 +1,4 @@
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 
 #include "platform/text/integer_text.h"
 

@@ -1,4 +1,4 @@
-#include "main/column_totals.h"
+#include "journal/column_totals.h"
 
 #include <gtest/gtest.h>
 

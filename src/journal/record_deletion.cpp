@@ -1,8 +1,8 @@
-#include "main/record_deletion.h"
+#include "journal/record_deletion.h"
 
 #include <algorithm>
 
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 #include "platform/text/decimal.h"
 
 namespace kvelbor {

@@ -1,4 +1,4 @@
-#include "main/journal_sort.h"
+#include "journal/journal_sort.h"
 
 #include <gtest/gtest.h>
 

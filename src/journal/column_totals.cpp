@@ -1,9 +1,9 @@
-#include "main/column_totals.h"
+#include "journal/column_totals.h"
 
 #include <string>
 
-#include "main/amount_cells.h"
-#include "main/journal_rows.h"
+#include "journal/amount_cells.h"
+#include "journal/journal_rows.h"
 
 namespace kvelbor {
 

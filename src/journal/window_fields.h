@@ -1,17 +1,14 @@
 #pragma once
 
-// The main window's state fields as the logic of this folder reads and writes
-// them: by component name, as texts and spin edit values.
-
-#include <stdexcept>
-#include <string>
-#include <string_view>
+// The main window's state fields as the journal logic and every subsystem
+// read and write them: by component name, as texts and spin edit values.
 
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/component.h"
 
 namespace kvelbor {

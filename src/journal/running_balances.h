@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {

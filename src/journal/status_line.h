@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 
 namespace kvelbor {
 

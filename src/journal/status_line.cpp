@@ -1,4 +1,4 @@
-#include "main/status_line.h"
+#include "journal/status_line.h"
 
 #include "platform/text/decimal.h"
 

@@ -1,8 +1,8 @@
-#include "main/zero_fill.h"
+#include "journal/zero_fill.h"
 
 #include <gtest/gtest.h>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 
 namespace kvelbor {
 namespace {

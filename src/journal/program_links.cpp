@@ -1,4 +1,4 @@
-#include "main/program_links.h"
+#include "journal/program_links.h"
 
 namespace kvelbor::links {
 

@@ -1,4 +1,4 @@
-#include "main/journal_sort.h"
+#include "journal/journal_sort.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 #include "platform/text/compare.h"
 #include "platform/text/decimal.h"
 

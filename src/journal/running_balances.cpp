@@ -1,11 +1,11 @@
-#include "main/running_balances.h"
+#include "journal/running_balances.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "main/amount_cells.h"
-#include "main/journal_rows.h"
+#include "journal/amount_cells.h"
+#include "journal/journal_rows.h"
 
 namespace kvelbor {
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "main/column_sets.h"
-#include "main/status_line.h"
+#include "journal/column_sets.h"
+#include "journal/status_line.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {

@@ -1,4 +1,4 @@
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/running_balances.h"
+#include "journal/running_balances.h"
 
 #include <gtest/gtest.h>
 
