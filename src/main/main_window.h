@@ -586,9 +586,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void ResetBeforeOpen();
 
   // ------------------------------------------------------------ companion INI
-  // The companion INI of a data file (companion_ini.h). Written after every
-  // save of dataFile, key by key; raises IniWriteError when it cannot be
-  // written. Read after every open of a current-generation data file: it
+  // The companion INI of a data file (datafile/companion_ini.h). Written
+  // after every save of dataFile, key by key; raises IniWriteError when it
+  // cannot be written. Read after every open of a current-generation data file: it
   // restores the document's variant, totals, titles and view and applies the
   // whole appearance; without the file the totals are recomputed.
   void WriteCompanionIni(const std::string& dataFile);
@@ -675,7 +675,7 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // The header strip and the column-title panel below the tool bars shown.
   void placeTitlePanelBelowToolBars();
 
-  // The settings files (program_settings_file.cpp). LoadSettings reads
+  // The settings files (main_window_settings.cpp). LoadSettings reads
   // "Nastavení.ini" over the defaults and applies it; SaveSettingsOnClose
   // writes it and the recent-file lists, reporting a failure once.
   void LoadSettings();

@@ -1,4 +1,4 @@
-#include "main/companion_ini.h"
+#include "datafile/companion_ini.h"
 
 #include <gtest/gtest.h>
 

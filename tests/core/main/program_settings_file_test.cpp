@@ -5,7 +5,7 @@
 #include <string>
 
 #include "main/colour_settings.h"
-#include "main/program_settings_file.h"
+#include "datafile/program_settings_file.h"
 #include "main_window_fixture.h"
 #include "platform/io/ini_file.h"
 #include "platform/text/cp1250.h"
