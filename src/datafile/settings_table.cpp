@@ -147,6 +147,11 @@ void addColumnLayout(Rows& rows) {
   int key = 40;
   for (const SpinField& width : statusWidthFields())
     rows.spin("Šířka", std::to_string(++key), width.name, width.value, width.minimum, width.maximum);
+  // The last two columns of the payer non-tax journal follow as 124 and 125.
+  for (int n = 41; n <= 42; ++n) {
+    const auto width = columnWidth(n);
+    rows.spin("Šířka", std::to_string(++key), width->name, width->value, width->minimum, width->maximum);
+  }
 
   for (const DisplayColour& colour : displayColours())
     rows.text("Barva", std::string(colour.key), std::string(colour.button), SettingKind::Colour,
@@ -162,10 +167,8 @@ void addColumnLayout(Rows& rows) {
 
 // The shown flags of the fifty tool bar items, sections "1".."50".
 void addToolBarFlags(Rows& rows) {
-  for (int n = 1; n <= 50; ++n) {
-    Setting& row = rows.boolean(std::to_string(n), "Zobrazení ikon", numbered("m", n), SettingKind::CheckBox, true);
-    row.read = SettingRead::Never;
-  }
+  for (int n = 1; n <= 50; ++n)
+    rows.boolean(std::to_string(n), "Zobrazení ikon", numbered("m", n), SettingKind::CheckBox, true);
 }
 
 void addFirmData(Rows& rows) {
@@ -199,9 +202,11 @@ const Table& table() {
     t.layoutBegin = t.rows.size();
     addColumnLayout(rows);
     t.layoutEnd = t.rows.size();
+    for (std::size_t i = t.layoutBegin; i < t.layoutEnd; ++i) t.rows[i].programWide = true;
+    // The tool bar flags and the firm data belong to the program whatever
+    // `uns` says.
     addToolBarFlags(rows);
     addFirmData(rows);
-    for (std::size_t i = t.layoutBegin; i < t.rows.size(); ++i) t.rows[i].programWide = true;
     return t;
   }();
   return built;

@@ -78,8 +78,10 @@ struct Setting {
 const std::vector<Setting>& programSettings();
 
 // The column titles [Názvy], the widths of the columns and of the status line
-// panels [Šířka], the ten display colours [Barva] and the stored sorts of the
-// four journals [Seřazení], in the order they are written: the rows that live
+// panels [Šířka] (keys 1..40 the columns `ns1`..`ns40`, 41..123 the panels
+// `pn1`..`pn83`, 124 and 125 the columns `ns41` and `ns42`), the ten display
+// colours [Barva] and the stored sorts of the four journals [Seřazení], in
+// the order they are written: the rows that live
 // in "Nastavení.ini" while the settings are program-wide (`uns` "0") and in
 // each document's companion INI while they are per document.
 std::span<const Setting> columnLayoutSettings();

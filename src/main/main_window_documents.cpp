@@ -358,16 +358,14 @@ void TForm1::Timer1Timer(Component*) {
 
 // ---------------------------------------------------------------- recent files
 
+// The File menu shows exactly the chosen number of recent items; the
+// separator before them stays with no item too.
 void TForm1::menubuttonClick(Component*) {
   const int shown = SpinEdit1->value();
-  if (shown == 0) {
-    for (MenuItem* item : {commands.N3, commands.Konec, commands.N5}) item->setVisible(true);
-  } else {
-    commands.Konec->setVisible(true);
-    commands.N5->setVisible(true);
-    for (int i = 0; i < shown && i < kRecentFileItems; ++i)
-      commands.posledni[static_cast<std::size_t>(i)]->setVisible(true);
-  }
+  if (shown == 0) commands.N3->setVisible(true);
+  commands.Konec->setVisible(true);
+  commands.N5->setVisible(true);
+  for (int i = 0; i < kRecentFileItems; ++i) commands.posledni[static_cast<std::size_t>(i)]->setVisible(i < shown);
   showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
 }
 

@@ -24,6 +24,7 @@ void TForm1::LoadSettings() {
   nastavsirkusClick();
   menubuttonClick();
   ApplyToolbarHints();
+  ShowToolbarItems();
   applyViewSwitches();
 
   loadRecentFileList(ListBox1->items(), programFolder_ + kShortNamesFile);

@@ -132,8 +132,6 @@ void TForm1::buildStateFields() {
   for (int n = 1; n <= 15; ++n) nastaveni[n] = stateLabel(numbered("nastaveni", n), numbered("nastaveni", n));
 
   // Layout values.
-  for (const SpinField& f : columnWidthFields())
-    if (!findComponent(std::string(f.name))) stateSpin(std::string(f.name), f.value, f.minimum, f.maximum);
   for (int n = 1; n <= 42; ++n) ns[n] = named<SpinEdit>(numbered("ns", n));
   for (int n = 1; n <= 83; ++n) pn[n] = named<SpinEdit>(numbered("pn", n));
 

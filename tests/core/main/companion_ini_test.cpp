@@ -83,7 +83,7 @@ TEST_F(CompanionIni, UpdatesKeyByKeyAndKeepsWhatALaterSaveLeavesOut) {
   EXPECT_EQ(written.readString("Nastavení", "Ukládat část nastavení", ""), "0");
   // The groups of the earlier per-document save stay, unread while `uns` is "0".
   EXPECT_EQ(written.readString("Názvy", "1", ""), "Tržby");
-  EXPECT_EQ(written.readSection("Šířka").size(), 123u);
+  EXPECT_EQ(written.readSection("Šířka").size(), 125u);
   EXPECT_EQ(written.readSection("Barva").size(), 10u);
   EXPECT_EQ(written.readSection("Seřazení").size(), 8u);
 
@@ -116,6 +116,7 @@ TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
   form->ns[19]->setValue(12);
   form->pn[83]->setValue(101);
   form->ns[41]->setValue(200);
+  form->ns[42]->setValue(210);
   form->commands.barvapozadi->setActiveColor(clYellow);
   form->commands.barvappi->setActiveColor(clBtnFace);
   form->serazenopodlenzd->setCaption("15");
@@ -125,7 +126,6 @@ TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
   form->WriteCompanionIni(dataFile);
 
   start();
-  const int ns41 = form->ns[41]->value();
   form->ReadCompanionIni(dataFile);
   EXPECT_EQ(form->uns->caption(), "1");
   EXPECT_EQ(form->ndph->caption(), "0");
@@ -157,7 +157,9 @@ TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
   EXPECT_EQ(form->ns[38]->value(), 120);
   EXPECT_EQ(form->ns[19]->value(), 12);
   EXPECT_EQ(form->pn[83]->value(), 101);
-  EXPECT_EQ(form->ns[41]->value(), ns41);
+  // The last two payer non-tax columns too.
+  EXPECT_EQ(form->ns[41]->value(), 200);
+  EXPECT_EQ(form->ns[42]->value(), 210);
   EXPECT_EQ(form->commands.barvapozadi->activeColor(), clYellow);
   EXPECT_EQ(form->commands.barvappi->activeColor(), clBtnFace);
   // The appearance is applied: colours, the first alignment down, the styles down.

@@ -263,6 +263,8 @@ Nastavení DPH=Zrušeno
 121=181
 122=182
 123=183
+124=141
+125=142
 
 [Barva]
 Aktuálního záznamu=66051
@@ -543,4 +545,166 @@ Nastavení DPH=Zrušeno
 21=v17
 22=v18
 23=v19
+
+[1]
+Zobrazení ikon=1
+
+[2]
+Zobrazení ikon=1
+
+[3]
+Zobrazení ikon=0
+
+[4]
+Zobrazení ikon=1
+
+[5]
+Zobrazení ikon=1
+
+[6]
+Zobrazení ikon=0
+
+[7]
+Zobrazení ikon=1
+
+[8]
+Zobrazení ikon=1
+
+[9]
+Zobrazení ikon=0
+
+[10]
+Zobrazení ikon=1
+
+[11]
+Zobrazení ikon=1
+
+[12]
+Zobrazení ikon=0
+
+[13]
+Zobrazení ikon=1
+
+[14]
+Zobrazení ikon=1
+
+[15]
+Zobrazení ikon=0
+
+[16]
+Zobrazení ikon=1
+
+[17]
+Zobrazení ikon=1
+
+[18]
+Zobrazení ikon=0
+
+[19]
+Zobrazení ikon=1
+
+[20]
+Zobrazení ikon=1
+
+[21]
+Zobrazení ikon=0
+
+[22]
+Zobrazení ikon=1
+
+[23]
+Zobrazení ikon=1
+
+[24]
+Zobrazení ikon=0
+
+[25]
+Zobrazení ikon=1
+
+[26]
+Zobrazení ikon=1
+
+[27]
+Zobrazení ikon=0
+
+[28]
+Zobrazení ikon=1
+
+[29]
+Zobrazení ikon=1
+
+[30]
+Zobrazení ikon=0
+
+[31]
+Zobrazení ikon=1
+
+[32]
+Zobrazení ikon=1
+
+[33]
+Zobrazení ikon=0
+
+[34]
+Zobrazení ikon=1
+
+[35]
+Zobrazení ikon=1
+
+[36]
+Zobrazení ikon=0
+
+[37]
+Zobrazení ikon=1
+
+[38]
+Zobrazení ikon=1
+
+[39]
+Zobrazení ikon=0
+
+[40]
+Zobrazení ikon=1
+
+[41]
+Zobrazení ikon=1
+
+[42]
+Zobrazení ikon=0
+
+[43]
+Zobrazení ikon=1
+
+[44]
+Zobrazení ikon=1
+
+[45]
+Zobrazení ikon=0
+
+[46]
+Zobrazení ikon=1
+
+[47]
+Zobrazení ikon=1
+
+[48]
+Zobrazení ikon=0
+
+[49]
+Zobrazení ikon=1
+
+[50]
+Zobrazení ikon=1
+
+[Nastavení informací]
+NÁZEV=Jan Novák – truhlářství
+ADRESA=Dlouhá 5
+MĚSTO=Žďár nad Sázavou
+PSČ 1=5
+PSČ 2=6
+PSČ 3=7
+PSČ 4=8
+PSŠ 5=9
+IČO=12345678
+DIČ=CZ12345678
 )";
