@@ -222,16 +222,20 @@ bool TForm1::ReadAccountFile() {
 
 void TForm1::UlozitjakoClick(Component*) { saveDocumentAs(); }
 
-void TForm1::UlozitClick(Component*) { saveDocument(); }
+// A document saved over its own file is no longer modified; one whose save
+// failed still is. (Automatic saving leaves the flag as it is.)
+void TForm1::UlozitClick(Component*) {
+  if (saveDocument()) konecse->setCaption("konecse");
+}
 
 bool TForm1::saveDocumentAs() {
   const DocumentFlow flow(*this);
   if (ulozsheslemlabel->caption() != "Aktivováno") stavpriukladani->setCaption("bez hesla");
   ChooseFilePassword();
-  if (!saveAccountFileAs()) return false;
-  // The document counts as saved only once it was written.
+  // The document counts as saved only once its new file was written.
+  if (!saveAccountFileAs() || !saveDocument()) return false;
   konecse->setCaption("konecse");
-  return saveDocument();
+  return true;
 }
 
 bool TForm1::saveAccountFileAs() {

@@ -175,6 +175,52 @@ TEST_F(Documents, SaveQuestionsGoOnOnlyWhenNothingIsLost) {
   }
 }
 
+// Every way of saving the document's own file leaves it unmodified, so that
+// it closes without a question; a save that failed leaves it modified.
+TEST_F(Documents, ASavedDocumentClosesWithoutAQuestion) {
+  enum class Route { Save, SaveButton, SaveAs };
+  const struct {
+    Route route;
+    const char* name;
+    bool fails;
+  } cases[] = {
+      {Route::Save, "Ctrl+S", false},        {Route::SaveButton, "tool button", false},
+      {Route::SaveAs, "save as", false},     {Route::Save, "Ctrl+S, fails", true},
+      {Route::SaveAs, "save as, fails", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder / "firma.ucet";
+    std::filesystem::remove_all(path);
+    start();
+    form->upsu->setCaption("0");  // a modified document is always asked for
+    fillDocument();
+    saveAs(path);
+    form->prehled->setCell(3, 0, "Opravený text");
+    form->markDocumentModified();
+    // A folder where the file should be cannot be written over.
+    if (c.fails) {
+      deleteFileIfExists(path);
+      std::filesystem::create_directory(path);
+      desktop.answerNextMessage(MessageResult::Ok);
+    }
+
+    if (c.route == Route::Save) form->commands.Ulozit->click();
+    if (c.route == Route::SaveButton) form->commands.ulozit1->click();
+    if (c.route == Route::SaveAs) saveAs(path);
+
+    EXPECT_EQ(form->documentModified(), c.fails);
+    const std::size_t before = desktop.messages().size();
+    if (c.fails) desktop.answerNextMessage(MessageResult::Cancel);
+    form->commands.Konec->click();
+    ASSERT_EQ(desktop.messages().size(), before + (c.fails ? 1 : 0));
+    if (c.fails) {
+      EXPECT_EQ(desktop.messages().back().text, kSaveQuestion);
+    }
+    EXPECT_EQ(app->terminated(), !c.fails);
+  }
+}
+
 TEST_F(Documents, CancelledSaveAsChangesNothing) {
   start();
   fillDocument();
