@@ -52,12 +52,13 @@ std::vector<Setting> buildCompanionSettings() {
   add("Písmo", "Název", "prehled", SettingKind::FontName);
   add("Informace", "1", "sv", SettingKind::Label);
   add("Informace", "2", "pz", SettingKind::Label);
-  // The column totals in the numbering of the column titles.
+  // The column totals in the numbering of the column titles, for older
+  // readers: an opened document sums its own records.
   int total = 0;
   for (const JournalInfo& journal : allJournals())
     for (const AmountColumn& column : columnSetInfo(journal.widestSet).amountColumns)
       add("Údaje", "Částka " + std::to_string(++total), std::string(column.totalField), SettingKind::Edit).read =
-          SettingRead::FromExistingFile;
+          SettingRead::Never;
   return rows;
 }
 
@@ -83,7 +84,11 @@ void writeCompanionIni(const Component& window, const std::string& dataFile) {
   for (const Setting& setting : companionSettings()) writeSetting(window, ini, setting);
   if (perDocument(window))
     for (const Setting& setting : columnLayoutSettings()) writeSetting(window, ini, setting);
-  ini.commit();
+  // Whoever may read the data file may read its companion, and no one else.
+  if (const std::optional<mode_t> mode = filePermissions(dataFile))
+    ini.commit(*mode);
+  else
+    ini.commit();
 }
 
 bool readCompanionIni(Component& window, const std::string& dataFile) {

@@ -11,7 +11,8 @@ namespace kvelbor {
 // Every current-generation data file has a companion INI beside it, which
 // holds what the data file does not: the document's journal variant and item
 // count, its view switches, journal font style, alignment and font name, the
-// created and last-saved stamps and the 37 column totals; and, while the
+// created and last-saved stamps and the 37 column totals (for older readers:
+// they are never read back); and, while the
 // settings are per document (`uns` "1"), the column layout rows of the
 // settings table (titles, widths, colours and sorts). It is updated key by
 // key and never deleted, so keys of an earlier save stay when a later one
@@ -27,8 +28,9 @@ std::string companionIniPath(const std::string& dataFile);
 // bound to its field of the main window.
 std::span<const Setting> companionSettings();
 
-// Writes the companion INI of dataFile from the main window's fields. Raises
-// IniWriteError when it cannot be written; the old file then stays.
+// Writes the companion INI of dataFile from the main window's fields, with the
+// permission bits of the data file. Raises IniWriteError when it cannot be
+// written; the old file then stays.
 void writeCompanionIni(const platform::Component& window, const std::string& dataFile);
 
 // Reads the companion INI of dataFile into the main window's fields (each

@@ -588,9 +588,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // ------------------------------------------------------------ companion INI
   // The companion INI of a data file (datafile/companion_ini.h). Written
   // after every save of dataFile, key by key; raises IniWriteError when it
-  // cannot be written. Read after every open of a current-generation data file: it
-  // restores the document's variant, totals, titles and view and applies the
-  // whole appearance; without the file the totals are recomputed.
+  // cannot be written. Read after every open of a current-generation data
+  // file: it restores the document's variant, titles and view and applies
+  // the whole appearance; the column totals are summed from the journals.
   void WriteCompanionIni(const std::string& dataFile);
   void ReadCompanionIni(const std::string& dataFile);
 
@@ -680,7 +680,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // writes it and the recent-file lists, reporting a failure once.
   void LoadSettings();
   void SaveSettingsOnClose();
-  // The column totals of every journal summed from its records.
+  // The column totals of every journal summed from its records; a column
+  // with a cell that is no number keeps its total, and one message names
+  // every such cell.
   void recomputeColumnTotals();
 
   // Documents (main_window_documents.cpp).
@@ -693,8 +695,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool autoSaveUnnamed();
   // Writes the data file, reporting a failure; true when written.
   bool writeDocumentFile(const std::string& path);
-  // The steps after every successful write of the save dialog's file.
-  void completeSave();
+  // The steps after every successful write of the save dialog's file; false
+  // (reported) when the companion INI could not be written.
+  bool completeSave();
   void showSaveProgress();
   // The steps before every open: the open dialog forgets its file, the
   // document state is reset and its grids emptied (the read grid keeps its

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "datafile/companion_ini.h"
+#include "datafile/document_totals.h"
 #include "journal/column_sets.h"
-#include "journal/column_totals.h"
 #include "journal/window_fields.h"
 #include "journal/zero_fill.h"
 #include "main/main_window.h"
 #include "main/recent_file_lists.h"
-#include "platform/errors.h"
+#include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/tool_bar.h"
@@ -32,8 +32,10 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
   // plain, centred text that the reset before opening gave it; reading
   // every switch as on would turn the journals bold, italic, underlined and
   // aligned to the left.
-  if (!readCompanionIni(*this, dataFile)) recomputeColumnTotals();
+  readCompanionIni(*this, dataFile);
   if (uns->caption() == "1") runColourButtonClicks();
+  // The totals are the sums of the records the file holds.
+  recomputeColumnTotals();
 
   // The journals take the stored font when it is installed; otherwise they
   // keep the one they have.
@@ -78,19 +80,18 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
 }
 
 void TForm1::recomputeColumnTotals() {
-  for (const JournalInfo& journal : allJournals()) {
-    ColumnSet set = journal.widestSet;
-    if (journal.journal == Journal::NonPayerTaxBase)
-      set = columnSetFor("1", 0, pocetp->caption()).value_or(ColumnSet::NonPayerTaxBase3);
-    StringGrid& grid = *named<StringGrid>(std::string(journal.grid));
-    // Empty amount cells count as 0, as the journal shows them.
-    zeroFill(set, grid);
-    try {
-      storeWindowFields(*this, kvelbor::columnTotals(set, grid));
-    } catch (const ConversionError&) {
-      // A damaged amount cell: the journal's totals stay as they were.
-    }
-  }
+  const ColumnSet taxBaseSet = columnSetFor("1", 0, pocetp->caption()).value_or(ColumnSet::NonPayerTaxBase3);
+  auto grid = [this](Journal journal) -> StringGrid& { return *named<StringGrid>(std::string(journalInfo(journal).grid)); };
+  // Empty amount cells count as 0, as the journal shows them.
+  for (const JournalInfo& journal : allJournals())
+    zeroFill(journal.journal == Journal::NonPayerTaxBase ? taxBaseSet : journal.widestSet, grid(journal.journal));
+  const DocumentTotals sums = sumJournalTotals(grid, taxBaseSet);
+  storeWindowFields(*this, sums.totals);
+  // A column with a cell that is no number keeps its total; the user hears
+  // which cells they are.
+  if (!sums.unreadable.empty())
+    app_.messageBox(unreadableAmountsMessage(sums.unreadable, windowFieldReader(*this)), "Upozornění",
+                    MessageButtons::Ok, MessageIcon::Warning);
 }
 
 }  // namespace kvelbor

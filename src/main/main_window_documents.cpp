@@ -246,8 +246,7 @@ bool TForm1::saveAccountFileAs() {
     SaveDialog1->setFileName(previous);
     return false;
   }
-  completeSave();
-  return true;
+  return completeSave();
 }
 
 bool TForm1::saveDocument() {
@@ -263,14 +262,12 @@ bool TForm1::saveDocument() {
 bool TForm1::saveAccountFile() {
   const std::string path = SaveDialog1->fileName();
   if (path.empty() || !writeDocumentFile(path)) return false;
-  completeSave();
-  return true;
+  return completeSave();
 }
 
 bool TForm1::autoSaveUnnamed() {
   SaveDialog1->setFileName(unnamedDocumentPath());
-  if (!writeDocumentFile(SaveDialog1->fileName())) return false;
-  completeSave();
+  if (!writeDocumentFile(SaveDialog1->fileName()) || !completeSave()) return false;
   return saveDocument();
 }
 
@@ -296,7 +293,7 @@ bool TForm1::writeDocumentFile(const std::string& path) {
   }
 }
 
-void TForm1::completeSave() {
+bool TForm1::completeSave() {
   const std::string file = SaveDialog1->fileName();
   if (!extractFileName(file).empty()) {
     zcesta->setCaption(extractFileName(file));
@@ -311,7 +308,17 @@ void TForm1::completeSave() {
   showSaveProgress();
   SnapshotRowCounts();
   rememberSavedFile(ListBox1->items(), ListBox2->items(), file);
-  WriteCompanionIni(file);
+  try {
+    WriteCompanionIni(file);
+  } catch (const IniWriteError& error) {
+    // The data file is written, but without its companion the document is
+    // not saved whole: the save stops here and the document counts as
+    // modified, so that closing asks about it.
+    app_.messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+    markDocumentModified();
+    return false;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- save progress
