@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -324,6 +326,31 @@ TEST_F(Documents, TheCompanionIniTakesTheDataFilesPermissions) {
     form->commands.Ulozit->click();
     EXPECT_EQ(filePermissions(folder / "firma.ini"), mode_t{0600});
   }
+}
+
+// A save beyond the file size limit (ulimit -f) must not end the program: it
+// gives the save message, keeps the previous file and leaves no temporary
+// file. The limit is set in a child process only.
+using DocumentsDeathTest = kvelbor::testing::DocumentsTest;
+
+TEST_F(DocumentsDeathTest, AFileSizeLimitGivesTheSaveMessage) {
+  const std::string path = folder / "firma.ucet";
+  TempFolder::write(path, "previous");
+  EXPECT_EXIT(
+      {
+        start();
+        fillDocument();
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = 100;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        desktop.answerNextMessage(MessageResult::Ok);
+        saveAs(path);
+        const bool reported = desktop.messages().size() == 1 && desktop.messages()[0].text == kSaveError;
+        ::_exit(reported ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(TempFolder::read(path), "previous");
+  EXPECT_EQ(folder.entries(), std::set<std::string>{"firma.ucet"});
 }
 
 TEST_F(Documents, CancelledSaveAsChangesNothing) {
