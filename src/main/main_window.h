@@ -668,6 +668,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void setAllTotalsToZero();
   void cutJournalsToSpareRow();
   void runColourButtonClicks();
+  // Settings just read take effect: the colours, the icon set, the enabled
+  // commands, the status line, the active journal and the column widths.
+  void applyReadSettings();
   // Menu ticks, tool bars, status area and information strip from np1..np4.
   void applyViewSwitches();
   // How many of the two tool bars the View menu shows (0..2).

@@ -104,12 +104,7 @@ void TForm1::ResetBeforeOpen() {
         readSetting(*this, settings, *findProgramSetting(colour.button));
   }
 
-  runColourButtonClicks();
-  ikonkyClick();
-  zakazClick();
-  srsClick();
-  danChange();
-  nastavsirkusClick();
+  applyReadSettings();
   fire(fonts->onChange, fonts);
 
   applyViewSwitches();
@@ -132,6 +127,15 @@ void TForm1::cutJournalsToSpareRow() {
     journal->setRowCount(1);
     journal->setRowHeight(0, 0);
   }
+}
+
+void TForm1::applyReadSettings() {
+  runColourButtonClicks();
+  ikonkyClick();
+  zakazClick();
+  srsClick();
+  danChange();
+  nastavsirkusClick();
 }
 
 void TForm1::runColourButtonClicks() {

@@ -16,12 +16,7 @@ void TForm1::LoadSettings() {
   ResetDocument();
   readProgramSettings(*this, programFolder_ + kProgramSettingsFile);
 
-  runColourButtonClicks();
-  ikonkyClick();
-  zakazClick();
-  srsClick();
-  danChange();
-  nastavsirkusClick();
+  applyReadSettings();
   menubuttonClick();
   ApplyToolbarHints();
   ShowToolbarItems();

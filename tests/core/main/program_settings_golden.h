@@ -1,12 +1,15 @@
 #pragma once
 
 // What the program settings file holds after every setting was given a value
-// of its own (program_settings_golden_test.cpp), with plain line ends.
+// of its own (program_settings_golden_test.cpp), with plain line ends, in
+// three parts: with program-wide settings ("Ukládat část nastavení" 0) the
+// file is all three; with per-document settings (1) the column layout is left
+// out.
 
 #include <string_view>
 
-// Program-wide settings ("Ukládat část nastavení" 0).
-inline constexpr std::string_view kProgramWideSettingsFile = R"([Program]
+// Up to the entry defaults, as written with program-wide settings.
+inline constexpr std::string_view kSettingsFileHead = R"([Program]
 Top=42
 Left=31
 Width=1001
@@ -100,7 +103,10 @@ Nastavení DPH=Zrušeno
 22=v18
 23=v19
 
-[Názvy]
+)";
+
+// The column titles, widths, colours and sorts.
+inline constexpr std::string_view kSettingsFileColumnLayout = R"([Názvy]
 1=Název label7
 2=Název label8
 3=Název label10
@@ -288,265 +294,10 @@ Písma panelu ( Informace )=658188
 4a=17
 4b=1
 
-[1]
-Zobrazení ikon=1
-
-[2]
-Zobrazení ikon=1
-
-[3]
-Zobrazení ikon=0
-
-[4]
-Zobrazení ikon=1
-
-[5]
-Zobrazení ikon=1
-
-[6]
-Zobrazení ikon=0
-
-[7]
-Zobrazení ikon=1
-
-[8]
-Zobrazení ikon=1
-
-[9]
-Zobrazení ikon=0
-
-[10]
-Zobrazení ikon=1
-
-[11]
-Zobrazení ikon=1
-
-[12]
-Zobrazení ikon=0
-
-[13]
-Zobrazení ikon=1
-
-[14]
-Zobrazení ikon=1
-
-[15]
-Zobrazení ikon=0
-
-[16]
-Zobrazení ikon=1
-
-[17]
-Zobrazení ikon=1
-
-[18]
-Zobrazení ikon=0
-
-[19]
-Zobrazení ikon=1
-
-[20]
-Zobrazení ikon=1
-
-[21]
-Zobrazení ikon=0
-
-[22]
-Zobrazení ikon=1
-
-[23]
-Zobrazení ikon=1
-
-[24]
-Zobrazení ikon=0
-
-[25]
-Zobrazení ikon=1
-
-[26]
-Zobrazení ikon=1
-
-[27]
-Zobrazení ikon=0
-
-[28]
-Zobrazení ikon=1
-
-[29]
-Zobrazení ikon=1
-
-[30]
-Zobrazení ikon=0
-
-[31]
-Zobrazení ikon=1
-
-[32]
-Zobrazení ikon=1
-
-[33]
-Zobrazení ikon=0
-
-[34]
-Zobrazení ikon=1
-
-[35]
-Zobrazení ikon=1
-
-[36]
-Zobrazení ikon=0
-
-[37]
-Zobrazení ikon=1
-
-[38]
-Zobrazení ikon=1
-
-[39]
-Zobrazení ikon=0
-
-[40]
-Zobrazení ikon=1
-
-[41]
-Zobrazení ikon=1
-
-[42]
-Zobrazení ikon=0
-
-[43]
-Zobrazení ikon=1
-
-[44]
-Zobrazení ikon=1
-
-[45]
-Zobrazení ikon=0
-
-[46]
-Zobrazení ikon=1
-
-[47]
-Zobrazení ikon=1
-
-[48]
-Zobrazení ikon=0
-
-[49]
-Zobrazení ikon=1
-
-[50]
-Zobrazení ikon=1
-
-[Nastavení informací]
-NÁZEV=Jan Novák – truhlářství
-ADRESA=Dlouhá 5
-MĚSTO=Žďár nad Sázavou
-PSČ 1=5
-PSČ 2=6
-PSČ 3=7
-PSČ 4=8
-PSŠ 5=9
-IČO=12345678
-DIČ=CZ12345678
 )";
 
-// Per-document settings ("Ukládat část nastavení" 1).
-inline constexpr std::string_view kPerDocumentSettingsFile = R"([Program]
-Top=42
-Left=31
-Width=1001
-Height=702
-Status=1
-
-[Nastavení]
-Poslední soubory=7
-Základ daně=1
-DPH=0
-Automatické ukládání( počet minut )=77
-Automatické ukládání=Aktivováno
-Zavírání programu na ESC=Zrušeno
-Spuštění programu po startu Windows=Aktivováno
-Asociace souborů ( .ucet )=Aktivováno
-Uložení s heslem=Aktivováno
-Ukládat soubory=2
-Ukládat část nastavení=1
-Počet položek =7
-Stav uložení souboru=NE
-Rozepisovat záznamy=Zrušeno
-Vyplňovat automaticky=Zrušeno
-
-[Nápověda]
-Html Help=0
-Win Help=1
-
-[Okno - Náhled]
-První spuštění=Ne
-
-[Vzhled]
-Ikony=2
-
-[Poslední soubory]
-24=soubor 1.ucet
-25=soubor 2.ucet
-26=soubor 3.ucet
-27=soubor 4.ucet
-28=soubor 5.ucet
-29=soubor 6.ucet
-30=soubor 7.ucet
-31=soubor 8.ucet
-32=soubor 9.ucet
-33=soubor 10.ucet
-
-[Zobrazení]
-Poslední soubor 1=0
-Poslední soubor 2=1
-Poslední soubor 3=0
-Poslední soubor 4=0
-Poslední soubor 5=1
-Poslední soubor 6=0
-Poslední soubor 7=0
-Poslední soubor 8=1
-Poslední soubor 9=0
-Poslední soubor 10=0
-panel ( Standardní )=0
-panel ( Formát )=1
-Stavový řádek=0
-panel ( Informace )=1
-Názvy tlačítek=0
-Názvy tlačítek+klávesové zkratky=1
-Velká písmena=1
-Uvítací obrazovka=Zrušeno
-Ikonky v menu=Zrušeno
-Celé jméno souboru=Aktivováno
-Nastavení DPH=Zrušeno
-
-[Nevyplňovat]
-1=1
-2=2
-3=N
-4=Z
-5=v1
-6=v2
-7=v3
-8=v4
-9=v5
-10=v6
-11=v7
-12=v8
-13=v9
-14=v10
-15=v11
-16=v12
-17=v13
-18=v14
-19=v15
-20=v16
-21=v17
-22=v18
-23=v19
-
-[1]
+// The tool bar flags and the firm data.
+inline constexpr std::string_view kSettingsFileTail = R"([1]
 Zobrazení ikon=1
 
 [2]

@@ -103,10 +103,16 @@ std::string withCrLf(std::string_view text) {
 }
 
 TEST_F(ProgramSettingsBytes, EverySettingInItsPlace) {
+  std::string perDocumentHead(kSettingsFileHead);
+  const std::string_view programWide = "Ukládat část nastavení=0\n";
+  perDocumentHead.replace(perDocumentHead.find(programWide), programWide.size(), "Ukládat část nastavení=1\n");
   const struct {
     const char* perDocument;
-    std::string_view golden;
-  } cases[] = {{"0", kProgramWideSettingsFile}, {"1", kPerDocumentSettingsFile}};
+    std::string golden;
+  } cases[] = {
+      {"0", std::string(kSettingsFileHead) + std::string(kSettingsFileColumnLayout) + std::string(kSettingsFileTail)},
+      {"1", perDocumentHead + std::string(kSettingsFileTail)},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.perDocument);
     start();

@@ -35,21 +35,27 @@ class UmaskGuard {
 TEST(SafeFile, WritesNewAndExistingFilesWithTheRightPermissions) {
   UmaskGuard umask(022);
   TempFolder folder;
+  enum class Mode { Default, Private, Exact };
   struct Case {
     const char* name;
     const char* before;  // nullptr: no file yet
     mode_t beforeMode;
-    bool privateFile;
-    mode_t expectedMode;
+    Mode mode;
+    mode_t expectedMode;  // with Mode::Exact also the mode asked for
     std::string content;
   };
   const std::string binary("P\xF8" "ehled\0\r\n", 10);
   const Case cases[] = {
-      {"new.ini", nullptr, 0, false, 0644, binary},
-      {"new-private.ini", nullptr, 0, true, 0600, binary},
-      {"kept.ini", "old", 0640, false, 0640, binary},
-      {"kept-private.ini", "old", 0604, true, 0604, binary},
-      {"emptied.ini", "old content", 0644, false, 0644, ""},
+      {"new.ini", nullptr, 0, Mode::Default, 0644, binary},
+      {"new-private.ini", nullptr, 0, Mode::Private, 0600, binary},
+      {"kept.ini", "old", 0640, Mode::Default, 0640, binary},
+      {"kept-private.ini", "old", 0604, Mode::Private, 0604, binary},
+      {"emptied.ini", "old content", 0644, Mode::Default, 0644, ""},
+      // An exact mode holds for a new file (not reduced by the umask) and
+      // for one it replaces, wider or narrower.
+      {"exact-new.ini", nullptr, 0, Mode::Exact, 0664, binary},
+      {"exact-narrowed.ini", "old", 0644, Mode::Exact, 0600, binary},
+      {"exact-widened.ini", "old", 0600, Mode::Exact, 0666, binary},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,45 +64,20 @@ TEST(SafeFile, WritesNewAndExistingFilesWithTheRightPermissions) {
       TempFolder::write(path, c.before);
       ::chmod(path.c_str(), c.beforeMode);
     }
-    if (c.privateFile)
+    if (c.mode == Mode::Private)
       writeFileReplacing(path, c.content, 0600);
+    else if (c.mode == Mode::Exact)
+      writeFileReplacingWithMode(path, c.content, c.expectedMode);
     else
       writeFileReplacing(path, c.content);
     EXPECT_EQ(TempFolder::read(path), c.content);
     EXPECT_EQ(permissionBits(path), c.expectedMode);
+    EXPECT_EQ(filePermissions(path), c.expectedMode);
   }
+  EXPECT_EQ(filePermissions(folder / "missing.ini"), std::nullopt);
   std::set<std::string> expected;
   for (const Case& c : cases) expected.insert(c.name);
   EXPECT_EQ(folder.entries(), expected);  // no temporary file left over
-}
-
-TEST(SafeFile, AnExactModeHoldsForNewAndReplacedFiles) {
-  UmaskGuard umask(077);
-  TempFolder folder;
-  const struct {
-    const char* name;
-    const char* before;  // nullptr: no file yet
-    mode_t beforeMode;
-    mode_t mode;
-  } cases[] = {
-      {"new.ini", nullptr, 0, 0640},       // not reduced by the umask
-      {"wider.ini", "old", 0644, 0600},    // an existing file is narrowed
-      {"narrower.ini", "old", 0600, 0644},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = folder / c.name;
-    if (c.before != nullptr) {
-      TempFolder::write(path, c.before);
-      ::chmod(path.c_str(), c.beforeMode);
-    }
-    writeFileReplacingWithMode(path, "new", c.mode);
-    EXPECT_EQ(TempFolder::read(path), "new");
-    EXPECT_EQ(permissionBits(path), c.mode);
-    EXPECT_EQ(filePermissions(path), c.mode);
-  }
-  EXPECT_EQ(filePermissions(folder / "missing.ini"), std::nullopt);
-  EXPECT_EQ(folder.entries().size(), std::size(cases));
 }
 
 TEST(SafeFile, WritesBesideTheFileALinkPointsTo) {
