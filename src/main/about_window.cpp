@@ -2,11 +2,11 @@
 
 #include "main/icon_sets.h"
 #include "main/main_window.h"
-#include "main/owned_modal.h"
 #include "main/program_links.h"
 #include "main/thanks_window.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
+#include "platform/ui/modal_run.h"
 #include "platform/ui/tool_button.h"
 
 namespace kvelbor {

@@ -1,8 +1,8 @@
 #include "main/preview_hint_window.h"
 
 #include "main/main_window.h"
-#include "main/owned_modal.h"
 #include "platform/ui/application.h"
+#include "platform/ui/modal_run.h"
 
 namespace kvelbor {
 

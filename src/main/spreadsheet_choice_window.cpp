@@ -1,8 +1,8 @@
 #include "main/spreadsheet_choice_window.h"
 
 #include "main/main_window.h"
-#include "main/owned_modal.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/modal_run.h"
 
 namespace kvelbor {
 

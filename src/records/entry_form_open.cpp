@@ -6,6 +6,7 @@
 #include "main/main_window.h"
 #include "main/window_fields.h"
 #include "platform/ui/application.h"
+#include "platform/ui/modal_run.h"
 #include "records/entry_form.h"
 
 namespace kvelbor {
@@ -18,19 +19,6 @@ constexpr int kAmountLeft = 299;
 constexpr int kAmountTop = 74;
 constexpr int kAmountTitleLeft = 292;
 constexpr int kAmountTitleTop = 46;
-
-// Frees an opened form when its opener is done with it, also when setting
-// it up, preparing or showing it fails.
-class FormRelease {
- public:
-  explicit FormRelease(Form& form) : form_(form) {}
-  ~FormRelease() { form_.destroy(); }
-  FormRelease(const FormRelease&) = delete;
-  FormRelease& operator=(const FormRelease&) = delete;
-
- private:
-  Form& form_;
-};
 
 }  // namespace
 
@@ -52,11 +40,12 @@ TaxBaseEntryForm& createTaxBaseEntryForm(Component& owner, TForm1& main, ColumnS
 
 void setupNewRecordForm(TForm1& main, Form& chooser, ColumnSet set, Side side, const TaxBaseEntryFormSetup& setup) {
   TaxBaseEntryForm& form = createTaxBaseEntryForm(chooser, main, set);
-  const FormRelease release(form);
-  if (setup) setup(form);
-  form.prepareNewRecord(side, chooser);
-  form.showModal();
-  chooser.close();
+  runThenFree(form, [&] {
+    if (setup) setup(form);
+    form.prepareNewRecord(side, chooser);
+    form.showModal();
+    chooser.close();
+  });
 }
 
 void openEditRecordForm(TForm1& main, ColumnSet set, const TaxBaseEntryFormSetup& setup) {
@@ -64,10 +53,11 @@ void openEditRecordForm(TForm1& main, ColumnSet set, const TaxBaseEntryFormSetup
   const auto& grid = namedComponent<StringGrid>(main, columnSetInfo(set).grid);
   if (grid.row() >= recordCount(grid)) return;
   TaxBaseEntryForm& form = createTaxBaseEntryForm(main, main, set);
-  const FormRelease release(form);
-  if (setup) setup(form);
-  form.prepareEdit();
-  form.showModal();
+  runThenFree(form, [&] {
+    if (setup) setup(form);
+    form.prepareEdit();
+    form.showModal();
+  });
 }
 
 // ---------------------------------------------------------------- preparation steps

@@ -3,7 +3,7 @@
 #include "main/main_window.h"
 #include "platform/errors.h"
 #include "platform/ui/application.h"
-#include "records/modal_run.h"
+#include "platform/ui/modal_run.h"
 
 namespace kvelbor {
 
@@ -159,7 +159,7 @@ void OpenTextPresetEditor(TForm1& main) {
   const std::string& order = main.serazenelabel->caption();
   if (order == kSortedOrder) editor.CheckBox1->setChecked(true);
   else if (order == kInsertionOrder) editor.CheckBox1->setChecked(false);
-  runAndFree(editor, [&] { editor.showModal(); });
+  showModalThenFree(editor);
 }
 
 }  // namespace kvelbor

@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
-#include "records/modal_run.h"
+#include "platform/ui/modal_run.h"
 #include "records/text_presets.h"
 
 namespace kvelbor {
@@ -99,7 +99,7 @@ void Teditor::Button1Click(Component*) {
 
 void OpenTextPresetPicker(Form& entryForm, TForm1& main) {
   Teditor& picker = entryForm.make<Teditor>(main, entryForm);
-  runAndFree(picker, [&] {
+  runThenFree(picker, [&] {
     picker.loadPresets();
     picker.showModal();
   });

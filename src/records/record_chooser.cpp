@@ -1,8 +1,8 @@
 #include "records/record_chooser.h"
 
 #include "main/main_window.h"
+#include "platform/ui/modal_run.h"
 #include "records/entry_form_dispatch.h"
-#include "records/modal_run.h"
 
 namespace kvelbor {
 
@@ -73,7 +73,7 @@ void TVyber::openNewRecord(Side side) {
 void OpenRecordChooser(TForm1& main) {
   TVyber& chooser = main.make<TVyber>(main);
   chooser.pocetp->setCaption(main.pocetp->caption());
-  runAndFree(chooser, [&] { chooser.showModal(); });
+  showModalThenFree(chooser);
 }
 
 }  // namespace kvelbor
