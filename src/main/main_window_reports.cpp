@@ -3,7 +3,7 @@
 #include <string>
 
 #include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/window_fields.h"
 #include "platform/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
