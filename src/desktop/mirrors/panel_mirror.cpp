@@ -28,6 +28,9 @@ class PanelMirror : public ControlMirror {
 
  protected:
   std::optional<QPalette::ColorRole> backgroundRole() const override { return QPalette::Window; }
+  // Disabling a panel only stops its clicks: the column headers of an empty
+  // journal keep their coloured captions.
+  bool showsDisabled() const override { return false; }
   QRect placement(const QWidget& container) const override {
     return alignedPlacement(panel_.align(), ControlMirror::placement(container), container.size());
   }
