@@ -1,5 +1,3 @@
-#include <QGroupBox>
-
 #include "desktop/click_area.h"
 #include "desktop/mirrors/mirrors.h"
 #include "platform/ui/panel.h"
@@ -61,34 +59,10 @@ class PanelMirror : public ControlMirror {
   std::optional<std::tuple<platform::Bevel, platform::Bevel, int>> bevels_;
 };
 
-// A frame with a caption around other controls.
-class GroupBoxMirror : public ControlMirror {
- public:
-  GroupBoxMirror(FormWindow& window, platform::GroupBox& box) : ControlMirror(window, box), box_(box) {
-    group_ = new QGroupBox;
-    group_->setFocusPolicy(Qt::NoFocus);
-    setWidget(group_);
-  }
-
- protected:
-  void refreshContent() override {
-    applyIfChanged(caption_, qtCaption(box_.caption()), [&](const QString& c) { group_->setTitle(c); });
-  }
-
- private:
-  platform::GroupBox& box_;
-  QGroupBox* group_;
-  std::optional<QString> caption_;
-};
-
 }  // namespace
 
 std::unique_ptr<ControlMirror> makePanelMirror(FormWindow& window, platform::Panel& panel) {
   return std::make_unique<PanelMirror>(window, panel);
-}
-
-std::unique_ptr<ControlMirror> makeGroupBoxMirror(FormWindow& window, platform::GroupBox& box) {
-  return std::make_unique<GroupBoxMirror>(window, box);
 }
 
 }  // namespace kvelbor::desktop
