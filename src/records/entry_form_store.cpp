@@ -2,8 +2,8 @@
 // the record store, and the record's text handed to the text presets.
 #include <exception>
 
-#include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
 #include "platform/ui/application.h"
 #include "records/entry_checks.h"
 #include "records/entry_fields.h"
@@ -45,13 +45,13 @@ void TaxBaseEntryForm::saveEntry(Side side, bool editing) {
   entry.bank = banka->text();
   entry.account = chosenAccount(nevyplnovatvh->checked(), nevyplnovatvb->checked());
 
-  const EntryResult result = saveRecord(entry, journal(), companion(), windowFieldReader(main_));
+  const EntryResult result = saveRecord(entry, journal(), companion(), windowFieldReader(main_.form()));
   if (result.refusal) {
     reportRefusal(*this, *result.refusal);
     return;
   }
 
-  storeWindowFields(main_, result.totals);
+  storeWindowFields(main_.form(), result.totals);
   main_.markDocumentModified();
   raz->setCaption(std::string(kYes));
   storedFlag_ = kYes;

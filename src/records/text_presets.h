@@ -19,7 +19,7 @@
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 
 inline constexpr const char* kSortedPresetsFile = "Text-seřazený.dat";
 inline constexpr const char* kInsertionPresetsFile = "Text-normál.dat";
@@ -63,10 +63,10 @@ class TextPresetFiles {
 // cannot be written raise nothing here: the message to show comes back, so
 // the caller completes the store first and reports it afterwards with
 // ReportTextPresetFailure.
-[[nodiscard]] std::optional<std::string> FeedTextPreset(TForm1& main, std::string_view text);
+[[nodiscard]] std::optional<std::string> FeedTextPreset(MainWindowPort& main, std::string_view text);
 
 // An error box for a failed feed; nothing when there was no failure.
-void ReportTextPresetFailure(TForm1& main, const std::optional<std::string>& failure);
+void ReportTextPresetFailure(MainWindowPort& main, const std::optional<std::string>& failure);
 // The text of that box for a feed's failure message.
 std::string textPresetFailureText(const std::string& failure);
 
