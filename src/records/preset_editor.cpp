@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/ui/application.h"
 #include "records/modal_run.h"
+#include "records/text_presets.h"
 
 namespace kvelbor {
 
@@ -141,8 +142,7 @@ void Tvkladtextu::FormClose(Component*, CloseAction&) {
   try {
     files_.save(ListBox2->items(), ListBox3->items());
   } catch (const PlatformError& e) {
-    main_.app().messageBox(std::string("Texty záznamů se nepodařilo zapsat.\r") + e.what(), "Chyba",
-                           MessageButtons::Ok, MessageIcon::Error);
+    showTextPresetWarning(main_.app(), std::string("Texty záznamů se nepodařilo zapsat.\r") + e.what());
   }
   main_.serazenelabel->setCaption(CheckBox1->checked() ? kSortedOrder : kInsertionOrder);
   main_.zakazClick();

@@ -77,9 +77,12 @@ std::optional<std::string> FeedTextPreset(TForm1& main, std::string_view text) {
   return failure;
 }
 
+void showTextPresetWarning(Application& app, const std::string& text) {
+  app.messageBox(text, kTextPresetWarningCaption, MessageButtons::Ok, MessageIcon::Warning);
+}
+
 void ReportTextPresetFailure(TForm1& main, const std::optional<std::string>& failure) {
-  if (!failure) return;
-  main.app().messageBox(textPresetFailureText(*failure), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+  if (failure) showTextPresetWarning(main.app(), textPresetFailureText(*failure));
 }
 
 std::string textPresetFailureText(const std::string& failure) {
