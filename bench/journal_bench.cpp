@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "main/column_sets.h"
-#include "main/column_totals.h"
-#include "main/running_balances.h"
-#include "main/zero_fill.h"
+#include "journal/column_sets.h"
+#include "journal/column_totals.h"
+#include "journal/running_balances.h"
+#include "journal/zero_fill.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {

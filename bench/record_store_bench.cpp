@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "main/column_sets.h"
-#include "main/running_balances.h"
+#include "journal/column_sets.h"
+#include "journal/running_balances.h"
 #include "records/record_store.h"
 
 namespace kvelbor {

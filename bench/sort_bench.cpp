@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "main/column_sets.h"
-#include "main/journal_sort.h"
+#include "journal/column_sets.h"
+#include "journal/journal_sort.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 #include "platform/io/value_stream.h"
 #include "platform/text/integer_text.h"
 

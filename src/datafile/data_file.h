@@ -35,7 +35,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/errors.h"
 #include "platform/ui/string_grid.h"
 

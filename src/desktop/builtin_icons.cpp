@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "main/icon_sets.h"
+#include "journal/icon_pictures.h"
 
 namespace kvelbor::desktop {
 namespace {

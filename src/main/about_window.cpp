@@ -3,7 +3,7 @@
 #include "main/icon_sets.h"
 #include "main/main_window.h"
 #include "main/owned_modal.h"
-#include "main/program_links.h"
+#include "journal/program_links.h"
 #include "main/thanks_window.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "main/main_window.h"
-#include "main/program_links.h"
+#include "journal/program_links.h"
 
 namespace kvelbor {
 

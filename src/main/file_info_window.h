@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/file_record_counts.h"
+#include "journal/file_record_counts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"

@@ -7,17 +7,6 @@
 
 namespace kvelbor {
 
-std::string iconPicture(int set, int index) {
-  std::string number = std::to_string(index);
-  if (number.size() < 2) number.insert(0, "0");
-  return "icons/set" + std::to_string(set) + "/" + number + ".png";
-}
-
-void fillIconSet(platform::ImageList& list, int set) {
-  list.clear();
-  for (int i = 0; i < iconSetPictureCount; ++i) list.add(iconPicture(set, i));
-}
-
 void applyIconSet(MainWindowCommands& c, int set) {
   platform::ImageList* images = set == 1 ? c.ImageList1 : set == 2 ? c.ImageList2 : nullptr;
   if (!images) return;

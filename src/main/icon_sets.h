@@ -1,24 +1,12 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-namespace kvelbor::platform {
-class ImageList;
-}
+#include "journal/icon_pictures.h"
 
 namespace kvelbor {
 
 struct MainWindowCommands;
-
-// Each icon set holds one picture per command, numbered alike in both sets.
-inline constexpr int iconSetPictureCount = 37;
-
-// The resource path of picture `index` of icon set 1 or 2: "icons/set1/07.png".
-std::string iconPicture(int set, int index);
-
-// Fills a list with the 37 pictures of icon set 1 or 2.
-void fillIconSet(platform::ImageList& list, int set);
 
 // Gives both tool bars and the main menu the pictures of set 1 (ImageList1)
 // or set 2 (ImageList2). Every button and menu item keeps its picture

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 #include "platform/text/integer_text.h"
 
 namespace kvelbor {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {

@@ -7,8 +7,9 @@
 #include <type_traits>
 
 #include "platform/ui/button.h"
-#include "main/column_sets.h"
-#include "main/window_fields.h"
+#include "journal/column_sets.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
 #include "main/help_router.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/check_box.h"
@@ -43,7 +44,7 @@ using Numbered = std::array<T*, Last + 1>;
 //
 // Operations that other windows need are the click handlers of the hidden
 // command buttons; they take no arguments and act on this state.
-class TForm1 : public platform::Form {
+class TForm1 : public platform::Form, public MainWindowPort {
  public:
   // The window runs its creation step (FormCreate) at the end of the
   // constructor, before the application has taken it, so it is given the
@@ -52,9 +53,11 @@ class TForm1 : public platform::Form {
   TForm1(platform::Application& app, std::string programFolder);
   ~TForm1() override;
 
-  platform::Application& app() const { return app_; }
+  platform::Application& app() const override { return app_; }
   // Where the settings files and the unnamed document live, ending in "/".
-  const std::string& programFolder() const { return programFolder_; }
+  const std::string& programFolder() const override { return programFolder_; }
+  platform::Form& form() override { return *this; }
+  const platform::Form& form() const override { return *this; }
 
   // The menus, pop-up menus, tool bars (with the tax base switch `dan` and
   // the font combo `ComboBox1`) and their pictures.
@@ -351,38 +354,38 @@ class TForm1 : public platform::Form {
   // ------------------------------------------------------------ operations
   // Hidden command buttons: each button's click runs the operation of the
   // same name; other windows may call either.
-  void zakazClick(platform::Component* sender = nullptr);
-  void zakazatbClick(platform::Component* sender = nullptr);
-  void povolitbClick(platform::Component* sender = nullptr);
-  void srsClick(platform::Component* sender = nullptr);
-  void krClick(platform::Component* sender = nullptr);
-  void a1Click(platform::Component* sender = nullptr);
-  void a2Click(platform::Component* sender = nullptr);
-  void a3Click(platform::Component* sender = nullptr);
-  void a4Click(platform::Component* sender = nullptr);
-  void md1Click(platform::Component* sender = nullptr);
-  void md2Click(platform::Component* sender = nullptr);
-  void vyplnbuttonClick(platform::Component* sender = nullptr);
+  void zakazClick(platform::Component* sender = nullptr) override;  // recompute the enabled record commands
+  void zakazatbClick(platform::Component* sender = nullptr);  // disable the whole window but the journals
+  void povolitbClick(platform::Component* sender = nullptr);  // enable the whole window again
+  void srsClick(platform::Component* sender = nullptr) override;  // size the status line panels of the active journal
+  void krClick(platform::Component* sender = nullptr) override;  // sort the active journal again by its stored code
+  void a1Click(platform::Component* sender = nullptr);  // the stored sort of prehled again
+  void a2Click(platform::Component* sender = nullptr);  // the stored sort of prehlednd again
+  void a3Click(platform::Component* sender = nullptr);  // the stored sort of prehledpl again
+  void a4Click(platform::Component* sender = nullptr);  // the stored sort of prehledpln again
+  void md1Click(platform::Component* sender = nullptr);  // date sort, oldest first
+  void md2Click(platform::Component* sender = nullptr);  // date sort, newest first
+  void vyplnbuttonClick(platform::Component* sender = nullptr) override;  // "0" into every empty amount cell
   void nnClick(int n);  // nn1..nn6: the zero fill of item count n + 2
-  void nnnzdClick(platform::Component* sender = nullptr);
-  void nplClick(platform::Component* sender = nullptr);
-  void nplnClick(platform::Component* sender = nullptr);
-  void ph1Click(platform::Component* sender = nullptr);
-  void ph2Click(platform::Component* sender = nullptr);
-  void i1Click(platform::Component* sender = nullptr);
-  void I2Click(platform::Component* sender = nullptr);
-  void i3Click(platform::Component* sender = nullptr);
-  void i4Click(platform::Component* sender = nullptr);
-  void nastavsirkusClick(platform::Component* sender = nullptr);
-  void ikonkyClick(platform::Component* sender = nullptr);
-  void titulekprogramuClick(platform::Component* sender = nullptr);
-  void puoClick(platform::Component* sender = nullptr);
-  void menubuttonClick(platform::Component* sender = nullptr);
-  void onzClick(platform::Component* sender = nullptr);
-  void MEPClick(platform::Component* sender = nullptr);
-  void MEVClick(platform::Component* sender = nullptr);
+  void nnnzdClick(platform::Component* sender = nullptr);  // zero fill of prehlednd
+  void nplClick(platform::Component* sender = nullptr);  // zero fill of prehledpl
+  void nplnClick(platform::Component* sender = nullptr);  // zero fill of prehledpln
+  void ph1Click(platform::Component* sender = nullptr);  // running balances and cash/bank sums over prehled3
+  void ph2Click(platform::Component* sender = nullptr);  // running balances and cash/bank sums over prehled2
+  void i1Click(platform::Component* sender = nullptr);  // info strip of prehled
+  void I2Click(platform::Component* sender = nullptr);  // info strip of prehlednd
+  void i3Click(platform::Component* sender = nullptr);  // info strip of prehledpl
+  void i4Click(platform::Component* sender = nullptr);  // info strip of prehledpln
+  void nastavsirkusClick(platform::Component* sender = nullptr);  // apply the column widths
+  void ikonkyClick(platform::Component* sender = nullptr);  // apply the icon set and menu pictures
+  void titulekprogramuClick(platform::Component* sender = nullptr);  // rebuild the window title
+  void puoClick(platform::Component* sender = nullptr);  // write "Nastavení.ini" and the recent-file lists
+  void menubuttonClick(platform::Component* sender = nullptr);  // rebuild the recent-file menu items
+  void onzClick(platform::Component* sender = nullptr);  // back to the empty unnamed document
+  void MEPClick(platform::Component* sender = nullptr);  // spreadsheet export of the active journal
+  void MEVClick(platform::Component* sender = nullptr);  // spreadsheet export of the all-records listing
   // The change of the tax base switch: shows the active journal.
-  void danChange(platform::Component* sender = nullptr);
+  void danChange(platform::Component* sender = nullptr) override;
 
   // Journal view
   // The journal and the column set that ndph, dan and pocetp choose, if any.
@@ -609,7 +612,7 @@ class TForm1 : public platform::Form {
   // Makes the document the empty unnamed document (onzClick runs it).
   void ResetToNewDocument();
   // Every change of the document's content marks it modified.
-  void markDocumentModified();
+  void markDocumentModified() override;
   // Switches automatic saving on: the next save SpinEdit2 minutes from now.
   // A Timer1 switched on without it counts its minutes from its first tick.
   void startAutomaticSaving();

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "main/column_sets.h"
-#include "main/journal_rows.h"
+#include "journal/column_sets.h"
+#include "journal/journal_rows.h"
 #include "main/main_window.h"
-#include "main/record_deletion.h"
+#include "journal/record_deletion.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
 

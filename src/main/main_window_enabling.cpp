@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "main/command_sets.h"
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 #include "main/main_window.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/tool_button.h"

@@ -1,8 +1,8 @@
 // The events of the four journal grids (row selection, click, double click,
 // keys), the info strip under the journal and the record numbering.
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "main/info_strip.h"
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 #include "main/main_window.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/tool_button.h"

@@ -2,7 +2,7 @@
 // and totals of the main window.
 #include "main/main_window.h"
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 
 namespace kvelbor {
 

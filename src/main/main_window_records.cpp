@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 #include "main/main_window.h"
 #include "platform/ui/menu_item.h"
 #include "records/entry_form_dispatch.h"

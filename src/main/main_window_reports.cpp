@@ -4,7 +4,7 @@
 
 #include "main/main_window.h"
 #include "main/owned_modal.h"
-#include "main/window_fields.h"
+#include "journal/window_fields.h"
 #include "platform/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"

@@ -5,10 +5,10 @@
 #include "main/about_window.h"
 #include "main/donation_window.h"
 #include "main/file_info_window.h"
-#include "main/file_record_counts.h"
+#include "journal/file_record_counts.h"
 #include "main/main_window.h"
 #include "main/owned_modal.h"
-#include "main/program_links.h"
+#include "journal/program_links.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
 

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "main/date_order_chooser.h"
-#include "main/journal_rows.h"
-#include "main/journal_sort.h"
+#include "journal/journal_rows.h"
+#include "journal/journal_sort.h"
 #include "main/main_window.h"
 
 namespace kvelbor {

@@ -1,7 +1,7 @@
 // The hidden state fields of the main window with their initial values.
 #include "main/main_window.h"
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 
 namespace kvelbor {
 

@@ -2,7 +2,7 @@
 #include "main/main_window.h"
 
 #include "main/icon_sets.h"
-#include "main/program_name.h"
+#include "journal/program_name.h"
 #include "main/window_title.h"
 #include "platform/ui/application.h"
 

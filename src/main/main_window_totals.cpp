@@ -1,9 +1,9 @@
 // The amount columns of the main window: the zero fill of the journals and
 // the recomputation of the running balances with the cash and bank totals.
 #include "main/main_window.h"
-#include "main/running_balances.h"
-#include "main/window_fields.h"
-#include "main/zero_fill.h"
+#include "journal/running_balances.h"
+#include "journal/window_fields.h"
+#include "journal/zero_fill.h"
 
 namespace kvelbor {
 

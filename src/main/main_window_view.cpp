@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "main/column_widths.h"
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 #include "main/main_window.h"
 #include "main/status_area.h"
-#include "main/status_line.h"
-#include "main/window_fields.h"
+#include "journal/status_line.h"
+#include "journal/window_fields.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/tool_bar.h"
 

@@ -2,7 +2,7 @@
 // journal's grid, its header panels, band panels and header area.
 #include "main/column_widths.h"
 #include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/window_fields.h"
 
 namespace kvelbor {
 

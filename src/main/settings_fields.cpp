@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "main/colour_settings.h"
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "main/main_window.h"
 #include "main/settings_values.h"
-#include "main/window_fields.h"
+#include "journal/window_fields.h"
 #include "platform/io/ini_file.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/combo_box.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 
 namespace kvelbor {
 

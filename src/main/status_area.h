@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 
 namespace kvelbor {
 

@@ -1,6 +1,6 @@
 #include "main/window_title.h"
 
-#include "main/program_name.h"
+#include "journal/program_name.h"
 
 namespace kvelbor {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "main/journal_rows.h"
-#include "main/main_window.h"
+#include "journal/journal_rows.h"
+#include "journal/main_window_port.h"
 #include "platform/ui/combo_box.h"
 
 namespace kvelbor {
@@ -28,12 +28,12 @@ void runEntryClose(const EntryClose& close) {
       journal.click();
   }
 
-  TForm1& main = close.main;
+  MainWindowPort& main = close.main;
   main.vyplnbuttonClick();
   if (close.reSort) main.krClick();
   main.zakazClick();
   main.srsClick();
-  platform::fire(main.commands.dan->onChange, &close.entryForm);
+  main.danChange(&close.entryForm);
 
   close.entryForm.setCaption(std::string(kEntryClosingCaption));
   if (close.newRecord && close.chooser) close.chooser->close();

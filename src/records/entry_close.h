@@ -13,12 +13,12 @@ class StringGrid;
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 
 inline constexpr std::string_view kEntryClosingCaption = "Program pracuje, prosím čekejte . . .";
 
 struct EntryClose {
-  TForm1& main;
+  MainWindowPort& main;
   platform::StringGrid& journal;  // the journal of the form's column set
   platform::Form& entryForm;
   bool newRecord;             // the form entered a new record (`editace` "NE")

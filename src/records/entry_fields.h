@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 
 namespace kvelbor {
 

@@ -3,8 +3,9 @@
 // cash/bank fill), the keys and the close protocol into the main window.
 #include "records/entry_form.h"
 
-#include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
+#include "platform/ui/label.h"
 #include "platform/ui/application.h"
 #include "records/entry_close.h"
 #include "records/entry_field_rules.h"
@@ -32,7 +33,7 @@ void setEmptyFillable(Edit& field) {
 
 }  // namespace
 
-TaxBaseEntryForm::TaxBaseEntryForm(TForm1& main, ColumnSet set)
+TaxBaseEntryForm::TaxBaseEntryForm(MainWindowPort& main, ColumnSet set)
     : Form(std::string(entryFormVariant(set).formName)),
       main_(main),
       variant_(entryFormVariant(set)),
@@ -298,7 +299,7 @@ void TaxBaseEntryForm::cashRadioClick() { chooseCashBankPart(*hotovost, *banka, 
 void TaxBaseEntryForm::bankRadioClick() { chooseCashBankPart(*banka, *hotovost, test->caption() == kPrepared); }
 
 void TaxBaseEntryForm::h1Click() {
-  const FieldReader field = windowFieldReader(main_);
+  const FieldReader field = windowFieldReader(main_.form());
   for (std::size_t i = 0; i < categories_.size() && i < variant_.categoryDefaultFields.size(); ++i) {
     const Category& c = categories_[i];
     const std::string value = field(variant_.categoryDefaultFields[i]);
@@ -319,7 +320,7 @@ void TaxBaseEntryForm::h2Click() {
   else if (side == kExpenseSide) defaultField = variant_.expenseCashBankDefault;
   else return;
 
-  const std::string value = windowFieldReader(main_)(defaultField);
+  const std::string value = windowFieldReader(main_.form())(defaultField);
   if (value == "1") {
     nevyplnovatvh->setChecked(true);
     setNotFilled(*hotovost);
@@ -341,8 +342,8 @@ void TaxBaseEntryForm::PrijemExit() { fillOnExit(*Prijem, variant_.incomeCashBan
 void TaxBaseEntryForm::VydajeExit() { fillOnExit(*Vydaje, variant_.expenseCashBankDefault); }
 
 void TaxBaseEntryForm::fillOnExit(const Edit& amount, std::string_view defaultField) {
-  if (main_.vyplnlabel->caption() != kAutomaticFillOn) return;
-  const std::string value = windowFieldReader(main_)(defaultField);
+  if (main_.component<platform::Label>("vyplnlabel").caption() != kAutomaticFillOn) return;
+  const std::string value = windowFieldReader(main_.form())(defaultField);
   Edit* target = value == "1" ? banka : value == "2" ? hotovost : nullptr;
   // A part the user (or the record) left unused keeps its "0": the amount
   // goes only where it can be entered.
@@ -350,10 +351,10 @@ void TaxBaseEntryForm::fillOnExit(const Edit& amount, std::string_view defaultFi
   target->setText(amount.text());
 }
 
-bool TaxBaseEntryForm::breakdownOff() const { return main_.rzaznamylabel->caption() == "Zrušeno"; }
+bool TaxBaseEntryForm::breakdownOff() const { return main_.component<platform::Label>("rzaznamylabel").caption() == "Zrušeno"; }
 
 bool TaxBaseEntryForm::oldDocument() const {
-  const std::string& version = main_.verze->caption();
+  const std::string& version = main_.component<platform::Label>("verze").caption();
   return version == "1.0" || version == "1.1, 1.1.1, 1.2";
 }
 
@@ -381,10 +382,10 @@ void TaxBaseEntryForm::FormClose() {
   runEntryClose({main_, journal(), *this, editace->caption() == kNo, raz->caption() != kNo, chooser_});
 }
 
-StringGrid& TaxBaseEntryForm::journal() const { return namedComponent<StringGrid>(main_, setInfo_.grid); }
+StringGrid& TaxBaseEntryForm::journal() const { return namedComponent<StringGrid>(main_.form(), setInfo_.grid); }
 
 StringGrid& TaxBaseEntryForm::companion() const {
-  return namedComponent<StringGrid>(main_, setInfo_.companionGrid);
+  return namedComponent<StringGrid>(main_.form(), setInfo_.companionGrid);
 }
 
 }  // namespace kvelbor

@@ -41,7 +41,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/date_edit.h"
@@ -55,7 +55,7 @@
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 
 // The texts of the hidden state labels.
 inline constexpr std::string_view kIncomeSide = "P";
@@ -78,11 +78,11 @@ class TaxBaseEntryForm : public platform::Form {
     platform::CheckBox* box = nullptr;
   };
 
-  TaxBaseEntryForm(TForm1& main, ColumnSet set);
+  TaxBaseEntryForm(MainWindowPort& main, ColumnSet set);
 
   const EntryFormVariant& variant() const { return variant_; }
   ColumnSet columnSet() const { return variant_.set; }
-  TForm1& mainWindow() const { return main_; }
+  MainWindowPort& mainWindow() const { return main_; }
 
   // ------------------------------------------------------------ components
   platform::Label* Label13 = nullptr;  // "- Příjmy -"
@@ -200,7 +200,7 @@ class TaxBaseEntryForm : public platform::Form {
   // shown and the form stays open as it is.
   void saveEntry(Side side, bool editing);
 
-  TForm1& main_;
+  MainWindowPort& main_;
   const EntryFormVariant& variant_;
   const ColumnSetInfo& setInfo_;
   std::vector<Category> categories_;
@@ -213,7 +213,7 @@ class TaxBaseEntryForm : public platform::Form {
 template <ColumnSet Set>
 class TaxBaseEntryFormOf final : public TaxBaseEntryForm {
  public:
-  explicit TaxBaseEntryFormOf(TForm1& main) : TaxBaseEntryForm(main, Set) {}
+  explicit TaxBaseEntryFormOf(MainWindowPort& main) : TaxBaseEntryForm(main, Set) {}
 };
 using Thlavnizaznam = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase3>;
 using Thlavnizaznamp1 = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase4>;
@@ -224,18 +224,18 @@ using Thlavnizaznamp5 = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase8>;
 using Thlavnizaznampo = TaxBaseEntryFormOf<ColumnSet::PayerTaxBase>;
 
 // Creates the form of a tax-base column set, owned by `owner`.
-TaxBaseEntryForm& createTaxBaseEntryForm(platform::Component& owner, TForm1& main, ColumnSet set);
+TaxBaseEntryForm& createTaxBaseEntryForm(platform::Component& owner, MainWindowPort& main, ColumnSet set);
 
 // The record chooser's setup of a new record: creates the form of the set
 // with the chooser as owner, runs `setup` on it, prepares it for the side,
 // shows it modally, closes the chooser and frees the form.
-void setupNewRecordForm(TForm1& main, platform::Form& chooser, ColumnSet set, Side side,
+void setupNewRecordForm(MainWindowPort& main, platform::Form& chooser, ColumnSet set, Side side,
                         const TaxBaseEntryFormSetup& setup = {});
 
 // The main window's edit command for a tax-base column set: creates the form
 // with the main window as owner, runs `setup` on it, fills it from the
 // journal's current record, shows it modally and frees it; nothing when the
 // journal holds no record. Throws as prepareEdit().
-void openEditRecordForm(TForm1& main, ColumnSet set, const TaxBaseEntryFormSetup& setup = {});
+void openEditRecordForm(MainWindowPort& main, ColumnSet set, const TaxBaseEntryFormSetup& setup = {});
 
 }  // namespace kvelbor

@@ -23,7 +23,7 @@ using platform::Form;
 // stored records feed the presets; a feed that fails is raised for the form
 // to report once the record is stored.
 template <typename F>
-std::function<void(F&)> presetSetup(TForm1& main) {
+std::function<void(F&)> presetSetup(MainWindowPort& main) {
   return [&main](F& form) {
     form.volba->onClick = [&main, &form](Component*) { OpenTextPresetPicker(form, main); };
     form.onFeedTextPreset = [&main](const std::string& text) {
@@ -33,26 +33,26 @@ std::function<void(F&)> presetSetup(TForm1& main) {
   };
 }
 
-void openNewTaxBase(TForm1& main, Form& chooser, ColumnSet set, Side side) {
+void openNewTaxBase(MainWindowPort& main, Form& chooser, ColumnSet set, Side side) {
   setupNewRecordForm(main, chooser, set, side, presetSetup<TaxBaseEntryForm>(main));
 }
 
-void openEditTaxBase(TForm1& main, ColumnSet set) { openEditRecordForm(main, set, presetSetup<TaxBaseEntryForm>(main)); }
+void openEditTaxBase(MainWindowPort& main, ColumnSet set) { openEditRecordForm(main, set, presetSetup<TaxBaseEntryForm>(main)); }
 
 template <typename F>
-void openNewNonTax(TForm1& main, Form& chooser, ColumnSet, Side side) {
+void openNewNonTax(MainWindowPort& main, Form& chooser, ColumnSet, Side side) {
   F::openNewRecord(main, chooser, side, presetSetup<NonTaxEntryForm>(main));
 }
 
 template <typename F>
-void openEditNonTax(TForm1& main, ColumnSet) {
+void openEditNonTax(MainWindowPort& main, ColumnSet) {
   F::openEditRecord(main, presetSetup<NonTaxEntryForm>(main));
 }
 
 struct EntryFormOpeners {
   ColumnSet set;
-  void (*openNew)(TForm1& main, platform::Form& chooser, ColumnSet set, Side side);
-  void (*openEdit)(TForm1& main, ColumnSet set);
+  void (*openNew)(MainWindowPort& main, platform::Form& chooser, ColumnSet set, Side side);
+  void (*openEdit)(MainWindowPort& main, ColumnSet set);
 };
 
 // Every column set with the openers of its entry form, in dispatch order.
@@ -79,11 +79,11 @@ const EntryFormOpeners& openersOf(ColumnSet set) { return kOpeners.at(static_cas
 
 }  // namespace
 
-void OpenNewRecordForm(TForm1& main, platform::Form& chooser, ColumnSet set, Side side) {
+void OpenNewRecordForm(MainWindowPort& main, platform::Form& chooser, ColumnSet set, Side side) {
   openersOf(set).openNew(main, chooser, set, side);
 }
 
-void OpenEditRecordForm(TForm1& main, ColumnSet set) {
+void OpenEditRecordForm(MainWindowPort& main, ColumnSet set) {
   openersOf(set).openEdit(main, set);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 
 namespace kvelbor::platform {
 class Form;
@@ -8,7 +8,7 @@ class Form;
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 
 // The entry form of each column set, in one table. Each form prepares
 // itself: for a new record of a side, owned by the record chooser, which it
@@ -20,11 +20,11 @@ class TForm1;
 
 // A new record of the side in the entry form of the set, from the chooser.
 // Returns after the form has closed.
-void OpenNewRecordForm(TForm1& main, platform::Form& chooser, ColumnSet set, Side side);
+void OpenNewRecordForm(MainWindowPort& main, platform::Form& chooser, ColumnSet set, Side side);
 
 // The current record of the set's journal in its entry form. Returns after
 // the form has closed. A date cell that is not a date raises the platform's
 // ConversionError and shows nothing.
-void OpenEditRecordForm(TForm1& main, ColumnSet set);
+void OpenEditRecordForm(MainWindowPort& main, ColumnSet set);
 
 }  // namespace kvelbor

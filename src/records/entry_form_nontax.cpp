@@ -1,7 +1,8 @@
 #include "records/entry_form_nontax.h"
 
-#include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
+#include "platform/ui/spin_edit.h"
 #include "platform/text/dates.h"
 #include "platform/text/integer_text.h"
 #include "platform/ui/application.h"
@@ -81,7 +82,7 @@ Edit& NonTaxEntryForm::amountField(std::string name, int left, int top, int widt
   return edit;
 }
 
-NonTaxEntryForm::NonTaxEntryForm(TForm1& main, ColumnSet set, std::string name, const Geometry& g)
+NonTaxEntryForm::NonTaxEntryForm(MainWindowPort& main, ColumnSet set, std::string name, const Geometry& g)
     : Form(std::move(name)), main_(main), set_(set) {
   setBorderStyle(BorderStyle::ToolWindow);
   setPosition(FormPosition::ScreenCenter);
@@ -161,10 +162,10 @@ NonTaxEntryForm::NonTaxEntryForm(TForm1& main, ColumnSet set, std::string name, 
 }
 
 StringGrid& NonTaxEntryForm::journal() const {
-  return namedComponent<StringGrid>(main_, columnSetInfo(set_).grid);
+  return namedComponent<StringGrid>(main_.form(), columnSetInfo(set_).grid);
 }
 
-std::string NonTaxEntryForm::mainCaption(std::string_view name) const { return windowFieldReader(main_)(name); }
+std::string NonTaxEntryForm::mainCaption(std::string_view name) const { return windowFieldReader(main_.form())(name); }
 
 bool NonTaxEntryForm::prepared() const { return test->caption() == "ok"; }
 
@@ -173,7 +174,7 @@ void NonTaxEntryForm::prepareNewRecordFrame(Side side, Form* chooser) {
   const bool income = side == Side::Income;
   datum->setDate(main_.app().today());
   cdokladu->setText({});
-  Text->setMaxLength(main_.ns[19]->value());
+  Text->setMaxLength(main_.component<platform::SpinEdit>("ns19").value());
   Text->setText({});
   Label13->setVisible(income);
   Label14->setVisible(!income);
@@ -198,7 +199,7 @@ void NonTaxEntryForm::copyRecordFrame(int row) {
   datumtext->setVisible(true);
   datumtext->setText(grid.cell(1, row));
   cdokladu->setText(grid.cell(2, row));
-  Text->setMaxLength(main_.ns[19]->value());
+  Text->setMaxLength(main_.component<platform::SpinEdit>("ns19").value());
   Text->setText(grid.cell(3, row));
 }
 
@@ -265,7 +266,7 @@ void NonTaxEntryForm::applyEditedRecord(Side side) {
 }
 
 void NonTaxEntryForm::completeRecord(const EntryOutcome& outcome) {
-  storeWindowFields(main_, outcome.totals);
+  storeWindowFields(main_.form(), outcome.totals);
   std::optional<std::string> presetFailure;
   if (onFeedTextPreset) {
     try {

@@ -30,7 +30,7 @@
 #include <optional>
 #include <string>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/edit.h"
@@ -42,7 +42,7 @@
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 class NonTaxEntryForm;
 
 // What an opener sets on a form before showing it: the preset button's
@@ -119,9 +119,9 @@ class NonTaxEntryForm : public platform::Form {
  protected:
   // Creation (the form's FormCreate): the date today, the stored flag and
   // `raz` "NE".
-  NonTaxEntryForm(TForm1& main, ColumnSet set, std::string name, const Geometry& geometry);
+  NonTaxEntryForm(MainWindowPort& main, ColumnSet set, std::string name, const Geometry& geometry);
 
-  TForm1& main() const { return main_; }
+  MainWindowPort& main() const { return main_; }
   ColumnSet columnSet() const { return set_; }
   // The form's caption, heading, command buttons, record number, empty
   // fields and text length for a new record; the chooser closes with it.
@@ -162,7 +162,7 @@ class NonTaxEntryForm : public platform::Form {
   void confirmNewRecord(Side side);
   void applyEditedRecord(Side side);
 
-  TForm1& main_;
+  MainWindowPort& main_;
   ColumnSet set_;
   bool stored_ = false;
   platform::Form* chooser_ = nullptr;
@@ -173,7 +173,7 @@ class NonTaxEntryForm : public platform::Form {
 // dispatch of the record chooser and the edit command takes: the form of
 // ColumnSet::NonPayerNonTax or ColumnSet::PayerNonTax (any other set opens
 // nothing), without an EntryFormSetup.
-void OpenNewNonTaxRecordForm(TForm1& main, platform::Form& chooser, ColumnSet set, Side side);
-void OpenEditNonTaxRecordForm(TForm1& main, ColumnSet set);
+void OpenNewNonTaxRecordForm(MainWindowPort& main, platform::Form& chooser, ColumnSet set, Side side);
+void OpenEditNonTaxRecordForm(MainWindowPort& main, ColumnSet set);
 
 }  // namespace kvelbor

@@ -1,7 +1,7 @@
 #include "records/entry_form_nontax_nonpayer.h"
 
-#include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
 #include "records/entry_field_rules.h"
 
 namespace kvelbor {
@@ -34,7 +34,7 @@ std::vector<const AmountColumn*> sideColumns(Side side) {
 
 }  // namespace
 
-Thlavnizaznamnd::Thlavnizaznamnd(TForm1& main)
+Thlavnizaznamnd::Thlavnizaznamnd(MainWindowPort& main)
     : NonTaxEntryForm(main, ColumnSet::NonPayerNonTax, "hlavnizaznamnd", kGeometry) {
   Label7 = &fieldTitle("Label7", "Peněžní vklady", 178, 110, 135);
   Prijem = &amountField("Prijem", 185, 138, 121);
@@ -53,13 +53,13 @@ Thlavnizaznamnd::Thlavnizaznamnd(TForm1& main)
   h1->onClick = [this](Component* sender) { h1Click(sender); };
 }
 
-void Thlavnizaznamnd::openNewRecord(TForm1& main, Form& chooser, Side side, const EntryFormSetup& setup) {
+void Thlavnizaznamnd::openNewRecord(MainWindowPort& main, Form& chooser, Side side, const EntryFormSetup& setup) {
   Thlavnizaznamnd& form = chooser.make<Thlavnizaznamnd>(main);
   showPrepared(form, [&] { form.prepareNewRecord(side, &chooser); }, setup);
 }
 
-void Thlavnizaznamnd::openEditRecord(TForm1& main, const EntryFormSetup& setup) {
-  Thlavnizaznamnd& form = main.make<Thlavnizaznamnd>(main);
+void Thlavnizaznamnd::openEditRecord(MainWindowPort& main, const EntryFormSetup& setup) {
+  Thlavnizaznamnd& form = main.form().make<Thlavnizaznamnd>(main);
   showPrepared(form, [&] { form.prepareEdit(); }, setup);
 }
 
@@ -129,7 +129,7 @@ void Thlavnizaznamnd::notFilledRule(Edit& off, Edit& on) {
 void Thlavnizaznamnd::h1Click(Component*) {
   const std::string side = zjisti->caption();
   if (side != "P" && side != "V") return;
-  const std::string entryDefault = (side == "P" ? main().nz[16] : main().nz[17])->caption();
+  const std::string entryDefault = main().component<Label>(side == "P" ? "nz16" : "nz17").caption();
   if (entryDefault == "1") {
     nevyplnovatv1Click();
   } else if (entryDefault == "2") {
@@ -159,11 +159,11 @@ NonPayerNonTaxEntry Thlavnizaznamnd::entry(Side side) const {
 }
 
 EntryOutcome Thlavnizaznamnd::storeRecord(Side side) {
-  return storeNonPayerNonTaxRecord(entry(side), journal(), windowFieldReader(main()));
+  return storeNonPayerNonTaxRecord(entry(side), journal(), windowFieldReader(main().form()));
 }
 
 EntryOutcome Thlavnizaznamnd::applyRecord(Side side, int row) {
-  return applyNonPayerNonTaxRecord(entry(side), journal(), row, windowFieldReader(main()));
+  return applyNonPayerNonTaxRecord(entry(side), journal(), row, windowFieldReader(main().form()));
 }
 
 void Thlavnizaznamnd::emptyEntryFields() {

@@ -13,17 +13,17 @@ namespace kvelbor {
 
 class Thlavnizaznamnd : public NonTaxEntryForm {
  public:
-  explicit Thlavnizaznamnd(TForm1& main);
+  explicit Thlavnizaznamnd(MainWindowPort& main);
 
   // The record chooser's setup routine: creates the form owned by the
   // chooser, prepares it for a new record of the side, shows it modally,
   // frees it and closes the chooser.
-  static void openNewRecord(TForm1& main, platform::Form& chooser, Side side, const EntryFormSetup& setup = {});
+  static void openNewRecord(MainWindowPort& main, platform::Form& chooser, Side side, const EntryFormSetup& setup = {});
   // The edit command's opener: creates the form owned by the main window,
   // prepares it from the journal's current record, shows it modally and
   // frees it. A date cell that is not a date raises the platform's
   // ConversionError and nothing is shown.
-  static void openEditRecord(TForm1& main, const EntryFormSetup& setup = {});
+  static void openEditRecord(MainWindowPort& main, const EntryFormSetup& setup = {});
 
   // Prepares a created form (openNewRecord and openEditRecord run these).
   // A new record: empty fields with the side's column titles, the entry

@@ -5,12 +5,12 @@
 
 namespace kvelbor {
 
-void OpenNewNonTaxRecordForm(TForm1& main, platform::Form& chooser, ColumnSet set, Side side) {
+void OpenNewNonTaxRecordForm(MainWindowPort& main, platform::Form& chooser, ColumnSet set, Side side) {
   if (set == ColumnSet::NonPayerNonTax) Thlavnizaznamnd::openNewRecord(main, chooser, side);
   if (set == ColumnSet::PayerNonTax) Thlavnizaznampn::openNewRecord(main, chooser, side);
 }
 
-void OpenEditNonTaxRecordForm(TForm1& main, ColumnSet set) {
+void OpenEditNonTaxRecordForm(MainWindowPort& main, ColumnSet set) {
   if (set == ColumnSet::NonPayerNonTax) Thlavnizaznamnd::openEditRecord(main);
   if (set == ColumnSet::PayerNonTax) Thlavnizaznampn::openEditRecord(main);
 }

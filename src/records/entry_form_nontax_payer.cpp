@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
 #include "records/entry_field_rules.h"
 
 namespace kvelbor {
@@ -70,7 +70,7 @@ RadioButton& chooseRadio(Form& form, std::string name, int left, int top, int wi
 
 }  // namespace
 
-Thlavnizaznampn::Thlavnizaznampn(TForm1& main)
+Thlavnizaznampn::Thlavnizaznampn(MainWindowPort& main)
     : NonTaxEntryForm(main, ColumnSet::PayerNonTax, "hlavnizaznampn", kGeometry) {
   Label7 = &fieldTitle("Label7", "Peněžní vklady", kAmountTitleLeft, 46, 135);
   Prijem = &amountField("Prijem", kAmountLeft, 74, 121);
@@ -110,13 +110,13 @@ Thlavnizaznampn::Thlavnizaznampn(TForm1& main)
   h1->onClick = [this](Component* sender) { h1Click(sender); };
 }
 
-void Thlavnizaznampn::openNewRecord(TForm1& main, Form& chooser, Side side, const EntryFormSetup& setup) {
+void Thlavnizaznampn::openNewRecord(MainWindowPort& main, Form& chooser, Side side, const EntryFormSetup& setup) {
   Thlavnizaznampn& form = chooser.make<Thlavnizaznampn>(main);
   showPrepared(form, [&] { form.prepareNewRecord(side, &chooser); }, setup);
 }
 
-void Thlavnizaznampn::openEditRecord(TForm1& main, const EntryFormSetup& setup) {
-  Thlavnizaznampn& form = main.make<Thlavnizaznampn>(main);
+void Thlavnizaznampn::openEditRecord(MainWindowPort& main, const EntryFormSetup& setup) {
+  Thlavnizaznampn& form = main.form().make<Thlavnizaznampn>(main);
   showPrepared(form, [&] { form.prepareEdit(); }, setup);
 }
 
@@ -239,7 +239,7 @@ void Thlavnizaznampn::zruseniClick(Component*) {
 
 void Thlavnizaznampn::h1Click(Component*) {
   const Side side = formSide();
-  const std::string entryDefault = (side == Side::Income ? main().nz[18] : main().nz[19])->caption();
+  const std::string entryDefault = main().component<Label>(side == Side::Income ? "nz18" : "nz19").caption();
   const int categories = static_cast<int>(sideRadios(side).size());
   if (entryDefault.size() != 1 || entryDefault[0] < '0' || entryDefault[0] > '9') return;
   const int k = entryDefault[0] - '0';
@@ -260,11 +260,11 @@ PayerNonTaxEntry Thlavnizaznampn::entry(Side side) const {
 }
 
 EntryOutcome Thlavnizaznampn::storeRecord(Side side) {
-  return storePayerNonTaxRecord(entry(side), journal(), windowFieldReader(main()));
+  return storePayerNonTaxRecord(entry(side), journal(), windowFieldReader(main().form()));
 }
 
 EntryOutcome Thlavnizaznampn::applyRecord(Side side, int row) {
-  return applyPayerNonTaxRecord(entry(side), journal(), row, windowFieldReader(main()));
+  return applyPayerNonTaxRecord(entry(side), journal(), row, windowFieldReader(main().form()));
 }
 
 void Thlavnizaznampn::emptyEntryFields() {

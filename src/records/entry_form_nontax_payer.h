@@ -20,11 +20,11 @@ namespace kvelbor {
 
 class Thlavnizaznampn : public NonTaxEntryForm {
  public:
-  explicit Thlavnizaznampn(TForm1& main);
+  explicit Thlavnizaznampn(MainWindowPort& main);
 
   // As Thlavnizaznamnd::openNewRecord and openEditRecord.
-  static void openNewRecord(TForm1& main, platform::Form& chooser, Side side, const EntryFormSetup& setup = {});
-  static void openEditRecord(TForm1& main, const EntryFormSetup& setup = {});
+  static void openNewRecord(MainWindowPort& main, platform::Form& chooser, Side side, const EntryFormSetup& setup = {});
+  static void openEditRecord(MainWindowPort& main, const EntryFormSetup& setup = {});
 
   // A new record: the side's fields empty under its column titles, the
   // entry default `nz18` (income) or `nz19` (expense) applied; an income

@@ -2,9 +2,10 @@
 // record chooser, for an edit from the main window's current record.
 #include <string>
 
-#include "main/journal_rows.h"
-#include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/journal_rows.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
+#include "platform/ui/spin_edit.h"
 #include "platform/ui/application.h"
 #include "records/entry_form.h"
 
@@ -34,7 +35,7 @@ class FormRelease {
 
 }  // namespace
 
-TaxBaseEntryForm& createTaxBaseEntryForm(Component& owner, TForm1& main, ColumnSet set) {
+TaxBaseEntryForm& createTaxBaseEntryForm(Component& owner, MainWindowPort& main, ColumnSet set) {
   switch (set) {
     case ColumnSet::NonPayerTaxBase3: return owner.make<Thlavnizaznam>(main);
     case ColumnSet::NonPayerTaxBase4: return owner.make<Thlavnizaznamp1>(main);
@@ -50,7 +51,7 @@ TaxBaseEntryForm& createTaxBaseEntryForm(Component& owner, TForm1& main, ColumnS
   throw std::logic_error("unreachable");
 }
 
-void setupNewRecordForm(TForm1& main, Form& chooser, ColumnSet set, Side side, const TaxBaseEntryFormSetup& setup) {
+void setupNewRecordForm(MainWindowPort& main, Form& chooser, ColumnSet set, Side side, const TaxBaseEntryFormSetup& setup) {
   TaxBaseEntryForm& form = createTaxBaseEntryForm(chooser, main, set);
   const FormRelease release(form);
   if (setup) setup(form);
@@ -59,11 +60,11 @@ void setupNewRecordForm(TForm1& main, Form& chooser, ColumnSet set, Side side, c
   chooser.close();
 }
 
-void openEditRecordForm(TForm1& main, ColumnSet set, const TaxBaseEntryFormSetup& setup) {
+void openEditRecordForm(MainWindowPort& main, ColumnSet set, const TaxBaseEntryFormSetup& setup) {
   // Only a record can be edited; the spare row of an empty journal is none.
-  const auto& grid = namedComponent<StringGrid>(main, columnSetInfo(set).grid);
+  const auto& grid = namedComponent<StringGrid>(main.form(), columnSetInfo(set).grid);
   if (grid.row() >= recordCount(grid)) return;
-  TaxBaseEntryForm& form = createTaxBaseEntryForm(main, main, set);
+  TaxBaseEntryForm& form = createTaxBaseEntryForm(main.form(), main, set);
   const FormRelease release(form);
   if (setup) setup(form);
   form.prepareEdit();
@@ -128,7 +129,7 @@ void TaxBaseEntryForm::placeVolba(const Form& chooser) {
 }
 
 void TaxBaseEntryForm::copyTitles(Side side, bool fromHeaderPanels) {
-  const FieldReader field = windowFieldReader(main_);
+  const FieldReader field = windowFieldReader(main_.form());
   const auto titleOf = [&](int column) {
     const AmountColumn* c = findAmountColumn(setInfo_, column);
     return c ? field(fromHeaderPanels ? c->headerPanel : c->titleField) : std::string();
@@ -149,7 +150,7 @@ void TaxBaseEntryForm::prepareNewRecord(Side side, Form& chooser) {
   chooser_ = &chooser;
   datum->setDate(main_.app().today());
   for (Edit* field : {Vydaje, Prijem, cdokladu}) field->setText({});
-  Text->setMaxLength(main_.ns[19]->value());
+  Text->setMaxLength(main_.component<platform::SpinEdit>("ns19").value());
   Text->setText({});
   cislo->setCaption(std::to_string(journal().rowCount()));
 
@@ -201,7 +202,7 @@ void TaxBaseEntryForm::prepareEdit() {
       categoryColumns(side).empty() ? variant_.expenseCategoryColumns : categoryColumns(side);
   for (std::size_t i = 0; i < categories_.size() && i < filled.size(); ++i)
     categories_[i].field->setText(cell(filled[i]));
-  Text->setMaxLength(main_.ns[19]->value());
+  Text->setMaxLength(main_.component<platform::SpinEdit>("ns19").value());
   Text->setText(cell(3));
   cdokladu->setText(cell(2));
   cislo->setCaption(cell(0));

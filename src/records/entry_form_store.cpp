@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
 #include "platform/ui/application.h"
 #include "records/entry_checks.h"
 #include "records/entry_fields.h"
@@ -48,13 +48,13 @@ void TaxBaseEntryForm::saveEntry(Side side, bool editing) {
   entry.bank = banka->text();
   entry.account = chosenAccount(nevyplnovatvh->checked(), nevyplnovatvb->checked());
 
-  const EntryResult result = saveRecord(entry, journal(), companion(), windowFieldReader(main_));
+  const EntryResult result = saveRecord(entry, journal(), companion(), windowFieldReader(main_.form()));
   if (result.refusal) {
     reportRefusal(*this, *result.refusal);
     return;
   }
 
-  storeWindowFields(main_, result.totals);
+  storeWindowFields(main_.form(), result.totals);
   main_.markDocumentModified();
   raz->setCaption(std::string(kYes));
   storedFlag_ = kYes;

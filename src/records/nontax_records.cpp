@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 #include "platform/text/dates.h"
 #include "platform/text/decimal.h"
 

@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/string_grid.h"
 #include "records/entry_checks.h"
 #include "records/entry_fields.h"

@@ -1,6 +1,8 @@
 #include "records/preset_editor.h"
 
-#include "main/main_window.h"
+#include "journal/main_window_port.h"
+#include "platform/ui/spin_edit.h"
+#include "platform/ui/label.h"
 #include "platform/errors.h"
 #include "platform/ui/application.h"
 #include "records/modal_run.h"
@@ -17,7 +19,7 @@ constexpr const char* kInsertionOrder = "NE";
 
 }  // namespace
 
-Tvkladtextu::Tvkladtextu(TForm1& main) : Form("vkladtextu"), main_(main), files_(main.programFolder()) {
+Tvkladtextu::Tvkladtextu(MainWindowPort& main) : Form("vkladtextu"), main_(main), files_(main.programFolder()) {
   setCaption("Editor textů v záznamech");
   setBorderStyle(BorderStyle::ToolWindow);
   setFormStyle(FormStyle::StayOnTop);
@@ -144,7 +146,7 @@ void Tvkladtextu::FormClose(Component*, CloseAction&) {
   } catch (const PlatformError& e) {
     showTextPresetWarning(main_.app(), std::string("Texty záznamů se nepodařilo zapsat.\r") + e.what());
   }
-  main_.serazenelabel->setCaption(CheckBox1->checked() ? kSortedOrder : kInsertionOrder);
+  main_.component<platform::Label>("serazenelabel").setCaption(CheckBox1->checked() ? kSortedOrder : kInsertionOrder);
   main_.zakazClick();
 }
 
@@ -153,10 +155,10 @@ void Tvkladtextu::showChosenList() {
   ListBox1->items().assign(chosen->items().items());
 }
 
-void OpenTextPresetEditor(TForm1& main) {
-  Tvkladtextu& editor = main.make<Tvkladtextu>(main);
-  editor.Edit1->setMaxLength(main.ns[19]->maxValue());
-  const std::string& order = main.serazenelabel->caption();
+void OpenTextPresetEditor(MainWindowPort& main) {
+  Tvkladtextu& editor = main.form().make<Tvkladtextu>(main);
+  editor.Edit1->setMaxLength(main.component<platform::SpinEdit>("ns19").maxValue());
+  const std::string& order = main.component<platform::Label>("serazenelabel").caption();
   if (order == kSortedOrder) editor.CheckBox1->setChecked(true);
   else if (order == kInsertionOrder) editor.CheckBox1->setChecked(false);
   runAndFree(editor, [&] { editor.showModal(); });

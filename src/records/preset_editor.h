@@ -11,7 +11,7 @@
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 
 // The record text preset editor "Editor textů v záznamech": the user adds
 // texts, removes one or all, and chooses whether the presets are offered in
@@ -20,7 +20,7 @@ class TForm1;
 // closed it; the order switch then goes to the main window's serazenelabel.
 class Tvkladtextu : public platform::Form {
  public:
-  explicit Tvkladtextu(TForm1& main);
+  explicit Tvkladtextu(MainWindowPort& main);
 
   platform::Label* Label1 = nullptr;
   platform::Edit* Edit1 = nullptr;        // the text to insert
@@ -50,13 +50,13 @@ class Tvkladtextu : public platform::Form {
   // ListBox1 becomes a copy of the list the order switch chooses.
   void showChosenList();
 
-  TForm1& main_;
+  MainWindowPort& main_;
   TextPresetFiles files_;
 };
 
 // The main window's command "Editor textů v záznamech": the editor with the
 // longest record text the settings allow as its input limit and the order
 // switch from serazenelabel, shown modally and freed after it has closed.
-void OpenTextPresetEditor(TForm1& main);
+void OpenTextPresetEditor(MainWindowPort& main);
 
 }  // namespace kvelbor

@@ -1,7 +1,8 @@
 #include "records/preset_picker.h"
 
-#include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
+#include "platform/ui/spin_edit.h"
 #include "platform/errors.h"
 #include "platform/io/safe_file.h"
 #include "platform/text/cp1250.h"
@@ -26,7 +27,7 @@ std::string firstCharacters(const std::string& text, int count) {
 
 }  // namespace
 
-Teditor::Teditor(TForm1& main, Form& target) : Form("editor"), main_(main), target_(target) {
+Teditor::Teditor(MainWindowPort& main, Form& target) : Form("editor"), main_(main), target_(target) {
   setCaption("Editor textů v záznamech");
   setBorderStyle(BorderStyle::ToolWindow);
   setPosition(FormPosition::ScreenCenter);
@@ -66,7 +67,7 @@ void Teditor::loadPresets() {
   StringList& list = ListBox1->items();
   list.clear();
   const TextPresetFiles files(main_.programFolder());
-  const std::string& order = main_.serazenelabel->caption();
+  const std::string& order = main_.component<platform::Label>("serazenelabel").caption();
   std::string path;
   if (order == "ANO") {
     ListBox1->setSorted(true);
@@ -89,7 +90,7 @@ void Teditor::Button1Click(Component*) {
   if (ListBox1->itemIndex() < 0) throw PlatformError("Text není označen");
 
   Edit& text = namedComponent<Edit>(target_, "Text");
-  text.setText(firstCharacters(ListBox1->items().selectedText(), main_.ns[19]->value()));
+  text.setText(firstCharacters(ListBox1->items().selectedText(), main_.component<platform::SpinEdit>("ns19").value()));
   text.setSelStart(text.length());
   // An edited record has its date in datumtext, a new one in datum.
   const bool editing = namedComponent<Label>(target_, "editace").caption() != "NE";
@@ -97,7 +98,7 @@ void Teditor::Button1Click(Component*) {
   close();
 }
 
-void OpenTextPresetPicker(Form& entryForm, TForm1& main) {
+void OpenTextPresetPicker(Form& entryForm, MainWindowPort& main) {
   Teditor& picker = entryForm.make<Teditor>(main, entryForm);
   runAndFree(picker, [&] {
     picker.loadPresets();

@@ -7,7 +7,7 @@
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 
 // The record text preset picker "Editor textů v záznamech", opened by the
 // small button beside the "Text" title of an entry form. It lists the presets
@@ -17,7 +17,7 @@ class TForm1;
 class Teditor : public platform::Form {
  public:
   // target: the entry form whose Text field takes the pick.
-  Teditor(TForm1& main, platform::Form& target);
+  Teditor(MainWindowPort& main, platform::Form& target);
 
   platform::ListBox* ListBox1 = nullptr;  // the presets
   platform::Panel* Panel1 = nullptr;      // separator line
@@ -32,12 +32,12 @@ class Teditor : public platform::Form {
   void Button1Click(platform::Component* sender = nullptr);
 
  private:
-  TForm1& main_;
+  MainWindowPort& main_;
   platform::Form& target_;
 };
 
 // The entry forms' volbaClick: the picker over the entry form, shown modally
 // and freed after it has closed.
-void OpenTextPresetPicker(platform::Form& entryForm, TForm1& main);
+void OpenTextPresetPicker(platform::Form& entryForm, MainWindowPort& main);
 
 }  // namespace kvelbor

@@ -1,14 +1,15 @@
 #include "records/record_chooser.h"
 
-#include "main/main_window.h"
+#include "journal/main_window_port.h"
 #include "records/entry_form_dispatch.h"
 #include "records/modal_run.h"
+#include "platform/ui/combo_box.h"
 
 namespace kvelbor {
 
 using namespace platform;
 
-TVyber::TVyber(TForm1& main) : Form("Vyber"), main_(main) {
+TVyber::TVyber(MainWindowPort& main) : Form("Vyber"), main_(main) {
   // The title stands in the middle of the caption bar.
   setCaption("               Výběr záznamu              ");
   setBorderStyle(BorderStyle::NoIcons);
@@ -57,22 +58,22 @@ void TVyber::vydajebuttonClick(Component*) { openNewRecord(Side::Expense); }
 
 void TVyber::zrusitvyberClick(Component*) {
   main_.zakazClick();
-  fire(main_.commands.dan->onChange, this);
+  main_.danChange(this);
   close();
 }
 
 void TVyber::openNewRecord(Side side) {
   const std::optional<ColumnSet> set =
-      columnSetFor(main_.ndph->caption(), main_.commands.dan->itemIndex(), pocetp->caption());
+      columnSetFor(main_.component<platform::Label>("ndph").caption(), main_.component<platform::ComboBox>("dan").itemIndex(), pocetp->caption());
   if (!set) return;
   OpenNewRecordForm(main_, *this, *set, side);
   // The entry form's close has closed the chooser already; closing twice is harmless.
   close();
 }
 
-void OpenRecordChooser(TForm1& main) {
-  TVyber& chooser = main.make<TVyber>(main);
-  chooser.pocetp->setCaption(main.pocetp->caption());
+void OpenRecordChooser(MainWindowPort& main) {
+  TVyber& chooser = main.form().make<TVyber>(main);
+  chooser.pocetp->setCaption(main.component<platform::Label>("pocetp").caption());
   runAndFree(chooser, [&] { chooser.showModal(); });
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 
 // The record chooser "Výběr záznamu": every new record starts here. The
 // user answers whether it is an income or an expense; the chooser then opens
@@ -17,7 +17,7 @@ class TForm1;
 // set leave it open.
 class TVyber : public platform::Form {
  public:
-  explicit TVyber(TForm1& main);
+  explicit TVyber(MainWindowPort& main);
 
   platform::Button* prijembutton = nullptr;  // "- &Příjmy -"
   platform::Button* vydajebutton = nullptr;  // "- &Výdaje -"
@@ -38,11 +38,11 @@ class TVyber : public platform::Form {
   // chooser's own item count.
   void openNewRecord(Side side);
 
-  TForm1& main_;
+  MainWindowPort& main_;
 };
 
 // The main window's command "Nový záznam": a chooser for the main window's
 // item count, shown modally and freed after it has closed.
-void OpenRecordChooser(TForm1& main);
+void OpenRecordChooser(MainWindowPort& main);
 
 }  // namespace kvelbor

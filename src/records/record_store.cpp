@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "main/journal_rows.h"
-#include "main/running_balances.h"
+#include "journal/journal_rows.h"
+#include "journal/running_balances.h"
 #include "platform/errors.h"
 #include "platform/text/dates.h"
 #include "platform/text/decimal.h"

@@ -1,6 +1,6 @@
 #include "records/text_presets.h"
 
-#include "main/main_window.h"
+#include "journal/main_window_port.h"
 #include "platform/errors.h"
 #include "platform/io/safe_file.h"
 #include "platform/text/cp1250.h"
@@ -58,7 +58,7 @@ void TextPresetFiles::save(const StringList& sorted, const StringList& inOrder) 
   inOrder.saveToFile(inOrderPath());
 }
 
-std::optional<std::string> FeedTextPreset(TForm1& main, std::string_view text) {
+std::optional<std::string> FeedTextPreset(MainWindowPort& main, std::string_view text) {
   TextPresetFiles files(main.programFolder());
   StringList sorted;
   sorted.setSorted(true);
@@ -81,7 +81,7 @@ void showTextPresetWarning(Application& app, const std::string& text) {
   app.messageBox(text, kTextPresetWarningCaption, MessageButtons::Ok, MessageIcon::Warning);
 }
 
-void ReportTextPresetFailure(TForm1& main, const std::optional<std::string>& failure) {
+void ReportTextPresetFailure(MainWindowPort& main, const std::optional<std::string>& failure) {
   if (failure) showTextPresetWarning(main.app(), textPresetFailureText(*failure));
 }
 

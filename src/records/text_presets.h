@@ -23,7 +23,7 @@ class Application;
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 
 inline constexpr const char* kSortedPresetsFile = "Text-seřazený.dat";
 inline constexpr const char* kInsertionPresetsFile = "Text-normál.dat";
@@ -67,7 +67,7 @@ class TextPresetFiles {
 // cannot be written raise nothing here: the message to show comes back, so
 // the caller completes the store first and reports it afterwards with
 // ReportTextPresetFailure.
-[[nodiscard]] std::optional<std::string> FeedTextPreset(TForm1& main, std::string_view text);
+[[nodiscard]] std::optional<std::string> FeedTextPreset(MainWindowPort& main, std::string_view text);
 
 // Preset files that cannot be written never cost a record: the box that
 // tells of them is a warning, captioned "Upozornění".
@@ -75,7 +75,7 @@ inline constexpr const char* kTextPresetWarningCaption = "Upozornění";
 void showTextPresetWarning(platform::Application& app, const std::string& text);
 
 // The warning box for a failed feed; nothing when there was no failure.
-void ReportTextPresetFailure(TForm1& main, const std::optional<std::string>& failure);
+void ReportTextPresetFailure(MainWindowPort& main, const std::optional<std::string>& failure);
 // The text of that box for a feed's failure message.
 std::string textPresetFailureText(const std::string& failure);
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {

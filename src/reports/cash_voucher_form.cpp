@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "main/main_window.h"
+#include "journal/main_window_port.h"
+#include "platform/ui/label.h"
 #include "platform/ui/application.h"
 #include "reports/report_preview_window.h"
 #include "reports/vat_split.h"
@@ -66,7 +67,7 @@ Button& button(Form& form, const char* name, const char* caption, int left) {
 
 }  // namespace
 
-Tdokladform::Tdokladform(TForm1& main) : Form("dokladform"), main_(main) {
+Tdokladform::Tdokladform(MainWindowPort& main) : Form("dokladform"), main_(main) {
   setBorderStyle(BorderStyle::ToolWindow);
   setPosition(FormPosition::ScreenCenter);
   setClientWidth(570);
@@ -200,8 +201,8 @@ CashVoucherPrint Tdokladform::printValues() const {
 
 void Tdokladform::Button2Click(Component*) {
   openReportPreview<Tdokladnahled>(
-      *this, [this](Tdokladnahled& window) { window.PrepareVoucherReport(main_.dokladnahled->caption()); },
-      main_.vzhledf->caption(), [this] { return printValues(); });
+      *this, [this](Tdokladnahled& window) { window.PrepareVoucherReport(main_.component<platform::Label>("dokladnahled").caption()); },
+      main_.component<platform::Label>("vzhledf").caption(), [this] { return printValues(); });
 }
 
 void Tdokladform::Button3Click(Component*) {
@@ -209,8 +210,8 @@ void Tdokladform::Button3Click(Component*) {
   if (!app) throw std::logic_error("The cash voucher prints only as part of an application.");
   printReportDirectly<Tdokladnahled>(
       *app, *PrintDialog1,
-      [this](Tdokladnahled& window) { window.PrepareVoucherReport(main_.dokladnahled->caption()); },
-      main_.vzhledf->caption(), [this] { return printValues(); });
+      [this](Tdokladnahled& window) { window.PrepareVoucherReport(main_.component<platform::Label>("dokladnahled").caption()); },
+      main_.component<platform::Label>("vzhledf").caption(), [this] { return printValues(); });
 }
 
 void Tdokladform::ComboBox1Change(Component*) {

@@ -12,7 +12,7 @@
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 
 // The cash voucher form: one record's income or expense voucher as it will
 // be printed. The fixed words are red and bold, the values black; the word
@@ -23,7 +23,7 @@ class TForm1;
 // closes the form; closing it runs the main window's command enabling.
 class Tdokladform : public platform::Form {
  public:
-  explicit Tdokladform(TForm1& main);
+  explicit Tdokladform(MainWindowPort& main);
 
   // Fills the form with the voucher: firm lines, record, total, words, kind
   // and caption. The VAT fields stay empty until a rate is picked.
@@ -93,7 +93,7 @@ class Tdokladform : public platform::Form {
   platform::PrintDialog* PrintDialog1 = nullptr;
 
  private:
-  TForm1& main_;
+  MainWindowPort& main_;
   Side side_ = Side::Income;
 };
 

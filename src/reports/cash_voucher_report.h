@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/bands/report.h"
 #include "platform/bands/report_label.h"
 #include "reports/cash_voucher.h"

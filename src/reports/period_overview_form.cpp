@@ -3,8 +3,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "main/main_window.h"
-#include "main/window_fields.h"
+#include "journal/main_window_port.h"
+#include "journal/window_fields.h"
+#include "platform/ui/label.h"
 #include "platform/ui/application.h"
 #include "platform/ui/events.h"
 
@@ -27,7 +28,7 @@ Font boldFont(const Control& control, Color color) {
 
 }  // namespace
 
-PeriodOverviewForm::PeriodOverviewForm(TForm1& main, ColumnSet set)
+PeriodOverviewForm::PeriodOverviewForm(MainWindowPort& main, ColumnSet set)
     : Form(std::string(periodOverviewLayout(set).form).substr(1)), main_(main), set_(set) {
   const PeriodOverviewLayout& layout = periodOverviewLayout(set);
   const int rowCount = static_cast<int>(layout.rows.size());
@@ -132,7 +133,7 @@ void PeriodOverviewForm::captionRows(const std::vector<PeriodRow>& rows) {
 }
 
 const StringGrid& PeriodOverviewForm::journal() const {
-  return namedComponent<StringGrid>(main_, columnSetInfo(set_).grid);
+  return namedComponent<StringGrid>(main_.form(), columnSetInfo(set_).grid);
 }
 
 void PeriodOverviewForm::setReportButtons(bool enabled) {
@@ -183,7 +184,7 @@ void PeriodOverviewForm::ComboBox1Exit(Component*) {
 }
 
 void PeriodOverviewForm::writePageInputs(PeriodOverviewPage& page) const {
-  const std::vector<PeriodRow> rows = periodRows(set_, windowFieldReader(main_));
+  const std::vector<PeriodRow> rows = periodRows(set_, windowFieldReader(main_.form()));
   std::vector<PeriodOverviewPage::Row> inputs;
   for (std::size_t i = 0; i < rows.size(); ++i) inputs.push_back({rows[i].caption, resultPanels[i]->caption()});
   page.writeInputs(periodPageCaption(nazevmesice->caption()), nazevmesice->caption(), inputs);
@@ -191,24 +192,24 @@ void PeriodOverviewForm::writePageInputs(PeriodOverviewPage& page) const {
 
 void PeriodOverviewForm::Button1Click(Component*) {
   openReportPreview<PeriodOverviewPage>(
-      *this, [this](PeriodOverviewPage& page) { writePageInputs(page); }, set_, main_.vzhledf->caption());
+      *this, [this](PeriodOverviewPage& page) { writePageInputs(page); }, set_, main_.component<platform::Label>("vzhledf").caption());
 }
 
 void PeriodOverviewForm::Button2Click(Component*) {
   Application* app = application();
   if (!app) throw std::logic_error("The period overview prints only as part of an application.");
   printReportDirectly<PeriodOverviewPage>(
-      *app, *PrintDialog1, [this](PeriodOverviewPage& page) { writePageInputs(page); }, set_, main_.vzhledf->caption());
+      *app, *PrintDialog1, [this](PeriodOverviewPage& page) { writePageInputs(page); }, set_, main_.component<platform::Label>("vzhledf").caption());
 }
 
 void PeriodOverviewForm::Button3Click(Component*) { close(); }
 
-Tobdobibez::Tobdobibez(TForm1& main, ColumnSet set) : PeriodOverviewForm(main, set) {
+Tobdobibez::Tobdobibez(MainWindowPort& main, ColumnSet set) : PeriodOverviewForm(main, set) {
   if (set != ColumnSet::NonPayerTaxBase3 && set != ColumnSet::NonPayerNonTax)
     throw std::logic_error("Tobdobibez serves the three-item and the non-tax journals of a non-payer");
 }
 
-Tobdobipon::Tobdobipon(TForm1& main, ColumnSet set) : PeriodOverviewForm(main, set) {
+Tobdobipon::Tobdobipon(MainWindowPort& main, ColumnSet set) : PeriodOverviewForm(main, set) {
   if (set != ColumnSet::PayerTaxBase && set != ColumnSet::PayerNonTax)
     throw std::logic_error("Tobdobipon serves the payer journals");
 }

@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialogs.h"
@@ -41,11 +41,11 @@
 
 namespace kvelbor {
 
-class TForm1;
+class MainWindowPort;
 
 class PeriodOverviewForm : public platform::Form {
  public:
-  PeriodOverviewForm(TForm1& main, ColumnSet set);
+  PeriodOverviewForm(MainWindowPort& main, ColumnSet set);
 
   ColumnSet columnSet() const { return set_; }
 
@@ -87,7 +87,7 @@ class PeriodOverviewForm : public platform::Form {
   void setReportButtons(bool enabled);
   void emptyResults();
 
-  TForm1& main_;
+  MainWindowPort& main_;
   ColumnSet set_;
 };
 
@@ -95,32 +95,32 @@ class PeriodOverviewForm : public platform::Form {
 class Tobdobibez : public PeriodOverviewForm {
  public:
   // The non-payer tax-base journal with three items, or the non-payer non-tax journal.
-  Tobdobibez(TForm1& main, ColumnSet set);
+  Tobdobibez(MainWindowPort& main, ColumnSet set);
 };
 class Tobdobi1 : public PeriodOverviewForm {
  public:
-  explicit Tobdobi1(TForm1& main) : PeriodOverviewForm(main, ColumnSet::NonPayerTaxBase4) {}
+  explicit Tobdobi1(MainWindowPort& main) : PeriodOverviewForm(main, ColumnSet::NonPayerTaxBase4) {}
 };
 class Tobdobi2 : public PeriodOverviewForm {
  public:
-  explicit Tobdobi2(TForm1& main) : PeriodOverviewForm(main, ColumnSet::NonPayerTaxBase5) {}
+  explicit Tobdobi2(MainWindowPort& main) : PeriodOverviewForm(main, ColumnSet::NonPayerTaxBase5) {}
 };
 class Tobdobi3 : public PeriodOverviewForm {
  public:
-  explicit Tobdobi3(TForm1& main) : PeriodOverviewForm(main, ColumnSet::NonPayerTaxBase6) {}
+  explicit Tobdobi3(MainWindowPort& main) : PeriodOverviewForm(main, ColumnSet::NonPayerTaxBase6) {}
 };
 class Tobdobi4 : public PeriodOverviewForm {
  public:
-  explicit Tobdobi4(TForm1& main) : PeriodOverviewForm(main, ColumnSet::NonPayerTaxBase7) {}
+  explicit Tobdobi4(MainWindowPort& main) : PeriodOverviewForm(main, ColumnSet::NonPayerTaxBase7) {}
 };
 class Tobdobi5 : public PeriodOverviewForm {
  public:
-  explicit Tobdobi5(TForm1& main) : PeriodOverviewForm(main, ColumnSet::NonPayerTaxBase8) {}
+  explicit Tobdobi5(MainWindowPort& main) : PeriodOverviewForm(main, ColumnSet::NonPayerTaxBase8) {}
 };
 class Tobdobipon : public PeriodOverviewForm {
  public:
   // Either payer journal.
-  Tobdobipon(TForm1& main, ColumnSet set);
+  Tobdobipon(MainWindowPort& main, ColumnSet set);
 };
 
 }  // namespace kvelbor

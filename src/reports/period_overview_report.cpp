@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "main/program_links.h"
-#include "main/program_name.h"
+#include "journal/program_links.h"
+#include "journal/program_name.h"
 #include "platform/bands/report_band.h"
 #include "reports/period_sums.h"
 

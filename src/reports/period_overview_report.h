@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/bands/report.h"
 #include "platform/bands/report_label.h"
 #include "platform/ui/label.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "main/journal_rows.h"
+#include "journal/journal_rows.h"
 #include "platform/text/decimal.h"
 
 namespace kvelbor {

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {

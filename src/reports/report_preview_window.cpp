@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "main/icon_sets.h"
-#include "main/program_name.h"
+#include "journal/icon_pictures.h"
+#include "journal/program_name.h"
 #include "platform/errors.h"
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "desktop/picture.h"
-#include "main/icon_sets.h"
+#include "journal/icon_pictures.h"
 
 namespace kvelbor::desktop {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "main/column_sets.h"
+#include "journal/column_sets.h"
 #include "main_window_fixture.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/menu.h"

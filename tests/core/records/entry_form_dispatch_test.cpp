@@ -11,7 +11,7 @@
 #include "core/main/filled_journals.h"
 #include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
-#include "main/window_fields.h"
+#include "journal/window_fields.h"
 #include "platform/ui/button.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/edit.h"

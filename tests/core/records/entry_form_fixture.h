@@ -9,7 +9,7 @@
 #include "../main/filled_journals.h"
 #include "../main/journal_switches.h"
 #include "../main/main_window_fixture.h"
-#include "main/window_fields.h"
+#include "journal/window_fields.h"
 #include "platform/ui/label.h"
 #include "records/entry_form.h"
 

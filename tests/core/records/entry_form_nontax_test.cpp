@@ -8,7 +8,7 @@
 
 #include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
-#include "main/window_fields.h"
+#include "journal/window_fields.h"
 #include "platform/errors.h"
 #include "platform/ui/radio_button.h"
 #include "records/entry_form_nontax_nonpayer.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "main/column_totals.h"
-#include "main/running_balances.h"
+#include "journal/column_totals.h"
+#include "journal/running_balances.h"
 #include "records/entry_fields.h"
 
 namespace kvelbor {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/main/main_window_fixture.h"
-#include "main/window_fields.h"
+#include "journal/window_fields.h"
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"
 

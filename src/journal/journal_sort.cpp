@@ -1,0 +1,177 @@
+#include "journal/journal_sort.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "journal/journal_rows.h"
+#include "platform/text/compare.h"
+#include "platform/text/decimal.h"
+
+namespace kvelbor {
+
+using platform::StringGrid;
+
+namespace {
+
+constexpr int kDateColumn = 1;
+constexpr int kDocumentNumberColumn = 2;
+constexpr int kTextColumn = 3;
+// Day, month, year and date key after the record's cells in the work grid.
+constexpr int kDatePartColumns = 4;
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool allDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+long long digitsValue(std::string_view digits) {
+  long long value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+struct DateParts {
+  std::string_view day;
+  std::string_view month;
+  std::string_view year;
+  long long key = 0;
+};
+
+std::optional<DateParts> dateParts(std::string_view date) {
+  date = trimmed(date);
+  const std::size_t first = date.find('.');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = date.find('.', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  DateParts parts{date.substr(0, first), date.substr(first + 1, second - first - 1), date.substr(second + 1)};
+  const auto fits = [](std::string_view part, std::size_t minLength, std::size_t maxLength) {
+    return part.size() >= minLength && part.size() <= maxLength && allDigits(part);
+  };
+  if (!fits(parts.day, 1, 2) || !fits(parts.month, 1, 2) || !fits(parts.year, 4, 4)) return std::nullopt;
+  parts.key = digitsValue(parts.year) * 10000 + digitsValue(parts.month) * 100 + digitsValue(parts.day);
+  return parts;
+}
+
+// The record order that sorts the keys, equal keys keeping their order.
+template <typename Key, typename Less>
+std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys, SortDirection direction, Less less) {
+  std::vector<std::size_t> order(keys.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  if (direction == SortDirection::Ascending)
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return less(keys[a], keys[b]); });
+  else
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return less(keys[b], keys[a]); });
+  return order;
+}
+
+// Converts the key of every record in the work grid and orders the records;
+// throws SortError at the first key that does not convert. A date sort
+// writes the day, month, year and date key texts into the columns from
+// `datePartColumn` on.
+std::vector<std::size_t> orderRecords(StringGrid& work, const SortKey& key, int datePartColumn) {
+  const auto records = static_cast<std::size_t>(work.rowCount());
+  const auto row = [](std::size_t r) { return static_cast<int>(r); };
+  switch (key.kind) {
+    case SortKeyKind::Text: {
+      std::vector<std::string_view> keys;
+      keys.reserve(records);
+      for (std::size_t r = 0; r < records; ++r) keys.push_back(work.cell(key.column, row(r)));
+      return sortedOrder(keys, key.direction,
+                         [](std::string_view a, std::string_view b) { return platform::compareSortText(a, b) < 0; });
+    }
+    case SortKeyKind::Amount: {
+      std::vector<platform::Decimal> keys(records);
+      for (std::size_t r = 0; r < records; ++r)
+        if (!platform::tryParseAmount(work.cell(key.column, row(r)), keys[r])) throw SortError();
+      return sortedOrder(keys, key.direction, std::less<>());
+    }
+    case SortKeyKind::Date: {
+      std::vector<long long> keys(records);
+      for (std::size_t r = 0; r < records; ++r) {
+        const std::optional<DateParts> parts = dateParts(work.cell(key.column, row(r)));
+        if (!parts) throw SortError();
+        keys[r] = parts->key;
+        work.setCell(datePartColumn, row(r), std::string(parts->day));
+        work.setCell(datePartColumn + 1, row(r), std::string(parts->month));
+        work.setCell(datePartColumn + 2, row(r), std::string(parts->year));
+        work.setCell(datePartColumn + 3, row(r), std::to_string(parts->key));
+      }
+      return sortedOrder(keys, key.direction, std::less<>());
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+SortError::SortError() : PlatformError(std::string(kSortFailedMessage)) {}
+
+SortDirection dateDirection(std::string_view directionField) {
+  return directionField == "0" ? SortDirection::Ascending : SortDirection::Descending;
+}
+
+std::string_view dateDirectionText(SortDirection direction) {
+  return direction == SortDirection::Ascending ? "0" : "1";
+}
+
+std::optional<int> headerPanelSortCode(std::string_view panel) {
+  for (const FixedColumn& column : fixedColumns())
+    if (column.headerPanel == panel && column.sortCode >= 0) return column.sortCode;
+  for (const JournalInfo& journal : allJournals())
+    for (const AmountColumn& column : columnSetInfo(journal.widestSet).amountColumns)
+      if (column.headerPanel == panel) return column.sortCode;
+  return std::nullopt;
+}
+
+std::optional<SortKey> storedSortKey(Journal journal, std::string_view code, std::string_view directionField) {
+  if (code == "0") return SortKey{kDateColumn, SortKeyKind::Date, dateDirection(directionField)};
+  if (code == "1") return SortKey{kDocumentNumberColumn, SortKeyKind::Text, SortDirection::Ascending};
+  if (code == "2") return SortKey{kTextColumn, SortKeyKind::Text, SortDirection::Ascending};
+  for (const AmountColumn& column : columnSetInfo(journalInfo(journal).widestSet).amountColumns)
+    if (code == std::to_string(column.sortCode))
+      return SortKey{column.column, SortKeyKind::Amount, SortDirection::Ascending};
+  return std::nullopt;
+}
+
+std::optional<long long> dateSortKey(std::string_view date) {
+  const std::optional<DateParts> parts = dateParts(date);
+  if (!parts) return std::nullopt;
+  return parts->key;
+}
+
+void sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key, StringGrid& work) {
+  const int records = recordCount(journal);
+  if (records < 1 || key.column < 0 || key.column >= journal.colCount()) return;
+
+  // The copy: the journal cells, then the companion cells, of each record.
+  const int journalColumns = journal.colCount();
+  const int companionColumns = companion ? companion->colCount() : 0;
+  const int datePartColumn = journalColumns + companionColumns;
+  work.setColCount(datePartColumn + (key.kind == SortKeyKind::Date ? kDatePartColumns : 0));
+  work.setRowCount(records);
+  for (int r = 0; r < records; ++r) {
+    for (int c = 0; c < journalColumns; ++c) work.setCell(c, r, journal.cell(c, r));
+    for (int c = 0; c < companionColumns; ++c) work.setCell(journalColumns + c, r, companion->cell(c, r));
+  }
+
+  // Every key converts here or nothing is written back.
+  const std::vector<std::size_t> order = orderRecords(work, key, datePartColumn);
+
+  for (int r = 0; r < records; ++r) {
+    const int from = static_cast<int>(order[static_cast<std::size_t>(r)]);
+    for (int c = 0; c < journalColumns; ++c) journal.setCell(c, r, work.cell(c, from));
+    for (int c = 0; c < companionColumns; ++c) companion->setCell(c, r, work.cell(journalColumns + c, from));
+  }
+}
+
+}  // namespace kvelbor

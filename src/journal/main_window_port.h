@@ -1,0 +1,64 @@
+#pragma once
+
+// What the subsystems' windows need of the main window. The main window
+// implements it; a subsystem holds a MainWindowPort& and never the main
+// window's own type, so nothing below the main window depends on it.
+
+#include <string>
+#include <string_view>
+
+#include "journal/window_fields.h"
+#include "platform/ui/form.h"
+
+namespace kvelbor::platform {
+class Application;
+}
+
+namespace kvelbor {
+
+class MainWindowPort {
+ public:
+  virtual ~MainWindowPort() = default;
+
+  // The main window as a form: it owns every state field, journal and
+  // column total under its own name, and every window it opens.
+  virtual platform::Form& form() = 0;
+  virtual const platform::Form& form() const = 0;
+  virtual platform::Application& app() const = 0;
+  // Where the settings files and the unnamed document live, ending in "/".
+  virtual const std::string& programFolder() const = 0;
+
+  // Every change of the document's content marks it modified.
+  virtual void markDocumentModified() = 0;
+
+  // The hidden command buttons other windows run.
+  // Enables and disables the commands by the active journal's row count.
+  virtual void zakazClick(platform::Component* sender = nullptr) = 0;
+  // Shows the active journal's status line totals.
+  virtual void srsClick(platform::Component* sender = nullptr) = 0;
+  // Sorts the active journal again by its stored sort code.
+  virtual void krClick(platform::Component* sender = nullptr) = 0;
+  // Fills the empty amount cells of every journal with "0".
+  virtual void vyplnbuttonClick(platform::Component* sender = nullptr) = 0;
+  // The tax base switch's change: shows the journal the switches choose.
+  virtual void danChange(platform::Component* sender = nullptr) = 0;
+
+  // The component of the main window named `name`, of kind T.
+  template <typename T>
+  T& component(std::string_view name) {
+    return namedComponent<T>(form(), name);
+  }
+  template <typename T>
+  const T& component(std::string_view name) const {
+    return namedComponent<T>(form(), name);
+  }
+  // The text of the state field named `name` (a label's caption, an edit's text).
+  std::string stateText(std::string_view name) const { return windowFieldReader(form())(name); }
+
+ protected:
+  MainWindowPort() = default;
+  MainWindowPort(const MainWindowPort&) = default;
+  MainWindowPort& operator=(const MainWindowPort&) = default;
+};
+
+}  // namespace kvelbor
