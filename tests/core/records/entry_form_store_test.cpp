@@ -299,6 +299,39 @@ TEST_P(EntryFormStore, WithTheBreakdownOffAnEditKeepsTheCategoriesOfAnUnchangedE
   EXPECT_EQ(total(totals().cashBalance), "-250");
 }
 
+// A record stored with an earlier date than the records after it moves up
+// when the close sorts the journal; every running balance then follows the
+// journal's order.
+TEST_P(EntryFormStore, AnEarlierRecordLeavesEveryRunningBalanceInJournalOrder) {
+  fillRecords(2);
+  setRecord(0, {{4, "100"}}, {"100", "0", "", "0", "0", "100", "0"}, "10.01.2024");
+  setRecord(1, {{4, "200"}}, {"0", "0", "", "200", "0", "100", "200"}, "20.01.2024");
+  mainField<Edit>(amountColumn(4).totalField).setText("300");
+  mainField<Edit>(totals().cashIncomeTotal).setText("100");
+  mainField<Edit>(totals().bankIncomeTotal).setText("200");
+  mainField<Edit>(totals().cashBalance).setText("100");
+  mainField<Edit>(totals().bankBalance).setText("200");
+  // The journal is kept sorted by date, oldest first.
+  const JournalInfo& info = journalInfo(variant().journal);
+  mainField<Label>(info.sortCodeField).setCaption("0");
+  mainField<Label>(info.dateDirectionField).setCaption("0");
+
+  openNew(Side::Expense, [&](TaxBaseEntryForm& f) {
+    f.datum->setText("05.01.2024");
+    desktop.typeText(*f.Vydaje, "50");
+    desktop.typeText(*f.categories()[0].field, "50");
+    desktop.click(*f.nevyplnovatvb);
+    desktop.typeText(*f.hotovost, "50");
+    desktop.click(*f.Hotovov);
+  });
+  ASSERT_EQ(journal().rowCount(), 4);
+  EXPECT_EQ(journal().cell(1, 0), "05.01.2024");
+  EXPECT_EQ(companion().rowTexts(0), (Row{"0", "50", "", "0", "0", "-50", "0"}));
+  EXPECT_EQ(companion().rowTexts(1), (Row{"100", "0", "", "0", "0", "50", "0"}));
+  EXPECT_EQ(companion().rowTexts(2), (Row{"0", "0", "", "200", "0", "50", "200"}));
+  EXPECT_EQ(total(totals().cashBalance), "50");
+}
+
 TEST_P(EntryFormStore, ARefusedEditStillMarksTheDocumentModifiedAndChangesNothing) {
   fillRecords(1);
   setRecord(0, {{4, "1000"}}, {"1000", "0", "", "0", "0", "1000", "0"});
