@@ -1,0 +1,175 @@
+#include "exchange/exchange_dialog.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "journal/main_window_port.h"
+#include "platform/ui/application.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kFormNames = {
+    "vymena",         "vymenapolozka1", "vymenapolozka2", "vymenapolozka3", "vymenapolozka4",
+    "vymenapolozka5", "vymenan",        "vymenapon",      "vymenaponn",
+};
+
+constexpr std::string_view kFixedCaptions[] = {"Datum", "Číslo dokladu", "Text"};
+
+constexpr int kBoxColumnWidth = 137;
+constexpr int kFirstBoxTop = 28;
+constexpr int kBoxSpacing = 16;
+
+constexpr std::string_view kTraded = "ANO";
+constexpr std::string_view kRefused = "NE";
+constexpr std::string_view kTicked = "Aktivace";
+
+// The main window's field that keeps the tick of box `number`: "nastaveni1" ...
+std::string tickField(int number) { return "nastaveni" + std::to_string(number); }
+
+struct OutcomeMessage {
+  SwapOutcome outcome;
+  std::string_view text;
+  std::string_view caption;
+  MessageIcon icon;
+};
+
+constexpr OutcomeMessage kMessages[] = {
+    {SwapOutcome::NothingChosen, "Výměna nelze provést, nejsou vybraná žádná data", "Chyba", MessageIcon::Error},
+    {SwapOutcome::SameRecord, "Číslo ( z řádku ) a číslo ( na řádek ) jsou shodné, výměnu nelze provést", "Chyba",
+     MessageIcon::Error},
+    {SwapOutcome::DifferentKinds, "Nemůžete měnit dva různé záznamy mezi sebou", "Upozornění", MessageIcon::Warning},
+    {SwapOutcome::Swapped, "Výměna dat je dokončena", "Informace", MessageIcon::Information},
+};
+
+template <ColumnSet Set>
+ExchangeDialog& makeDialog(Component& owner, MainWindowPort& main) {
+  return owner.make<ExchangeDialogOf<Set>>(main);
+}
+
+constexpr std::array<ExchangeDialog& (*)(Component&, MainWindowPort&), 9> kMakers = {
+    makeDialog<ColumnSet::NonPayerTaxBase3>, makeDialog<ColumnSet::NonPayerTaxBase4>, makeDialog<ColumnSet::NonPayerTaxBase5>,
+    makeDialog<ColumnSet::NonPayerTaxBase6>, makeDialog<ColumnSet::NonPayerTaxBase7>, makeDialog<ColumnSet::NonPayerTaxBase8>,
+    makeDialog<ColumnSet::NonPayerNonTax>,   makeDialog<ColumnSet::PayerTaxBase>,     makeDialog<ColumnSet::PayerNonTax>,
+};
+
+}  // namespace
+
+ExchangeDialog::ExchangeDialog(MainWindowPort& main, ColumnSet set)
+    : RowPickDialog(main, set, RowPickFamily::Exchange, std::string(kFormNames.at(static_cast<std::size_t>(set))),
+                    kBoxColumnWidth + 4),
+      groups_(exchangeGroups(set)) {
+  const int boxes = groups_.boxCount;
+  const int columnHeight = std::max(kRowFieldsBottom, kFirstBoxTop + boxes * kBoxSpacing + 8);
+  setHeight(columnHeight);
+
+  Panel1 = &make<Panel>("Panel1");
+  Panel1->setBounds(0, 0, kBoxColumnWidth, columnHeight);
+  Panel1->setBevelInner(Bevel::Raised);
+  Panel1->setBevelOuter(Bevel::Lowered);
+  Panel2 = &make<Panel>("Panel2");
+  Panel2->setParent(Panel1);
+  Panel2->setBounds(2, 2, kBoxColumnWidth - 4, 20);
+  Panel2->setCaption("Výměna dat");
+  Panel2->font().setStyle(fsBold);
+  Panel2->font().setColor(clBlack);
+  Panel2->setColor(systemColor(19));  // the inactive caption text colour
+
+  // The amount boxes bear the titles the journal's header panels show now.
+  const std::vector<AmountColumn>& amounts = columnSetInfo(set).amountColumns;
+  for (int number = 1; number <= boxes; ++number) {
+    CheckBox& check = make<CheckBox>("CheckBox" + std::to_string(number));
+    check.setParent(Panel1);
+    check.setBounds(8, kFirstBoxTop + (number - 1) * kBoxSpacing, kBoxColumnWidth - 12, 17);
+    check.font().setStyle(fsBold);
+    check.setCursor(Cursor::Hand);
+    check.setTabStop(true);
+    check.setTabOrder(number + 4);
+    if (number < kFirstAmountColumn) {
+      check.setCaption(std::string(kFixedCaptions[number - 1]));
+    } else {
+      const AmountColumn& column = amounts.at(static_cast<std::size_t>(number - kFirstAmountColumn));
+      check.setCaption(main.component<Panel>(column.headerPanel).caption());
+      check.onClick = [this, number](Component*) { amountBoxClick(number); };
+    }
+    boxes_.push_back(&check);
+  }
+
+  hl = &make<Label>("hl");
+  hl->setCaption("hl");
+  hl->setVisible(false);
+
+  Button2->onClick = [this](Component* s) { Button2Click(s); };
+}
+
+void ExchangeDialog::amountBoxClick(int number) {
+  // The rule ticks and unticks boxes itself; their clicks find it at work.
+  if (applyingRule_ || !box(number).checked()) return;
+  const AmountGroup* own = groups_.groupOfBox(number);
+  if (!own) return;
+  applyingRule_ = true;
+  for (int column : own->columns) {
+    box(column).setChecked(true);
+    box(column).setEnabled(false);
+  }
+  for (int column : groups_.otherGroup(own->side).columns) {
+    box(column).setChecked(false);
+    box(column).setEnabled(true);
+  }
+  applyingRule_ = false;
+}
+
+SwapChoice ExchangeDialog::choice() const {
+  SwapChoice c;
+  c.date = box(kDateColumn).checked();
+  c.documentNumber = box(kDocumentNumberColumn).checked();
+  c.text = box(kTextColumn).checked();
+  if (box(groups_.income.leadingColumn()).checked())
+    c.amounts = Side::Income;
+  else if (box(groups_.expense.leadingColumn()).checked())
+    c.amounts = Side::Expense;
+  return c;
+}
+
+void ExchangeDialog::Button2Click(Component*) {
+  // Each press tells its own outcome.
+  hl->setCaption("hl");
+  const SwapOutcome outcome =
+      swapRecordFields(columnSet(), journal(), companion(), SpinEdit1->value(), SpinEdit2->value(), choice());
+  if (outcome == SwapOutcome::Swapped) {
+    hl->setCaption(std::string(kTraded));
+    main_.markDocumentModified();
+  } else if (outcome == SwapOutcome::DifferentKinds) {
+    hl->setCaption(std::string(kRefused));
+  }
+  for (const OutcomeMessage& message : kMessages)
+    if (message.outcome == outcome)
+      main_.app().messageBox(std::string(message.text), std::string(message.caption), MessageButtons::Ok,
+                             message.icon);
+}
+
+void ExchangeDialog::storeOwnState() {
+  for (int number = 1; number <= boxCount(); ++number)
+    main_.component<Label>(tickField(number)).setCaption(box(number).checked() ? std::string(kTicked) : tickField(number));
+}
+
+void ExchangeDialog::restoreOwnState() {
+  // In number order; a tick runs the field-choice rule as a click would.
+  for (int number = 1; number <= boxCount(); ++number) {
+    const std::string stored = main_.stateText(tickField(number));
+    if (stored == kTicked)
+      box(number).setChecked(true);
+    else if (stored == tickField(number))
+      box(number).setChecked(false);
+  }
+}
+
+ExchangeDialog& createExchangeDialog(Component& owner, MainWindowPort& main, ColumnSet set) {
+  return kMakers.at(static_cast<std::size_t>(set))(owner, main);
+}
+
+}  // namespace kvelbor
