@@ -5,6 +5,7 @@
 #include <string>
 
 #include "journal/main_window_port.h"
+#include "journal/state_texts.h"
 #include "platform/ui/application.h"
 
 namespace kvelbor {
@@ -24,8 +25,6 @@ constexpr int kBoxColumnWidth = 137;
 constexpr int kFirstBoxTop = 28;
 constexpr int kBoxSpacing = 16;
 
-constexpr std::string_view kTraded = "ANO";
-constexpr std::string_view kRefused = "NE";
 constexpr std::string_view kTicked = "Aktivace";
 
 // The main window's field that keeps the tick of box `number`: "nastaveni1" ...
@@ -141,10 +140,10 @@ void ExchangeDialog::Button2Click(Component*) {
   const SwapOutcome outcome =
       swapRecordFields(columnSet(), journal(), companion(), SpinEdit1->value(), SpinEdit2->value(), choice());
   if (outcome == SwapOutcome::Swapped) {
-    hl->setCaption(std::string(kTraded));
+    hl->setCaption(state::kYes);
     main_.markDocumentModified();
   } else if (outcome == SwapOutcome::DifferentKinds) {
-    hl->setCaption(std::string(kRefused));
+    hl->setCaption(state::kNo);
   }
   for (const OutcomeMessage& message : kMessages)
     if (message.outcome == outcome)

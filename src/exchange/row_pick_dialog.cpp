@@ -29,11 +29,11 @@ const RowPickFields& rowPickFields(RowPickFamily family) {
 }
 
 bool rowPickWaiting(const MainWindowPort& main, RowPickFamily family) {
-  return main.stateText(rowPickFields(family).flag) == kRowPickWaiting;
+  return main.stateText(rowPickFields(family).flag) == state::kShown;
 }
 
 void endRowPick(MainWindowPort& main, RowPickFamily family, std::optional<Journal> journal) {
-  main.component<Label>(rowPickFields(family).flag).setCaption(std::string(kRowPickEnded));
+  main.component<Label>(rowPickFields(family).flag).setCaption(state::kEnded);
   main.povolitbClick();
   main.zakazClick();
   if (journal) main.refreshInfoStrip(*journal);
@@ -162,7 +162,7 @@ void RowPickDialog::restorePick(int pickedRecord) {
 }
 
 void RowPickDialog::Button1Click(Component*) {
-  akce->setCaption(std::string(kRowPickWaiting));
+  akce->setCaption(state::kShown);
   main_.zakazatbClick();
   close();
   const RowPickFields& fields = rowPickFields(family_);
@@ -182,8 +182,8 @@ void RowPickDialog::FormKeyDown(Component*, int& key, int) {
 }
 
 void RowPickDialog::FormClose(Component*, CloseAction&) {
-  if (akce->caption() == kRowPickWaiting) {
-    main_.component<Label>(rowPickFields(family_).flag).setCaption(std::string(kRowPickWaiting));
+  if (akce->caption() == state::kShown) {
+    main_.component<Label>(rowPickFields(family_).flag).setCaption(state::kShown);
     main_.zakazatbClick();
   } else {
     endRowPick(main_, family_, columnSetInfo(set_).journal);

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "journal/column_sets.h"
+#include "journal/state_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -45,10 +46,6 @@ struct RowPickFields {
   std::string_view actionHint;
 };
 const RowPickFields& rowPickFields(RowPickFamily family);
-
-// Texts of the wait flags.
-inline constexpr std::string_view kRowPickWaiting = "Zobrazeno";
-inline constexpr std::string_view kRowPickEnded = "Ukončeno";
 
 // Whether a dialog of the family waits for a row to be picked in the journal.
 bool rowPickWaiting(const MainWindowPort& main, RowPickFamily family);

@@ -354,36 +354,36 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // ------------------------------------------------------------ operations
   // Hidden command buttons: each button's click runs the operation of the
   // same name; other windows may call either.
-  void zakazClick(platform::Component* sender = nullptr) override;
-  void zakazatbClick(platform::Component* sender = nullptr) override;
-  void povolitbClick(platform::Component* sender = nullptr) override;
-  void srsClick(platform::Component* sender = nullptr) override;
-  void krClick(platform::Component* sender = nullptr) override;
-  void a1Click(platform::Component* sender = nullptr);
-  void a2Click(platform::Component* sender = nullptr);
-  void a3Click(platform::Component* sender = nullptr);
-  void a4Click(platform::Component* sender = nullptr);
-  void md1Click(platform::Component* sender = nullptr);
-  void md2Click(platform::Component* sender = nullptr);
-  void vyplnbuttonClick(platform::Component* sender = nullptr) override;
+  void zakazClick(platform::Component* sender = nullptr) override;  // recompute the enabled record commands
+  void zakazatbClick(platform::Component* sender = nullptr) override;  // disable the whole window but the journals
+  void povolitbClick(platform::Component* sender = nullptr) override;  // enable the whole window again
+  void srsClick(platform::Component* sender = nullptr) override;  // size the status line panels of the active journal
+  void krClick(platform::Component* sender = nullptr) override;  // sort the active journal again by its stored code
+  void a1Click(platform::Component* sender = nullptr);  // the stored sort of prehled again
+  void a2Click(platform::Component* sender = nullptr);  // the stored sort of prehlednd again
+  void a3Click(platform::Component* sender = nullptr);  // the stored sort of prehledpl again
+  void a4Click(platform::Component* sender = nullptr);  // the stored sort of prehledpln again
+  void md1Click(platform::Component* sender = nullptr);  // date sort, oldest first
+  void md2Click(platform::Component* sender = nullptr);  // date sort, newest first
+  void vyplnbuttonClick(platform::Component* sender = nullptr) override;  // "0" into every empty amount cell
   void nnClick(int n);  // nn1..nn6: the zero fill of item count n + 2
-  void nnnzdClick(platform::Component* sender = nullptr);
-  void nplClick(platform::Component* sender = nullptr);
-  void nplnClick(platform::Component* sender = nullptr);
-  void ph1Click(platform::Component* sender = nullptr);
-  void ph2Click(platform::Component* sender = nullptr);
-  void i1Click(platform::Component* sender = nullptr);
-  void I2Click(platform::Component* sender = nullptr);
-  void i3Click(platform::Component* sender = nullptr);
-  void i4Click(platform::Component* sender = nullptr);
-  void nastavsirkusClick(platform::Component* sender = nullptr);
-  void ikonkyClick(platform::Component* sender = nullptr);
-  void titulekprogramuClick(platform::Component* sender = nullptr);
-  void puoClick(platform::Component* sender = nullptr);
-  void menubuttonClick(platform::Component* sender = nullptr);
-  void onzClick(platform::Component* sender = nullptr);
-  void MEPClick(platform::Component* sender = nullptr);
-  void MEVClick(platform::Component* sender = nullptr);
+  void nnnzdClick(platform::Component* sender = nullptr);  // zero fill of prehlednd
+  void nplClick(platform::Component* sender = nullptr);  // zero fill of prehledpl
+  void nplnClick(platform::Component* sender = nullptr);  // zero fill of prehledpln
+  void ph1Click(platform::Component* sender = nullptr);  // running balances and cash/bank sums over prehled3
+  void ph2Click(platform::Component* sender = nullptr);  // running balances and cash/bank sums over prehled2
+  void i1Click(platform::Component* sender = nullptr);  // info strip of prehled
+  void I2Click(platform::Component* sender = nullptr);  // info strip of prehlednd
+  void i3Click(platform::Component* sender = nullptr);  // info strip of prehledpl
+  void i4Click(platform::Component* sender = nullptr);  // info strip of prehledpln
+  void nastavsirkusClick(platform::Component* sender = nullptr);  // apply the column widths
+  void ikonkyClick(platform::Component* sender = nullptr);  // apply the icon set and menu pictures
+  void titulekprogramuClick(platform::Component* sender = nullptr);  // rebuild the window title
+  void puoClick(platform::Component* sender = nullptr);  // write "Nastavení.ini" and the recent-file lists
+  void menubuttonClick(platform::Component* sender = nullptr);  // rebuild the recent-file menu items
+  void onzClick(platform::Component* sender = nullptr);  // back to the empty unnamed document
+  void MEPClick(platform::Component* sender = nullptr);  // spreadsheet export of the active journal
+  void MEVClick(platform::Component* sender = nullptr);  // spreadsheet export of the all-records listing
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr) override;
 
