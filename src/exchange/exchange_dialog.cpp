@@ -7,6 +7,7 @@
 #include "journal/main_window_port.h"
 #include "journal/state_texts.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_builder.h"
 
 namespace kvelbor {
 
@@ -19,6 +20,10 @@ constexpr std::array<std::string_view, 9> kFormNames = {
     "vymenapolozka5", "vymenan",        "vymenapon",      "vymenaponn",
 };
 
+constexpr std::string_view kBoxNames[] = {
+    "CheckBox1",  "CheckBox2",  "CheckBox3",  "CheckBox4",  "CheckBox5",  "CheckBox6",  "CheckBox7", "CheckBox8",
+    "CheckBox9",  "CheckBox10", "CheckBox11", "CheckBox12", "CheckBox13", "CheckBox14", "CheckBox15",
+};
 constexpr std::string_view kFixedCaptions[] = {"Datum", "Číslo dokladu", "Text"};
 
 constexpr int kBoxColumnWidth = 137;
@@ -26,6 +31,36 @@ constexpr int kFirstBoxTop = 28;
 constexpr int kBoxSpacing = 16;
 
 constexpr std::string_view kTicked = "Aktivace";
+
+// The check box column along the left edge: its heading, then the boxes one
+// below the other; the amount boxes get their captions when the dialog is made.
+std::vector<ControlDescription> boxColumnControls(int boxes, int height) {
+  std::vector<ControlDescription> rows = {
+      {.kind = ControlKind::Panel,
+       .name = "Panel1",
+       .bounds = {0, 0, kBoxColumnWidth, height},
+       .bevelOuter = Bevel::Lowered},
+      {.kind = ControlKind::Panel,
+       .name = "Panel2",
+       .caption = "Výměna dat",
+       .bounds = {2, 2, kBoxColumnWidth - 4, 20},
+       .font = {.style = fsBold, .color = clBlack},
+       .parent = "Panel1",
+       .color = systemColor(19)},  // the inactive caption text colour
+  };
+  for (int number = 1; number <= boxes; ++number)
+    rows.push_back({.kind = ControlKind::CheckBox,
+                    .name = kBoxNames[number - 1],
+                    .caption = number < kFirstAmountColumn ? kFixedCaptions[number - 1] : std::string_view(),
+                    .bounds = {8, kFirstBoxTop + (number - 1) * kBoxSpacing, kBoxColumnWidth - 12, 17},
+                    .font = {.style = fsBold},
+                    .parent = "Panel1",
+                    .tabOrder = number + 4,
+                    .tabStop = true,
+                    .cursor = Cursor::Hand});
+  rows.push_back({.kind = ControlKind::Label, .name = "hl", .caption = "hl", .visible = false});
+  return rows;
+}
 
 // The main window's field that keeps the tick of box `number`: "nastaveni1" ...
 std::string tickField(int number) { return "nastaveni" + std::to_string(number); }
@@ -63,44 +98,25 @@ ExchangeDialog::ExchangeDialog(MainWindowPort& main, ColumnSet set)
                     kBoxColumnWidth + 4),
       groups_(exchangeGroups(set)) {
   const int boxes = groups_.boxCount;
-  const int columnHeight = std::max(kRowFieldsBottom, kFirstBoxTop + boxes * kBoxSpacing + 8);
-  setHeight(columnHeight);
+  // As tall as the check box column needs.
+  const int height = std::max(kRowFieldsBottom, kFirstBoxTop + boxes * kBoxSpacing + 8);
+  setHeight(height);
 
-  Panel1 = &make<Panel>("Panel1");
-  Panel1->setBounds(0, 0, kBoxColumnWidth, columnHeight);
+  const BuiltControls built = buildControls(*this, boxColumnControls(boxes, height));
+  built.bind(Panel1, "Panel1").bind(Panel2, "Panel2").bind(hl, "hl");
   Panel1->setBevelInner(Bevel::Raised);
-  Panel1->setBevelOuter(Bevel::Lowered);
-  Panel2 = &make<Panel>("Panel2");
-  Panel2->setParent(Panel1);
-  Panel2->setBounds(2, 2, kBoxColumnWidth - 4, 20);
-  Panel2->setCaption("Výměna dat");
-  Panel2->font().setStyle(fsBold);
-  Panel2->font().setColor(clBlack);
-  Panel2->setColor(systemColor(19));  // the inactive caption text colour
 
   // The amount boxes bear the titles the journal's header panels show now.
   const std::vector<AmountColumn>& amounts = columnSetInfo(set).amountColumns;
   for (int number = 1; number <= boxes; ++number) {
-    CheckBox& check = make<CheckBox>("CheckBox" + std::to_string(number));
-    check.setParent(Panel1);
-    check.setBounds(8, kFirstBoxTop + (number - 1) * kBoxSpacing, kBoxColumnWidth - 12, 17);
-    check.font().setStyle(fsBold);
-    check.setCursor(Cursor::Hand);
-    check.setTabStop(true);
-    check.setTabOrder(number + 4);
-    if (number < kFirstAmountColumn) {
-      check.setCaption(std::string(kFixedCaptions[number - 1]));
-    } else {
+    CheckBox& check = built.get<CheckBox>(kBoxNames[number - 1]);
+    if (number >= kFirstAmountColumn) {
       const AmountColumn& column = amounts.at(static_cast<std::size_t>(number - kFirstAmountColumn));
       check.setCaption(main.component<Panel>(column.headerPanel).caption());
       check.onClick = [this, number](Component*) { amountBoxClick(number); };
     }
     boxes_.push_back(&check);
   }
-
-  hl = &make<Label>("hl");
-  hl->setCaption("hl");
-  hl->setVisible(false);
 
   Button2->onClick = [this](Component* s) { Button2Click(s); };
 }

@@ -6,6 +6,7 @@
 #include "exchange/record_move.h"
 #include "journal/main_window_port.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_builder.h"
 
 namespace kvelbor {
 
@@ -16,6 +17,11 @@ namespace {
 constexpr std::array<std::string_view, 9> kFormNames = {
     "presun",         "presunpolozka1", "presunpolozka2", "presunpolozka3", "presunpolozka4",
     "presunpolozka5", "presunn",        "presunppon",     "presunppnn",
+};
+
+constexpr ControlDescription kWorkFields[] = {
+    {.kind = ControlKind::SpinEdit, .name = "SpinEdit3", .visible = false},
+    {.kind = ControlKind::SpinEdit, .name = "SpinEdit4", .visible = false},
 };
 
 template <ColumnSet Set>
@@ -35,16 +41,9 @@ constexpr std::array<MoveDialog& (*)(Component&, MainWindowPort&), 9> kMakers = 
 
 MoveDialog::MoveDialog(MainWindowPort& main, ColumnSet set)
     : RowPickDialog(main, set, RowPickFamily::Move, std::string(kFormNames.at(static_cast<std::size_t>(set))), 0) {
-  const auto workField = [this](const char* name) {
-    SpinEdit& spin = make<SpinEdit>(name);
-    spin.setVisible(false);
-    spin.setMinValue(0);
-    spin.setMaxValue(0);
-    spin.setValue(0);
-    return &spin;
-  };
-  SpinEdit3 = workField("SpinEdit3");
-  SpinEdit4 = workField("SpinEdit4");
+  // Unbounded: minimum and maximum 0.
+  buildControls(*this, kWorkFields).bind(SpinEdit3, "SpinEdit3").bind(SpinEdit4, "SpinEdit4");
+  for (SpinEdit* spin : {SpinEdit3, SpinEdit4}) spin->setValue(0);
   Button2->onClick = [this](Component* s) { Button2Click(s); };
 }
 

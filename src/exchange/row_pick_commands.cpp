@@ -4,6 +4,7 @@
 #include "exchange/move_dialog.h"
 #include "journal/journal_rows.h"
 #include "journal/main_window_port.h"
+#include "platform/ui/modal_run.h"
 
 namespace kvelbor {
 
@@ -16,20 +17,6 @@ RowPickDialog& createDialog(MainWindowPort& main, RowPickFamily family, ColumnSe
   return createMoveDialog(main.form(), main, set);
 }
 
-// Prepares the dialog (prepare may fail) and shows it modally; it is freed
-// afterwards, also when something failed on the way.
-template <typename Prepare>
-void showThenFree(RowPickDialog& dialog, Prepare&& prepare) {
-  try {
-    prepare(dialog);
-    dialog.showModal();
-  } catch (...) {
-    dialog.destroy();
-    throw;
-  }
-  dialog.destroy();
-}
-
 int recordsOf(MainWindowPort& main, ColumnSet set) {
   return recordCount(main.component<StringGrid>(columnSetInfo(set).grid));
 }
@@ -38,7 +25,11 @@ int recordsOf(MainWindowPort& main, ColumnSet set) {
 
 void OpenRowPickDialog(MainWindowPort& main, RowPickFamily family, ColumnSet set) {
   if (recordsOf(main, set) < 2) return;
-  showThenFree(createDialog(main, family, set), [](RowPickDialog& dialog) { dialog.showFirstRecords(); });
+  RowPickDialog& dialog = createDialog(main, family, set);
+  runThenFree(dialog, [&dialog] {
+    dialog.showFirstRecords();
+    dialog.showModal();
+  });
 }
 
 void ShowWaitingRowPickDialog(MainWindowPort& main, RowPickFamily family, ColumnSet set) {
@@ -49,7 +40,11 @@ void ShowWaitingRowPickDialog(MainWindowPort& main, RowPickFamily family, Column
     return;
   }
   const int picked = main.component<StringGrid>(columnSetInfo(set).grid).row() + 1;
-  showThenFree(createDialog(main, family, set), [picked](RowPickDialog& dialog) { dialog.restorePick(picked); });
+  RowPickDialog& dialog = createDialog(main, family, set);
+  runThenFree(dialog, [&dialog, picked] {
+    dialog.restorePick(picked);
+    dialog.showModal();
+  });
 }
 
 bool CancelRowPick(MainWindowPort& main, std::optional<Journal> journal) {

@@ -1,9 +1,12 @@
 #include "exchange/row_pick_dialog.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "journal/journal_rows.h"
 #include "journal/main_window_port.h"
+#include "platform/ui/control_builder.h"
 #include "platform/ui/events.h"
 
 namespace kvelbor {
@@ -17,6 +20,65 @@ constexpr RowPickFields kExchangeFields{
     "Kliknutím vyměníte data mezi záznamy"};
 constexpr RowPickFields kMoveFields{
     "vymenadialog2", "b3", "b4", "s3", "s4", "Přesouvání záznamů", "Přesun", "Kliknutím přesunete záznamy"};
+
+constexpr int kRowFieldsWidth = 120;
+
+constexpr ControlDescription rowLabel(std::string_view name, std::string_view caption, int left, int top) {
+  return {.kind = ControlKind::Label,
+          .name = name,
+          .caption = caption,
+          .bounds = {left + 8, top, 60, 13},
+          .font = {.style = fsBold, .color = clRed}};
+}
+
+constexpr ControlDescription rowField(std::string_view name, int left, int top, int tabOrder) {
+  return {.kind = ControlKind::SpinEdit,
+          .name = name,
+          .bounds = {left + 8, top, 73, 22},
+          .tabOrder = tabOrder,
+          .tabStop = true};
+}
+
+constexpr ControlDescription radio(std::string_view name, int left, int top) {
+  return {.kind = ControlKind::RadioButton, .name = name, .bounds = {left + 88, top, 17, 17}, .cursor = Cursor::Hand};
+}
+
+// All three buttons are default buttons: Enter away from them presses the first.
+constexpr ControlDescription button(std::string_view name, std::string_view caption, int left, int top,
+                                    int tabOrder, std::string_view hint, FontDescription font = {}) {
+  return {.kind = ControlKind::Button,
+          .name = name,
+          .caption = caption,
+          .bounds = {left + 12, top, 95, 25},
+          .font = font,
+          .tabOrder = tabOrder,
+          .tabStop = true,
+          .hint = hint,
+          .showHint = !hint.empty(),
+          .isDefault = true};
+}
+
+// The column of record numbers and buttons, its left edge at `left`.
+constexpr std::array<ControlDescription, 12> rowFieldControls(int left, const RowPickFields& fields) {
+  return {{
+      rowLabel("Label1", "Z řádku:", left, 8),
+      rowField("SpinEdit1", left, 24, 0),
+      radio("RadioButton1", left, 27),
+      rowLabel("Label2", "Na řádek:", left, 52),
+      rowField("SpinEdit2", left, 68, 1),
+      radio("RadioButton2", left, 71),
+      {.kind = ControlKind::Panel,
+       .name = "Panel3",
+       .bounds = {left, 100, kRowFieldsWidth, 3},
+       .color = clBlack,
+       .bevelOuter = Bevel::None},
+      button("Button1", "Vybrat", left, 110, 2, "Kliknutím vyberete záznam ze stavu na účtě"),
+      button("Button2", fields.actionCaption, left, 140, 3, fields.actionHint),
+      button("Button3", "Ok", left, 170, 4, {}, {.style = fsBold}),
+      {.kind = ControlKind::Label, .name = "akce", .caption = "Akce", .visible = false},
+      {.kind = ControlKind::Label, .name = "kontrola", .caption = "kontrola", .visible = false},
+  }};
+}
 
 constexpr std::string_view kPicked = "ano";
 constexpr std::string_view kFirstNotPicked = "1";
@@ -47,70 +109,26 @@ RowPickDialog::RowPickDialog(MainWindowPort& main, ColumnSet set, RowPickFamily 
   setBorderStyle(BorderStyle::ToolWindow);
   setPosition(FormPosition::ScreenCenter);
   setKeyPreview(true);
+  setBounds(0, 0, rowFieldsLeft + kRowFieldsWidth, kRowFieldsBottom);
 
-  const int x = rowFieldsLeft;
-  const auto rowLabel = [this, x](const char* name, const char* caption, int top) {
-    Label& label = make<Label>(name);
-    label.setCaption(caption);
-    label.setBounds(x + 8, top, 60, 13);
-    label.font().setColor(clRed);
-    label.font().setStyle(fsBold);
-    return &label;
-  };
-  const auto rowField = [this, x](const char* name, int top, int tabOrder) {
-    SpinEdit& spin = make<SpinEdit>(name);
-    spin.setBounds(x + 8, top, 73, 22);
-    spin.setMinValue(1);
-    spin.setValue(1);
-    spin.setTabStop(true);
-    spin.setTabOrder(tabOrder);
-    return &spin;
-  };
-  const auto radio = [this, x](const char* name, int top) {
-    RadioButton& button = make<RadioButton>(name);
-    button.setBounds(x + 88, top, 17, 17);
-    button.setCursor(Cursor::Hand);
-    return &button;
-  };
-  const auto button = [this, x](const char* name, std::string_view caption, int top, int tabOrder) {
-    Button& b = make<Button>(name);
-    b.setCaption(std::string(caption));
-    b.setBounds(x + 12, top, 95, 25);
-    b.setDefault(true);
-    b.setTabStop(true);
-    b.setTabOrder(tabOrder);
-    return &b;
-  };
-
-  Label1 = rowLabel("Label1", "Z řádku:", 8);
-  SpinEdit1 = rowField("SpinEdit1", 24, 0);
-  RadioButton1 = radio("RadioButton1", 27);
-  Label2 = rowLabel("Label2", "Na řádek:", 52);
-  SpinEdit2 = rowField("SpinEdit2", 68, 1);
-  RadioButton2 = radio("RadioButton2", 71);
+  buildControls(*this, rowFieldControls(rowFieldsLeft, fields))
+      .bind(Label1, "Label1")
+      .bind(SpinEdit1, "SpinEdit1")
+      .bind(RadioButton1, "RadioButton1")
+      .bind(Label2, "Label2")
+      .bind(SpinEdit2, "SpinEdit2")
+      .bind(RadioButton2, "RadioButton2")
+      .bind(Panel3, "Panel3")
+      .bind(Button1, "Button1")
+      .bind(Button2, "Button2")
+      .bind(Button3, "Button3")
+      .bind(akce, "akce")
+      .bind(kontrola, "kontrola");
+  for (SpinEdit* spin : {SpinEdit1, SpinEdit2}) {
+    spin->setMinValue(1);
+    spin->setValue(1);
+  }
   RadioButton1->setChecked(true);
-
-  Panel3 = &make<Panel>("Panel3");
-  Panel3->setBounds(x, 100, 120, 3);
-  Panel3->setColor(clBlack);
-  Panel3->setBevelOuter(Bevel::None);
-
-  Button1 = button("Button1", "Vybrat", 110, 2);
-  Button1->setHint("Kliknutím vyberete záznam ze stavu na účtě");
-  Button1->setShowHint(true);
-  Button2 = button("Button2", fields.actionCaption, 140, 3);
-  Button2->setHint(std::string(fields.actionHint));
-  Button2->setShowHint(true);
-  Button3 = button("Button3", "Ok", 170, 4);
-  Button3->font().setStyle(fsBold);
-
-  akce = &make<Label>("akce");
-  akce->setCaption("Akce");
-  akce->setVisible(false);
-  kontrola = &make<Label>("kontrola");
-  kontrola->setVisible(false);
-
-  setBounds(0, 0, x + 120, kRowFieldsBottom);
 
   Button1->onClick = [this](Component* s) { Button1Click(s); };
   Button3->onClick = [this](Component* s) { Button3Click(s); };
