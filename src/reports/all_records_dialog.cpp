@@ -20,7 +20,8 @@ constexpr int kGridTop = 94;
 constexpr std::array<int, 6> kColumnWidths = {95, 95, 95, 96, 94, 94};
 constexpr std::array<int, 7> kStatusWidths = {100, 100, 100, 100, 100, 120, 50};
 // The title panels over the grid columns, in figure order.
-constexpr std::array<std::string_view, 6> kColumnTitleNames = {"Panel5", "Panel7", "Panel8", "Panel1", "Panel2", "Panel3"};
+constexpr std::array<std::string_view, 6> kColumnTitleNames = {"Panel5", "Panel7", "Panel8",
+                                                               "Panel1", "Panel2", "Panel3"};
 
 constexpr FontDescription kBoldNavy{.style = fsBold, .color = clNavy};
 constexpr FontDescription kBoldRed{.style = fsBold, .color = clRed};

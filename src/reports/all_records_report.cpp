@@ -1,9 +1,11 @@
 #include "reports/all_records_report.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/bands/report_label.h"
-#include "reports/listing_report_parts.h"
+#include "reports/report_parts.h"
 
 namespace kvelbor {
 
@@ -38,25 +40,24 @@ constexpr TextLook kRowLook{.font = "Times New Roman", .size = 11, .alignment = 
 constexpr const char* kDetailNames[] = {"cislo", "datum", "p1", "v1", "z1", "p2", "v2", "z2"};
 
 ReportWindowDesign pageDesign() {
-  ReportWindowDesign design;
-  design.name = "vypis2nahled";
-  design.caption = "Výpis všech záznamů";
-  design.border = BorderStyle::Sizeable;
+  constexpr std::string_view caption = "Výpis všech záznamů";
   // The outer size 861 × 666 less the frame and title bar of a sizeable window.
-  design.clientWidth = 853;
-  design.clientHeight = 639;
-  design.pageWidthZoom = true;
-  design.largestZoom = 200;
-  design.startZoom = StartZoom::Unmarked;
-  design.pageButtons = true;
-  design.printTitle = reportPrintTitle(design.caption);
-  return design;
+  return {.name = "vypis2nahled",
+          .caption = std::string(caption),
+          .border = BorderStyle::Sizeable,
+          .clientWidth = 853,
+          .clientHeight = 639,
+          .pageWidthZoom = true,
+          .largestZoom = 200,
+          .startZoom = StartZoom::Unmarked,
+          .pageButtons = true,
+          .printTitle = reportPrintTitle(caption)};
 }
 
 ReportLabel& sectionTitle(ReportBand& band, std::string name, std::string caption, bool cash, double top,
                           double height) {
-  ReportLabel& title = listingText(band, std::move(name), std::move(caption), cash ? kCashSectionLeft : kBankSectionLeft,
-                                   top, cash ? kCashSectionWidth : kBankSectionWidth, height, kSectionLook);
+  ReportLabel& title = reportText(band, std::move(name), std::move(caption), cash ? kCashSectionLeft : kBankSectionLeft,
+                                  top, cash ? kCashSectionWidth : kBankSectionWidth, height, kSectionLook);
   return title;
 }
 
@@ -80,13 +81,13 @@ void AllRecordsPage::buildReport() {
   page.topMargin = kListingMarginTop;
   page.leftMargin = page.rightMargin = kListingMarginSide;
   page.bottomMargin = kListingMarginBottom;
-  setListingReportDefaults(report);
+  setReportDefaults(report);
 
   // Page header: page number and date at the right, the two section titles.
-  ReportBand& header = listingBand(report, "PageHeaderBand1", BandType::PageHeader, kHeaderHeight, true, true, true, true);
-  for (const auto& [name, caption, data, top] :
-       {std::tuple{"QRSysData1", "Strana: ", SystemData::PageNumber, 1.1},
-        std::tuple{"QRSysData2", "Datum: ", SystemData::Date, 5.8}}) {
+  ReportBand& header =
+      listingBand(report, "PageHeaderBand1", BandType::PageHeader, kHeaderHeight, true, true, true, true);
+  for (const auto& [name, caption, data, top] : {std::tuple{"QRSysData1", "Strana: ", SystemData::PageNumber, 1.1},
+                                                 std::tuple{"QRSysData2", "Datum: ", SystemData::Date, 5.8}}) {
     ReportSystemField& field = header.make<ReportSystemField>(name, data);
     field.setCaption(caption);
     field.setBounds(248.7, top, 37.3, 4.5);
@@ -107,27 +108,26 @@ void AllRecordsPage::buildReport() {
   // Column header: "Číslo", "Datum" and the six figure titles.
   ReportBand& columns =
       listingBand(report, "ColumnHeaderBand1", BandType::ColumnHeader, kColumnHeaderHeight, false, true, true, true);
-  listingText(columns, "QRLabel3", "Číslo", kListingColumnLefts[0], 1.0, kColumnWidths[0], 4.5, kCentred);
-  listingText(columns, "QRLabel4", "Datum", kListingColumnLefts[1], 1.0, kColumnWidths[1], 4.5, kCentred);
+  reportText(columns, "QRLabel3", "Číslo", kListingColumnLefts[0], 1.0, kColumnWidths[0], 4.5, kCentred);
+  reportText(columns, "QRLabel4", "Datum", kListingColumnLefts[1], 1.0, kColumnWidths[1], 4.5, kCentred);
   for (std::size_t i = 0; i < sekce.size(); ++i)
-    sekce[i] = &listingText(columns, "sekce" + std::to_string(i + 1), "", kListingColumnLefts[i + 2], 1.0,
-                            kColumnWidths[i + 2], 4.5, kCentred);
+    sekce[i] = &reportText(columns, "sekce" + std::to_string(i + 1), "", kListingColumnLefts[i + 2], 1.0,
+                           kColumnWidths[i + 2], 4.5, kCentred);
   for (std::size_t i = 0; i < kRules.size(); ++i)
     verticalRule(columns, "columnRule" + std::to_string(i + 1), kRules[i], 0, kColumnHeaderHeight);
 
   // Detail: one record a line.
   ReportBand& rows = listingBand(report, "DetailBand1", BandType::Detail, kDetailHeight, false, false, false, false);
   for (std::size_t i = 0; i < detail.size(); ++i) {
-    detail[i] = &listingText(rows, kDetailNames[i], "", kListingColumnLefts[i], 0, kColumnWidths[i],
-                             kDetailLineHeight, kRowLook);
+    detail[i] = &reportText(rows, kDetailNames[i], "", kListingColumnLefts[i], 0, kColumnWidths[i], kDetailLineHeight,
+                            kRowLook);
     detail[i]->frame().bottom = true;
   }
   for (std::size_t i = 0; i < kRules.size(); ++i)
     verticalRule(rows, "rowRule" + std::to_string(i + 1), kRules[i], 0, kDetailLineHeight);
 
   // Summary: the two total titles and the six totals under the figures.
-  ReportBand& summary =
-      listingBand(report, "SummaryBand1", BandType::Summary, kSummaryHeight, true, true, true, true);
+  ReportBand& summary = listingBand(report, "SummaryBand1", BandType::Summary, kSummaryHeight, true, true, true, true);
   const double titleTop = 0.3;
   const double totalsTop = 6.9;
   ReportLabel& cashTotal =
@@ -137,8 +137,8 @@ void AllRecordsPage::buildReport() {
       sectionTitle(summary, "QRLabel6", "- celkem u peněžního ústavu -", false, titleTop, totalsTop - titleTop);
   bankTotal.frame().bottom = true;
   for (std::size_t i = 0; i < totals.size(); ++i)
-    totals[i] = &listingText(summary, "c" + std::to_string(i + 1), "", kListingColumnLefts[i + 2], totalsTop,
-                             kColumnWidths[i + 2], kDetailLineHeight, kRowLook);
+    totals[i] = &reportText(summary, "c" + std::to_string(i + 1), "", kListingColumnLefts[i + 2], totalsTop,
+                            kColumnWidths[i + 2], kDetailLineHeight, kRowLook);
   for (std::size_t i = 1; i < kRules.size(); ++i)
     if (kRules[i] != kSideRule)
       verticalRule(summary, "totalRule" + std::to_string(i), kRules[i], totalsTop, kSummaryHeight - totalsTop);

@@ -13,11 +13,16 @@ using namespace platform;
 
 SearchKind searchKindOf(int column) {
   switch (column) {
-    case 0: return SearchKind::Number;
-    case 1: return SearchKind::Date;
-    case 2: return SearchKind::DocumentNumber;
-    case 3: return SearchKind::Text;
-    default: return SearchKind::Amount;
+    case 0:
+      return SearchKind::Number;
+    case 1:
+      return SearchKind::Date;
+    case 2:
+      return SearchKind::DocumentNumber;
+    case 3:
+      return SearchKind::Text;
+    default:
+      return SearchKind::Amount;
   }
 }
 
@@ -37,12 +42,17 @@ FieldTexts searchTitleFields(ColumnSet set, const FieldReader& field) {
 
 std::string searchPrompt(int column, std::string_view title) {
   switch (searchKindOf(column)) {
-    case SearchKind::Number: return "Vyberte číslo a stiskněte \"Hledat\"";
-    case SearchKind::Date: return "Vyberte datum a stiskněte \"Hledat\"";
+    case SearchKind::Number:
+      return "Vyberte číslo a stiskněte \"Hledat\"";
+    case SearchKind::Date:
+      return "Vyberte datum a stiskněte \"Hledat\"";
     // The wording of the document number prompt is the program's own.
-    case SearchKind::DocumentNumber: return "Zadejte Číslo dokaladu a stiskněte \"Hledat\"";
-    case SearchKind::Text: return "Zadejte Text a stiskněte \"Hledat\"";
-    case SearchKind::Amount: break;
+    case SearchKind::DocumentNumber:
+      return "Zadejte Číslo dokaladu a stiskněte \"Hledat\"";
+    case SearchKind::Text:
+      return "Zadejte Text a stiskněte \"Hledat\"";
+    case SearchKind::Amount:
+      break;
   }
   return "Zadejte " + std::string(title) + " a stiskněte \"Hledat\"";
 }

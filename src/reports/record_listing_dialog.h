@@ -28,8 +28,8 @@ class RecordListingDialog : public platform::Form {
  public:
   explicit RecordListingDialog(MainWindowPort& main);
 
-  platform::Label* zaznam = nullptr;  // "Záznam číslo: 7"
-  platform::Label* datum = nullptr;   // "[ Datum: 05.03.2004 ]"
+  platform::Label* zaznam = nullptr;        // "Záznam číslo: 7"
+  platform::Label* datum = nullptr;         // "[ Datum: 05.03.2004 ]"
   platform::GroupBox* GroupBox1 = nullptr;  // "v hotovosti"
   platform::GroupBox* GroupBox2 = nullptr;  // "u peněžního ústavu"
   platform::Label* prijmy1 = nullptr;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "reports/listing_report_parts.h"
+#include "reports/report_parts.h"
 
 namespace kvelbor {
 
@@ -45,15 +45,14 @@ std::string padded(std::string_view text, int spaces) {
 }
 
 ReportWindowDesign pageDesign() {
-  ReportWindowDesign design;
-  design.name = "vypis1nahled";
-  design.caption = "Výpis záznamu";
-  design.border = BorderStyle::ToolWindow;
-  design.clientWidth = 660;
-  design.clientHeight = 396;
-  design.largestZoom = 200;
-  design.startZoom = StartZoom::Unmarked;
-  return design;
+  return {.name = "vypis1nahled",
+          .caption = "Výpis záznamu",
+          .border = BorderStyle::ToolWindow,
+          .clientWidth = 660,
+          .clientHeight = 396,
+          .largestZoom = 200,
+          .startZoom = StartZoom::Unmarked,
+          .printTitle = {}};  // the caption followed by " - Kvelbor 1.4"
 }
 
 }  // namespace
@@ -69,20 +68,22 @@ void RecordListingPage::buildReport() {
   report.page().setCustomPaper(kPaperWidth, kPaperLength);
   report.page().orientation = Orientation::Portrait;
   report.page().setMargins(kMargin);
-  setListingReportDefaults(report);
+  setReportDefaults(report);
 
-  ReportBand& header = listingBand(report, "PageHeaderBand1", BandType::PageHeader, kHeaderHeight, true, false, true, true);
+  ReportBand& header =
+      listingBand(report, "PageHeaderBand1", BandType::PageHeader, kHeaderHeight, true, false, true, true);
   // Two rules under the headings: empty labels that draw their bottom side.
   for (const auto& [name, top] : {std::pair{"QRLabel1", 0.8}, std::pair{"QRLabel4", 10.6}}) {
-    ReportLabel& rule = listingText(header, name, "", 2.4, top, 142.9, 7.9, {});
+    ReportLabel& rule = reportText(header, name, "", 2.4, top, 142.9, 7.9, {});
     rule.frame().bottom = true;
   }
   const TextLook heading{.size = 12, .color = clRed, .alignment = Alignment::Center};
-  QRLabel2 = &listingText(header, "QRLabel2", "Záznam číslo:", 4.2, 1.9, 137.8, 5.5, heading);
-  QRLabel3 = &listingText(header, "QRLabel3", "[ Datum: ]", 4.2, 11.1, 137.8, 5.5,
-                          {.size = 12, .color = clNavy, .alignment = Alignment::Center});
+  QRLabel2 = &reportText(header, "QRLabel2", "Záznam číslo:", 4.2, 1.9, 137.8, 5.5, heading);
+  QRLabel3 = &reportText(header, "QRLabel3", "[ Datum: ]", 4.2, 11.1, 137.8, 5.5,
+                         {.size = 12, .color = clNavy, .alignment = Alignment::Center});
 
-  ReportBand& summary = listingBand(report, "SummaryBand1", BandType::Summary, kSummaryHeight, false, false, true, true);
+  ReportBand& summary =
+      listingBand(report, "SummaryBand1", BandType::Summary, kSummaryHeight, false, false, true, true);
   const BoxPlace boxes[] = {
       {"cash", 2.1, 5.0, 38.4, padded(kCashSection, 23)},
       {"bank", 74.9, 77.8, 111.1, padded(kBankSection, 15)},
@@ -92,21 +93,21 @@ void RecordListingPage::buildReport() {
   for (std::size_t i = 0; i < 2; ++i) {
     const BoxPlace& box = boxes[i];
     const std::string side = box.name;
-    ReportLabel& frame = listingText(summary, side + "Box", "", box.left, kBoxTop, kBoxWidth, kBoxHeight, {});
+    ReportLabel& frame = reportText(summary, side + "Box", "", box.left, kBoxTop, kBoxWidth, kBoxHeight, {});
     frame.frame().setAll(true);
-    ReportLabel& title = listingText(summary, side + "Title", box.title, box.left, kTitleTop, kBoxWidth, 5.5,
-                                     {.size = 12, .alignment = Alignment::Center});
+    ReportLabel& title = reportText(summary, side + "Title", box.title, box.left, kTitleTop, kBoxWidth, 5.5,
+                                    {.size = 12, .alignment = Alignment::Center});
     title.frame().bottom = true;
 
     ReportLabel*& income = i == 0 ? prijmy1 : prijmy2;
     ReportLabel*& expense = i == 0 ? vydaje1 : vydaje2;
-    income = &listingText(summary, i == 0 ? "prijmy1" : "prijmy2", "Příjmy:", box.captionLeft, kIncomeTop,
-                          kShortWidth, kLineHeight, caption);
-    expense = &listingText(summary, i == 0 ? "vydaje1" : "vydaje2", "Výdaje:", box.captionLeft, kExpenseTop,
-                           kShortWidth, kLineHeight, caption);
+    income = &reportText(summary, i == 0 ? "prijmy1" : "prijmy2", "Příjmy:", box.captionLeft, kIncomeTop, kShortWidth,
+                         kLineHeight, caption);
+    expense = &reportText(summary, i == 0 ? "vydaje1" : "vydaje2", "Výdaje:", box.captionLeft, kExpenseTop, kShortWidth,
+                          kLineHeight, caption);
     const double balanceLeft = box.left + (kBoxWidth - kBalanceWidth) / 2;
-    listingText(summary, side + "BalanceCaption", "Zůstatek ze všech záznamů:", balanceLeft, kBalanceCaptionTop,
-                kBalanceWidth, kLineHeight, balanceCaption);
+    reportText(summary, side + "BalanceCaption", "Zůstatek ze všech záznamů:", balanceLeft, kBalanceCaptionTop,
+               kBalanceWidth, kLineHeight, balanceCaption);
 
     const int first = static_cast<int>(i) * 3;
     const struct {

@@ -41,9 +41,7 @@ const AmountColumn& mainColumn(Journal journal, Side side) {
 
 }  // namespace
 
-Journal listingJournal(std::string_view ndph) {
-  return ndph == "0" ? Journal::PayerTaxBase : Journal::NonPayerTaxBase;
-}
+Journal listingJournal(std::string_view ndph) { return ndph == "0" ? Journal::PayerTaxBase : Journal::NonPayerTaxBase; }
 
 CashBankFigures cashBankTotals(Journal journal, const FieldReader& field) {
   const CompanionInfo& names = companionOf(journal);

@@ -113,8 +113,9 @@ std::vector<ControlDescription> windowControls() {
 
 // The design titles of n1..n16; the opener replaces those of the journal's amount columns.
 constexpr std::string_view kDesignTitles[kLastTitle] = {
-    "Číslo",     "Datum",     "Číslo dokladu", "Text",      "Příjmy",    "Výdaje",    "Materiál",  "S. + Z. pojištění",
-    "Provozní režie", "Položka 1", "Položka 2", "Položka 3", "Položka 4", "Položka 5", "Položka 6", "Položka 7"};
+    "Číslo",          "Datum",     "Číslo dokladu", "Text",      "Příjmy",    "Výdaje",    "Materiál",
+    "S. + Z. pojištění", "Provozní režie", "Položka 1", "Položka 2", "Položka 3", "Položka 4", "Položka 5",
+    "Položka 6",      "Položka 7"};
 
 }  // namespace
 

@@ -43,12 +43,12 @@ class SearchWindow : public platform::Form {
 
   ColumnSet columnSet() const { return set_; }
 
-  platform::Label* label1 = nullptr;       // "- Hledat podle -"
-  platform::ListBox* ListBox1 = nullptr;   // the columns
-  platform::Panel* titulek = nullptr;      // " < Hledat podle sloupce: ... >"
-  platform::Panel* format = nullptr;       // the prompt and the input panels
-  platform::Panel* Panel1 = nullptr;       // the prompt
-  platform::Button* zobrazskryj = nullptr; // shows or hides the results
+  platform::Label* label1 = nullptr;        // "- Hledat podle -"
+  platform::ListBox* ListBox1 = nullptr;    // the columns
+  platform::Panel* titulek = nullptr;       // " < Hledat podle sloupce: ... >"
+  platform::Panel* format = nullptr;        // the prompt and the input panels
+  platform::Panel* Panel1 = nullptr;        // the prompt
+  platform::Button* zobrazskryj = nullptr;  // shows or hides the results
   // The input panels, one per kind of column, at one place.
   platform::Panel* p1 = nullptr;  // record number
   platform::SpinEdit* SpinEdit1 = nullptr;
@@ -57,23 +57,23 @@ class SearchWindow : public platform::Form {
   platform::DateEdit* datum = nullptr;
   platform::Button* Button2 = nullptr;
   platform::Button* Button3 = nullptr;  // "Aktuální datum"
-  platform::Panel* p3 = nullptr;  // document number
+  platform::Panel* p3 = nullptr;        // document number
   platform::Edit* Edit1 = nullptr;
   platform::Button* Button6 = nullptr;
   platform::Button* Button7 = nullptr;  // "Smazat"
-  platform::Panel* p4 = nullptr;  // text
+  platform::Panel* p4 = nullptr;        // text
   platform::Edit* Edit2 = nullptr;
   platform::Button* Button4 = nullptr;
   platform::Button* Button5 = nullptr;  // "Smazat"
-  platform::Panel* p5 = nullptr;  // amount
+  platform::Panel* p5 = nullptr;        // amount
   platform::Edit* Edit3 = nullptr;
   platform::Button* Button8 = nullptr;
   platform::Button* Button9 = nullptr;  // "Smazat"
   // The results.
-  platform::Panel* Panel2 = nullptr;     // " < Výsledky hledání >"
+  platform::Panel* Panel2 = nullptr;  // " < Výsledky hledání >"
   platform::Panel* vysledky = nullptr;
-  platform::ListBox* ListBox2 = nullptr; // the record numbers found
-  platform::Button* Button17 = nullptr;  // "Ok"
+  platform::ListBox* ListBox2 = nullptr;  // the record numbers found
+  platform::Button* Button17 = nullptr;   // "Ok"
   // n1..n16: the column titles the list is built from (n[0] is unused).
   std::array<platform::Label*, 17> n{};
   platform::Button* nazvy = nullptr;

@@ -42,7 +42,7 @@ class AllRecordsReportTest : public ::testing::Test {
   StringGrid journal;
   StringGrid companion;
   // Sums and running balances worked out here, amount by amount.
-  std::array<Decimal, 4> sums{};  // cash income, cash expense, bank income, bank expense
+  std::array<Decimal, 4> sums{};                 // cash income, cash expense, bank income, bank expense
   std::vector<std::array<Decimal, 2>> balances;  // cash, bank after each record
   AllRecordsPrint print;
 

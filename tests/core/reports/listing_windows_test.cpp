@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
 #include "journal/window_fields.h"
 #include "platform/ui/events.h"
@@ -26,12 +27,10 @@ class ListingWindowsTest : public kvelbor::testing::MainWindowTest {
   void SetUp() override {
     start();
     form->show();
-    form->ndph->setCaption("1");
-    form->pocetp->setCaption("3");
-    form->commands.dan->setItemIndex(0);
-    form->danChange();
+    kvelbor::testing::showColumnSet(*form, ColumnSet::NonPayerTaxBase3);
     fill(*form->prehled, *form->prehled2,
-         {{"1500", "0", "", "0", "0", "7", "7"}, {"0", "0", "", "0", "300", "7", "7"},
+         {{"1500", "0", "", "0", "0", "7", "7"},
+          {"0", "0", "", "0", "300", "7", "7"},
           {"200", "0", "", "1100", "0", "7", "7"}});
     form->zakazClick();
     desktop.advance(50);  // the mirror timer: no record is selected
@@ -111,8 +110,8 @@ TEST_F(ListingWindowsTest, OneRecordListingShowsTheRecordsMovementsAndBothBalanc
       EXPECT_EQ(page->markedZoomItem(), nullptr);
       const ReportPage* shown = page->QRPreview1->currentPage();
       ASSERT_NE(shown, nullptr);
-      for (const char* text : {"Záznam číslo: 3", "[ Datum: 03.02.2005 ]", "Příjmy:", "Výdaje:", "200", "1100",
-                               "1700", "800", "Zůstatek ze všech záznamů:", "Kvelbor 1.4"})
+      for (const char* text : {"Záznam číslo: 3", "[ Datum: 03.02.2005 ]", "Příjmy:", "Výdaje:", "200", "1100", "1700",
+                               "800", "Zůstatek ze všech záznamů:", "Kvelbor 1.4"})
         EXPECT_NE(shown->findText(text), nullptr) << text;
       desktop.answerPrintDialog(1);
       desktop.click(*page->ToolButton11);
@@ -190,8 +189,11 @@ TEST_F(ListingWindowsTest, AllRecordsListingShowsEveryRecordWithTheTotals) {
 
 TEST_F(ListingWindowsTest, APayerListsThePayersJournal) {
   fill(*form->prehledpl, *form->prehled3,
-       {{"10", "0", "", "0", "0", "0", "0"}, {"0", "4", "", "0", "0", "0", "0"}, {"0", "0", "", "5", "0", "0", "0"},
-        {"0", "0", "", "0", "1", "0", "0"}, {"2", "0", "", "0", "0", "0", "0"}});
+       {{"10", "0", "", "0", "0", "0", "0"},
+        {"0", "4", "", "0", "0", "0", "0"},
+        {"0", "0", "", "5", "0", "0", "0"},
+        {"0", "0", "", "0", "1", "0", "0"},
+        {"2", "0", "", "0", "0", "0", "0"}});
   form->ndph->setCaption("0");
   form->danChange();
   form->zakazClick();

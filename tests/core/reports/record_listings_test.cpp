@@ -44,12 +44,12 @@ std::unique_ptr<Listed> listed(const std::vector<CompanionRow>& rows, int surplu
 }
 
 const std::vector<CompanionRow> kRows = {
-    {"1500", "0", "", "0", "0", "1500", "0"},     // cash income
-    {"0", "0", "", "0", "300", "1500", "-300"},   // bank expense
-    {"200", "0", "", "100", "0", "1700", "-200"}, // income split between cash and bank
-    {"0", "50", "", "0", "25", "1650", "-225"},   // expense split between cash and bank
-    {"0", "0", "", "0", "0", "1650", "-225"},     // no amount at all
-    {"40", "40", "", "0", "0", "1650", "-225"},   // cash in and out: its balance stays a figure
+    {"1500", "0", "", "0", "0", "1500", "0"},      // cash income
+    {"0", "0", "", "0", "300", "1500", "-300"},    // bank expense
+    {"200", "0", "", "100", "0", "1700", "-200"},  // income split between cash and bank
+    {"0", "50", "", "0", "25", "1650", "-225"},    // expense split between cash and bank
+    {"0", "0", "", "0", "0", "1650", "-225"},      // no amount at all
+    {"40", "40", "", "0", "0", "1650", "-225"},    // cash in and out: its balance stays a figure
 };
 const Figures kTotals = {"1740", "90", "1650", "100", "325", "-225"};
 
@@ -60,7 +60,7 @@ TEST(RecordListings, OneRecordShowsItsOwnMovementsAndBothBalances) {
     int row;
     Figures values;
   } cases[] = {
-      {0, {"1500", "/", "1650", "/", "/", "-225"}}, {1, {"/", "/", "1650", "/", "300", "-225"}},
+      {0, {"1500", "/", "1650", "/", "/", "-225"}},  {1, {"/", "/", "1650", "/", "300", "-225"}},
       {2, {"200", "/", "1650", "100", "/", "-225"}}, {3, {"/", "50", "1650", "/", "25", "-225"}},
       {4, {"/", "/", "1650", "/", "/", "-225"}},     {5, {"40", "40", "1650", "/", "/", "-225"}},
   };
@@ -79,7 +79,7 @@ TEST(RecordListings, AllRecordsShowsNoneWhereARecordHasNoMovement) {
   const Listed& l = *made;
   const AllRecordsListing listing = allRecordsListing(l.journal, l.companion, kTotals);
   const std::vector<Figures> expected = {
-      {"1500", "/", "1500", "/", "/", "/"}, {"/", "/", "/", "/", "300", "-300"},
+      {"1500", "/", "1500", "/", "/", "/"},     {"/", "/", "/", "/", "300", "-300"},
       {"200", "/", "1700", "100", "/", "-200"}, {"/", "50", "1650", "/", "25", "-225"},
       {"/", "/", "/", "/", "/", "/"},           {"40", "40", "1650", "/", "/", "/"},
   };
@@ -95,9 +95,9 @@ TEST(RecordListings, AllRecordsShowsNoneWhereARecordHasNoMovement) {
 
 TEST(RecordListings, ReadsTheSourceOfTheVatPayerKind) {
   const FieldTexts fields = {
-      {"p1", "1"},    {"v1", "2"},    {"zustatek1", "3"}, {"p2", "4"},    {"v2", "5"},    {"zustatek2", "6"},
-      {"p1pp", "7"},  {"v1pp", "8"},  {"zustatek3", "9"}, {"p2pp", "10"}, {"v2pp", "11"}, {"zustatek4", "12"},
-      {"Panel5", "Tržby"}, {"Panel6", "Platby"},
+      {"p1", "1"},        {"v1", "2"},         {"zustatek1", "3"},  {"p2", "4"},          {"v2", "5"},
+      {"zustatek2", "6"}, {"p1pp", "7"},       {"v1pp", "8"},       {"zustatek3", "9"},   {"p2pp", "10"},
+      {"v2pp", "11"},     {"zustatek4", "12"}, {"Panel5", "Tržby"}, {"Panel6", "Platby"},
   };
   const FieldReader field = fieldReader(fields);
   EXPECT_EQ(listingJournal("1"), Journal::NonPayerTaxBase);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
 #include "journal/window_fields.h"
 #include "platform/ui/events.h"
@@ -31,12 +32,8 @@ class SearchWindowTest : public kvelbor::testing::MainWindowTest {
       start();
       form->show();
     }
+    kvelbor::testing::showColumnSet(*form, set);
     const ColumnSetInfo& info = columnSetInfo(set);
-    const JournalInfo& journal = journalInfo(info.journal);
-    form->ndph->setCaption(std::string(journal.ndph));
-    form->pocetp->setCaption(info.itemCount ? std::to_string(info.itemCount) : "3");
-    form->commands.dan->setItemIndex(journal.danItem);
-    form->danChange();
     StringGrid& grid = namedComponent<StringGrid>(*form, info.grid);
     const Texts rows[] = {{"1", "05.03.2004", "AB-1", "NÁJEM", "150"},
                           {"2", "06.03.2004", "ab-1", "Nájem za leden", "150,00"},
@@ -72,11 +69,21 @@ class SearchWindowTest : public kvelbor::testing::MainWindowTest {
   void search(SearchWindow& window, int column, const std::string& value) {
     chooseColumn(window, column);
     switch (searchKindOf(column)) {
-      case SearchKind::Number: window.SpinEdit1->setValue(std::stoi(value)); break;
-      case SearchKind::Date: window.datum->setText(value); break;
-      case SearchKind::DocumentNumber: desktop.typeText(*window.Edit1, value); break;
-      case SearchKind::Text: desktop.typeText(*window.Edit2, value); break;
-      case SearchKind::Amount: desktop.typeText(*window.Edit3, value); break;
+      case SearchKind::Number:
+        window.SpinEdit1->setValue(std::stoi(value));
+        break;
+      case SearchKind::Date:
+        window.datum->setText(value);
+        break;
+      case SearchKind::DocumentNumber:
+        desktop.typeText(*window.Edit1, value);
+        break;
+      case SearchKind::Text:
+        desktop.typeText(*window.Edit2, value);
+        break;
+      case SearchKind::Amount:
+        desktop.typeText(*window.Edit3, value);
+        break;
     }
     desktop.pressKey(window, vk::Return);
   }
@@ -104,7 +111,8 @@ TEST_F(SearchWindowTest, FindsByEveryColumnOfEveryColumnSet) {
         int column;
         const char* value;
         Texts found;
-      } searches[] = {{0, "2", {"2"}}, {1, "05.03.2004", {"1", "3"}}, {2, "Ab-1", {"1", "2"}}, {3, "nájem", {"1", "3"}}};
+      } searches[] = {
+          {0, "2", {"2"}}, {1, "05.03.2004", {"1", "3"}}, {2, "Ab-1", {"1", "2"}}, {3, "nájem", {"1", "3"}}};
       for (const auto& s : searches) {
         search(window, s.column, s.value);
         EXPECT_EQ(itemsOf(*window.ListBox2), s.found) << s.column;
@@ -213,7 +221,7 @@ TEST_F(SearchWindowTest, PickingAFoundNumberSelectsItsRecordAsAClickWould) {
   EXPECT_FALSE(form->commands.Editovatzaznam->enabled());
   EXPECT_EQ(form->konecse->caption(), modified);
   EXPECT_EQ(journal.rowTexts(2), (Texts{"3", "05.03.2004", "X", "nájem", "150,5", "150,5", "150,5", "150,5", "150,5",
-                                       "150,5", "150,5", "150,5", "150,5", "150,5", "150,5", "150,5"}));
+                                        "150,5", "150,5", "150,5", "150,5", "150,5", "150,5", "150,5"}));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
-// The pieces both listing reports are made of: one-line texts in a given
-// font, vertical rules, and the page footer with the program's name and web
-// address. Sizes in millimetres from the band's top left corner.
+// Pieces the reports of this folder are made of: the paper look they share,
+// one-line texts in a given font, vertical rules, and the listings' page
+// footer with the program's name and web address. Sizes in millimetres from
+// the band's top left corner.
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 namespace kvelbor {
 
+// The font and alignment of a text; the font's name, size, style bits and colour.
 struct TextLook {
   std::string_view font = "Arial";
   int size = 10;
@@ -26,24 +28,23 @@ struct TextLook {
 
 // A one-line text on a band; a text longer than the width is cut off. The
 // label is transparent.
-platform::ReportLabel& listingText(platform::ReportBand& band, std::string name, std::string caption, double left,
-                                   double top, double width, double height, const TextLook& look);
+platform::ReportLabel& reportText(platform::ReportBand& band, std::string name, std::string caption, double left,
+                                  double top, double width, double height, const TextLook& look);
 
 // A band of the report with the given frame sides (top, bottom, left, right).
 platform::ReportBand& listingBand(platform::Report& report, std::string name, platform::BandType type, double height,
                                   bool top, bool bottom, bool left, bool right);
 
 // A black vertical rule 0.3 mm wide whose middle stands at `x`.
-platform::ReportShape& verticalRule(platform::ReportBand& band, std::string name, double x, double top,
-                                    double height);
+platform::ReportShape& verticalRule(platform::ReportBand& band, std::string name, double x, double top, double height);
 
 // The page footer of the listings: "Kvelbor 1.4" and, under it, the web
 // address between "| " and " |", both centred in Arial 9 pt bold.
 platform::ReportBand& listingFooter(platform::Report& report, double height);
 
-// The report's paper look shared by the listings: the frame on every side
-// of the area inside the margins, Arial 10 pt, header and footer on every
-// page, printed even without records.
-void setListingReportDefaults(platform::Report& report);
+// The look every report of the cash book shares: the frame on every side of
+// the area inside the margins, Arial 10 pt, header and footer on every page,
+// printed even without records.
+void setReportDefaults(platform::Report& report);
 
 }  // namespace kvelbor

@@ -1,4 +1,4 @@
-#include "reports/listing_report_parts.h"
+#include "reports/report_parts.h"
 
 #include <utility>
 
@@ -15,8 +15,8 @@ constexpr double kRuleWidth = 0.3;
 
 }  // namespace
 
-ReportLabel& listingText(ReportBand& band, std::string name, std::string caption, double left, double top,
-                         double width, double height, const TextLook& look) {
+ReportLabel& reportText(ReportBand& band, std::string name, std::string caption, double left, double top, double width,
+                        double height, const TextLook& look) {
   ReportLabel& label = band.make<ReportLabel>(std::move(name));
   label.setCaption(std::move(caption));
   label.setBounds(left, top, width, height);
@@ -55,12 +55,12 @@ ReportBand& listingFooter(Report& report, double height) {
   ReportBand& footer = listingBand(report, "PageFooterBand1", BandType::PageFooter, height, true, true, true, true);
   const double width = report.page().bandWidth();
   const TextLook look{.size = 9, .style = fsBold, .alignment = Alignment::Center};
-  listingText(footer, "QRLabel20", std::string(programNameVersion()), 0, 1.1, width, 4.0, look);
-  listingText(footer, "QRLabel21", periodReportAddressLine(), 0, 5.3, width, 4.0, look);
+  reportText(footer, "QRLabel20", std::string(programNameVersion()), 0, 1.1, width, 4.0, look);
+  reportText(footer, "QRLabel21", periodReportAddressLine(), 0, 5.3, width, 4.0, look);
   return footer;
 }
 
-void setListingReportDefaults(Report& report) {
+void setReportDefaults(Report& report) {
   PageSetup& page = report.page();
   page.frame.setAll(true);
   page.frame.color = clBlack;
