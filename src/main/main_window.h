@@ -559,6 +559,18 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Gives the report commands their handlers; run once while the window is built.
   void connectReports();
 
+  // Search and listings
+  // "Hledat..." (menu item Hledatbutton1, Ctrl+F; the tool button and the
+  // pop-up item forward here): the search window over the active journal,
+  // its columns titled as the header panels show them now, shown modally.
+  void Hledatbutton1Click(platform::Component* sender = nullptr);
+  // "Výpis" (menu item vypismenu, Ctrl+V; the tool button and the pop-up
+  // item forward here): the listing chooser over the tax-base journal of the
+  // VAT payer kind; "Výpis záznamu" is enabled while a record is selected.
+  void vypismenuClick(platform::Component* sender = nullptr);
+  // Gives the two commands their handlers; run by connectReports().
+  void connectSearchAndListings();
+
   // Cash voucher
   // "Příjmový, výdajový doklad": the income or expense voucher of the
   // current record of the active journal in the voucher form, shown modally;
