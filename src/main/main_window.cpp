@@ -35,6 +35,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectRecordEntry();
   connectDocumentCommands();
   connectReports();
+  connectPageLayout();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
