@@ -3,7 +3,7 @@
 
 #include "layout/page_layout_dialog.h"
 #include "main/main_window.h"
-#include "main/owned_modal.h"
+#include "platform/ui/modal_run.h"
 #include "platform/text/integer_text.h"
 #include "platform/ui/menu_item.h"
 
@@ -12,7 +12,7 @@ namespace kvelbor {
 using namespace platform;
 
 void TForm1::Vzhledstranky1Click(Component*) {
-  runOwnedModal<Tvzhled>(
+  platform::runOwnedModal<Tvzhled>(
       *this,
       [this](Tvzhled& dialog) {
         dialog.pocetp->setCaption(pocetp->caption());
