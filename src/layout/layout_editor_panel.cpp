@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/ui/control_builder.h"
 
 namespace kvelbor {
 
@@ -133,40 +136,111 @@ const PanelText& panelText(LayoutCategory category) {
 constexpr int kPanelWidth = 425;
 constexpr int kPanelHeight = 281;
 constexpr int kCaptionLeft = 24;
+constexpr int kCaptionWidth = 160;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 21;
 constexpr int kSwatchWidth = 25;
 constexpr int kListWidth = 105;
+constexpr int kCheckWidth = 100;
 constexpr int kBoxHeight = 36;
 constexpr int kSliderWidth = 81;
 constexpr int kSliderHeight = 33;
+constexpr FontDescription kBold{.style = fsBold};
 
-Font boldFont(Font font) {
-  font.setStyle(font.style() | fsBold);
-  return font;
-}
-
-template <typename T>
-T& place(Form& form, Control& parent, std::string_view name, int left, int top, int width, int height) {
-  T& control = form.make<T>(std::string(name));
-  control.setParent(&parent);
-  control.setBounds(left, top, width, height);
-  return control;
-}
-
-Label& caption(Form& form, Control& parent, std::string_view name, std::string_view text, int left, int top,
-               bool bold) {
-  Label& label = place<Label>(form, parent, name, left, top, 160, 13);
-  label.setCaption(std::string(text));
-  if (bold) label.setFont(boldFont(label.font()));
-  return label;
-}
-
-Button& button(Form& form, Control& parent, std::string_view name, std::string_view text, int left, int top) {
-  Button& made = place<Button>(form, parent, name, left, top, kButtonWidth, kButtonHeight);
-  made.setCaption(std::string(text));
-  made.setTabStop(false);
-  return made;
+// The panel's controls as rows of a design: the panel with its red strip,
+// then each row's captions, controls and "Výchozí" button.
+std::vector<ControlDescription> panelControls(const PanelText& text, std::string_view area) {
+  const PanelKind& kind = *text.kind;
+  const std::string_view panel = text.panel;
+  std::vector<ControlDescription> controls = {
+      {.kind = ControlKind::Panel,
+       .name = panel,
+       .bounds = {0, 0, kPanelWidth, kPanelHeight},
+       .parent = area,
+       .visible = false,
+       .bevelOuter = Bevel::Lowered},
+      {.kind = ControlKind::Panel,
+       .name = text.strip,
+       .bounds = {2, 2, kPanelWidth - 4, 3},
+       .parent = panel,
+       .color = clRed,
+       .bevelOuter = Bevel::None},
+  };
+  for (std::size_t i = 0; i < kind.rows.size(); ++i) {
+    const RowPlace& at = kind.rows[i];
+    const RowText& row = text.rows[i];
+    if (at.captionTop >= 0)
+      controls.push_back({.kind = ControlKind::Label,
+                          .name = row.captionLabel,
+                          .caption = row.caption,
+                          .bounds = {kCaptionLeft, at.captionTop, kCaptionWidth, 13},
+                          .font = kBold,
+                          .parent = panel});
+    if (at.subLeft >= 0)
+      controls.push_back({.kind = ControlKind::Label,
+                          .name = row.subLabel,
+                          .caption = row.sub,
+                          .bounds = {at.subLeft, at.subTop, 90, 13},
+                          .parent = panel});
+    const auto vybrat = ControlDescription{.kind = ControlKind::Button,
+                                           .name = row.control,
+                                           .caption = "Vybrat",
+                                           .bounds = {kind.controlLeft, at.controlTop, kButtonWidth, kButtonHeight},
+                                           .parent = panel,
+                                           .tabStop = false};
+    switch (at.editor) {
+      case RowEditor::Alignment:
+        controls.push_back({.kind = ControlKind::ComboBox,
+                            .name = row.control,
+                            .bounds = {kind.controlLeft, at.controlTop, kListWidth, kButtonHeight},
+                            .parent = panel,
+                            .tabStop = false});
+        break;
+      case RowEditor::Colour:
+        controls.push_back(vybrat);
+        controls.push_back({.kind = ControlKind::Panel,
+                            .name = row.swatch,
+                            .bounds = {kind.swatchLeft, at.controlTop, kSwatchWidth, kButtonHeight},
+                            .parent = panel,
+                            .color = clBlack,
+                            .bevelOuter = Bevel::Lowered});
+        break;
+      case RowEditor::Font: controls.push_back(vybrat); break;
+      case RowEditor::Show:
+        controls.push_back({.kind = ControlKind::CheckBox,
+                            .name = row.control,
+                            .caption = row.sub,
+                            .bounds = {kind.controlLeft, at.controlTop, kCheckWidth, 17},
+                            .parent = panel,
+                            .tabStop = false});
+        break;
+      case RowEditor::Width:
+        controls.push_back({.kind = ControlKind::Panel,
+                            .name = text.widthBox,
+                            .bounds = {kind.boxLeft, kind.boxTop, kind.boxWidth, kBoxHeight},
+                            .parent = panel,
+                            .bevelOuter = Bevel::Lowered});
+        controls.push_back({.kind = ControlKind::Label,
+                            .name = row.captionLabel,
+                            .caption = row.caption,
+                            .bounds = {8, 11, kCaptionWidth, 13},
+                            .font = kBold,
+                            .parent = text.widthBox});
+        controls.push_back({.kind = ControlKind::Slider,
+                            .name = row.control,
+                            .bounds = {kind.boxWidth - kSliderWidth - 2, 1, kSliderWidth, kSliderHeight},
+                            .parent = text.widthBox,
+                            .tabStop = false});
+        break;
+    }
+    controls.push_back({.kind = ControlKind::Button,
+                        .name = row.reset,
+                        .caption = "Výchozí",
+                        .bounds = {kind.resetLeft, at.resetTop, kButtonWidth, kButtonHeight},
+                        .parent = panel,
+                        .tabStop = false});
+  }
+  return controls;
 }
 
 }  // namespace
@@ -179,65 +253,36 @@ LayoutEditorPanel::LayoutEditorPanel(Form& form, Control& area, LayoutCategory c
 
 void LayoutEditorPanel::build(Form& form, Control& area) {
   const PanelText& text = panelText(category_);
-  const PanelKind& kind = *text.kind;
+  const BuiltControls built = buildControls(form, panelControls(text, area.name()));
+  panel_ = &built.get<Panel>(text.panel);
 
-  panel_ = &place<Panel>(form, area, text.panel, 0, 0, kPanelWidth, kPanelHeight);
-  panel_->setCaption("");
-  panel_->setBevelInner(Bevel::Raised);
-  panel_->setBevelOuter(Bevel::Lowered);
-  panel_->setVisible(false);
-  Panel& strip = place<Panel>(form, *panel_, text.strip, 2, 2, kPanelWidth - 4, 3);
-  strip.setCaption("");
-  strip.setBevelOuter(Bevel::None);
-  strip.setColor(clRed);
-
-  for (std::size_t i = 0; i < kind.rows.size(); ++i) {
-    const RowPlace& at = kind.rows[i];
+  for (std::size_t i = 0; i < text.kind->rows.size(); ++i) {
+    const RowPlace& at = text.kind->rows[i];
     const RowText& names = text.rows[i];
     Row row{at.editor, layoutValue(category_, at.field)};
-
-    if (at.captionTop >= 0) caption(form, *panel_, names.captionLabel, names.caption, kCaptionLeft, at.captionTop, true);
-    if (at.subLeft >= 0) caption(form, *panel_, names.subLabel, names.sub, at.subLeft, at.subTop, false);
-
     switch (at.editor) {
-      case RowEditor::Alignment:
-        row.list = &place<ComboBox>(form, *panel_, names.control, kind.controlLeft, at.controlTop, kListWidth, 21);
+      case Editor::Alignment:
+        row.list = &built.get<ComboBox>(names.control);
         for (std::string_view alignment : alignmentTexts()) row.list->items().add(std::string(alignment));
-        row.list->setTabStop(false);
         break;
-      case RowEditor::Colour:
-        row.pick = &button(form, *panel_, names.control, "Vybrat", kind.controlLeft, at.controlTop);
-        row.swatch = &place<Panel>(form, *panel_, names.swatch, kind.swatchLeft, at.controlTop, kSwatchWidth,
-                                   kButtonHeight);
-        row.swatch->setCaption("");
-        row.swatch->setBevelOuter(Bevel::Lowered);
-        row.swatch->setColor(clBlack);
+      case Editor::Colour:
+        row.pick = &built.get<Button>(names.control);
+        row.swatch = &built.get<Panel>(names.swatch);
         break;
-      case RowEditor::Font:
-        row.pick = &button(form, *panel_, names.control, "Vybrat", kind.controlLeft, at.controlTop);
-        break;
-      case RowEditor::Show:
-        row.check = &place<CheckBox>(form, *panel_, names.control, kind.controlLeft, at.controlTop, 100, 17);
-        row.check->setCaption(std::string(names.sub));
+      case Editor::Font: row.pick = &built.get<Button>(names.control); break;
+      case Editor::Show:
+        row.check = &built.get<CheckBox>(names.control);
         row.check->setChecked(true);
-        row.check->setTabStop(false);
         break;
-      case RowEditor::Width: {
-        Panel& box = place<Panel>(form, *panel_, text.widthBox, kind.boxLeft, kind.boxTop, kind.boxWidth, kBoxHeight);
-        box.setCaption("");
-        box.setBevelOuter(Bevel::Lowered);
-        caption(form, box, names.captionLabel, names.caption, 8, 11, true);
-        row.slider = &place<Slider>(form, box, names.control, kind.boxWidth - kSliderWidth - 2, 1, kSliderWidth,
-                                    kSliderHeight);
+      case Editor::Width:
+        row.slider = &built.get<Slider>(names.control);
         row.slider->setMinValue(kMinLineWidth);
         row.slider->setMaxValue(kMaxLineWidth);
         row.slider->setIncrement(2);
         row.slider->setValue(kMinLineWidth);
-        row.slider->setTabStop(false);
         break;
-      }
     }
-    row.reset = &button(form, *panel_, names.reset, "Výchozí", kind.resetLeft, at.resetTop);
+    row.reset = &built.get<Button>(names.reset);
     rows_.push_back(row);
   }
 

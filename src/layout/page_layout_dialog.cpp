@@ -8,6 +8,7 @@
 #include "platform/io/safe_file.h"
 #include "platform/text/integer_text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_builder.h"
 #include "platform/ui/events.h"
 
 namespace kvelbor {
@@ -21,26 +22,79 @@ constexpr std::string_view kDefaultsQuestion = "Opravdu chcete použít výchoz�
 
 // The category buttons left to right.
 struct CategoryButton {
-  const char* name;
-  const char* caption;
+  std::string_view name;
   LayoutCategory category;
-  int width;
 };
 constexpr CategoryButton kCategoryButtons[] = {
-    {"SpeedButton1", "Sloupce", LayoutCategory::Columns, 80},
-    {"SpeedButton2", "Řádky", LayoutCategory::Rows, 80},
-    {"SpeedButton3", "Položka Celkem", LayoutCategory::TotalLine, 100},
-    {"SpeedButton4", "Záhlaví", LayoutCategory::PageHeader, 80},
-    {"SpeedButton5", "Zápatí", LayoutCategory::PageFooter, 80},
+    {"SpeedButton1", LayoutCategory::Columns},   {"SpeedButton2", LayoutCategory::Rows},
+    {"SpeedButton3", LayoutCategory::TotalLine}, {"SpeedButton4", LayoutCategory::PageHeader},
+    {"SpeedButton5", LayoutCategory::PageFooter},
 };
 constexpr int kCategoryGroup = 1;
 
-Font styled(Font font, int style, int size = 0, Color color = clWindowText) {
-  font.setStyle(style);
-  if (size) font.setSize(size);
-  font.setColor(color);
-  return font;
-}
+constexpr FontDescription kTitleFont{.size = 10, .style = fsBold};
+constexpr FontDescription kCategoryFont{.style = fsBold, .color = clNavy};
+constexpr FontDescription kBoldFont{.style = fsBold};
+
+// The frame of the dialog; the editor panels stand in `editArea`.
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::Label, .name = "ldph", .caption = "Nastavení DPH:", .bounds = {0, 4, 150, 16}, .font = kTitleFont},
+    {.kind = ControlKind::ComboBox, .name = "dph", .bounds = {0, 23, 150, 21}},
+    {.kind = ControlKind::Label, .name = "ldane", .caption = "Nastavení daně:", .bounds = {0, 47, 150, 16}, .font = kTitleFont},
+    {.kind = ControlKind::ComboBox, .name = "dan", .bounds = {0, 64, 150, 21}},
+    {.kind = ControlKind::Panel, .name = "Panel1", .bounds = {0, 87, 150, 3}, .bevelOuter = Bevel::Lowered},
+    {.kind = ControlKind::ListBox, .name = "ListBox1", .bounds = {0, 91, 150, 240}},
+    {.kind = ControlKind::Panel,
+     .name = "titulek",
+     .caption = " < 1 >",
+     .bounds = {157, 0, 425, 25},
+     .font = kTitleFont,
+     .color = clInfoBk,
+     .alignment = Alignment::Left},
+    {.kind = ControlKind::Panel, .name = "deska", .bounds = {157, 24, 425, 29}},
+    {.kind = ControlKind::SpeedButton, .name = "PSpeed", .bounds = {2, 2, 17, 25}, .parent = "deska"},
+    {.kind = ControlKind::SpeedButton,
+     .name = "SpeedButton1",
+     .caption = "Sloupce",
+     .bounds = {2, 2, 80, 25},
+     .font = kCategoryFont,
+     .parent = "deska"},
+    {.kind = ControlKind::SpeedButton,
+     .name = "SpeedButton2",
+     .caption = "Řádky",
+     .bounds = {82, 2, 80, 25},
+     .font = kCategoryFont,
+     .parent = "deska"},
+    {.kind = ControlKind::SpeedButton,
+     .name = "SpeedButton3",
+     .caption = "Položka Celkem",
+     .bounds = {162, 2, 100, 25},
+     .font = kCategoryFont,
+     .parent = "deska"},
+    {.kind = ControlKind::SpeedButton,
+     .name = "SpeedButton4",
+     .caption = "Záhlaví",
+     .bounds = {262, 2, 80, 25},
+     .font = kCategoryFont,
+     .parent = "deska"},
+    {.kind = ControlKind::SpeedButton,
+     .name = "SpeedButton5",
+     .caption = "Zápatí",
+     .bounds = {342, 2, 80, 25},
+     .font = kCategoryFont,
+     .parent = "deska"},
+    {.kind = ControlKind::Panel, .name = "editArea", .bounds = {157, 51, 425, 281}, .bevelOuter = Bevel::None},
+    {.kind = ControlKind::Button, .name = "nahledbutton", .caption = "Náhled", .bounds = {157, 340, 96, 25}},
+    {.kind = ControlKind::Button, .name = "ok", .caption = "Ok", .bounds = {258, 340, 96, 25}, .font = kBoldFont},
+    {.kind = ControlKind::Button, .name = "zrusit", .caption = "Zrušit", .bounds = {359, 340, 96, 25}},
+    {.kind = ControlKind::Button,
+     .name = "vychozinastaveni",
+     .caption = "Výchozí nastavení",
+     .bounds = {460, 340, 121, 25},
+     .font = kBoldFont},
+    {.kind = ControlKind::Label, .name = "cislo", .caption = "0", .visible = false},
+    {.kind = ControlKind::Label, .name = "pocetp", .caption = "3", .visible = false},
+};
 
 }  // namespace
 
@@ -64,104 +118,57 @@ void Tvzhled::build() {
   setClientHeight(372);
   setKeyPreview(true);
 
-  const auto label = [this](const char* name, const char* text, int left, int top) {
-    Label& made = make<Label>(name);
-    made.setCaption(text);
-    made.setBounds(left, top, 150, 16);
-    made.setFont(styled(made.font(), fsBold, 10));
-    return &made;
-  };
-  const auto list = [this](const char* name, std::initializer_list<const char*> items, int top) {
-    ComboBox& made = make<ComboBox>(name);
-    for (const char* item : items) made.items().add(item);
-    made.setBounds(0, top, 150, 21);
-    return &made;
-  };
-  ldph = label("ldph", "Nastavení DPH:", 0, 4);
-  dph = list("dph", {"Plátci DPH", "Neplátci DPH"}, 23);
-  ldane = label("ldane", "Nastavení daně:", 0, 47);
-  dan = list("dan", {"Ovlivňující základ daně", "Neovlivňující základ daně"}, 64);
+  buildControls(*this, kControls)
+      .bind(ldph, "ldph")
+      .bind(dph, "dph")
+      .bind(ldane, "ldane")
+      .bind(dan, "dan")
+      .bind(Panel1, "Panel1")
+      .bind(ListBox1, "ListBox1")
+      .bind(titulek, "titulek")
+      .bind(deska, "deska")
+      .bind(PSpeed, "PSpeed")
+      .bind(SpeedButton1, "SpeedButton1")
+      .bind(SpeedButton2, "SpeedButton2")
+      .bind(SpeedButton3, "SpeedButton3")
+      .bind(SpeedButton4, "SpeedButton4")
+      .bind(SpeedButton5, "SpeedButton5")
+      .bind(editArea, "editArea")
+      .bind(nahledbutton, "nahledbutton")
+      .bind(ok, "ok")
+      .bind(zrusit, "zrusit")
+      .bind(vychozinastaveni, "vychozinastaveni")
+      .bind(cislo, "cislo")
+      .bind(pocetp, "pocetp");
+
+  for (const char* item : {"Plátci DPH", "Neplátci DPH"}) dph->items().add(item);
+  for (const char* item : {"Ovlivňující základ daně", "Neovlivňující základ daně"}) dan->items().add(item);
   dph->onClick = [this](Component* sender) { dphClick(sender); };
   dan->onClick = [this](Component* sender) { danClick(sender); };
-
-  Panel1 = &make<Panel>("Panel1");
-  Panel1->setCaption("");
-  Panel1->setBounds(0, 87, 150, 3);
-  Panel1->setBevelOuter(Bevel::Lowered);
-
-  ListBox1 = &make<ListBox>("ListBox1");
-  ListBox1->setBounds(0, 91, 150, 240);
   ListBox1->setItemHeight(16);
   ListBox1->onClick = [this](Component* sender) { ListBox1Click(sender); };
 
-  titulek = &make<Panel>("titulek");
-  titulek->setBounds(157, 0, 425, 25);
-  titulek->setCaption(" < 1 >");
-  titulek->setAlignment(Alignment::Left);
-  titulek->setColor(clInfoBk);
-  titulek->setFont(styled(titulek->font(), fsBold, 10));
-
-  deska = &make<Panel>("deska");
-  deska->setCaption("");
-  deska->setBounds(157, 24, 425, 29);
-  PSpeed = &make<SpeedButton>("PSpeed");
-  PSpeed->setParent(deska);
-  PSpeed->setBounds(2, 2, 17, 25);
+  // One group of category buttons; the hidden PSpeed holds it down until
+  // the user chooses a category.
   PSpeed->setGroupIndex(kCategoryGroup);
   PSpeed->setDown(true);
-  int left = 2;
   for (const CategoryButton& button : kCategoryButtons) {
-    SpeedButton& made = make<SpeedButton>(button.name);
-    made.setParent(deska);
-    made.setCaption(button.caption);
-    made.setBounds(left, 2, button.width, 25);
+    SpeedButton& made = *categoryButton(button.category);
     made.setGroupIndex(kCategoryGroup);
     made.setFlat(true);
-    made.setFont(styled(made.font(), fsBold, 0, clNavy));
     const LayoutCategory category = button.category;
     made.onClick = [this, category](Component*) { categoryClick(category); };
-    left += button.width;
   }
-  SpeedButton1 = categoryButton(LayoutCategory::Columns);
-  SpeedButton2 = categoryButton(LayoutCategory::Rows);
-  SpeedButton3 = categoryButton(LayoutCategory::TotalLine);
-  SpeedButton4 = categoryButton(LayoutCategory::PageHeader);
-  SpeedButton5 = categoryButton(LayoutCategory::PageFooter);
-
-  editArea = &make<Panel>("editArea");
-  editArea->setCaption("");
-  editArea->setBevelOuter(Bevel::None);
-  editArea->setBounds(157, 51, 425, 281);
 
   ColorDialog1 = &make<ColorDialog>("ColorDialog1");
   FontDialog1 = &make<FontDialog>("FontDialog1");
   for (LayoutCategory category : layoutCategories())
     editors_.push_back(std::make_unique<LayoutEditorPanel>(*this, *editArea, category, *ColorDialog1, *FontDialog1));
 
-  const auto button = [this](const char* name, const char* caption, int left, int width, bool bold) {
-    Button& made = make<Button>(name);
-    made.setCaption(caption);
-    made.setBounds(left, 340, width, 25);
-    if (bold) made.setFont(styled(made.font(), fsBold));
-    return &made;
-  };
-  nahledbutton = button("nahledbutton", "Náhled", 157, 96, false);
-  ok = button("ok", "Ok", 258, 96, true);
-  zrusit = button("zrusit", "Zrušit", 359, 96, false);
-  vychozinastaveni = button("vychozinastaveni", "Výchozí nastavení", 460, 121, true);
   nahledbutton->setEnabled(false);  // the layout preview is not there yet
   ok->onClick = [this](Component* sender) { okClick(sender); };
   zrusit->onClick = [this](Component* sender) { zrusitClick(sender); };
   vychozinastaveni->onClick = [this](Component* sender) { vychozinastaveniClick(sender); };
-
-  const auto hidden = [this](const char* name, const char* caption) {
-    Label& made = make<Label>(name);
-    made.setCaption(caption);
-    made.setVisible(false);
-    return &made;
-  };
-  cislo = hidden("cislo", "0");
-  pocetp = hidden("pocetp", "3");
 }
 
 SpeedButton* Tvzhled::categoryButton(LayoutCategory category) const {
