@@ -571,6 +571,14 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Gives the two commands their handlers; run by connectReports().
   void connectSearchAndListings();
 
+  // Page layout
+  // "Vzhled stránky" (menu item Vzhledstranky1; the tool button
+  // vzhledstranky2 forwards here): the page layout dialog, preset to the
+  // active journal variant and item count, shown modally and freed.
+  void Vzhledstranky1Click(platform::Component* sender = nullptr);
+  // Gives the page layout command its handler; run once while the window is built.
+  void connectPageLayout();
+
   // Cash voucher
   // "Příjmový, výdajový doklad": the income or expense voucher of the
   // current record of the active journal in the voucher form, shown modally;
