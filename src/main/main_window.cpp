@@ -34,9 +34,11 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectSmallCommands();
   connectRecordDeletion();
   connectRecordEntry();
+  connectRecordExchange();
   connectDocumentCommands();
   connectProtectionCommands();
   connectReports();
+  connectPageLayout();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

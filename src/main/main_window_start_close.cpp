@@ -110,7 +110,13 @@ void TForm1::NovylistClick(Component*) {
 void TForm1::KonecClick(Component*) { close(); }
 
 void TForm1::FormKeyDown(Component*, int& key, int) {
-  if (key == vk::Escape && esclabel->caption() == "Aktivováno") close();
+  if (key != vk::Escape) return;
+  // Esc first gives up a wait for a row pick, and does nothing more.
+  if (CancelRowPick()) {
+    key = 0;
+    return;
+  }
+  if (esclabel->caption() == "Aktivováno") close();
 }
 
 void TForm1::FormCloseQuery(Component*, bool& canClose) {
