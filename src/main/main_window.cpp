@@ -1,5 +1,6 @@
 #include "main/main_window.h"
 
+#include "platform/io/paths.h"
 #include "platform/ui/application.h"
 
 namespace kvelbor {
@@ -7,7 +8,7 @@ namespace kvelbor {
 using namespace platform;
 
 TForm1::TForm1(Application& app, std::string programFolder)
-    : Form("Form1"), app_(app), programFolder_(std::move(programFolder)) {
+    : Form("Form1"), app_(app), programFolder_(std::move(programFolder)), registryStore_{registryPath()} {
   setCaption("Kvelbor [ Neplátci DPH ] - Nový.ucet");
   setBounds(0, 0, 895, 568);
   setPosition(FormPosition::ScreenCenter);
@@ -35,6 +36,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectRecordEntry();
   connectRecordExchange();
   connectDocumentCommands();
+  connectProtectionCommands();
   connectReports();
   connectPageLayout();
 

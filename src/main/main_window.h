@@ -7,11 +7,13 @@
 #include <type_traits>
 
 #include "platform/ui/button.h"
+#include "datafile/data_file.h"
 #include "journal/column_sets.h"
 #include "journal/main_window_port.h"
 #include "journal/window_fields.h"
 #include "main/help_router.h"
 #include "main/main_window_commands.h"
+#include "platform/io/registry.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialogs.h"
@@ -729,12 +731,19 @@ class TForm1 : public platform::Form, public MainWindowPort {
 
   // Documents (main_window_documents.cpp).
   void connectDocumentCommands();
+  void connectProtectionCommands();
+  // "na disketu": a copy of the document under a typed name in the diskette folder.
+  void DisketaA1Click(platform::Component* sender = nullptr);
+  // "Smazat": deleting the configuration files and every password.
+  void smazatmClick(platform::Component* sender = nullptr);
   // Save as: the dialog, then the write; false when cancelled or failed.
   bool saveAccountFileAs();
   // One write to the save dialog's file name; false when there is none or it failed.
   bool saveAccountFile();
   // Automatic saving of the unnamed document into the program folder.
   bool autoSaveUnnamed();
+  // The document as the data file writer reads it.
+  DocumentView documentView();
   // Writes the data file, reporting a failure; true when written.
   bool writeDocumentFile(const std::string& path);
   // The steps after every successful write of the save dialog's file; false
@@ -762,10 +771,12 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void ChooseFilePassword();
   void CheckFilePassword();
 
-  // Steps that other parts of the program provide; until they exist each
-  // keeps the state as it is (see each definition).
+  // The program password: whether one is set, and the prompt at start (true
+  // once it was passed).
   void CheckProgramPasswordSet();
   bool AskProgramPassword();
+  // Steps that other parts of the program provide; until they exist each
+  // keeps the state as it is (see each definition).
   bool settingsFileExists() const;
   bool saveDocumentAs();
   bool saveDocument();
@@ -776,6 +787,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   platform::Application& app_;
   platform::Panel* hiddenFields_ = nullptr;
   std::string programFolder_;
+  // Where the program password lives.
+  platform::RegistryStore registryStore_;
   std::array<int, 4> rowCountSnapshot_{1, 1, 1, 1};
   // When automatic saving saves next; none until it is started.
   std::optional<platform::DateTime> autoSaveDeadline_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "datafile/data_file_io.h"
+#include "datafile/password_dialogs.h"
 #include "main/main_window.h"
 #include "main/recent_file_lists.h"
 #include "main/recent_file_update.h"
@@ -231,7 +232,18 @@ void TForm1::UlozitClick(Component*) {
 
 bool TForm1::saveDocumentAs() {
   const DocumentFlow flow(*this);
-  if (ulozsheslemlabel->caption() != "Aktivováno") stavpriukladani->setCaption("bez hesla");
+  if (ulozsheslemlabel->caption() != "Aktivováno") {
+    stavpriukladani->setCaption("bez hesla");
+  } else {
+    const bool hasPassword = ulozsouborlabel->caption() == "ANO";
+    const MessageResult answer =
+        app_.messageBox(hasPassword ? "Heslo pro soubor je nastaveno, chcete změnit dosavadní heslo ?"
+                                    : "Heslo pro soubor není nastaveno, chcete uložit soubor s heslem ?",
+                        "Možnosti uložení souboru", MessageButtons::YesNo, MessageIcon::Information);
+    const bool yes = answer == MessageResult::Yes;
+    stavpriukladani->setCaption(hasPassword ? (yes ? "zmena hesla" : "heslo nezmeneno")
+                                            : (yes ? "nastavit heslo" : "bez hesla"));
+  }
   ChooseFilePassword();
   // The document counts as saved only once its new file was written.
   if (!saveAccountFileAs() || !saveDocument()) return false;
@@ -281,11 +293,14 @@ void TForm1::deleteOldSettingsFile() {
   cesta2->setCaption(kNoOldSettingsFile);
 }
 
-bool TForm1::writeDocumentFile(const std::string& path) {
+DocumentView TForm1::documentView() {
   const FieldReader fields = [this](std::string_view name) { return named<Edit>(std::string(name))->text(); };
-  const DocumentView document{*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln, fields};
+  return DocumentView{*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln, fields};
+}
+
+bool TForm1::writeDocumentFile(const std::string& path) {
   try {
-    writeDataFile(path, document);
+    writeDataFile(path, documentView());
     return true;
   } catch (const FileWriteError&) {
     // The previous file is left as it was.
@@ -416,13 +431,20 @@ void TForm1::OpenRecentFile() {
 
 // ---------------------------------------------------------------- steps provided elsewhere
 
-// The question whether to save with a file password, and its dialogs, come
-// with the file password; until then stavpriukladani keeps its value and the
-// verifier stays as it is.
-void TForm1::ChooseFilePassword() {}
+// The password dialogs before Save as; cancelling them does not stop the
+// save, and "bez hesla" keeps a password the document has.
+void TForm1::ChooseFilePassword() {
+  const std::string& answer = stavpriukladani->caption();
+  if (answer == "nastavit heslo")
+    runFilePasswordEntry(*this);
+  else if (answer == "zmena hesla")
+    runFilePasswordChange(*this);
+}
 
-// Without the check dialog no password can be checked: a protected file is
-// treated as one whose password was not given, and nothing of it is loaded.
-void TForm1::CheckFilePassword() { akceheslo->setCaption("HESLO NENÍ SHODNÉ"); }
+// A cancelled check leaves the empty unnamed document.
+void TForm1::CheckFilePassword() {
+  runFilePasswordCheck(*this);
+  if (akceheslo->caption() == "HESLO NENÍ SHODNÉ, HESLO BYLO ZRUŠENO") onzClick();
+}
 
 }  // namespace kvelbor

@@ -180,14 +180,6 @@ bool TForm1::isUnnamedDocument() const {
 
 // ---------------------------------------------------------------- steps provided elsewhere
 
-// The program password lives in the registry; until it can be set, none is,
-// and the field keeps "NE".
-void TForm1::CheckProgramPasswordSet() {}
-
-// Without the prompt no password can be checked, so a set password ends the
-// program as a cancelled prompt would, rather than letting anyone in.
-bool TForm1::AskProgramPassword() { return false; }
-
 bool TForm1::settingsFileExists() const { return fileExists(programFolder_ + kProgramSettingsFile); }
 
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +26,13 @@ class MainWindowTest : public ::testing::Test {
   int splashesShown = 0;
 
   std::string exePath() const { return folder / "kvelbor"; }
+  // The registry the program uses, its own for every test.
+  std::string registryFile() const { return folder / "registry.ini"; }
 
   // Window may be a test's own kind of main window.
   template <typename Window = TForm1>
   Window& start(std::vector<std::string> args = {}) {
+    ::setenv("KVELBOR_REGISTRY", registryFile().c_str(), 1);
     app = std::make_unique<platform::Application>(desktop, exePath(), std::move(args));
     desktop.onModal<Tlogo>([this](Tlogo&) {
       ++splashesShown;

@@ -1,0 +1,80 @@
+// The program password and the commands that protect the program and its
+// documents.
+#include "datafile/data_file_io.h"
+#include "datafile/diskette_copy.h"
+#include "datafile/password_dialogs.h"
+#include "datafile/program_settings_file.h"
+#include "datafile/settings_deletion.h"
+#include "main/recent_file_lists.h"
+#include "main/main_window.h"
+#include "platform/io/paths.h"
+#include "platform/io/safe_file.h"
+#include "platform/ui/application.h"
+#include "platform/ui/menu_item.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+void TForm1::connectProtectionCommands() {
+  commands.Heslo->onClick = [this](Component*) { runPasswordChooser(*this, registryStore_); };
+  commands.DisketaA1->onClick = [this](Component* sender) { DisketaA1Click(sender); };
+  commands.smazatm->onClick = [this](Component* sender) { smazatmClick(sender); };
+}
+
+void TForm1::CheckProgramPasswordSet() {
+  if (const std::optional<bool> set = programPasswordSet(registryStore_))
+    kontrolazobrazeniheslalabel->setCaption(*set ? "ANO" : "NE");
+}
+
+bool TForm1::AskProgramPassword() { return runProgramPasswordPrompt(*this, registryStore_); }
+
+
+// The copy changes nothing about the open document: its own file, names,
+// stamps and modified state stay as they are.
+void TForm1::DisketaA1Click(Component*) {
+  const std::optional<std::string> name = askDisketteFileName(*this);
+  if (!name) return;
+  odeslatA->setText(*name);
+  Odeslat->setCaption("OK");
+  const std::string path = disketteCopyPath(disketteFolder(), *name);
+  if (fileExists(path) &&
+      app_.messageBox("Soubor " + extractFileName(path) + " již existuje.\r\rChcete jej přepsat ?", "Otázka",
+                      MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes)
+    return;
+  try {
+    writeDataFile(path, documentView());
+  } catch (const FileCreateError&) {
+    app_.messageBox(
+        "Při odeslání dat na disketu nastala chyba.\r\rZkontrolujte, zda máte připojenou disketovou mechaniku nebo "
+        "vloženou disketu.",
+        "Chyba", MessageButtons::Ok, MessageIcon::Error);
+  }
+}
+
+// The settings in force stay in memory and are written again on close; no
+// document and no companion INI is touched.
+void TForm1::smazatmClick(Component*) {
+  DeletionActions actions;
+  actions.deleteConfiguration = [this] {
+    for (const char* file : {kProgramSettingsFile, kShortNamesFile, kFullPathsFile})
+      deleteFileIfExists(programFolder_ + file);
+    for (int n = 1; n <= kRecentFileItems; ++n) {
+      MenuItem* item = commands.posledni[static_cast<std::size_t>(n - 1)];
+      item->setHint({});
+      item->setEnabled(false);
+      item->setCaption("Poslední soubor " + std::to_string(n));
+    }
+    ListBox1->items().clear();
+    ListBox2->items().clear();
+  };
+  actions.deletePasswords = [this] {
+    ulozsouborlabel->setCaption("NE");
+    heslosouboru->setText({});
+    hesloakce->items().clear();
+    deleteProgramPasswordKey(registryStore_);
+  };
+  runDeletionWindow(*this, actions);
+}
+
+}  // namespace kvelbor
