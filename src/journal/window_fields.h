@@ -13,14 +13,7 @@
 
 namespace kvelbor {
 
-// The component named `name` that `owner` owns, of kind T. A missing one is a
-// fault of the window's construction.
-template <typename T>
-T& namedComponent(const platform::Component& owner, std::string_view name) {
-  T* found = dynamic_cast<T*>(owner.findComponent(std::string(name)));
-  if (!found) throw std::logic_error("The window has no component " + std::string(name) + " of the expected kind");
-  return *found;
-}
+using platform::namedComponent;
 
 // The text a state field holds: a label's or panel's caption, an edit's text,
 // a combo box's shown text; none for any other kind of component.

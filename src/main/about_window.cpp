@@ -2,11 +2,12 @@
 
 #include "main/icon_sets.h"
 #include "main/main_window.h"
-#include "main/owned_modal.h"
 #include "journal/program_links.h"
 #include "main/thanks_window.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_builder.h"
 #include "platform/ui/menu_item.h"
+#include "platform/ui/modal_run.h"
 #include "platform/ui/tool_button.h"
 
 namespace kvelbor {
@@ -19,24 +20,63 @@ constexpr const char* kTitle = "O programu Kvelbor";
 // The picture of the "O programu" command in both icon sets, in turn.
 constexpr int kAboutPicture = 20;
 
-// A label at a place of the window.
-Label& text(Form& window, const char* name, const std::string& caption, int left, int top) {
-  Label& label = window.make<Label>(name);
-  label.setCaption(caption);
-  label.setBounds(left, top, 0, 13);
-  return label;
-}
+constexpr FontDescription kLinkFont{.style = fsUnderline, .color = clBlue};
 
-// A label that opens a link when clicked.
-Label& link(Form& window, const char* name, std::string_view caption, const char* hint, int left, int top) {
-  Label& label = text(window, name, std::string(caption), left, top);
-  label.setHint(hint);
-  label.setShowHint(true);
-  label.setCursor(Cursor::Hand);
-  label.font().setColor(clBlue);
-  label.font().setStyle(fsUnderline);
-  return label;
-}
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::Animation, .name = "RxGIFAnimator3", .bounds = {20, 20, 48, 48}},
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .caption = "Kvelbor",
+     .bounds = {88, 18, 0, 13},
+     .font = {.name = "Arial", .size = 20, .style = fsBold, .color = clNavy}},
+    {.kind = ControlKind::Label,
+     .name = "verze",
+     .caption = "1.4",
+     .bounds = {200, 26, 0, 13},
+     .font = {.name = "Arial", .size = 14, .style = fsBold}},
+    {.kind = ControlKind::Label,
+     .name = "Label2",
+     .caption = "Peněžní deník pro daňovou evidenci",
+     .bounds = {88, 56, 0, 13}},
+    {.kind = ControlKind::Label,
+     .name = "Label3",
+     .caption = "osob samostatně výdělečně činných",
+     .bounds = {88, 72, 0, 13}},
+    // The author block.
+    {.kind = ControlKind::Label,
+     .name = "Label4",
+     .caption = "Program vytvořil a udržuje tým programu Kvelbor.",
+     .bounds = {20, 108, 0, 13}},
+    {.kind = ControlKind::Label,
+     .name = "Label5",
+     .caption = "Program se poskytuje tak, jak je, bez jakékoli záruky.",
+     .bounds = {20, 124, 0, 13}},
+    {.kind = ControlKind::Label,
+     .name = "Label6",
+     .caption = "Za správnost daňové evidence odpovídá její vedoucí.",
+     .bounds = {20, 140, 0, 13}},
+    // The links open when clicked.
+    {.kind = ControlKind::Label, .name = "Label7", .caption = "E-mail:", .bounds = {20, 176, 0, 13}},
+    {.kind = ControlKind::Label,
+     .name = "Label8",
+     .caption = links::kSupportMailbox,
+     .bounds = {88, 176, 0, 13},
+     .font = kLinkFont,
+     .hint = "Kliknutím vytvoříte zprávu elektronické pošty",
+     .showHint = true,
+     .cursor = Cursor::Hand},
+    {.kind = ControlKind::Label, .name = "Label21", .caption = "Internet:", .bounds = {20, 196, 0, 13}},
+    {.kind = ControlKind::Label,
+     .name = "Label22",
+     .caption = links::kWebSite,
+     .bounds = {88, 196, 0, 13},
+     .font = kLinkFont,
+     .hint = "Kliknutím najedete  na internet",
+     .showHint = true,
+     .cursor = Cursor::Hand},
+    {.kind = ControlKind::Button, .name = "Button1", .caption = "... Poděkování ...", .bounds = {20, 248, 150, 25}},
+    {.kind = ControlKind::Button, .name = "ok", .caption = "OK", .bounds = {285, 248, 75, 25}},
+};
 
 // The text moved left by one character: its first character goes to the end.
 std::string rotatedLeft(const std::string& text) {
@@ -56,39 +96,15 @@ Toprogramu::Toprogramu(TForm1& main) : Form("oprogramu"), main_(main) {
   setClientHeight(292);
   setKeyPreview(true);
 
-  RxGIFAnimator3 = &make<Animation>("RxGIFAnimator3");
-  RxGIFAnimator3->setBounds(20, 20, 48, 48);
+  buildControls(*this, kControls)
+      .bind(RxGIFAnimator3, "RxGIFAnimator3")
+      .bind(verze, "verze")
+      .bind(Label8, "Label8")
+      .bind(Label22, "Label22")
+      .bind(Button1, "Button1")
+      .bind(ok, "ok");
   RxGIFAnimator3->setInterval(400);
   RxGIFAnimator3->setFrames({iconPicture(1, kAboutPicture), iconPicture(2, kAboutPicture)});
-
-  Label& name = text(*this, "Label1", "Kvelbor", 88, 18);
-  name.font().setName("Arial");
-  name.font().setSize(20);
-  name.font().setStyle(fsBold);
-  name.font().setColor(clNavy);
-  verze = &text(*this, "verze", "1.4", 200, 26);
-  verze->font().setName("Arial");
-  verze->font().setSize(14);
-  verze->font().setStyle(fsBold);
-  text(*this, "Label2", "Peněžní deník pro daňovou evidenci", 88, 56);
-  text(*this, "Label3", "osob samostatně výdělečně činných", 88, 72);
-
-  // The author block.
-  text(*this, "Label4", "Program vytvořil a udržuje tým programu Kvelbor.", 20, 108);
-  text(*this, "Label5", "Program se poskytuje tak, jak je, bez jakékoli záruky.", 20, 124);
-  text(*this, "Label6", "Za správnost daňové evidence odpovídá její vedoucí.", 20, 140);
-
-  text(*this, "Label7", "E-mail:", 20, 176);
-  Label8 = &link(*this, "Label8", links::kSupportMailbox, "Kliknutím vytvoříte zprávu elektronické pošty", 88, 176);
-  text(*this, "Label21", "Internet:", 20, 196);
-  Label22 = &link(*this, "Label22", links::kWebSite, "Kliknutím najedete  na internet", 88, 196);
-
-  Button1 = &make<Button>("Button1");
-  Button1->setCaption("... Poděkování ...");
-  Button1->setBounds(20, 248, 150, 25);
-  ok = &make<Button>("ok");
-  ok->setCaption("OK");
-  ok->setBounds(285, 248, 75, 25);
 
   Timer1 = &make<Timer>("Timer1");
   Timer1->setInterval(120);

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "main/main_window.h"
 #include "journal/program_links.h"
+#include "main/main_window.h"
+#include "platform/ui/control_builder.h"
 
 namespace kvelbor {
 
@@ -26,20 +27,21 @@ Tdotaceokno::Tdotaceokno(TForm1& main) : Form("dotaceokno") {
   setClientHeight(128);
   setKeyPreview(true);
 
-  Label1 = &make<Label>("Label1");
-  Label1->setCaption("Podpořte vývoj programu Kvelbor");
-  Label1->setBounds(16, 14, 0, 16);
-  Label1->font().setSize(10);
-  Label1->font().setStyle(fsBold);
-
-  text = &make<ScrollingText>("text");
-  text->setBounds(16, 46, 328, 24);
-  text->setColor(clWhite);
-  text->setText(kAppeal);
-
-  Label2 = &make<Label>("Label2");
-  Label2->setCaption("Jak přispět, se dozvíte na " + std::string(links::kWebSite));
-  Label2->setBounds(16, 90, 0, 13);
+  const std::string whereToGive = "Jak přispět, se dozvíte na " + std::string(links::kWebSite);
+  const ControlDescription controls[] = {
+      {.kind = ControlKind::Label,
+       .name = "Label1",
+       .caption = "Podpořte vývoj programu Kvelbor",
+       .bounds = {16, 14, 0, 16},
+       .font = {.size = 10, .style = fsBold}},
+      {.kind = ControlKind::ScrollingText,
+       .name = "text",
+       .caption = kAppeal,
+       .bounds = {16, 46, 328, 24},
+       .color = clWhite},
+      {.kind = ControlKind::Label, .name = "Label2", .caption = whereToGive, .bounds = {16, 90, 0, 13}},
+  };
+  buildControls(*this, controls).bind(Label1, "Label1").bind(text, "text").bind(Label2, "Label2");
 
   onKeyDown = [this](Component*, int& key, int) {
     if (key == vk::Escape) close();

@@ -2,6 +2,7 @@
 
 #include "main/main_window.h"
 #include "platform/text/compare.h"
+#include "platform/ui/control_builder.h"
 
 namespace kvelbor {
 
@@ -9,18 +10,28 @@ using namespace platform;
 
 namespace {
 
-// A read-only name field with its label.
-Edit& nameField(Form& window, const char* labelName, const char* name, const char* caption, int top) {
-  Label& label = window.make<Label>(labelName);
-  label.setCaption(caption);
-  label.setBounds(12, top + 3, 0, 13);
-  Edit& field = window.make<Edit>(name);
-  field.setBounds(132, top, 188, 21);
-  field.setReadOnly(true);
-  field.setShowHint(true);
-  field.setColor(clInfoBk);
-  return field;
-}
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::Label, .name = "Label1", .caption = "Jméno souboru:", .bounds = {12, 15, 0, 13}},
+    {.kind = ControlKind::Edit,
+     .name = "Edit1",
+     .bounds = {132, 12, 188, 21},
+     .color = clInfoBk,
+     .showHint = true,
+     .readOnly = true},
+    {.kind = ControlKind::Label, .name = "Label2", .caption = "Celé jméno souboru:", .bounds = {12, 43, 0, 13}},
+    {.kind = ControlKind::Edit,
+     .name = "Edit2",
+     .bounds = {132, 40, 188, 21},
+     .color = clInfoBk,
+     .showHint = true,
+     .readOnly = true},
+    {.kind = ControlKind::ListView,
+     .name = "ListView1",
+     .bounds = {12, 72, 309, 200},
+     .color = clInfoBk,
+     .readOnly = true},
+    {.kind = ControlKind::Button, .name = "Button3", .caption = "OK", .bounds = {128, 284, 75, 25}},
+};
 
 }  // namespace
 
@@ -32,18 +43,16 @@ Tinformaceos::Tinformaceos(TForm1& main) : Form("informaceos") {
   setClientHeight(318);
   setKeyPreview(true);
 
-  Edit1 = &nameField(*this, "Label1", "Edit1", "Jméno souboru:", 12);
-  Edit2 = &nameField(*this, "Label2", "Edit2", "Celé jméno souboru:", 40);
-
-  ListView1 = &make<ListView>("ListView1");
-  ListView1->setBounds(12, 72, 309, 200);
+  buildControls(*this, kControls)
+      .bind(Edit1, "Edit1")
+      .bind(Edit2, "Edit2")
+      .bind(ListView1, "ListView1")
+      .bind(Button3, "Button3");
   ListView1->addColumn({}, 190);
   ListView1->addColumn({}, 115);
   ListView1->setShowColumnHeaders(false);
   ListView1->setGridLines(true);
   ListView1->setRowSelect(true);
-  ListView1->setReadOnly(true);
-  ListView1->setColor(clInfoBk);
   ListView1->onCustomDrawItem = [](ListView& list, int index, ListItemDrawState& state) {
     const std::string& caption = list.item(index).caption;
     if (sameTextIgnoringCase(caption, kTaxBaseHeading) || sameTextIgnoringCase(caption, kNonTaxHeading)) {
@@ -53,9 +62,6 @@ Tinformaceos::Tinformaceos(TForm1& main) : Form("informaceos") {
     }
   };
 
-  Button3 = &make<Button>("Button3");
-  Button3->setCaption("OK");
-  Button3->setBounds(128, 284, 75, 25);
   Button3->onClick = [this](Component*) { close(); };
 
   Timer1 = &make<Timer>("Timer1");

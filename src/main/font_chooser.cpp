@@ -2,6 +2,7 @@
 
 #include "main/main_window.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_builder.h"
 
 namespace kvelbor {
 
@@ -10,6 +11,18 @@ using namespace platform;
 namespace {
 
 constexpr const char* kDefaultFont = "MS Sans Serif";
+
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::ComboBox, .name = "ComboBox1", .bounds = {16, 16, 265, 25}, .font = {.size = 10}},
+    {.kind = ControlKind::Panel,
+     .name = "ukazka",
+     .caption = "Písmo",
+     .bounds = {16, 52, 265, 41},
+     .font = {.style = fsBold},
+     .bevelOuter = Bevel::Lowered},
+    {.kind = ControlKind::Button, .name = "Button1", .caption = "OK", .bounds = {16, 104, 120, 25}},
+    {.kind = ControlKind::Button, .name = "Button2", .caption = "Výchozí", .bounds = {161, 104, 120, 25}},
+};
 
 }  // namespace
 
@@ -26,29 +39,18 @@ Tpismoprogram::Tpismoprogram(TForm1& main) : Form("pismoprogram"), main_(main) {
   setBounds(0, 0, 300, 160);
   setKeyPreview(true);
 
-  ComboBox1 = &make<ComboBox>("ComboBox1");
-  ComboBox1->setBounds(16, 16, 265, 25);
+  buildControls(*this, kControls)
+      .bind(ComboBox1, "ComboBox1")
+      .bind(ukazka, "ukazka")
+      .bind(Button1, "Button1")
+      .bind(Button2, "Button2");
   ComboBox1->items().assign(main.app().desktop().fontFamilies());
   ComboBox1->setItemIndex(ComboBox1->items().count() > 0 ? 0 : -1);
   ComboBox1->setOwnerDraw(true);
   ComboBox1->setItemHeight(19);
-  ComboBox1->font().setSize(10);
   ComboBox1->setDropDownCount(16);
   ComboBox1->onDrawItem = [](Component*, int, ItemDrawing& drawing) { drawFontNameItem(drawing); };
-
-  ukazka = &make<Panel>("ukazka");
-  ukazka->setBounds(16, 52, 265, 41);
-  ukazka->setCaption("Písmo");
-  ukazka->setBevelOuter(Bevel::Lowered);
-  ukazka->font().setStyle(fsBold);
   ukazka->font().setName(main.prehled->font().name());
-
-  Button1 = &make<Button>("Button1");
-  Button1->setCaption("OK");
-  Button1->setBounds(16, 104, 120, 25);
-  Button2 = &make<Button>("Button2");
-  Button2->setCaption("Výchozí");
-  Button2->setBounds(161, 104, 120, 25);
 
   // The entry of the journals' font, or none when it is not installed.
   ComboBox1->setItemIndex(ComboBox1->items().indexOf(main.prehled->font().name()));

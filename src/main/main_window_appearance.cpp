@@ -9,6 +9,7 @@
 #include "main/tool_bar_items.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/modal_run.h"
 #include "platform/ui/tool_bar.h"
 #include "platform/ui/tool_button.h"
 
@@ -157,9 +158,7 @@ void TForm1::ColorDialog1Close(Component*) {
 
 void TForm1::PismoClick(Component*) {
   // Created for this use only and freed when it closes.
-  Tpismoprogram& chooser = make<Tpismoprogram>(*this);
-  chooser.showModal();
-  chooser.destroy();
+  showModalThenFree(make<Tpismoprogram>(*this));
 }
 
 void TForm1::ComboBox1Change(Component*) {

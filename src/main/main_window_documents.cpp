@@ -13,6 +13,7 @@
 #include "platform/text/dates.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
+#include "platform/ui/modal_run.h"
 #include "platform/ui/tool_button.h"
 
 namespace kvelbor {
@@ -319,9 +320,7 @@ void TForm1::showSaveProgress() {
     Timer3->setEnabled(true);
     return;
   }
-  Tstavukladani& window = make<Tstavukladani>();
-  window.showModal();
-  window.destroy();
+  showModalThenFree(make<Tstavukladani>());
 }
 
 void TForm1::Timer3Timer(Component*) {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "main/main_window.h"
-#include "main/owned_modal.h"
 #include "journal/window_fields.h"
 #include "platform/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
+#include "platform/ui/modal_run.h"
 #include "platform/ui/tool_button.h"
 #include "reports/amount_in_words.h"
 #include "reports/cash_voucher.h"

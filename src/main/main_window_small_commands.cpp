@@ -7,10 +7,10 @@
 #include "main/file_info_window.h"
 #include "journal/file_record_counts.h"
 #include "main/main_window.h"
-#include "main/owned_modal.h"
 #include "journal/program_links.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
+#include "platform/ui/modal_run.h"
 
 namespace kvelbor {
 

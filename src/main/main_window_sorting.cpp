@@ -16,6 +16,7 @@
 #include "journal/running_balances.h"
 #include "main/main_window.h"
 #include "platform/errors.h"
+#include "platform/ui/modal_run.h"
 
 namespace kvelbor {
 
@@ -117,9 +118,7 @@ void TForm1::Panel2Click(Component*) {
   // While the program is locked the header panels leave the records alone.
   if (journalInputBlocked()) return;
   // Created for this use only and freed when it closes.
-  Tmoznostidatumu& chooser = make<Tmoznostidatumu>(*this);
-  chooser.showModal();
-  chooser.destroy();
+  showModalThenFree(make<Tmoznostidatumu>(*this));
 }
 
 void TForm1::sortPanelClick(int code) {

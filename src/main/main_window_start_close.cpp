@@ -6,6 +6,7 @@
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
+#include "platform/ui/modal_run.h"
 
 namespace kvelbor {
 
@@ -76,9 +77,10 @@ void TForm1::showSplash() {
   // has run, so the splash, which must run a modal loop now, is owned by the
   // application directly.
   Tlogo& splash = app_.make<Tlogo>(slogotext->caption());
-  app_.processMessages();
-  splash.showModal();
-  splash.destroy();
+  runThenFree(splash, [&] {
+    app_.processMessages();
+    splash.showModal();
+  });
 }
 
 void TForm1::Timer6Timer(Component*) {

@@ -1,12 +1,35 @@
 #include "main/preview_hint_window.h"
 
 #include "main/main_window.h"
-#include "main/owned_modal.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_builder.h"
+#include "platform/ui/modal_run.h"
 
 namespace kvelbor {
 
 using namespace platform;
+
+namespace {
+
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .caption = "Zvolte volby náhledu",
+     .bounds = {16, 14, 0, 13},
+     .font = {.style = fsBold}},
+    {.kind = ControlKind::Label,
+     .name = "Label3",
+     .caption = "Nastavení náhledu lze měnit.",
+     .bounds = {16, 34, 0, 13}},
+    {.kind = ControlKind::CheckBox, .name = "krizek", .bounds = {16, 66, 17, 17}},
+    {.kind = ControlKind::Label,
+     .name = "Label2",
+     .caption = "Zobrazovat při dalším spuštění",
+     .bounds = {36, 68, 0, 13}},
+    {.kind = ControlKind::Button, .name = "Button1", .caption = "Ok", .bounds = {102, 102, 75, 25}},
+};
+
+}  // namespace
 
 TOkno::TOkno(TForm1& main) : Form("Okno") {
   setCaption("Informace");
@@ -16,24 +39,8 @@ TOkno::TOkno(TForm1& main) : Form("Okno") {
   setClientHeight(140);
   setKeyPreview(true);
 
-  Label& choose = make<Label>("Label1");
-  choose.setCaption("Zvolte volby náhledu");
-  choose.setBounds(16, 14, 0, 13);
-  choose.font().setStyle(fsBold);
-  Label& changeable = make<Label>("Label3");
-  changeable.setCaption("Nastavení náhledu lze měnit.");
-  changeable.setBounds(16, 34, 0, 13);
-
-  krizek = &make<CheckBox>("krizek");
-  krizek->setBounds(16, 66, 17, 17);
-  Label2 = &make<Label>("Label2");
-  Label2->setCaption("Zobrazovat při dalším spuštění");
-  Label2->setBounds(36, 68, 0, 13);
+  buildControls(*this, kControls).bind(krizek, "krizek").bind(Label2, "Label2").bind(Button1, "Button1");
   Label2->onClick = [this](Component*) { krizek->setChecked(!krizek->checked()); };
-
-  Button1 = &make<Button>("Button1");
-  Button1->setCaption("Ok");
-  Button1->setBounds(102, 102, 75, 25);
   Button1->onClick = [this, &main](Component*) {
     main.krizek->setCaption(krizek->checked() ? "Ano" : "Ne");
     close();

@@ -1,8 +1,22 @@
 #include "main/save_progress_window.h"
 
+#include "platform/ui/control_builder.h"
+
 namespace kvelbor {
 
 using namespace platform;
+
+namespace {
+
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .caption = ". . . Ukládám soubor . . .",
+     .bounds = {88, 12, 124, 13}},
+    {.kind = ControlKind::ProgressBar, .name = "delka", .bounds = {16, 36, 268, 16}},
+};
+
+}  // namespace
 
 Tstavukladani::Tstavukladani() : Form("stavukladani") {
   setCaption("Stav ukládání");
@@ -10,12 +24,7 @@ Tstavukladani::Tstavukladani() : Form("stavukladani") {
   setPosition(FormPosition::ScreenCenter);
   setBounds(0, 0, 300, 90);
 
-  Label1 = &make<Label>("Label1");
-  Label1->setCaption(". . . Ukládám soubor . . .");
-  Label1->setBounds(88, 12, 124, 13);
-
-  delka = &make<ProgressBar>("delka");
-  delka->setBounds(16, 36, 268, 16);
+  buildControls(*this, kControls).bind(Label1, "Label1").bind(delka, "delka");
   delka->setMax(kSteps);
 
   Timer1 = &make<Timer>("Timer1");

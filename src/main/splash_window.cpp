@@ -1,8 +1,24 @@
 #include "main/splash_window.h"
 
+#include "platform/ui/control_builder.h"
+
 namespace kvelbor {
 
 using namespace platform;
+
+namespace {
+
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::Label,
+     .name = "verze",
+     .caption = " 1.4 ",
+     .bounds = {130, 70, 92, 40},
+     .font = {.name = "Arial", .size = 28, .style = fsBold, .color = clBlue}},
+    {.kind = ControlKind::Label, .name = "spoustim", .caption = ". . . Spouštím . . .", .bounds = {120, 180, 112, 13}},
+    {.kind = ControlKind::ProgressBar, .name = "ProgressBar1", .bounds = {16, 220, 320, 16}},
+};
+
+}  // namespace
 
 Tlogo::Tlogo(const std::string& windowsFamily) : Form("logo") {
   const bool slow = windowsFamily == "9X";
@@ -15,20 +31,10 @@ Tlogo::Tlogo(const std::string& windowsFamily) : Form("logo") {
   onKeyDown = [](Component*, int& key, int) { key = 0; };
   onKeyPress = [](Component*, char32_t& key) { key = 0; };
 
-  verze = &make<Label>("verze");
-  verze->setCaption(" 1.4 ");
-  verze->setBounds(130, 70, 92, 40);
-  verze->font().setName("Arial");
-  verze->font().setSize(28);
-  verze->font().setStyle(fsBold);
-  verze->font().setColor(clBlue);
-
-  spoustim = &make<Label>("spoustim");
-  spoustim->setCaption(". . . Spouštím . . .");
-  spoustim->setBounds(120, 180, 112, 13);
-
-  ProgressBar1 = &make<ProgressBar>("ProgressBar1");
-  ProgressBar1->setBounds(16, 220, 320, 16);
+  buildControls(*this, kControls)
+      .bind(verze, "verze")
+      .bind(spoustim, "spoustim")
+      .bind(ProgressBar1, "ProgressBar1");
   ProgressBar1->setSmooth(true);
   ProgressBar1->setMax(slow ? 58 : 70);
 

@@ -1,12 +1,26 @@
 #include "main/spreadsheet_choice_window.h"
 
 #include "main/main_window.h"
-#include "main/owned_modal.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/control_builder.h"
+#include "platform/ui/modal_run.h"
 
 namespace kvelbor {
 
 using namespace platform;
+
+namespace {
+
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::Button, .name = "Button1", .caption = "Data z přehledu záznamů", .bounds = {16, 14, 228, 25}},
+    {.kind = ControlKind::Button,
+     .name = "Button2",
+     .caption = "Data z výpisu všech záznamů",
+     .bounds = {16, 48, 228, 25}},
+    {.kind = ControlKind::Button, .name = "Button3", .caption = "Ok", .bounds = {92, 96, 75, 25}},
+};
+
+}  // namespace
 
 Todeslatme::Todeslatme(TForm1& main) : Form("odeslatme") {
   setCaption("Odeslat data do Microsoft Excelu");
@@ -16,15 +30,7 @@ Todeslatme::Todeslatme(TForm1& main) : Form("odeslatme") {
   setClientHeight(134);
   setKeyPreview(true);
 
-  auto button = [this](const char* name, const char* caption, int left, int top, int width) {
-    Button& made = make<Button>(name);
-    made.setCaption(caption);
-    made.setBounds(left, top, width, 25);
-    return &made;
-  };
-  Button1 = button("Button1", "Data z přehledu záznamů", 16, 14, 228);
-  Button2 = button("Button2", "Data z výpisu všech záznamů", 16, 48, 228);
-  Button3 = button("Button3", "Ok", 92, 96, 75);
+  buildControls(*this, kControls).bind(Button1, "Button1").bind(Button2, "Button2").bind(Button3, "Button3");
   Button1->onClick = [&main](Component*) { main.MEP->click(); };
   Button2->onClick = [&main](Component*) { main.MEV->click(); };
   Button3->onClick = [this](Component*) { close(); };

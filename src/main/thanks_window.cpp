@@ -1,5 +1,7 @@
 #include "main/thanks_window.h"
 
+#include "platform/ui/control_builder.h"
+
 namespace kvelbor {
 
 using namespace platform;
@@ -11,6 +13,15 @@ constexpr const char* kThanks =
     "sešitů tabulkového procesoru a nástrojů pro testování a měření programu. Děkujeme také všem, kdo program "
     "zkoušeli, hlásili chyby a posílali návrhy na vylepšení, i těm, kdo jeho vývoj podpořili.          ";
 
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::ScrollingText,
+     .name = "Text",
+     .caption = kThanks,
+     .bounds = {12, 20, 316, 24},
+     .color = clWhite},
+    {.kind = ControlKind::Button, .name = "Button1", .caption = "Ok", .bounds = {133, 68, 75, 25}},
+};
+
 }  // namespace
 
 TPodekovani::TPodekovani() : Form("Podekovani") {
@@ -21,14 +32,7 @@ TPodekovani::TPodekovani() : Form("Podekovani") {
   setClientHeight(110);
   setKeyPreview(true);
 
-  Text = &make<ScrollingText>("Text");
-  Text->setBounds(12, 20, 316, 24);
-  Text->setColor(clWhite);
-  Text->setText(kThanks);
-
-  Button1 = &make<Button>("Button1");
-  Button1->setCaption("Ok");
-  Button1->setBounds(133, 68, 75, 25);
+  buildControls(*this, kControls).bind(Text, "Text").bind(Button1, "Button1");
   Button1->onClick = [this](Component*) {
     Text->setActive(false);
     close();

@@ -6,6 +6,7 @@
 #include "platform/text/dates.h"
 #include "platform/text/integer_text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/modal_run.h"
 #include "records/entry_close.h"
 #include "records/entry_field_rules.h"
 #include "records/text_presets.h"
@@ -212,15 +213,11 @@ void NonTaxEntryForm::setEditedSide(Side side) {
 
 void NonTaxEntryForm::showPrepared(NonTaxEntryForm& form, const std::function<void()>& prepare,
                                    const EntryFormSetup& setup) {
-  try {
+  runThenFree(form, [&] {
     if (setup) setup(form);
     prepare();
     form.showModal();
-  } catch (...) {
-    form.destroy();
-    throw;
-  }
-  form.destroy();
+  });
 }
 
 void NonTaxEntryForm::HotovopClick(Component*) { confirmNewRecord(Side::Income); }

@@ -7,6 +7,7 @@
 #include "journal/window_fields.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/application.h"
+#include "platform/ui/modal_run.h"
 #include "records/entry_form.h"
 
 namespace kvelbor {
@@ -19,19 +20,6 @@ constexpr int kAmountLeft = 299;
 constexpr int kAmountTop = 74;
 constexpr int kAmountTitleLeft = 292;
 constexpr int kAmountTitleTop = 46;
-
-// Frees an opened form when its opener is done with it, also when setting
-// it up, preparing or showing it fails.
-class FormRelease {
- public:
-  explicit FormRelease(Form& form) : form_(form) {}
-  ~FormRelease() { form_.destroy(); }
-  FormRelease(const FormRelease&) = delete;
-  FormRelease& operator=(const FormRelease&) = delete;
-
- private:
-  Form& form_;
-};
 
 }  // namespace
 
@@ -53,11 +41,12 @@ TaxBaseEntryForm& createTaxBaseEntryForm(Component& owner, MainWindowPort& main,
 
 void setupNewRecordForm(MainWindowPort& main, Form& chooser, ColumnSet set, Side side, const TaxBaseEntryFormSetup& setup) {
   TaxBaseEntryForm& form = createTaxBaseEntryForm(chooser, main, set);
-  const FormRelease release(form);
-  if (setup) setup(form);
-  form.prepareNewRecord(side, chooser);
-  form.showModal();
-  chooser.close();
+  runThenFree(form, [&] {
+    if (setup) setup(form);
+    form.prepareNewRecord(side, chooser);
+    form.showModal();
+    chooser.close();
+  });
 }
 
 void openEditRecordForm(MainWindowPort& main, ColumnSet set, const TaxBaseEntryFormSetup& setup) {
@@ -65,10 +54,11 @@ void openEditRecordForm(MainWindowPort& main, ColumnSet set, const TaxBaseEntryF
   const auto& grid = namedComponent<StringGrid>(main.form(), columnSetInfo(set).grid);
   if (grid.row() >= recordCount(grid)) return;
   TaxBaseEntryForm& form = createTaxBaseEntryForm(main.form(), main, set);
-  const FormRelease release(form);
-  if (setup) setup(form);
-  form.prepareEdit();
-  form.showModal();
+  runThenFree(form, [&] {
+    if (setup) setup(form);
+    form.prepareEdit();
+    form.showModal();
+  });
 }
 
 // ---------------------------------------------------------------- preparation steps

@@ -1,11 +1,15 @@
 #include "records/preset_editor.h"
 
+#include <optional>
+#include <string_view>
+
 #include "journal/main_window_port.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/label.h"
 #include "platform/errors.h"
 #include "platform/ui/application.h"
-#include "records/modal_run.h"
+#include "platform/ui/control_builder.h"
+#include "platform/ui/modal_run.h"
 #include "records/text_presets.h"
 
 namespace kvelbor {
@@ -17,6 +21,50 @@ namespace {
 constexpr const char* kSortedOrder = "ANO";
 constexpr const char* kInsertionOrder = "NE";
 
+// The buttons at the right answer Enter.
+constexpr ControlDescription sideButton(std::string_view name, std::string_view caption, int top, int height,
+                                        std::optional<int> style = {}) {
+  return {.kind = ControlKind::Button,
+          .name = name,
+          .caption = caption,
+          .bounds = {296, top, 81, height},
+          .font = {.style = style},
+          .isDefault = true};
+}
+
+constexpr FontDescription kTitleFont{.size = 10, .style = fsBold, .color = clNavy};
+
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .caption = "Vložte text:",
+     .bounds = {106, 3, 80, 16},
+     .font = kTitleFont},
+    {.kind = ControlKind::Edit,
+     .name = "Edit1",
+     .bounds = {0, 22, 289, 21},
+     .tabOrder = 0,
+     .tabStop = true,
+     .maxLength = 50},
+    {.kind = ControlKind::ListBox, .name = "ListBox1", .bounds = {0, 44, 289, 353}, .tabOrder = 1, .tabStop = true},
+    sideButton("Button1", "Vložit", 21, 24, fsBold),
+    sideButton("Button2", "Vymazat", 56, 25),
+    sideButton("Button3", "Vymazat vše", 88, 25),
+    sideButton("Button4", "Konec", 120, 25, fsBold),
+    {.kind = ControlKind::CheckBox,
+     .name = "CheckBox1",
+     .caption = "Seřadit podle abecedy",
+     .bounds = {0, 400, 193, 17},
+     .font = kTitleFont},
+    {.kind = ControlKind::Panel,
+     .name = "Panel1",
+     .bounds = {0, 420, 385, 20},
+     .font = {.style = fsBold, .color = clRed}},
+    {.kind = ControlKind::ListBox, .name = "ListBox2", .visible = false},
+    {.kind = ControlKind::ListBox, .name = "ListBox3", .visible = false},
+    {.kind = ControlKind::Button, .name = "Button5", .caption = "kontrola", .visible = false},
+};
+
 }  // namespace
 
 Tvkladtextu::Tvkladtextu(MainWindowPort& main) : Form("vkladtextu"), main_(main), files_(main.programFolder()) {
@@ -27,58 +75,21 @@ Tvkladtextu::Tvkladtextu(MainWindowPort& main) : Form("vkladtextu"), main_(main)
   setBounds(0, 0, 385, 440);
   setKeyPreview(true);
 
-  Label1 = &make<Label>("Label1");
-  Label1->setCaption("Vložte text:");
-  Label1->setBounds(106, 3, 80, 16);
-  Label1->font().setColor(clNavy);
-  Label1->font().setStyle(fsBold);
-  Label1->font().setSize(10);
-
-  Edit1 = &make<Edit>("Edit1");
-  Edit1->setBounds(0, 22, 289, 21);
-  Edit1->setMaxLength(50);
-  Edit1->setTabStop(true);
-  Edit1->setTabOrder(0);
-
-  ListBox1 = &make<ListBox>("ListBox1");
-  ListBox1->setBounds(0, 44, 289, 353);
-  ListBox1->setTabStop(true);
-  ListBox1->setTabOrder(1);
-
-  const auto button = [this](const char* name, const char* caption, int top, int height, bool bold) {
-    Button& b = make<Button>(name);
-    b.setCaption(caption);
-    b.setBounds(296, top, 81, height);
-    b.setDefault(true);
-    if (bold) b.font().setStyle(fsBold);
-    return &b;
-  };
-  Button1 = button("Button1", "Vložit", 21, 24, true);
-  Button2 = button("Button2", "Vymazat", 56, 25, false);
-  Button3 = button("Button3", "Vymazat vše", 88, 25, false);
-  Button4 = button("Button4", "Konec", 120, 25, true);
-
-  CheckBox1 = &make<CheckBox>("CheckBox1");
-  CheckBox1->setCaption("Seřadit podle abecedy");
-  CheckBox1->setBounds(0, 400, 193, 17);
-  CheckBox1->font().setColor(clNavy);
-  CheckBox1->font().setStyle(fsBold);
-  CheckBox1->font().setSize(10);
+  buildControls(*this, kControls)
+      .bind(Label1, "Label1")
+      .bind(Edit1, "Edit1")
+      .bind(ListBox1, "ListBox1")
+      .bind(Button1, "Button1")
+      .bind(Button2, "Button2")
+      .bind(Button3, "Button3")
+      .bind(Button4, "Button4")
+      .bind(CheckBox1, "CheckBox1")
+      .bind(Panel1, "Panel1")
+      .bind(ListBox2, "ListBox2")
+      .bind(ListBox3, "ListBox3")
+      .bind(Button5, "Button5");
   CheckBox1->setChecked(true);
-
-  Panel1 = &make<Panel>("Panel1");
-  Panel1->setBounds(0, 420, 385, 20);
-  Panel1->font().setColor(clRed);
-  Panel1->font().setStyle(fsBold);
-
-  ListBox2 = &make<ListBox>("ListBox2");
-  ListBox2->setVisible(false);
   ListBox2->setSorted(true);
-  ListBox3 = &make<ListBox>("ListBox3");
-  ListBox3->setVisible(false);
-  Button5 = &make<Button>("Button5");
-  Button5->setCaption("kontrola");
-  Button5->setVisible(false);
 
   Button1->onClick = [this](Component* s) { Button1Click(s); };
   Button2->onClick = [this](Component* s) { Button2Click(s); };
@@ -161,7 +172,7 @@ void OpenTextPresetEditor(MainWindowPort& main) {
   const std::string& order = main.component<platform::Label>("serazenelabel").caption();
   if (order == kSortedOrder) editor.CheckBox1->setChecked(true);
   else if (order == kInsertionOrder) editor.CheckBox1->setChecked(false);
-  runAndFree(editor, [&] { editor.showModal(); });
+  showModalThenFree(editor);
 }
 
 }  // namespace kvelbor

@@ -7,9 +7,10 @@
 #include "platform/io/safe_file.h"
 #include "platform/text/cp1250.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_builder.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
-#include "records/modal_run.h"
+#include "platform/ui/modal_run.h"
 #include "records/text_presets.h"
 
 namespace kvelbor {
@@ -25,6 +26,27 @@ std::string firstCharacters(const std::string& text, int count) {
   return text.substr(0, pos);
 }
 
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::ListBox,
+     .name = "ListBox1",
+     .bounds = {0, 0, 289, 358},
+     .tabOrder = 0,
+     .tabStop = true,
+     .cursor = Cursor::Hand},
+    {.kind = ControlKind::Panel, .name = "Panel1", .bounds = {0, 356, 289, 3}, .color = clBlack},
+    {.kind = ControlKind::Button,
+     .name = "Button1",
+     .caption = "Vložit",
+     .bounds = {12, 360, 121, 25},
+     .font = {.style = fsBold},
+     .isDefault = true},
+    {.kind = ControlKind::Button,
+     .name = "Button2",
+     .caption = "Zrušit",
+     .bounds = {152, 360, 121, 25},
+     .isDefault = true},
+};
+
 }  // namespace
 
 Teditor::Teditor(MainWindowPort& main, Form& target) : Form("editor"), main_(main), target_(target) {
@@ -34,26 +56,12 @@ Teditor::Teditor(MainWindowPort& main, Form& target) : Form("editor"), main_(mai
   setBounds(0, 0, 288, 387);
   setKeyPreview(true);
 
-  ListBox1 = &make<ListBox>("ListBox1");
-  ListBox1->setBounds(0, 0, 289, 358);
-  ListBox1->setCursor(Cursor::Hand);
+  buildControls(*this, kControls)
+      .bind(ListBox1, "ListBox1")
+      .bind(Panel1, "Panel1")
+      .bind(Button1, "Button1")
+      .bind(Button2, "Button2");
   ListBox1->setSorted(true);
-  ListBox1->setTabStop(true);
-  ListBox1->setTabOrder(0);
-
-  Panel1 = &make<Panel>("Panel1");
-  Panel1->setBounds(0, 356, 289, 3);
-  Panel1->setColor(clBlack);
-
-  Button1 = &make<Button>("Button1");
-  Button1->setCaption("Vložit");
-  Button1->setBounds(12, 360, 121, 25);
-  Button1->setDefault(true);
-  Button1->font().setStyle(fsBold);
-  Button2 = &make<Button>("Button2");
-  Button2->setCaption("Zrušit");
-  Button2->setBounds(152, 360, 121, 25);
-  Button2->setDefault(true);
 
   Button1->onClick = [this](Component* s) { Button1Click(s); };
   ListBox1->onDblClick = [this](Component* s) { Button1Click(s); };
@@ -100,7 +108,7 @@ void Teditor::Button1Click(Component*) {
 
 void OpenTextPresetPicker(Form& entryForm, MainWindowPort& main) {
   Teditor& picker = entryForm.make<Teditor>(main, entryForm);
-  runAndFree(picker, [&] {
+  runThenFree(picker, [&] {
     picker.loadPresets();
     picker.showModal();
   });

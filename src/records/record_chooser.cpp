@@ -1,13 +1,42 @@
 #include "records/record_chooser.h"
 
+#include <string_view>
+
 #include "journal/main_window_port.h"
-#include "records/entry_form_dispatch.h"
-#include "records/modal_run.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/control_builder.h"
+#include "platform/ui/modal_run.h"
+#include "records/entry_form_dispatch.h"
 
 namespace kvelbor {
 
 using namespace platform;
+
+namespace {
+
+// The choice buttons answer Enter and show a hand.
+constexpr ControlDescription choice(std::string_view name, std::string_view caption, Bounds bounds,
+                                    FontDescription font, int tabOrder) {
+  return {.kind = ControlKind::Button,
+          .name = name,
+          .caption = caption,
+          .bounds = bounds,
+          .font = font,
+          .tabOrder = tabOrder,
+          .tabStop = true,
+          .cursor = Cursor::Hand,
+          .isDefault = true};
+}
+
+constexpr ControlDescription kControls[] = {
+    choice("prijembutton", "- &Příjmy -", {20, 16, 183, 41}, {.size = 16}, 0),
+    choice("vydajebutton", "- &Výdaje -", {20, 64, 183, 41}, {.size = 16}, 1),
+    choice("zrusitvyber", "&Zrušit", {0, 118, 223, 25}, {.style = fsBold}, 2),
+    {.kind = ControlKind::Label, .name = "pocetp", .caption = "0", .visible = false},
+    {.kind = ControlKind::Label, .name = "kontrola", .caption = "K", .visible = false},
+};
+
+}  // namespace
 
 TVyber::TVyber(MainWindowPort& main) : Form("Vyber"), main_(main) {
   // The title stands in the middle of the caption bar.
@@ -17,31 +46,12 @@ TVyber::TVyber(MainWindowPort& main) : Form("Vyber"), main_(main) {
   setBounds(0, 0, 223, 143);
   setKeyPreview(true);
 
-  const auto button = [this](const char* name, const char* caption, int left, int top, int width, int height) {
-    Button& b = make<Button>(name);
-    b.setCaption(caption);
-    b.setBounds(left, top, width, height);
-    b.setCursor(Cursor::Hand);
-    b.setDefault(true);
-    b.setTabStop(true);
-    return &b;
-  };
-  prijembutton = button("prijembutton", "- &Příjmy -", 20, 16, 183, 41);
-  prijembutton->font().setSize(16);
-  prijembutton->setTabOrder(0);
-  vydajebutton = button("vydajebutton", "- &Výdaje -", 20, 64, 183, 41);
-  vydajebutton->font().setSize(16);
-  vydajebutton->setTabOrder(1);
-  zrusitvyber = button("zrusitvyber", "&Zrušit", 0, 118, 223, 25);
-  zrusitvyber->font().setStyle(fsBold);
-  zrusitvyber->setTabOrder(2);
-
-  pocetp = &make<Label>("pocetp");
-  pocetp->setCaption("0");
-  pocetp->setVisible(false);
-  kontrola = &make<Label>("kontrola");
-  kontrola->setCaption("K");
-  kontrola->setVisible(false);
+  buildControls(*this, kControls)
+      .bind(prijembutton, "prijembutton")
+      .bind(vydajebutton, "vydajebutton")
+      .bind(zrusitvyber, "zrusitvyber")
+      .bind(pocetp, "pocetp")
+      .bind(kontrola, "kontrola");
 
   prijembutton->onClick = [this](Component* s) { prijembuttonClick(s); };
   vydajebutton->onClick = [this](Component* s) { vydajebuttonClick(s); };
@@ -74,7 +84,7 @@ void TVyber::openNewRecord(Side side) {
 void OpenRecordChooser(MainWindowPort& main) {
   TVyber& chooser = main.form().make<TVyber>(main);
   chooser.pocetp->setCaption(main.component<platform::Label>("pocetp").caption());
-  runAndFree(chooser, [&] { chooser.showModal(); });
+  showModalThenFree(chooser);
 }
 
 }  // namespace kvelbor

@@ -1,11 +1,14 @@
 #include "reports/cash_voucher_form.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "journal/main_window_port.h"
 #include "platform/ui/label.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_builder.h"
 #include "reports/report_preview_window.h"
 #include "reports/vat_split.h"
 
@@ -15,54 +18,117 @@ using namespace platform;
 
 namespace {
 
-// A fixed word of the form: red and bold.
-Label& word(Form& form, Control& parent, const char* name, const char* caption, int left, int top,
-            Color color = clRed) {
-  Label& label = form.make<Label>(name);
-  label.setParent(&parent);
-  label.setCaption(caption);
-  label.setLeft(left);
-  label.setTop(top);
-  label.font().setStyle(fsBold);
-  label.font().setColor(color);
-  return label;
+// A fixed word of the form: bold, red unless told otherwise, at the size of a fresh label.
+constexpr ControlDescription word(std::string_view name, std::string_view caption, int left, int top,
+                                  std::string_view parent = {}, Color color = clRed) {
+  return {.kind = ControlKind::Label,
+          .name = name,
+          .caption = caption,
+          .bounds = {left, top, 32, 13},
+          .font = {.style = fsBold, .color = color},
+          .parent = parent};
 }
 
 // A value line of the firm box and the top line: black, plain.
-Label& value(Form& form, Control& parent, const char* name, int left, int top, int width,
-             Alignment alignment = Alignment::Left) {
-  Label& label = form.make<Label>(name);
-  label.setParent(&parent);
-  label.setAutoSize(false);
-  label.setBounds(left, top, width, 16);
-  label.setAlignment(alignment);
-  label.font().setColor(clBlack);
-  return label;
+constexpr ControlDescription value(std::string_view name, int left, int top, int width, std::string_view parent = {},
+                                   Alignment alignment = Alignment::Left) {
+  return {.kind = ControlKind::Label,
+          .name = name,
+          .bounds = {left, top, width, 16},
+          .font = {.color = clBlack},
+          .parent = parent,
+          .alignment = alignment,
+          .autoSize = false};
 }
 
-// A single-line framed field.
-Edit& field(Form& form, const char* name, int left, int top, int width, bool readOnly = true) {
-  Edit& edit = form.make<Edit>(name);
-  edit.setParent(&form);
-  edit.setBounds(left, top, width, 21);
-  edit.setReadOnly(readOnly);
-  edit.setTabStop(!readOnly);
-  edit.setColor(clWindow);
-  return edit;
+// A single-line framed field; the read-only ones are no tab stops.
+constexpr ControlDescription field(std::string_view name, int left, int top, int width, bool readOnly = true,
+                                   std::optional<int> maxLength = {}) {
+  return {.kind = ControlKind::Edit,
+          .name = name,
+          .bounds = {left, top, width, 21},
+          .tabStop = !readOnly,
+          .color = clWindow,
+          .readOnly = readOnly,
+          .maxLength = maxLength};
 }
+
+constexpr ControlDescription button(std::string_view name, std::string_view caption, int left) {
+  return {
+      .kind = ControlKind::Button, .name = name, .caption = caption, .bounds = {left, 428, 75, 25}, .tabStop = true};
+}
+
+// The top line's texts are larger.
+constexpr ControlDescription topLine(ControlDescription row) {
+  row.font.size = 10;
+  return row;
+}
+
+constexpr ControlDescription kControls[] = {
+    // Top line.
+    topLine(word("prijmy", "PŘÍJMOVÝ", 12, 14)),
+    topLine(word("Label2", "-", 86, 14)),
+    topLine(word("vydaje", "VÝDAJOVÝ", 98, 14)),
+    topLine(word("Label3", "POKLADNÍ DOKLAD č.", 178, 14)),
+    {.kind = ControlKind::Label,
+     .name = "cislodokladu",
+     .caption = "....................................",
+     .bounds = {318, 14, 91, 16},
+     .font = {.size = 10, .color = clBlack},
+     .alignment = Alignment::Center,
+     .autoSize = false},
+    topLine(word("Label5", "ze dne", 414, 14)),
+    topLine(value("datum", 472, 14, 81, {}, Alignment::Center)),
+    // Firm box.
+    {.kind = ControlKind::Panel, .name = "Panel1", .bounds = {12, 44, 262, 132}, .bevelOuter = Bevel::Lowered},
+    word("firma", "Firma:", 8, 10, "Panel1"),
+    value("nazev", 56, 10, 198, "Panel1"),
+    value("adresa", 56, 28, 198, "Panel1"),
+    value("mesto", 56, 46, 198, "Panel1"),
+    value("psc", 56, 64, 198, "Panel1"),
+    word("ico", "IČO:", 8, 90, "Panel1"),
+    value("icocislo", 56, 90, 198, "Panel1"),
+    word("dic", "DIČ:", 8, 108, "Panel1"),
+    value("diccislo", 56, 108, 198, "Panel1"),
+    // Price, VAT and total.
+    word("Label1", "Cena bez DPH", 290, 66, {}, clNavy),
+    field("bezdph", 420, 62, 137),
+    word("Label13", "+", 290, 104, {}, clNavy),
+    {.kind = ControlKind::ComboBox, .name = "ComboBox1", .bounds = {304, 100, 64, 21}, .tabStop = false},
+    word("Label4", "DPH", 376, 104, {}, clNavy),
+    field("sdph", 420, 100, 137),
+    word("Label6", "Celkem Kč", 290, 142, {}, clNavy),
+    field("celkemplatba", 420, 138, 137),
+    // Words, payer or payee, purpose and signature.
+    word("Label7", "Slovy", 12, 196, {}, clNavy),
+    field("slovytext", 52, 192, 505),
+    word("Label8", "Přijato od", 12, 230),
+    word("Label9", "-", 78, 230),
+    word("Label10", "vyplaceno komu", 88, 230),
+    field("polozka1", 12, 248, 545, false, 100),
+    word("Label11", "Účel platby", 12, 282),
+    field("polozka2", 12, 300, 545, true, 150),
+    word("Label12", "Přijal:", 12, 346),
+    {.kind = ControlKind::Panel, .name = "Panel2", .bounds = {60, 334, 497, 64}, .bevelOuter = Bevel::Lowered},
+    {.kind = ControlKind::Panel,
+     .name = "Bevel1",
+     .bounds = {12, 414, 545, 1},
+     .color = clBlack,
+     .bevelOuter = Bevel::None},
+    button("Button2", "Náhled", 318),
+    button("Button3", "Tisk", 400),
+    {.kind = ControlKind::Button,
+     .name = "Button4",
+     .caption = "Ok",
+     .bounds = {482, 428, 75, 25},
+     .font = {.style = fsBold},
+     .tabStop = true},
+    {.kind = ControlKind::Edit, .name = "celkemplatba1", .visible = false},
+};
 
 void setStruckOut(Label& label, bool struck) {
   const int style = label.font().style();
   label.font().setStyle(struck ? style | fsStrikeOut : style & ~fsStrikeOut);
-}
-
-Button& button(Form& form, const char* name, const char* caption, int left) {
-  Button& made = form.make<Button>(name);
-  made.setParent(&form);
-  made.setCaption(caption);
-  made.setBounds(left, 428, 75, 25);
-  made.setTabStop(true);
-  return made;
 }
 
 }  // namespace
@@ -74,81 +140,52 @@ Tdokladform::Tdokladform(MainWindowPort& main) : Form("dokladform"), main_(main)
   setClientHeight(466);
   setKeyPreview(true);
 
-  // Top line.
-  prijmy = &word(*this, *this, "prijmy", "PŘÍJMOVÝ", 12, 14);
-  Label2 = &word(*this, *this, "Label2", "-", 86, 14);
-  vydaje = &word(*this, *this, "vydaje", "VÝDAJOVÝ", 98, 14);
-  Label3 = &word(*this, *this, "Label3", "POKLADNÍ DOKLAD č.", 178, 14);
-  cislodokladu = &value(*this, *this, "cislodokladu", 318, 14, 91, Alignment::Center);
-  cislodokladu->setCaption("....................................");
-  Label5 = &word(*this, *this, "Label5", "ze dne", 414, 14);
-  datum = &value(*this, *this, "datum", 472, 14, 81, Alignment::Center);
-  for (Label* top : {prijmy, Label2, vydaje, Label3, cislodokladu, Label5, datum}) top->font().setSize(10);
-
-  // Firm box.
-  Panel1 = &make<Panel>("Panel1");
-  Panel1->setParent(this);
-  Panel1->setBounds(12, 44, 262, 132);
-  Panel1->setBevelOuter(Bevel::Lowered);
-  firma = &word(*this, *Panel1, "firma", "Firma:", 8, 10);
-  nazev = &value(*this, *Panel1, "nazev", 56, 10, 198);
-  adresa = &value(*this, *Panel1, "adresa", 56, 28, 198);
-  mesto = &value(*this, *Panel1, "mesto", 56, 46, 198);
-  psc = &value(*this, *Panel1, "psc", 56, 64, 198);
-  ico = &word(*this, *Panel1, "ico", "IČO:", 8, 90);
-  icocislo = &value(*this, *Panel1, "icocislo", 56, 90, 198);
-  dic = &word(*this, *Panel1, "dic", "DIČ:", 8, 108);
-  diccislo = &value(*this, *Panel1, "diccislo", 56, 108, 198);
-
-  // Price, VAT and total.
-  Label1 = &word(*this, *this, "Label1", "Cena bez DPH", 290, 66, clNavy);
-  bezdph = &field(*this, "bezdph", 420, 62, 137);
-  Label13 = &word(*this, *this, "Label13", "+", 290, 104, clNavy);
-  ComboBox1 = &make<ComboBox>("ComboBox1");
-  ComboBox1->setParent(this);
-  ComboBox1->setBounds(304, 100, 64, 21);
-  ComboBox1->setTabStop(false);
+  buildControls(*this, kControls)
+      .bind(prijmy, "prijmy")
+      .bind(Label2, "Label2")
+      .bind(vydaje, "vydaje")
+      .bind(Label3, "Label3")
+      .bind(cislodokladu, "cislodokladu")
+      .bind(Label5, "Label5")
+      .bind(datum, "datum")
+      .bind(Panel1, "Panel1")
+      .bind(firma, "firma")
+      .bind(nazev, "nazev")
+      .bind(adresa, "adresa")
+      .bind(mesto, "mesto")
+      .bind(psc, "psc")
+      .bind(ico, "ico")
+      .bind(icocislo, "icocislo")
+      .bind(dic, "dic")
+      .bind(diccislo, "diccislo")
+      .bind(Label1, "Label1")
+      .bind(bezdph, "bezdph")
+      .bind(Label13, "Label13")
+      .bind(ComboBox1, "ComboBox1")
+      .bind(Label4, "Label4")
+      .bind(sdph, "sdph")
+      .bind(Label6, "Label6")
+      .bind(celkemplatba, "celkemplatba")
+      .bind(Label7, "Label7")
+      .bind(slovytext, "slovytext")
+      .bind(Label8, "Label8")
+      .bind(Label9, "Label9")
+      .bind(Label10, "Label10")
+      .bind(polozka1, "polozka1")
+      .bind(Label11, "Label11")
+      .bind(polozka2, "polozka2")
+      .bind(Label12, "Label12")
+      .bind(Panel2, "Panel2")
+      .bind(Bevel1, "Bevel1")
+      .bind(Button2, "Button2")
+      .bind(Button3, "Button3")
+      .bind(Button4, "Button4")
+      .bind(celkemplatba1, "celkemplatba1");
   for (const VatRate& rate : vatRates()) ComboBox1->items().add(std::string(rate.item));
   ComboBox1->onChange = [this](Component* sender) { ComboBox1Change(sender); };
-  Label4 = &word(*this, *this, "Label4", "DPH", 376, 104, clNavy);
-  sdph = &field(*this, "sdph", 420, 100, 137);
-  Label6 = &word(*this, *this, "Label6", "Celkem Kč", 290, 142, clNavy);
-  celkemplatba = &field(*this, "celkemplatba", 420, 138, 137);
-
-  // Words, payer or payee, purpose and signature.
-  Label7 = &word(*this, *this, "Label7", "Slovy", 12, 196, clNavy);
-  slovytext = &field(*this, "slovytext", 52, 192, 505);
-  Label8 = &word(*this, *this, "Label8", "Přijato od", 12, 230);
-  Label9 = &word(*this, *this, "Label9", "-", 78, 230);
-  Label10 = &word(*this, *this, "Label10", "vyplaceno komu", 88, 230);
-  polozka1 = &field(*this, "polozka1", 12, 248, 545, false);
-  polozka1->setMaxLength(100);
-  Label11 = &word(*this, *this, "Label11", "Účel platby", 12, 282);
-  polozka2 = &field(*this, "polozka2", 12, 300, 545);
-  polozka2->setMaxLength(150);
-  Label12 = &word(*this, *this, "Label12", "Přijal:", 12, 346);
-  Panel2 = &make<Panel>("Panel2");
-  Panel2->setParent(this);
-  Panel2->setBounds(60, 334, 497, 64);
-  Panel2->setBevelOuter(Bevel::Lowered);
-
-  Bevel1 = &make<Panel>("Bevel1");
-  Bevel1->setParent(this);
-  Bevel1->setBounds(12, 414, 545, 1);
-  Bevel1->setBevelOuter(Bevel::None);
-  Bevel1->setColor(clBlack);
-
-  Button2 = &button(*this, "Button2", "Náhled", 318);
   Button2->onClick = [this](Component* sender) { Button2Click(sender); };
-  Button3 = &button(*this, "Button3", "Tisk", 400);
   Button3->onClick = [this](Component* sender) { Button3Click(sender); };
-  Button4 = &button(*this, "Button4", "Ok", 482);
-  Button4->font().setStyle(fsBold);
   Button4->onClick = [this](Component*) { close(); };
-
-  celkemplatba1 = &make<Edit>("celkemplatba1");
-  celkemplatba1->setParent(this);
-  celkemplatba1->setVisible(false);
   PrintDialog1 = &make<PrintDialog>("PrintDialog1");
 
   onKeyDown = [this](Component*, int& key, int) {

@@ -1,12 +1,15 @@
 #include "reports/period_overview_form.h"
 
+#include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "journal/main_window_port.h"
 #include "journal/window_fields.h"
 #include "platform/ui/label.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_builder.h"
 #include "platform/ui/events.h"
 
 namespace kvelbor {
@@ -19,11 +22,70 @@ constexpr int kClientWidth = 284;
 constexpr int kRowPitch = 24;
 constexpr int kResultsTop = 32;
 
-Font boldFont(const Control& control, Color color) {
-  Font font = control.font();
-  font.setStyle(fsBold);
-  font.setColor(color);
-  return font;
+// The form's controls: the month choice, a caption and a result panel a row
+// of the layout, the separator and the buttons, and the hidden fields.
+std::vector<ControlDescription> formControls(const PeriodOverviewLayout& layout) {
+  const int rowCount = static_cast<int>(layout.rows.size());
+  const int resultsHeight = rowCount * kRowPitch + 4;
+  const int separatorTop = kResultsTop + resultsHeight + 3;
+  std::vector<ControlDescription> controls = {
+      {.kind = ControlKind::Label,
+       .name = "Label1",
+       .caption = "Výběr období:",
+       .bounds = {8, 10, 90, 13},
+       .font = {.style = fsBold, .color = clNavy}},
+      {.kind = ControlKind::ComboBox, .name = "ComboBox1", .bounds = {104, 6, 172, 21}, .tabStop = false},
+      {.kind = ControlKind::Panel,
+       .name = "Panel1",
+       .bounds = {4, kResultsTop, kClientWidth - 8, resultsHeight},
+       .bevelOuter = Bevel::Lowered},
+  };
+  for (int i = 0; i < rowCount; ++i) {
+    const PeriodRowLayout& row = layout.rows[static_cast<std::size_t>(i)];
+    controls.push_back({.kind = ControlKind::Label,
+                        .name = row.captionLabel,
+                        .caption = row.fixedCaption.empty() ? row.captionLabel : row.fixedCaption,
+                        .bounds = {8, 8 + i * kRowPitch, 124, 13},
+                        .font = {.style = fsBold, .color = clWindowText},
+                        .parent = "Panel1"});
+    ControlDescription result{.kind = ControlKind::Panel,
+                              .name = row.resultPanel,
+                              .bounds = {134, 4 + i * kRowPitch, 135, 21},
+                              .parent = "Panel1",
+                              .alignment = Alignment::Left,
+                              .bevelOuter = Bevel::Lowered};
+    if (row.emphasised) result.font = {.style = fsBold, .color = clRed};
+    controls.push_back(result);
+  }
+  const ControlDescription rest[] = {
+      {.kind = ControlKind::Shape, .name = "Shape1", .bounds = {0, separatorTop, kClientWidth, 3}},
+      {.kind = ControlKind::Panel,
+       .name = "Panel2",
+       .bounds = {0, separatorTop + 3, kClientWidth, layout.clientHeight - separatorTop - 3},
+       .bevelOuter = Bevel::None},
+      {.kind = ControlKind::Button,
+       .name = "Button1",
+       .caption = "Náhled",
+       .bounds = {8, 4, 84, 25},
+       .parent = "Panel2"},
+      {.kind = ControlKind::Button,
+       .name = "Button2",
+       .caption = "Tisk",
+       .bounds = {100, 4, 84, 25},
+       .parent = "Panel2"},
+      {.kind = ControlKind::Button,
+       .name = "Button3",
+       .caption = "Ok",
+       .bounds = {192, 4, 84, 25},
+       .font = {.style = fsBold, .color = clWindowText},
+       .parent = "Panel2"},
+      {.kind = ControlKind::Panel, .name = "skryteveci", .visible = false},
+      {.kind = ControlKind::Label, .name = "mesic", .caption = "mesic", .parent = "skryteveci"},
+      {.kind = ControlKind::Label, .name = "nazevmesice", .caption = "nazevmesice", .parent = "skryteveci"},
+      {.kind = ControlKind::Label, .name = "chyba", .caption = "chyba", .parent = "skryteveci"},
+  };
+  controls.insert(controls.end(), std::begin(rest), std::end(rest));
+  return controls;
 }
 
 }  // namespace
@@ -31,7 +93,6 @@ Font boldFont(const Control& control, Color color) {
 PeriodOverviewForm::PeriodOverviewForm(MainWindowPort& main, ColumnSet set)
     : Form(std::string(periodOverviewLayout(set).form).substr(1)), main_(main), set_(set) {
   const PeriodOverviewLayout& layout = periodOverviewLayout(set);
-  const int rowCount = static_cast<int>(layout.rows.size());
   setCaption("Přehled Kč za určité období");
   setBorderStyle(BorderStyle::ToolWindow);
   setPosition(FormPosition::ScreenCenter);
@@ -39,80 +100,33 @@ PeriodOverviewForm::PeriodOverviewForm(MainWindowPort& main, ColumnSet set)
   setClientHeight(layout.clientHeight);
   setKeyPreview(true);
 
-  Label1 = &make<Label>("Label1");
-  Label1->setCaption("Výběr období:");
-  Label1->setBounds(8, 10, 90, 13);
-  Label1->setFont(boldFont(*Label1, clNavy));
-
-  ComboBox1 = &make<ComboBox>("ComboBox1");
-  ComboBox1->setBounds(104, 6, 172, 21);
-  ComboBox1->setTabStop(false);
+  const BuiltControls built = buildControls(*this, formControls(layout));
+  built.bind(Label1, "Label1")
+      .bind(ComboBox1, "ComboBox1")
+      .bind(Panel1, "Panel1")
+      .bind(Shape1, "Shape1")
+      .bind(Panel2, "Panel2")
+      .bind(Button1, "Button1")
+      .bind(Button2, "Button2")
+      .bind(Button3, "Button3")
+      .bind(skryteveci, "skryteveci")
+      .bind(mesic, "mesic")
+      .bind(nazevmesice, "nazevmesice")
+      .bind(chyba, "chyba");
+  for (const PeriodRowLayout& row : layout.rows) {
+    captionLabels.push_back(&built.get<Label>(row.captionLabel));
+    resultPanels.push_back(&built.get<Panel>(row.resultPanel));
+  }
   ComboBox1->setDropDownCount(12);
   for (std::string_view month : monthNames()) ComboBox1->items().add(std::string(month));
   ComboBox1->onChange = [this](Component* sender) { ComboBox1Change(sender); };
   ComboBox1->onExit = [this](Component* sender) { ComboBox1Exit(sender); };
-
-  Panel1 = &make<Panel>("Panel1");
-  Panel1->setCaption("");
-  Panel1->setBounds(4, kResultsTop, kClientWidth - 8, rowCount * kRowPitch + 4);
-  Panel1->setBevelOuter(Bevel::Lowered);
-  for (int i = 0; i < rowCount; ++i) {
-    const PeriodRowLayout& row = layout.rows[static_cast<std::size_t>(i)];
-    Label& caption = make<Label>(std::string(row.captionLabel));
-    caption.setParent(Panel1);
-    caption.setCaption(row.fixedCaption.empty() ? std::string(row.captionLabel) : std::string(row.fixedCaption));
-    caption.setBounds(8, 8 + i * kRowPitch, 124, 13);
-    caption.setFont(boldFont(caption, clWindowText));
-    captionLabels.push_back(&caption);
-
-    Panel& result = make<Panel>(std::string(row.resultPanel));
-    result.setParent(Panel1);
-    result.setCaption("");
-    result.setBounds(134, 4 + i * kRowPitch, 135, 21);
-    result.setBevelOuter(Bevel::Lowered);
-    result.setAlignment(Alignment::Left);
-    if (row.emphasised) result.setFont(boldFont(result, clRed));
-    resultPanels.push_back(&result);
-  }
-
-  const int separatorTop = kResultsTop + Panel1->height() + 3;
-  Shape1 = &make<Shape>("Shape1");
-  Shape1->setBounds(0, separatorTop, kClientWidth, 3);
   Shape1->setBrushColor(clBlack);
   Shape1->setPenColor(clBlack);
-
-  Panel2 = &make<Panel>("Panel2");
-  Panel2->setCaption("");
-  Panel2->setBevelOuter(Bevel::None);
-  Panel2->setBounds(0, separatorTop + 3, kClientWidth, layout.clientHeight - separatorTop - 3);
-  const auto button = [this](const char* name, const char* caption, int left) {
-    Button& made = make<Button>(name);
-    made.setParent(Panel2);
-    made.setCaption(caption);
-    made.setBounds(left, 4, 84, 25);
-    return &made;
-  };
-  Button1 = button("Button1", "Náhled", 8);
-  Button2 = button("Button2", "Tisk", 100);
-  Button3 = button("Button3", "Ok", 192);
-  Button3->setFont(boldFont(*Button3, clWindowText));
   Button1->onClick = [this](Component* sender) { Button1Click(sender); };
   Button2->onClick = [this](Component* sender) { Button2Click(sender); };
   Button3->onClick = [this](Component* sender) { Button3Click(sender); };
-
   PrintDialog1 = &make<PrintDialog>("PrintDialog1");
-
-  skryteveci = &make<Panel>("skryteveci");
-  skryteveci->setVisible(false);
-  const auto hidden = [this](const char* name) {
-    Label& label = make<Label>(name);
-    label.setParent(skryteveci);
-    label.setCaption(name);
-    return &label;
-  };
-  mesic = hidden("mesic");
-  nazevmesice = hidden("nazevmesice");
-  chyba = hidden("chyba");
 
   onKeyDown = [this](Component*, int& key, int) {
     if (key == vk::Escape) close();

@@ -1,10 +1,13 @@
 #include "reports/report_preview_window.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "journal/icon_pictures.h"
 #include "journal/program_name.h"
 #include "platform/errors.h"
+#include "platform/ui/control_builder.h"
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"
 
@@ -34,6 +37,65 @@ constexpr std::array<ZoomStep, 6> kZoomSteps = {{
     {"N1501", "150%", 150},
     {"N2001", "200%", 200},
 }};
+
+struct PageButton {
+  platform::ToolButton* ReportPreviewWindow::*field;
+  std::string_view name;
+  std::string_view caption;
+  std::string_view hint;
+  void (ReportPreviewWindow::*handler)(Component*);
+};
+const PageButton kPageButtons[] = {
+    {&ReportPreviewWindow::ToolButton1, "ToolButton1", "|<", "Přechod na první stránku",
+     &ReportPreviewWindow::ToolButton1Click},
+    {&ReportPreviewWindow::ToolButton2, "ToolButton2", "<", "Přechod na předchozí stránku",
+     &ReportPreviewWindow::ToolButton2Click},
+    {&ReportPreviewWindow::ToolButton3, "ToolButton3", ">", "Přechod na další stránku",
+     &ReportPreviewWindow::ToolButton3Click},
+    {&ReportPreviewWindow::ToolButton4, "ToolButton4", ">|", "Přechod na poslední stránku",
+     &ReportPreviewWindow::ToolButton4Click},
+};
+
+// A tool button of the tool bar, with its hint.
+ControlDescription toolButton(std::string_view name, std::string_view hint, std::string_view caption = {}) {
+  return {.kind = ControlKind::ToolButton,
+          .name = name,
+          .caption = caption,
+          .parent = "ToolBar1",
+          .hint = hint,
+          .showHint = true};
+}
+
+// The tool bar across the window's top and what stands on it, left to right;
+// the page display and the page buttons only where the window pages.
+std::vector<ControlDescription> toolBarControls(bool pageButtons, int width) {
+  std::vector<ControlDescription> rows = {
+      {.kind = ControlKind::ToolBar, .name = "ToolBar1", .bounds = {0, 0, width, kToolBarHeight}},
+  };
+  if (pageButtons) {
+    rows.push_back({.kind = ControlKind::Panel,
+                    .name = "stranky",
+                    .bounds = {0, 0, 70, 22},
+                    .font = {.style = fsBold, .color = clRed},
+                    .parent = "ToolBar1",
+                    .bevelOuter = Bevel::None});
+    for (const PageButton& b : kPageButtons) rows.push_back(toolButton(b.name, b.hint, b.caption));
+  }
+  ControlDescription zoom = toolButton("ToolButton5", "Zvětšení / změnšení stránky");
+  zoom.bounds = {0, 0, 36, 22};
+  rows.push_back(zoom);
+  rows.push_back(toolButton("ToolButton10", "Nastavení vlastností tisku"));
+  rows.push_back(toolButton("ToolButton11", "Vytiskne stránku"));
+  rows.push_back({.kind = ControlKind::Button,
+                  .name = "Button1",
+                  .caption = "Zavřít",
+                  .bounds = {0, 0, 75, 22},
+                  .font = {.style = fsBold},
+                  .parent = "ToolBar1",
+                  .isDefault = true});
+  rows.push_back({.kind = ControlKind::Button, .name = "Button2", .caption = "Button2", .visible = false});
+  return rows;
+}
 
 }  // namespace
 
@@ -79,72 +141,34 @@ void ReportPreviewWindow::buildToolBar(std::string_view iconSet) {
   fillIconSet(*ImageList1, 1);
   fillIconSet(*ImageList2, 2);
 
-  ToolBar1 = &make<ToolBar>("ToolBar1");
-  ToolBar1->setBounds(0, 0, clientWidth(), kToolBarHeight);
+  const BuiltControls built = buildControls(*this, toolBarControls(design_.pageButtons, clientWidth()));
+  built.bind(ToolBar1, "ToolBar1")
+      .bind(ToolButton5, "ToolButton5")
+      .bind(ToolButton10, "ToolButton10")
+      .bind(ToolButton11, "ToolButton11")
+      .bind(Button1, "Button1")
+      .bind(Button2, "Button2");
   ToolBar1->setFlat(true);
   ToolBar1->setImages(iconSet == "2" ? ImageList2 : ImageList1);
 
-  const auto toolButton = [this](const char* name, const char* hint, int picture) {
-    ToolButton& button = make<ToolButton>(name);
-    button.setParent(ToolBar1);
-    button.setHint(hint);
-    button.setShowHint(true);
-    button.setImageIndex(picture);
-    return &button;
-  };
-
   if (design_.pageButtons) {
-    stranky = &make<Panel>("stranky");
-    stranky->setParent(ToolBar1);
-    stranky->setBounds(0, 0, 70, 22);
-    stranky->setBevelOuter(Bevel::None);
-    Font font = stranky->font();
-    font.setStyle(fsBold);
-    font.setColor(clRed);
-    stranky->setFont(font);
-    const struct {
-      ToolButton** button;
-      const char* name;
-      const char* caption;
-      const char* hint;
-      void (ReportPreviewWindow::*handler)(Component*);
-    } pageButtons[] = {
-        {&ToolButton1, "ToolButton1", "|<", "Přechod na první stránku", &ReportPreviewWindow::ToolButton1Click},
-        {&ToolButton2, "ToolButton2", "<", "Přechod na předchozí stránku", &ReportPreviewWindow::ToolButton2Click},
-        {&ToolButton3, "ToolButton3", ">", "Přechod na další stránku", &ReportPreviewWindow::ToolButton3Click},
-        {&ToolButton4, "ToolButton4", ">|", "Přechod na poslední stránku", &ReportPreviewWindow::ToolButton4Click},
-    };
-    for (const auto& b : pageButtons) {
-      *b.button = toolButton(b.name, b.hint, -1);
-      (*b.button)->setCaption(b.caption);
-      (*b.button)->onClick = [this, handler = b.handler](Component* sender) { (this->*handler)(sender); };
+    built.bind(stranky, "stranky");
+    for (const PageButton& b : kPageButtons) {
+      ToolButton& button = built.get<ToolButton>(b.name);
+      this->*b.field = &button;
+      button.onClick = [this, handler = b.handler](Component* sender) { (this->*handler)(sender); };
     }
   }
 
-  ToolButton5 = toolButton("ToolButton5", "Zvětšení / změnšení stránky", kZoomPicture);
   ToolButton5->setStyle(ToolButtonStyle::DropDown);
-  ToolButton5->setWidth(36);
+  ToolButton5->setImageIndex(kZoomPicture);
   buildZoomMenu();
   ToolButton5->setDropdownMenu(PopupMenu1);
-
-  ToolButton10 = toolButton("ToolButton10", "Nastavení vlastností tisku", kPrinterSetupPicture);
+  ToolButton10->setImageIndex(kPrinterSetupPicture);
   ToolButton10->onClick = [this](Component* sender) { ToolButton10Click(sender); };
-  ToolButton11 = toolButton("ToolButton11", "Vytiskne stránku", kPrintPicture);
+  ToolButton11->setImageIndex(kPrintPicture);
   ToolButton11->onClick = [this](Component* sender) { ToolButton11Click(sender); };
-
-  Button1 = &make<Button>("Button1");
-  Button1->setParent(ToolBar1);
-  Button1->setCaption("Zavřít");
-  Button1->setBounds(0, 0, 75, 22);
-  Font bold = Button1->font();
-  bold.setStyle(fsBold);
-  Button1->setFont(bold);
-  Button1->setDefault(true);
   Button1->onClick = [this](Component* sender) { Button1Click(sender); };
-
-  Button2 = &make<Button>("Button2");
-  Button2->setCaption("Button2");
-  Button2->setVisible(false);
   Button2->onClick = [this](Component* sender) { Button2Click(sender); };
 
   ToolBar1->arrange();

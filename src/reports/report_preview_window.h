@@ -34,6 +34,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/modal_run.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/tool_bar.h"
 #include "platform/ui/tool_button.h"
@@ -180,13 +181,11 @@ template <typename W, typename WriteInputs, typename... Args>
 bool printReportDirectly(platform::Application& app, platform::PrintDialog& dialog, WriteInputs&& writeInputs,
                          Args&&... args) {
   W& window = app.make<W>(std::forward<Args>(args)...);
-  struct Freeing {
-    W& window;
-    ~Freeing() { window.destroy(); }
-  } freeing{window};
-  if (!dialog.execute()) return false;
-  std::forward<WriteInputs>(writeInputs)(window);
-  return window.printReport(reportPrintTitle(window.caption()), dialog.copies());
+  return platform::runThenFree(window, [&] {
+    if (!dialog.execute()) return false;
+    std::forward<WriteInputs>(writeInputs)(window);
+    return window.printReport(reportPrintTitle(window.caption()), dialog.copies());
+  });
 }
 
 }  // namespace kvelbor

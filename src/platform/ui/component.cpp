@@ -40,10 +40,7 @@ std::unique_ptr<Component> Component::release(Component& component) {
 
 void Component::destroyOwned(Component& component) { release(component).reset(); }
 
-namespace {
-
-// Component names are plain ASCII words; the original matched them without regard to case.
-bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
+bool sameComponentName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
@@ -52,11 +49,9 @@ bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-}  // namespace
-
 Component* Component::findComponent(const std::string& name) const {
   for (const auto& c : owned_)
-    if (sameNameIgnoringCase(c->name(), name)) return c.get();
+    if (sameComponentName(c->name(), name)) return c.get();
   return nullptr;
 }
 

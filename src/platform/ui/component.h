@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvelbor::platform {
@@ -55,5 +57,18 @@ class Component {
   int tag_ = 0;
   std::vector<std::unique_ptr<Component>> owned_;
 };
+
+// Whether two component names name the same component: plain ASCII words,
+// matched without regard to case, as the original matched them.
+bool sameComponentName(std::string_view a, std::string_view b);
+
+// The component named `name` that `owner` owns, of kind T. A missing one is a
+// fault of the window's construction.
+template <typename T>
+T& namedComponent(const Component& owner, std::string_view name) {
+  T* found = dynamic_cast<T*>(owner.findComponent(std::string(name)));
+  if (!found) throw std::logic_error("The window has no component " + std::string(name) + " of the expected kind");
+  return *found;
+}
 
 }  // namespace kvelbor::platform
