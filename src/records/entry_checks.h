@@ -6,15 +6,15 @@
 // A record is checked whole before anything is written. The first fault
 // found becomes a refusal: one error box (caption "Chyba", OK, error icon)
 // with a text that names the faulty field, and the focus in that field
-// when the form has one for it. The refusal is the record store's
-// EntryRefusal, shared by every entry form.
+// when the form has one for it. Every entry form's store or apply comes
+// back as one EntryResult.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "journal/column_sets.h"
 #include "platform/text/decimal.h"
-#include "records/record_store.h"
 
 namespace kvelbor::platform {
 class Form;
@@ -27,7 +27,24 @@ inline constexpr std::string_view kChooseOneOption = "Vyberte jednu z možností
 inline constexpr std::string_view kRecordNotFilled = "Záznam není správně vyplněn";
 inline constexpr std::string_view kDateTitle = "Datum";
 
+// An error box to show: OK button, error icon.
+struct EntryRefusal {
+  std::string message;
+  std::string caption;     // "Chyba"
+  std::string_view focus;  // the form's field to focus, empty for none
+};
+
 using EntryCheck = std::optional<EntryRefusal>;
+
+// What storing a new record or applying an edited one did: refused, with
+// nothing written, or written, with the record's row and the new texts of
+// the main window's totals (every total of the journal, changed or not).
+struct EntryResult {
+  EntryCheck refusal;  // set: nothing was changed
+  int row = -1;        // accepted: the record's row in the journal
+  FieldTexts totals;   // accepted: the window's total edits to set
+  bool accepted() const { return !refusal; }
+};
 
 // A refusal with the error caption; focus names a field of the form that
 // lives as long as the program (a component name constant), or is empty.

@@ -39,4 +39,17 @@ void setFillable(platform::Edit& field) {
   field.setColor(platform::clWindow);
 }
 
+void setEmptyFillable(platform::Edit& field) {
+  setFillable(field);
+  field.setText({});
+}
+
+void chooseFilledField(platform::Edit& unused, platform::Edit& used, bool prepared) {
+  setFillable(used);
+  if (used.text() == "0") used.setText({});
+  if (prepared) used.setFocus();
+  if (!used.text().empty()) used.setSelStart(used.length());
+  setNotFilled(unused);
+}
+
 }  // namespace kvelbor

@@ -27,5 +27,13 @@ void makeAmountField(platform::Edit& field);
 void setNotFilled(platform::Edit& field);
 // The fillable state: enabled, window colour; the text stays.
 void setFillable(platform::Edit& field);
+// The fillable state, emptied.
+void setEmptyFillable(platform::Edit& field);
+
+// The rule of a "Nevyplňovat" radio beside one of two fields of which a
+// record fills one: `unused` goes to the not-filled state; `used` becomes
+// fillable, loses a lone "0", takes the focus once the form is prepared
+// (`test` "ok"), and gets the caret at the end of what it holds.
+void chooseFilledField(platform::Edit& unused, platform::Edit& used, bool prepared);
 
 }  // namespace kvelbor

@@ -1,15 +1,19 @@
-// The entry form of the tax-base journals: its components, the field rules
-// (key filter, "Nevyplňovat" boxes and radios, entry defaults, automatic
-// cash/bank fill), the keys and the close protocol into the main window.
+// The frame and the life cycle that every entry form shares.
 #include "records/entry_form.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "journal/main_window_port.h"
+#include "journal/state_texts.h"
 #include "journal/window_fields.h"
-#include "platform/ui/label.h"
+#include "platform/text/integer_text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_builder.h"
+#include "platform/ui/spin_edit.h"
 #include "records/entry_close.h"
 #include "records/entry_field_rules.h"
-#include "records/entry_fields.h"
+#include "records/text_presets.h"
 
 namespace kvelbor {
 
@@ -17,375 +21,308 @@ using namespace platform;
 
 namespace {
 
-constexpr int kClientWidth = 748;
-constexpr int kDocumentNumberLength = 10;
-constexpr int kDesignTextLength = 64;
 constexpr int kTitleHeight = 25;
-constexpr int kButtonsLeft[] = {235, 395};
-constexpr std::string_view kNotFilled = "Nevyplňovat";
-constexpr std::string_view kAutomaticFillOn = "Aktivováno";
+constexpr int kCancelOffset = 160;
+constexpr int kDesignTextLength = 64;
+constexpr int kDocumentNumberLength = 10;
+constexpr FontDescription kHeadingFont{.size = 24, .style = fsBold, .color = clNavy};
+constexpr FontDescription kTitleFont{.size = 10, .style = fsBold};
+constexpr int kVolbaTop = 59;
 
-// The fillable state, emptied.
-void setEmptyFillable(Edit& field) {
-  setFillable(field);
-  field.setText({});
+// A title panel over a field.
+ControlDescription title(std::string_view name, std::string_view caption, int left, int top, int width) {
+  return {.kind = ControlKind::Panel, .name = name, .caption = caption,
+          .bounds = {left, top, width, kTitleHeight}, .font = kTitleFont};
 }
+
+// A big title over the whole width, hidden until an opener shows it.
+ControlDescription heading(std::string_view name, std::string_view caption, int width) {
+  return {.kind = ControlKind::Label, .name = name, .caption = caption, .bounds = {0, 1, width, 37},
+          .font = kHeadingFont, .visible = false, .alignment = Alignment::Center, .autoSize = false};
+}
+
+ControlDescription separator(std::string_view name, int top, int width) {
+  return {.kind = ControlKind::Panel, .name = name, .bounds = {0, top, width, 3}, .bevelOuter = Bevel::Lowered};
+}
+
+// A command button of the bottom row: hidden until an opener shows the
+// mode's pair; every one is a default button.
+ControlDescription commandButton(std::string_view name, std::string_view caption, int left, int top) {
+  return {.kind = ControlKind::Button, .name = name, .caption = caption, .bounds = {left, top, 137, 33},
+          .visible = false, .tabStop = false, .isDefault = true};
+}
+
+ControlDescription stateLabel(std::string_view name, std::string_view caption) {
+  return {.kind = ControlKind::Label, .name = name, .caption = caption, .visible = false};
+}
+
+std::vector<ControlDescription> frameRows(const EntryFormFrame& f) {
+  const int cancelLeft = f.buttonLeft + kCancelOffset;
+  return {
+      heading("Label13", "- Příjmy -", f.clientWidth),
+      heading("Label14", "- Výdaje -", f.clientWidth),
+      heading("Label15", "- Editace záznamu -", f.clientWidth),
+      separator("Panel1", 40, f.clientWidth),
+      title("Label4", "Číslo", 5, 46, 54),
+      {.kind = ControlKind::Panel, .name = "cislo", .bounds = {8, 74, 48, 21}, .color = clWhite,
+       .alignment = Alignment::Left, .bevelOuter = Bevel::Lowered},
+      title("Label5", "Datum", 67, 46, 103),
+      {.kind = ControlKind::DateEdit, .name = "datum", .bounds = {70, 74, 97, 21}, .tabOrder = 0},
+      {.kind = ControlKind::DateEdit, .name = "datumtext", .bounds = {70, 74, 97, 21}, .visible = false,
+       .tabOrder = 1},
+      title("Label6", "Číslo dokladu", 177, 46, 111),
+      {.kind = ControlKind::Edit, .name = "cdokladu", .bounds = {180, 74, 105, 21}, .tabOrder = 2,
+       .maxLength = kDocumentNumberLength},
+      title("Label7", f.amountTitle, f.amountTitleLeft, f.amountTitleTop, 135),
+      {.kind = ControlKind::Edit, .name = "Prijem", .bounds = {f.amountTitleLeft + 7, f.amountTitleTop + 28, 121, 21},
+       .tabOrder = f.amountTabOrder},
+      title("Label9", "Text", f.textLeft - 3, 46, 312),
+      {.kind = ControlKind::Edit, .name = "Text", .bounds = {f.textLeft, 74, 306, 21}, .tabOrder = f.textTabOrder,
+       .maxLength = kDesignTextLength},
+      separator("Panel2", f.lowerRuleTop, f.clientWidth),
+      // Enter presses the first visible one in this order.
+      commandButton("Hotovop", "... Hotovo ...", f.buttonLeft, f.buttonTop),
+      commandButton("Zrusitp", "... Zrušit ...", cancelLeft, f.buttonTop),
+      commandButton("Hotovov", "... Hotovo ...", f.buttonLeft, f.buttonTop),
+      commandButton("Zrusitv", "... Zrušit ...", cancelLeft, f.buttonTop),
+      commandButton("Upravit", "... Upravit ...", f.buttonLeft, f.buttonTop),
+      commandButton("zrusite", "... Zrušit ...", cancelLeft, f.buttonTop),
+      {.kind = ControlKind::Button, .name = "volba", .bounds = {f.volbaLeft, kVolbaTop, 65, 9}, .tabStop = false,
+       .isDefault = true},
+      {.kind = ControlKind::Button, .name = "h1", .caption = "H1", .bounds = {24, 16, 75, 25}, .visible = false},
+      stateLabel("kontrola", "Kontrola"),
+      stateLabel("test", "test"),
+      stateLabel("zjisti", "zjisti"),
+      stateLabel("editace", state::kNo),
+      stateLabel("raz", state::kNo),
+  };
+}
+
+std::string_view sideText(Side side) { return side == Side::Income ? kIncomeSide : kExpenseSide; }
 
 }  // namespace
 
-TaxBaseEntryForm::TaxBaseEntryForm(MainWindowPort& main, ColumnSet set)
-    : Form(std::string(entryFormVariant(set).formName)),
-      main_(main),
-      variant_(entryFormVariant(set)),
-      setInfo_(columnSetInfo(set)) {
+EntryForm::EntryForm(MainWindowPort& main, ColumnSet set, std::string name, const EntryFormFrame& frame)
+    : Form(std::move(name)), main_(main), set_(set), frame_(frame) {
   setBorderStyle(BorderStyle::ToolWindow);
   setPosition(FormPosition::ScreenCenter);
-  setClientWidth(kClientWidth);
   setKeyPreview(true);
-  build();
-  applyRows(categoryRowsFor(variant_.categoryFieldCount));
-  connect();
-  onCreate = [this](Component*) { FormCreate(); };
-  fire(onCreate, this);
-}
+  setClientWidth(frame.clientWidth);
+  setClientHeight(frame.clientHeight);
+  buildFrame();
 
-// ---------------------------------------------------------------- components
-
-namespace {
-
-Panel& titlePanel(Form& form, const std::string& name, std::string caption, int left, int top, int width) {
-  Panel& panel = form.make<Panel>(name);
-  panel.setCaption(std::move(caption));
-  panel.setBounds(left, top, width, kTitleHeight);
-  panel.font().setStyle(fsBold);
-  panel.font().setSize(10);
-  return panel;
-}
-
-Edit& amountEdit(Form& form, const std::string& name, int left, int top, int width) {
-  Edit& edit = form.make<Edit>(name);
-  edit.setBounds(left, top, width, 21);
-  makeAmountField(edit);
-  return edit;
-}
-
-Label& stateLabel(Form& form, const std::string& name, std::string caption) {
-  Label& label = form.make<Label>(name);
-  label.setCaption(std::move(caption));
-  label.setVisible(false);
-  return label;
-}
-
-Label& bigTitle(Form& form, const std::string& name, std::string caption) {
-  Label& label = form.make<Label>(name);
-  label.setCaption(std::move(caption));
-  label.setAutoSize(false);
-  label.setAlignment(Alignment::Center);
-  label.setBounds(0, 1, kClientWidth, 37);
-  label.font().setStyle(fsBold);
-  label.font().setSize(24);
-  label.font().setColor(clNavy);
-  label.setVisible(false);
-  return label;
-}
-
-}  // namespace
-
-void TaxBaseEntryForm::build() {
-  buildHeader();
-  buildCategories();
-  buildCashBank();
-  buildButtons();
-  buildStateLabels();
-}
-
-void TaxBaseEntryForm::buildHeader() {
-  Label13 = &bigTitle(*this, "Label13", "- Příjmy -");
-  Label14 = &bigTitle(*this, "Label14", "- Výdaje -");
-  Label15 = &bigTitle(*this, "Label15", "- Editace záznamu -");
-  Panel1 = &make<Panel>("Panel1");
-  Panel1->setBounds(0, 40, kClientWidth, 3);
-
-  Label4 = &titlePanel(*this, "Label4", "Číslo", 5, 46, 54);
-  cislo = &make<Panel>("cislo");
-  cislo->setBounds(8, 74, 48, 21);
-  cislo->setBevelOuter(Bevel::Lowered);
-  cislo->setAlignment(Alignment::Left);
-  cislo->setColor(clWhite);
-
-  Label5 = &titlePanel(*this, "Label5", "Datum", 67, 46, 103);
-  datum = &make<DateEdit>("datum");
-  datum->setBounds(70, 74, 97, 21);
-  datumtext = &make<DateEdit>("datumtext");
-  datumtext->setBounds(70, 74, 97, 21);
-  datumtext->setVisible(false);
-
-  Label6 = &titlePanel(*this, "Label6", "Číslo dokladu", 177, 46, 111);
-  cdokladu = &make<Edit>("cdokladu");
-  cdokladu->setBounds(180, 74, 105, 21);
-  cdokladu->setMaxLength(kDocumentNumberLength);
-
-  Label7 = &titlePanel(*this, "Label7", "Příjmy", 292, 46, 135);
-  Prijem = &amountEdit(*this, "Prijem", 299, 74, 121);
-  // The expense amount is parked in the heading until an opener moves it.
-  Label8 = &titlePanel(*this, "Label8", "Výdaje", 82, -10, 135);
-  Vydaje = &amountEdit(*this, "Vydaje", 85, 18, 121);
-
-  Label9 = &titlePanel(*this, "Label9", "Text", 431, 46, 312);
-  Text = &make<Edit>("Text");
-  Text->setBounds(434, 74, 306, 21);
-  Text->setMaxLength(kDesignTextLength);
-
-  int tab = 0;
-  for (Control* c : std::initializer_list<Control*>{datum, datumtext, cdokladu, Prijem, Vydaje, Text})
-    c->setTabOrder(tab++);
-}
-
-void TaxBaseEntryForm::buildCategories() {
-  // The expense side has every category field of the form.
-  const std::vector<EntryField> fields = entryFields(variant_.set, Side::Expense);
-  const int count = variant_.categoryFieldCount;
-  for (int i = 0; i < count; ++i) {
-    const auto index = static_cast<std::size_t>(i);
-    const CategoryPlace place = categoryPlace(i, count);
-    const int top = kCategoryFieldTop + place.row * kCategoryRowStep;
-    // Titles carry the default titles of their columns until an opener copies the user's.
-    Category c;
-    c.title = &titlePanel(*this, std::string(kCategoryTitleNames[index]),
-                          std::string(fields[index + 1].column->defaultTitle), place.left - variant_.titleIndent,
-                          top - kCategoryTitleRise, variant_.titleWidth);
-    c.field = &amountEdit(*this, std::string(fields[index + 1].name), place.left, top, 113);
-    c.field->setTabOrder(6 + i);
-    c.box = &make<CheckBox>(std::string(kCategoryBoxNames[index]));
-    c.box->setCaption(std::string(kNotFilled));
-    c.box->setBounds(place.left - kCategoryBoxIndent, top, 97, 17);
-    c.box->setTabStop(false);
-    for (Control* control : std::initializer_list<Control*>{c.title, c.field, c.box}) control->setVisible(false);
-    categories_.push_back(c);
-  }
-}
-
-void TaxBaseEntryForm::buildCashBank() {
-  panelprijmy = &make<Panel>("panelprijmy");
-  panelprijmy->setBounds(133, 111, 508, 57);
-  panelprijmy->setBevelOuter(Bevel::None);
-  panelprijmy->setTabStop(true);
-  panelprijmy->setTabOrder(6 + kMaxCategoryFields);
-
-  const auto place = [this](Control& c) { c.setParent(panelprijmy); };
-  Panel5 = &titlePanel(*this, "Panel5", "v hotovosti", 101, 0, 139);
-  Panel6 = &titlePanel(*this, "Panel6", std::string(variant_.bankTitle), 337, 0, 139);
-  nevyplnovatvh = &make<RadioButton>("nevyplnovatvh");
-  nevyplnovatvh->setBounds(9, 26, 97, 17);
-  hotovost = &amountEdit(*this, "hotovost", 113, 28, 113);
-  nevyplnovatvb = &make<RadioButton>("nevyplnovatvb");
-  nevyplnovatvb->setBounds(249, 26, 97, 17);
-  banka = &amountEdit(*this, "banka", 351, 28, 113);
-  int tab = 0;
-  for (Control* c : std::initializer_list<Control*>{Panel5, Panel6, nevyplnovatvh, hotovost, nevyplnovatvb, banka}) {
-    place(*c);
-    c->setTabOrder(tab++);
-  }
-  for (RadioButton* radio : {nevyplnovatvh, nevyplnovatvb}) {
-    radio->setCaption(std::string(kNotFilled));
-    radio->setTabStop(true);
-  }
-
-  Panel2 = &make<Panel>("Panel2");
-  Panel2->setBounds(0, 168, kClientWidth, 3);
-}
-
-void TaxBaseEntryForm::buildButtons() {
-  // Enter presses the first visible one in this order.
-  const auto button = [this](const char* name, const char* caption, int left) {
-    Button& b = make<Button>(name);
-    b.setCaption(caption);
-    b.setBounds(left, 178, 137, 33);
-    b.setDefault(true);
-    b.setTabStop(false);
-    b.setVisible(false);
-    return &b;
-  };
-  Hotovop = button("Hotovop", "... Hotovo ...", kButtonsLeft[0]);
-  Zrusitp = button("Zrusitp", "... Zrušit ...", kButtonsLeft[1]);
-  Hotovov = button("Hotovov", "... Hotovo ...", kButtonsLeft[0]);
-  Zrusitv = button("Zrusitv", "... Zrušit ...", kButtonsLeft[1]);
-  Upravit = button("Upravit", "... Upravit ...", kButtonsLeft[0]);
-  zrusite = button("zrusite", "... Zrušit ...", kButtonsLeft[1]);
-
-  volba = &make<Button>("volba");
-  volba->setBounds(676, 59, 65, 9);
-  volba->setDefault(true);
-  volba->setTabStop(false);
-
-  h1 = &make<Button>("h1");
-  h1->setCaption("H1");
-  h1->setBounds(24, 16, 75, 25);
-  h1->setVisible(false);
-  h2 = &make<Button>("h2");
-  h2->setCaption("H2");
-  h2->setBounds(40, 16, 75, 25);
-  h2->setVisible(false);
-}
-
-void TaxBaseEntryForm::buildStateLabels() {
-  kontrola = &stateLabel(*this, "kontrola", "Kontrola");
-  test = &stateLabel(*this, "test", "test");
-  zjisti = &stateLabel(*this, "zjisti", "zjisti");
-  editace = &stateLabel(*this, "editace", std::string(kNo));
-  raz = &stateLabel(*this, "raz", std::string(kNo));
-}
-
-std::vector<Button*> TaxBaseEntryForm::commandButtons() const {
-  return {Hotovop, Zrusitp, Hotovov, Zrusitv, Upravit, zrusite};
-}
-
-void TaxBaseEntryForm::connect() {
+  makeAmountField(*Prijem);
   for (DateEdit* date : {datum, datumtext}) date->onKeyPress = [](Component*, char32_t& key) { filterAmountKey(key); };
-
-  for (const Category& c : categories_) c.box->onClick = [this, c](Component*) { categoryBoxClick(c); };
-  nevyplnovatvh->onClick = [this](Component*) { cashRadioClick(); };
-  nevyplnovatvb->onClick = [this](Component*) { bankRadioClick(); };
-  h1->onClick = [this](Component*) { h1Click(); };
-  h2->onClick = [this](Component*) { h2Click(); };
-  Prijem->onExit = [this](Component*) { PrijemExit(); };
-  Vydaje->onExit = [this](Component*) { VydajeExit(); };
-
-  Hotovop->onClick = [this](Component*) { HotovopClick(); };
-  Hotovov->onClick = [this](Component*) { HotovovClick(); };
-  Upravit->onClick = [this](Component*) { UpravitClick(); };
-  for (Button* cancel : {Zrusitp, Zrusitv, zrusite}) cancel->onClick = [this](Component*) { cancelClick(); };
-
+  Hotovop->onClick = [this](Component* sender) { HotovopClick(sender); };
+  Hotovov->onClick = [this](Component* sender) { HotovovClick(sender); };
+  Upravit->onClick = [this](Component* sender) { UpravitClick(sender); };
+  for (Button* cancel : {Zrusitp, Zrusitv, zrusite}) cancel->onClick = [this](Component* sender) { cancelClick(sender); };
+  h1->onClick = [this](Component* sender) { h1Click(sender); };
   onKeyDown = [this](Component*, int& key, int) { FormKeyDown(key); };
   onCloseQuery = [this](Component*, bool& canClose) { FormCloseQuery(canClose); };
   onClose = [this](Component*, CloseAction&) { FormClose(); };
+
+  // FormCreate.
+  datum->setDate(main.app().today());
+  stored_ = false;
+  raz->setCaption(state::kNo);
 }
 
-void TaxBaseEntryForm::FormCreate() {
+void EntryForm::buildFrame() {
+  const std::vector<ControlDescription> rows = frameRows(frame_);
+  buildControls(*this, rows)
+      .bind(Label13, "Label13")
+      .bind(Label14, "Label14")
+      .bind(Label15, "Label15")
+      .bind(Panel1, "Panel1")
+      .bind(Label4, "Label4")
+      .bind(cislo, "cislo")
+      .bind(Label5, "Label5")
+      .bind(datum, "datum")
+      .bind(datumtext, "datumtext")
+      .bind(Label6, "Label6")
+      .bind(cdokladu, "cdokladu")
+      .bind(Label7, "Label7")
+      .bind(Prijem, "Prijem")
+      .bind(Label9, "Label9")
+      .bind(Text, "Text")
+      .bind(Panel2, "Panel2")
+      .bind(Hotovop, "Hotovop")
+      .bind(Zrusitp, "Zrusitp")
+      .bind(Hotovov, "Hotovov")
+      .bind(Zrusitv, "Zrusitv")
+      .bind(Upravit, "Upravit")
+      .bind(zrusite, "zrusite")
+      .bind(volba, "volba")
+      .bind(h1, "h1")
+      .bind(kontrola, "kontrola")
+      .bind(test, "test")
+      .bind(zjisti, "zjisti")
+      .bind(editace, "editace")
+      .bind(raz, "raz");
+}
+
+ControlDescription entryTitleRow(std::string_view name, std::string_view caption, int left, int top, int width) {
+  return title(name, caption, left, top, width);
+}
+
+std::vector<ControlDescription> parkedExpenseAmountRows(std::string_view caption, int tabOrder) {
+  return {
+      title("Label8", caption, 82, -10, 135),
+      {.kind = ControlKind::Edit, .name = "Vydaje", .bounds = {85, 18, 121, 21}, .tabOrder = tabOrder},
+  };
+}
+
+BuiltControls EntryForm::buildOwn(std::span<const ControlDescription> rows,
+                                  const std::vector<std::string_view>& amountFields) {
+  BuiltControls built = buildControls(*this, rows);
+  for (std::string_view name : amountFields) makeAmountField(built.get<Edit>(name));
+  return built;
+}
+
+StringGrid& EntryForm::journal() const { return main_.component<StringGrid>(columnSetInfo(set_).grid); }
+
+std::vector<Button*> EntryForm::commandButtons() const {
+  return {Hotovop, Zrusitp, Hotovov, Zrusitv, Upravit, zrusite};
+}
+
+std::string EntryForm::mainText(std::string_view name) const { return main_.stateText(name); }
+
+bool EntryForm::prepared() const { return test->caption() == kPrepared; }
+
+// ---------------------------------------------------------------- preparation
+
+void EntryForm::prepareNewRecordFrame(Side side, Form& chooser) {
+  const bool income = side == Side::Income;
+  chooser_ = &chooser;
   datum->setDate(main_.app().today());
-  storedFlag_ = kNo;
-  raz->setCaption(std::string(kNo));
+  cdokladu->setText({});
+  Text->setMaxLength(main_.component<SpinEdit>("ns19").value());
+  Text->setText({});
+  (income ? Label13 : Label14)->setVisible(true);
+  cislo->setCaption(formatInteger(journal().rowCount()));
+  (income ? Hotovop : Hotovov)->setVisible(true);
+  (income ? Zrusitp : Zrusitv)->setVisible(true);
+  setCaption(income ? "Nový záznam - Příjmy" : "Nový záznam - Výdaje");
+  zjisti->setCaption(std::string(sideText(side)));
+
+  // The chooser's flag of the system version: "0" moves the preset button
+  // one pixel up and left; "1" and "K" keep its place.
+  const auto* flag = dynamic_cast<const Label*>(chooser.findComponent("kontrola"));
+  if (flag && flag->caption() == "0") {
+    volba->setLeft(frame_.volbaLeft - 1);
+    volba->setTop(kVolbaTop - 1);
+  }
 }
 
-// ---------------------------------------------------------------- field rules
+void EntryForm::prepareEditFrame() {
+  const StringGrid& grid = journal();
+  const int row = editRow_ = grid.row();
+  editace->setCaption(state::kYes);
+  datum->setVisible(false);
+  for (Control* shown : std::initializer_list<Control*>{cislo, Label4, Label15, Upravit, zrusite})
+    shown->setVisible(true);
+  cislo->setCaption(grid.cell(0, row));
+  datumtext->setText(grid.cell(1, row));
+  datumtext->setVisible(true);
+  cdokladu->setText(grid.cell(2, row));
+  Text->setMaxLength(main_.component<SpinEdit>("ns19").value());
+  Text->setText(grid.cell(3, row));
+}
 
-void TaxBaseEntryForm::categoryBoxClick(const Category& category) {
-  if (category.box->checked()) {
-    setNotFilled(*category.field);
+void EntryForm::setEditedSide(Side side) {
+  kontrola->setCaption(std::string(sideText(side)));
+  zjisti->setCaption(std::string(sideText(side)));
+  setCaption(side == Side::Income ? "Editace záznamu - Příjmy" : "Editace záznamu - Výdaje");
+}
+
+void EntryForm::showSideAmount(Side side, Panel& expenseTitle, Edit& expense) {
+  const bool income = side == Side::Income;
+  Panel& shownTitle = income ? *Label7 : expenseTitle;
+  Edit& shown = income ? *Prijem : expense;
+  shownTitle.setLeft(frame_.amountTitleLeft);
+  shownTitle.setTop(frame_.amountTitleTop);
+  shownTitle.setVisible(true);
+  shown.setLeft(frame_.amountTitleLeft + 7);
+  shown.setTop(frame_.amountTitleTop + 28);
+  shown.setVisible(true);
+  // The other side's amount stays "0" and out of sight.
+  (income ? expenseTitle : *Label7).setVisible(false);
+  Edit& other = income ? expense : *Prijem;
+  other.setText("0");
+  other.setVisible(false);
+}
+
+void EntryForm::placeBottomRow(int ruleTop, int buttonsTop, int clientHeight) {
+  Panel2->setTop(ruleTop);
+  for (Button* button : commandButtons()) button->setTop(buttonsTop);
+  setClientHeight(clientHeight);
+}
+
+// ---------------------------------------------------------------- confirming
+
+void EntryForm::HotovopClick(Component*) { confirm(Side::Income, std::nullopt); }
+
+void EntryForm::HotovovClick(Component*) { confirm(Side::Expense, std::nullopt); }
+
+void EntryForm::UpravitClick(Component*) {
+  // Pressing it marks the document modified whatever the apply decides, and
+  // a later close re-applies the journal's sort; the flags are set before
+  // the write, whose close request they must meet.
+  main_.markDocumentModified();
+  raz->setCaption(state::kYes);
+  stored_ = true;
+  if (kontrola->caption() == kIncomeSide)
+    confirm(Side::Income, editRow_);
+  else if (kontrola->caption() == kExpenseSide)
+    confirm(Side::Expense, editRow_);
+}
+
+void EntryForm::confirm(Side side, std::optional<int> editedRow) {
+  const EntryResult result = writeRecord(side, editedRow);
+  if (result.refusal) {
+    reportRefusal(*this, *result.refusal);
     return;
   }
-  // Whatever the field held before it was ticked is gone.
-  setEmptyFillable(*category.field);
-  category.field->setFocus();
-}
-
-namespace {
-
-// The cash/bank radio rule: `unused` goes to the not-filled state, `used`
-// becomes fillable, loses a lone "0", takes the focus once the form is in
-// use, and gets the caret at the end of what it holds.
-void chooseCashBankPart(Edit& unused, Edit& used, bool prepared) {
-  setFillable(used);
-  if (used.text() == "0") used.setText({});
-  if (prepared) used.setFocus();
-  if (!used.text().empty()) used.setSelStart(used.length());
-  setNotFilled(unused);
-}
-
-}  // namespace
-
-void TaxBaseEntryForm::cashRadioClick() { chooseCashBankPart(*hotovost, *banka, test->caption() == kPrepared); }
-
-void TaxBaseEntryForm::bankRadioClick() { chooseCashBankPart(*banka, *hotovost, test->caption() == kPrepared); }
-
-void TaxBaseEntryForm::h1Click() {
-  const FieldReader field = windowFieldReader(main_.form());
-  for (std::size_t i = 0; i < categories_.size() && i < variant_.categoryDefaultFields.size(); ++i) {
-    const Category& c = categories_[i];
-    const std::string value = field(variant_.categoryDefaultFields[i]);
-    if (value == "A") {
-      c.box->setChecked(true);
-      setNotFilled(*c.field);
-    } else if (value == "Z") {
-      c.box->setChecked(false);
-      setEmptyFillable(*c.field);
+  storeWindowFields(main_.form(), result.totals);
+  main_.markDocumentModified();
+  raz->setCaption(state::kYes);
+  stored_ = true;
+  // The record is stored once and for all: a preset file that cannot be
+  // written is reported once the form has closed.
+  std::optional<std::string> presetFailure;
+  if (onFeedTextPreset) {
+    try {
+      onFeedTextPreset(Text->text());
+    } catch (const std::exception& e) {
+      presetFailure = e.what();
     }
   }
-}
-
-void TaxBaseEntryForm::h2Click() {
-  const std::string& side = zjisti->caption();
-  std::string_view defaultField;
-  if (side == kIncomeSide) defaultField = variant_.incomeCashBankDefault;
-  else if (side == kExpenseSide) defaultField = variant_.expenseCashBankDefault;
-  else return;
-
-  const std::string value = windowFieldReader(main_.form())(defaultField);
-  if (value == "1") {
-    nevyplnovatvh->setChecked(true);
-    setNotFilled(*hotovost);
-    setEmptyFillable(*banka);
-  } else if (value == "2") {
-    nevyplnovatvb->setChecked(true);
-    setNotFilled(*banka);
-    setEmptyFillable(*hotovost);
-  } else if (value == "3" || (variant_.appliesDefaultsToOldDocuments && oldDocument())) {
-    nevyplnovatvh->setChecked(false);
-    nevyplnovatvb->setChecked(false);
-    setEmptyFillable(*hotovost);
-    setEmptyFillable(*banka);
-  }
-}
-
-void TaxBaseEntryForm::PrijemExit() { fillOnExit(*Prijem, variant_.incomeCashBankDefault); }
-
-void TaxBaseEntryForm::VydajeExit() { fillOnExit(*Vydaje, variant_.expenseCashBankDefault); }
-
-void TaxBaseEntryForm::fillOnExit(const Edit& amount, std::string_view defaultField) {
-  if (main_.component<platform::Label>("vyplnlabel").caption() != kAutomaticFillOn) return;
-  const std::string value = windowFieldReader(main_.form())(defaultField);
-  Edit* target = value == "1" ? banka : value == "2" ? hotovost : nullptr;
-  // A part the user (or the record) left unused keeps its "0": the amount
-  // goes only where it can be entered.
-  if (!target || !target->enabled()) return;
-  target->setText(amount.text());
-}
-
-bool TaxBaseEntryForm::breakdownOff() const { return main_.component<platform::Label>("rzaznamylabel").caption() == "Zrušeno"; }
-
-bool TaxBaseEntryForm::oldDocument() const {
-  const std::string& version = main_.component<platform::Label>("verze").caption();
-  return version == "1.0" || version == "1.1, 1.1.1, 1.2";
+  close();
+  if (presetFailure) showTextPresetWarning(main_.app(), *presetFailure);
 }
 
 // ---------------------------------------------------------------- keys and closing
 
-void TaxBaseEntryForm::FormKeyDown(int& key) {
+void EntryForm::FormKeyDown(int& key) {
   if (key == vk::Escape) close();
 }
 
-void TaxBaseEntryForm::cancelClick() {
-  raz->setCaption(std::string(kNo));
-  storedFlag_ = kNo;
+void EntryForm::cancelClick(Component*) {
+  raz->setCaption(state::kNo);
+  stored_ = false;
   close();
 }
 
-void TaxBaseEntryForm::FormCloseQuery(bool& canClose) {
-  raz->setCaption(std::string(storedFlag_ == kYes ? kYes : kNo));
+void EntryForm::FormCloseQuery(bool& canClose) {
+  raz->setCaption(stored_ ? state::kYes : state::kNo);
   canClose = true;
 }
 
-void TaxBaseEntryForm::FormClose() {
-  for (Edit* field : {cdokladu, Prijem, Vydaje, Text}) field->setText({});
-  for (const Category& c : categories_) c.field->setText({});
-
-  runEntryClose({main_, journal(), *this, editace->caption() == kNo, raz->caption() != kNo, chooser_});
-}
-
-StringGrid& TaxBaseEntryForm::journal() const { return namedComponent<StringGrid>(main_.form(), setInfo_.grid); }
-
-StringGrid& TaxBaseEntryForm::companion() const {
-  return namedComponent<StringGrid>(main_.form(), setInfo_.companionGrid);
+void EntryForm::FormClose() {
+  for (Edit* field : {cdokladu, Text}) field->setText({});
+  for (Edit* field : fieldsEmptiedOnClose()) field->setText({});
+  runEntryClose({main_, journal(), *this, editace->caption() == state::kNo, raz->caption() != state::kNo, chooser_});
 }
 
 }  // namespace kvelbor

@@ -1,241 +1,241 @@
 #pragma once
 
-// The entry form of the tax-base journals: one form for the seven column sets
-// (the non-payer tax-base journal at item counts 3..8 and the payer tax-base
-// journal), laid out from the variant table of entry_form_layout.h. It enters
-// a new income or expense record and edits an existing one.
+// What every entry form is: the form that enters a new income or expense
+// record into the journal of one column set, or edits one of its records.
+// The nine forms (seven of the tax-base journals, one for each journal
+// outside the tax base) differ in their amount fields and the rules of those
+// fields; everything else is this base:
+//  - the frame of controls they all have: the big titles, the record number,
+//    the date, the document number, the text, the first amount field with
+//    its title, the command buttons, the preset button and the hidden state
+//    labels, built from one description table with a few places of the form
+//    (EntryFormFrame);
+//  - the life cycle: creation, the preparation steps every opener takes,
+//    Esc, the cancel buttons, "... Hotovo ..." and "... Upravit ...", the
+//    completion of an accepted record and the close that hands control back
+//    to the main window (entry_close.h);
+//  - the openers: a new record from the record chooser, an edit of the
+//    journal's current record from the main window.
 //
-// Opening
-//  - A new record: the record chooser calls setupNewRecordForm() from the
-//    click of its income or expense button. The form is created with the
-//    chooser as owner, prepared, shown modally and freed; its close closes
-//    the chooser too.
-//  - An edit: the main window's edit command calls openEditRecordForm() for
-//    the active column set. The form is created with the main window as
-//    owner, filled from the journal's current record, shown modally and
-//    freed. A date cell that is not a date raises the platform's
-//    ConversionError before anything is shown; the form is freed.
-//  - Both take a setup that wires the form to the record text presets: the
-//    OnClick of the preset button `volba` and onFeedTextPreset.
+// Hidden state labels (captions; design value first):
+//  - `kontrola` "Kontrola" / "P" / "V": the side of the record being edited;
+//  - `zjisti` "zjisti" / "P" / "V": the side of the record in every mode;
+//  - `editace` "NE" / "ANO": "ANO" in edit mode;
+//  - `test` "test" / "ok": set by the opener as its last step; the field
+//    rules move the focus only once it reads "ok";
+//  - `raz` "NE" / "ANO": a record was stored or "Upravit" pressed, so the
+//    close re-sorts the journal.
 //
-// State
-// The opener tells the form its mode through hidden labels, as the other
-// windows read them: `zjisti` the side ("P" income, "V" expense), `kontrola`
-// the side of an edited record, `editace` "ANO" in edit mode, `test` "ok" once
-// the opener has finished (only then do the field rules move the focus), and
-// `raz` "ANO" when a record was stored or "... Upravit ..." was pressed (the
-// close then re-applies the journal's sort).
-//
-// Fields
-// Every amount field takes digits and commas only, at most 9 characters.
-// A field is either fillable (enabled, window colour) or not filled ("0",
-// disabled, button-face colour); the "Nevyplňovat" box beside each category
-// field and the two "Nevyplňovat" radios beside the cash and bank parts switch
-// between the two. While the form is prepared the main window's entry
-// defaults tick boxes and select a radio; leaving the amount field copies the
-// amount into the cash or bank part that the default names, when that part is
-// fillable and the automatic fill is on.
+// Record text presets: the button `volba` opens the preset picker, whose
+// opener sets its OnClick; every record that is stored or written back hands
+// its text to onFeedTextPreset. A preset that cannot be written does not
+// stop the record: the record is stored once, then a warning tells of it.
 
 #include <functional>
+#include <initializer_list>
+#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "journal/column_sets.h"
 #include "platform/ui/button.h"
-#include "platform/ui/check_box.h"
+#include "platform/ui/control_builder.h"
+#include "platform/ui/control_description.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/radio_button.h"
 #include "platform/ui/string_grid.h"
-#include "records/entry_form_layout.h"
+#include "records/entry_checks.h"
 
 namespace kvelbor {
 
 class MainWindowPort;
+class EntryForm;
+
+// What an opener sets on a form before it prepares it: the preset button's
+// OnClick and onFeedTextPreset.
+using EntryFormSetup = std::function<void(EntryForm& form)>;
 
 // The texts of the hidden state labels.
 inline constexpr std::string_view kIncomeSide = "P";
 inline constexpr std::string_view kExpenseSide = "V";
-inline constexpr std::string_view kYes = "ANO";
-inline constexpr std::string_view kNo = "NE";
 inline constexpr std::string_view kPrepared = "ok";
 
-class TaxBaseEntryForm;
-// What an opener sets on a form before it prepares it: the preset button's
-// OnClick and onFeedTextPreset.
-using TaxBaseEntryFormSetup = std::function<void(TaxBaseEntryForm& form)>;
+// The places in which the frames of the forms differ.
+struct EntryFormFrame {
+  int clientWidth;
+  int clientHeight;    // as designed; a form may lay itself out again per mode
+  std::string_view amountTitle;  // design caption of `Label7`
+  int amountTitleLeft; // the first amount field's title `Label7`; the field
+  int amountTitleTop;  //   `Prijem` stands 7 px to the right, 28 px lower
+  int textLeft;        // the "Text" field; its title 3 px to the left
+  int volbaLeft;       // the preset button in the "Text" title
+  int buttonLeft;      // the confirm buttons; the cancel buttons 160 px further
+  int buttonTop;
+  int lowerRuleTop;    // the separator `Panel2` above the buttons
+  int amountTabOrder;  // places of `Prijem` and `Text` in the tab order
+  int textTabOrder;    //   (the date fields and `cdokladu` come first)
+};
 
-class TaxBaseEntryForm : public platform::Form {
+// Rows of the forms' own control tables.
+// A bold title panel over a field, as every entry form has them.
+platform::ControlDescription entryTitleRow(std::string_view name, std::string_view caption, int left, int top,
+                                           int width);
+// An expense amount parked in the heading until an opener moves it where
+// `Prijem` stands (`Label8` and `Vydaje`), for the forms that have one.
+std::vector<platform::ControlDescription> parkedExpenseAmountRows(std::string_view title, int tabOrder);
+
+class EntryForm : public platform::Form {
  public:
-  // One category field with its "Nevyplňovat" box and its title.
-  struct Category {
-    platform::Panel* title = nullptr;
-    platform::Edit* field = nullptr;
-    platform::CheckBox* box = nullptr;
-  };
-
-  TaxBaseEntryForm(MainWindowPort& main, ColumnSet set);
-
-  const EntryFormVariant& variant() const { return variant_; }
-  ColumnSet columnSet() const { return variant_.set; }
-  MainWindowPort& mainWindow() const { return main_; }
-
-  // ------------------------------------------------------------ components
+  // Heading, fields and buttons.
   platform::Label* Label13 = nullptr;  // "- Příjmy -"
   platform::Label* Label14 = nullptr;  // "- Výdaje -"
   platform::Label* Label15 = nullptr;  // "- Editace záznamu -"
-  platform::Panel* Panel1 = nullptr;
-  platform::Panel* Label4 = nullptr;  // "Číslo"
-  platform::Panel* cislo = nullptr;  // the record's number, not editable
-  platform::Panel* Label5 = nullptr;  // "Datum"
+  platform::Panel* Panel1 = nullptr;   // separator under the title
+  platform::Panel* Label4 = nullptr;   // "Číslo"
+  platform::Panel* cislo = nullptr;    // the record's number, not editable
+  platform::Panel* Label5 = nullptr;   // "Datum"
   platform::DateEdit* datum = nullptr;      // date of a new record
   platform::DateEdit* datumtext = nullptr;  // date of an edited record
   platform::Panel* Label6 = nullptr;  // "Číslo dokladu"
   platform::Edit* cdokladu = nullptr;
-  platform::Panel* Label7 = nullptr;  // title of the income amount
-  platform::Edit* Prijem = nullptr;
-  platform::Panel* Label8 = nullptr;  // title of the expense amount
-  platform::Edit* Vydaje = nullptr;
+  platform::Panel* Label7 = nullptr;  // title over `Prijem`
+  platform::Edit* Prijem = nullptr;   // the first amount field
   platform::Panel* Label9 = nullptr;  // "Text"
   platform::Edit* Text = nullptr;
-  platform::Panel* panelprijmy = nullptr;  // the cash/bank split
-  platform::Panel* Panel5 = nullptr;       // "v hotovosti"
-  platform::Panel* Panel6 = nullptr;       // "u peněžního ústavu"
-  platform::RadioButton* nevyplnovatvh = nullptr;  // no cash part: a bank record
-  platform::Edit* hotovost = nullptr;
-  platform::RadioButton* nevyplnovatvb = nullptr;  // no bank part: a cash record
-  platform::Edit* banka = nullptr;
-  platform::Panel* Panel2 = nullptr;
-  platform::Button* Hotovop = nullptr;  // store a new income
+  platform::Panel* Panel2 = nullptr;  // separator above the buttons
+  // Enter presses the first visible one, in this order.
+  platform::Button* Hotovop = nullptr;  // "... Hotovo ..." of a new income
   platform::Button* Zrusitp = nullptr;
-  platform::Button* Hotovov = nullptr;  // store a new expense
+  platform::Button* Hotovov = nullptr;  // "... Hotovo ..." of a new expense
   platform::Button* Zrusitv = nullptr;
-  platform::Button* Upravit = nullptr;  // apply an edit
+  platform::Button* Upravit = nullptr;  // "... Upravit ..." of an edit
   platform::Button* zrusite = nullptr;
   platform::Button* volba = nullptr;  // the text preset picker
-  platform::Button* h1 = nullptr;     // category entry defaults
-  platform::Button* h2 = nullptr;     // cash/bank entry defaults
+  platform::Button* h1 = nullptr;     // entry defaults
+  // Hidden state.
   platform::Label* kontrola = nullptr;
   platform::Label* test = nullptr;
   platform::Label* zjisti = nullptr;
   platform::Label* editace = nullptr;
   platform::Label* raz = nullptr;
 
-  // The variant's category fields, in field order (Material first).
-  const std::vector<Category>& categories() const { return categories_; }
-  // The six buttons that stand in the bottom row.
-  std::vector<platform::Button*> commandButtons() const;
-
-  // The text of every stored or edited record, for the record text presets
-  // (none: nothing is fed). It may throw: the record stays stored, the form
-  // closes and the error is reported afterwards.
+  // The record's text for the record text presets (none: nothing is fed).
+  // It may throw: the record stays stored, the form closes and the error is
+  // shown as a warning afterwards.
   std::function<void(const std::string& text)> onFeedTextPreset;
 
-  // "NE" from creation, "ANO" once a record was stored or "... Upravit ..."
+  ColumnSet columnSet() const { return set_; }
+  MainWindowPort& mainWindow() const { return main_; }
+  // The journal of the form's column set.
+  platform::StringGrid& journal() const;
+  // The six command buttons of the bottom row.
+  std::vector<platform::Button*> commandButtons() const;
+  // False from creation, true once a record was stored or "... Upravit ..."
   // was pressed; copied into `raz` when the form is asked to close.
-  const std::string& storedFlag() const { return storedFlag_; }
+  bool stored() const { return stored_; }
 
   // ------------------------------------------------------------ preparation
-  // A new record of a side, opened from the chooser (which the close closes).
-  void prepareNewRecord(Side side, platform::Form& chooser);
+  // A new record of a side, opened from the record chooser (which the close
+  // closes too).
+  virtual void prepareNewRecord(Side side, platform::Form& chooser) = 0;
   // The journal's current record, opened for editing. Throws the platform's
   // ConversionError when the record's date cell is not a date.
-  void prepareEdit();
+  virtual void prepareEdit() = 0;
 
   // ------------------------------------------------------------ handlers
-  // Category entry defaults (h1) and cash/bank entry default (h2).
-  void h1Click();
-  void h2Click();
-  // The automatic cash/bank fill when the focus leaves an amount field.
-  void PrijemExit();
-  void VydajeExit();
-  // Store a new record; apply an edit; cancel.
-  void HotovopClick();
-  void HotovovClick();
-  void UpravitClick();
-  void cancelClick();
+  // The operations behind the buttons; code may run them as the user would.
+  // A new income or expense record is checked and stored; a refusal shows
+  // its error box and leaves the form open with every entry kept.
+  void HotovopClick(platform::Component* sender = nullptr);
+  void HotovovClick(platform::Component* sender = nullptr);
+  // Writes the edited record back by the side in `kontrola` (nothing for
+  // another text); whatever that did, the document counts as modified and
+  // the close will re-sort the journal.
+  void UpravitClick(platform::Component* sender = nullptr);
+  // "... Zrušit ...": closes without re-sorting.
+  void cancelClick(platform::Component* sender = nullptr);
+  // The entry defaults of the main window for the side in `zjisti`.
+  void h1Click(platform::Component* /*sender*/ = nullptr) { applyEntryDefaults(); }
   void FormKeyDown(int& key);
   void FormCloseQuery(bool& canClose);
   void FormClose();
 
+ protected:
+  // Builds the frame; the form's own controls follow. Creation (the form's
+  // FormCreate): the date today, the stored flag and `raz` "NE".
+  EntryForm(MainWindowPort& main, ColumnSet set, std::string name, const EntryFormFrame& frame);
+
+  // Builds the form's own controls from their descriptions; `amountFields`
+  // among them become amount fields (entry_field_rules.h).
+  platform::BuiltControls buildOwn(std::span<const platform::ControlDescription> rows,
+                                   const std::vector<std::string_view>& amountFields);
+
+  // The steps every opener takes. A new record: the chooser, today's date,
+  // the document number and text emptied, the text's length, the number the
+  // record will get, the side's title, buttons and caption, `zjisti`, the
+  // preset button placed by the chooser's system flag.
+  void prepareNewRecordFrame(Side side, platform::Form& chooser);
+  // An edit: `editace` "ANO", the record's row remembered with its number,
+  // date, document number and text; the new-record date hidden, the edit's
+  // heading and buttons shown.
+  void prepareEditFrame();
+  // The side of the edited record in `kontrola` and `zjisti` with its caption.
+  void setEditedSide(Side side);
+  // Shows the amount field of the side where `Prijem` stands at design, its
+  // title above it; the other side's field reads "0" and is hidden with its
+  // title.
+  void showSideAmount(Side side, platform::Panel& expenseTitle, platform::Edit& expense);
+  // The bottom row: the separator, the command buttons and the form's height.
+  void placeBottomRow(int ruleTop, int buttonsTop, int clientHeight);
+  // A state text of the main window (a title label, a header panel, a default).
+  std::string mainText(std::string_view name) const;
+  // "ok" in `test`: the field rules may move the focus.
+  bool prepared() const;
+  // The row of the record being edited (the journal's current row when the
+  // edit was opened).
+  int editRow() const { return editRow_; }
+  const EntryFormFrame& frame() const { return frame_; }
+
+  // Each form: check and write a record of a side, new (no edited row) or
+  // edited; the main window's entry defaults; the fields the close empties
+  // beside the document number and the text.
+  virtual EntryResult writeRecord(Side side, std::optional<int> editedRow) = 0;
+  virtual void applyEntryDefaults() = 0;
+  virtual std::vector<platform::Edit*> fieldsEmptiedOnClose() const = 0;
+
  private:
-  void build();
-  void buildHeader();
-  void buildCategories();
-  void buildCashBank();
-  void buildButtons();
-  void buildStateLabels();
-  void connect();
-  void FormCreate();
-
-  // The rule of a category box and of a cash/bank radio.
-  void categoryBoxClick(const Category& category);
-  void cashRadioClick();
-  void bankRadioClick();
-  void fillOnExit(const platform::Edit& amount, std::string_view defaultField);
-
-  // Preparation steps.
-  void showSide(Side side);
-  void showCategories(std::size_t count, bool visible);
-  void zeroCategories();
-  void applyRows(int categoryRows);
-  void placeVolba(const platform::Form& chooser);
-  // Titles: from the main window's column titles (new) or header panels (edit).
-  void copyTitles(Side side, bool fromHeaderPanels);
-  bool breakdownOff() const;
-  bool oldDocument() const;
-  const std::vector<int>& categoryColumns(Side side) const;
-
-  // The journal and its companion grid of the form's column set.
-  platform::StringGrid& journal() const;
-  platform::StringGrid& companion() const;
-
-  // Stores the record of a side (new, or the edited current record): on
-  // success the main window takes the new totals, the document is marked
-  // modified, the text joins the presets and the form closes; a refusal is
-  // shown and the form stays open as it is.
-  void saveEntry(Side side, bool editing);
+  void buildFrame();
+  // Checks and writes the record; an accepted one goes to the main window,
+  // marks the document modified, feeds the presets and closes the form.
+  void confirm(Side side, std::optional<int> editedRow);
 
   MainWindowPort& main_;
-  const EntryFormVariant& variant_;
-  const ColumnSetInfo& setInfo_;
-  std::vector<Category> categories_;
-  std::string storedFlag_{kNo};
+  ColumnSet set_;
+  EntryFormFrame frame_;
+  bool stored_ = false;
   platform::Form* chooser_ = nullptr;
-  int editRow_ = -1;  // the edited record's row, from the opening on
+  int editRow_ = -1;
 };
 
-// The seven classes of the family, each the one form for its column set.
-template <ColumnSet Set>
-class TaxBaseEntryFormOf final : public TaxBaseEntryForm {
- public:
-  explicit TaxBaseEntryFormOf(MainWindowPort& main) : TaxBaseEntryForm(main, Set) {}
-};
-using Thlavnizaznam = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase3>;
-using Thlavnizaznamp1 = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase4>;
-using Thlavnizaznamp2 = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase5>;
-using Thlavnizaznamp3 = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase6>;
-using Thlavnizaznamp4 = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase7>;
-using Thlavnizaznamp5 = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase8>;
-using Thlavnizaznampo = TaxBaseEntryFormOf<ColumnSet::PayerTaxBase>;
-
-// Creates the form of a tax-base column set, owned by `owner`.
-TaxBaseEntryForm& createTaxBaseEntryForm(platform::Component& owner, MainWindowPort& main, ColumnSet set);
+// Creates the entry form of a column set, owned by `owner`.
+EntryForm& createEntryForm(platform::Component& owner, MainWindowPort& main, ColumnSet set);
 
 // The record chooser's setup of a new record: creates the form of the set
 // with the chooser as owner, runs `setup` on it, prepares it for the side,
-// shows it modally, closes the chooser and frees the form.
+// shows it modally and frees it. The form's close closes the chooser.
 void setupNewRecordForm(MainWindowPort& main, platform::Form& chooser, ColumnSet set, Side side,
-                        const TaxBaseEntryFormSetup& setup = {});
+                        const EntryFormSetup& setup = {});
 
-// The main window's edit command for a tax-base column set: creates the form
-// with the main window as owner, runs `setup` on it, fills it from the
-// journal's current record, shows it modally and frees it; nothing when the
-// journal holds no record. Throws as prepareEdit().
-void openEditRecordForm(MainWindowPort& main, ColumnSet set, const TaxBaseEntryFormSetup& setup = {});
+// The main window's edit command: creates the form of the set with the main
+// window as owner, runs `setup` on it, fills it from the journal's current
+// record, shows it modally and frees it; nothing when the journal holds no
+// record. A date cell that is not a date raises the platform's
+// ConversionError and nothing is shown.
+void openEditRecordForm(MainWindowPort& main, ColumnSet set, const EntryFormSetup& setup = {});
 
 }  // namespace kvelbor

@@ -10,13 +10,10 @@ namespace kvelbor {
 
 class MainWindowPort;
 
-// The entry form of each column set, in one table. Each form prepares
-// itself: for a new record of a side, owned by the record chooser, which it
-// closes when it closes; for an edit, owned by the main window and filled
-// from the journal's current record. The opener shows the form modally and
-// frees it once it has closed. The preset button of every form opens the
-// preset picker, and every stored or edited record feeds its text to the
-// presets.
+// The entry form of each column set as the record chooser and the main
+// window's edit command open it (entry_form.h), wired to the record text
+// presets: the preset button of every form opens the preset picker, and
+// every stored or edited record feeds its text to the presets.
 
 // A new record of the side in the entry form of the set, from the chooser.
 // Returns after the form has closed.

@@ -1,7 +1,9 @@
 #include "records/entry_form_nontax_nonpayer.h"
 
 #include "journal/main_window_port.h"
+#include "journal/state_texts.h"
 #include "journal/window_fields.h"
+#include "platform/ui/color.h"
 #include "records/entry_field_rules.h"
 
 namespace kvelbor {
@@ -10,21 +12,31 @@ using namespace platform;
 
 namespace {
 
-constexpr NonTaxEntryForm::Geometry kGeometry{
+// The two amount fields stand in one row under the record's texts.
+constexpr EntryFormFrame kFrame{
     .clientWidth = 613,
     .clientHeight = 215,
+    .amountTitle = "Peněžní vklady",
+    .amountTitleLeft = 178,
+    .amountTitleTop = 110,
     .textLeft = 299,
     .volbaLeft = 541,
     .buttonLeft = 165,
     .buttonTop = 176,
     .lowerRuleTop = 166,
+    .amountTabOrder = 4,
+    .textTabOrder = 3,
 };
 
-RadioButton& notFilledRadio(Form& form, std::string name, int left) {
-  RadioButton& radio = form.make<RadioButton>(std::move(name));
-  radio.setCaption("Nevyplňovat");
-  radio.setBounds(left, 138, 97, 17);
-  return radio;
+const std::vector<ControlDescription>& ownRows() {
+  static const std::vector<ControlDescription> rows = {
+      entryTitleRow("label8", "Ostatní", 416, 110, 130),
+      {.kind = ControlKind::Edit, .name = "ostatni", .bounds = {425, 138, 113, 21}, .tabOrder = 5},
+      {.kind = ControlKind::RadioButton, .name = "nevyplnovatv1", .caption = "Nevyplňovat", .bounds = {81, 138, 97, 17}},
+      {.kind = ControlKind::RadioButton, .name = "nevyplnovatv2", .caption = "Nevyplňovat",
+       .bounds = {321, 138, 97, 17}},
+  };
+  return rows;
 }
 
 // The two columns of a side: first and second category.
@@ -35,49 +47,32 @@ std::vector<const AmountColumn*> sideColumns(Side side) {
 }  // namespace
 
 Thlavnizaznamnd::Thlavnizaznamnd(MainWindowPort& main)
-    : NonTaxEntryForm(main, ColumnSet::NonPayerNonTax, "hlavnizaznamnd", kGeometry) {
-  Label7 = &fieldTitle("Label7", "Peněžní vklady", 178, 110, 135);
-  Prijem = &amountField("Prijem", 185, 138, 121);
-  label8 = &fieldTitle("label8", "Ostatní", 416, 110, 130);
-  ostatni = &amountField("ostatni", 425, 138, 113);
-  nevyplnovatv1 = &notFilledRadio(*this, "nevyplnovatv1", 81);
-  nevyplnovatv2 = &notFilledRadio(*this, "nevyplnovatv2", 321);
-
-  // Tab order: the date, the document number, the text, the two amounts.
-  int order = 0;
-  for (Control* field : std::initializer_list<Control*>{datum, datumtext, cdokladu, Text, Prijem, ostatni})
-    field->setTabOrder(order++);
-
-  nevyplnovatv1->onClick = [this](Component*) { notFilledRule(*Prijem, *ostatni); };
-  nevyplnovatv2->onClick = [this](Component*) { notFilledRule(*ostatni, *Prijem); };
-  h1->onClick = [this](Component* sender) { h1Click(sender); };
+    : EntryForm(main, ColumnSet::NonPayerNonTax, "hlavnizaznamnd", kFrame) {
+  buildOwn(ownRows(), {"ostatni"})
+      .bind(label8, "label8")
+      .bind(ostatni, "ostatni")
+      .bind(nevyplnovatv1, "nevyplnovatv1")
+      .bind(nevyplnovatv2, "nevyplnovatv2");
+  nevyplnovatv1->onClick = [this](Component*) { chooseFilledField(*Prijem, *ostatni, prepared()); };
+  nevyplnovatv2->onClick = [this](Component*) { chooseFilledField(*ostatni, *Prijem, prepared()); };
 }
 
-void Thlavnizaznamnd::openNewRecord(MainWindowPort& main, Form& chooser, Side side, const EntryFormSetup& setup) {
-  Thlavnizaznamnd& form = chooser.make<Thlavnizaznamnd>(main);
-  showPrepared(form, [&] { form.prepareNewRecord(side, &chooser); }, setup);
-}
+std::vector<Edit*> Thlavnizaznamnd::fieldsEmptiedOnClose() const { return {Prijem, ostatni}; }
 
-void Thlavnizaznamnd::openEditRecord(MainWindowPort& main, const EntryFormSetup& setup) {
-  Thlavnizaznamnd& form = main.form().make<Thlavnizaznamnd>(main);
-  showPrepared(form, [&] { form.prepareEdit(); }, setup);
-}
-
-void Thlavnizaznamnd::prepareNewRecord(Side side, Form* chooser) {
+void Thlavnizaznamnd::prepareNewRecord(Side side, Form& chooser) {
   Prijem->setText({});
   ostatni->setText({});
   prepareNewRecordFrame(side, chooser);
   const auto columns = sideColumns(side);
-  Label7->setCaption(mainCaption(columns[0]->titleField));
-  label8->setCaption(mainCaption(columns[1]->titleField));
+  Label7->setCaption(mainText(columns[0]->titleField));
+  label8->setCaption(mainText(columns[1]->titleField));
   h1Click();
-  test->setCaption("ok");
+  test->setCaption(std::string(kPrepared));
 }
 
 void Thlavnizaznamnd::prepareEdit() {
   prepareEditFrame();
   const int row = editRow();
-  copyRecordFrame(row);
   const std::optional<Side> side = nonPayerNonTaxSide(journal(), row);
   if (!side) {
     for (Edit* field : {Prijem, ostatni}) {
@@ -86,7 +81,7 @@ void Thlavnizaznamnd::prepareEdit() {
       field->setColor(clBtnFace);
     }
     Upravit->setVisible(false);
-    test->setCaption("ok");
+    test->setCaption(std::string(kPrepared));
     return;
   }
 
@@ -97,39 +92,31 @@ void Thlavnizaznamnd::prepareEdit() {
     nevyplnovatv1Click();
   else if (ostatni->text() == "0")
     nevyplnovatv2Click();
-  Label7->setCaption(mainCaption(columns[0]->headerPanel));
-  label8->setCaption(mainCaption(columns[1]->headerPanel));
+  Label7->setCaption(mainText(columns[0]->headerPanel));
+  label8->setCaption(mainText(columns[1]->headerPanel));
   setEditedSide(*side);
-  test->setCaption("ok");
+  test->setCaption(std::string(kPrepared));
 }
 
 void Thlavnizaznamnd::nevyplnovatv1Click(Component*) {
   // Checking the radio runs its rule; a radio already checked runs nothing.
   if (nevyplnovatv1->checked())
-    notFilledRule(*Prijem, *ostatni);
+    chooseFilledField(*Prijem, *ostatni, prepared());
   else
     nevyplnovatv1->setChecked(true);
 }
 
 void Thlavnizaznamnd::nevyplnovatv2Click(Component*) {
   if (nevyplnovatv2->checked())
-    notFilledRule(*ostatni, *Prijem);
+    chooseFilledField(*ostatni, *Prijem, prepared());
   else
     nevyplnovatv2->setChecked(true);
 }
 
-void Thlavnizaznamnd::notFilledRule(Edit& off, Edit& on) {
-  setNotFilled(off);
-  setFillable(on);
-  if (on.text() == "0") on.setText({});
-  if (prepared()) on.setFocus();
-  if (!on.text().empty()) on.setSelStart(on.length());
-}
-
-void Thlavnizaznamnd::h1Click(Component*) {
+void Thlavnizaznamnd::applyEntryDefaults() {
   const std::string side = zjisti->caption();
-  if (side != "P" && side != "V") return;
-  const std::string entryDefault = main().component<Label>(side == "P" ? "nz16" : "nz17").caption();
+  if (side != kIncomeSide && side != kExpenseSide) return;
+  const std::string entryDefault = mainText(side == kIncomeSide ? "nz16" : "nz17");
   if (entryDefault == "1") {
     nevyplnovatv1Click();
   } else if (entryDefault == "2") {
@@ -137,17 +124,14 @@ void Thlavnizaznamnd::h1Click(Component*) {
   } else if (entryDefault == "3") {
     nevyplnovatv1->setChecked(false);
     nevyplnovatv2->setChecked(false);
-    for (Edit* field : {Prijem, ostatni}) {
-      setFillable(*field);
-      field->setText({});
-    }
+    for (Edit* field : {Prijem, ostatni}) setEmptyFillable(*field);
   }
 }
 
 NonPayerNonTaxEntry Thlavnizaznamnd::entry(Side side) const {
   NonPayerNonTaxEntry e;
   e.side = side;
-  e.date = (editace->caption() == "ANO" ? datumtext : datum)->text();
+  e.date = (editace->caption() == state::kYes ? datumtext : datum)->text();
   e.documentNumber = cdokladu->text();
   e.text = Text->text();
   e.first = Prijem->text();
@@ -158,16 +142,10 @@ NonPayerNonTaxEntry Thlavnizaznamnd::entry(Side side) const {
   return e;
 }
 
-EntryOutcome Thlavnizaznamnd::storeRecord(Side side) {
-  return storeNonPayerNonTaxRecord(entry(side), journal(), windowFieldReader(main().form()));
-}
-
-EntryOutcome Thlavnizaznamnd::applyRecord(Side side, int row) {
-  return applyNonPayerNonTaxRecord(entry(side), journal(), row, windowFieldReader(main().form()));
-}
-
-void Thlavnizaznamnd::emptyEntryFields() {
-  for (Edit* field : {cdokladu, Text, Prijem, ostatni}) field->setText({});
+EntryResult Thlavnizaznamnd::writeRecord(Side side, std::optional<int> editedRow) {
+  const FieldReader window = windowFieldReader(mainWindow().form());
+  if (editedRow) return applyNonPayerNonTaxRecord(entry(side), journal(), *editedRow, window);
+  return storeNonPayerNonTaxRecord(entry(side), journal(), window);
 }
 
 }  // namespace kvelbor

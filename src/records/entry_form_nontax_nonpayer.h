@@ -7,33 +7,23 @@
 // that stays "0".
 
 #include "platform/ui/radio_button.h"
-#include "records/entry_form_nontax.h"
+#include "records/entry_form.h"
+#include "records/nontax_records.h"
 
 namespace kvelbor {
 
-class Thlavnizaznamnd : public NonTaxEntryForm {
+class Thlavnizaznamnd : public EntryForm {
  public:
   explicit Thlavnizaznamnd(MainWindowPort& main);
 
-  // The record chooser's setup routine: creates the form owned by the
-  // chooser, prepares it for a new record of the side, shows it modally,
-  // frees it and closes the chooser.
-  static void openNewRecord(MainWindowPort& main, platform::Form& chooser, Side side, const EntryFormSetup& setup = {});
-  // The edit command's opener: creates the form owned by the main window,
-  // prepares it from the journal's current record, shows it modally and
-  // frees it. A date cell that is not a date raises the platform's
-  // ConversionError and nothing is shown.
-  static void openEditRecord(MainWindowPort& main, const EntryFormSetup& setup = {});
-
-  // Prepares a created form (openNewRecord and openEditRecord run these).
   // A new record: empty fields with the side's column titles, the entry
   // default `nz16` (income) or `nz17` (expense) applied.
-  void prepareNewRecord(Side side, platform::Form* chooser);
+  void prepareNewRecord(Side side, platform::Form& chooser) override;
   // An edit of the current record: its fields copied in, the radio beside a
   // field that holds "0" checked. A record with amounts on both sides opens
   // with its number, date, document number and text only, both amount
   // fields disabled and no "Upravit": the form cannot show such a record.
-  void prepareEdit();
+  void prepareEdit() override;
 
   platform::Panel* label8 = nullptr;  // title over `ostatni`
   platform::Edit* ostatni = nullptr;
@@ -45,18 +35,16 @@ class Thlavnizaznamnd : public NonTaxEntryForm {
   // is prepared, takes the focus.
   void nevyplnovatv1Click(platform::Component* sender = nullptr);
   void nevyplnovatv2Click(platform::Component* sender = nullptr);
+
+ protected:
   // The entry default of the side in `zjisti`: "1" the first field stays
   // "0", "2" the second, "3" no radio and both fields empty and enabled;
   // anything else changes nothing.
-  void h1Click(platform::Component* sender = nullptr);
-
- protected:
-  EntryOutcome storeRecord(Side side) override;
-  EntryOutcome applyRecord(Side side, int row) override;
-  void emptyEntryFields() override;
+  void applyEntryDefaults() override;
+  EntryResult writeRecord(Side side, std::optional<int> editedRow) override;
+  std::vector<platform::Edit*> fieldsEmptiedOnClose() const override;
 
  private:
-  void notFilledRule(platform::Edit& off, platform::Edit& on);
   NonPayerNonTaxEntry entry(Side side) const;
 };
 

@@ -1,8 +1,9 @@
 #include "records/entry_form_nontax_payer.h"
 
-#include <array>
+#include <initializer_list>
 
 #include "journal/main_window_port.h"
+#include "journal/state_texts.h"
 #include "journal/window_fields.h"
 #include "records/entry_field_rules.h"
 
@@ -12,27 +13,49 @@ using namespace platform;
 
 namespace {
 
-constexpr NonTaxEntryForm::Geometry kGeometry{
+// The design: the first field of a side where the tax-base forms have it,
+// three categories under it, three more (expense only) in a second row.
+constexpr EntryFormFrame kFrame{
     .clientWidth = 748,
     .clientHeight = 279,
+    .amountTitle = "Peněžní vklady",
+    .amountTitleLeft = 292,
+    .amountTitleTop = 46,
     .textLeft = 434,
     .volbaLeft = 676,
     .buttonLeft = 235,
     .buttonTop = 240,
     .lowerRuleTop = 230,
+    .amountTabOrder = 3,
+    .textTabOrder = 5,
 };
+constexpr int kExpenseTabOrder = 4;
+constexpr int kFirstCategoryTabOrder = 6;
 
-// The compact layout of an income record: no third row of fields.
+// The compact layout of an income record: no second row of categories.
 constexpr int kCompactHeight = 215;
 constexpr int kCompactRuleTop = 166;
 constexpr int kCompactButtonTop = 176;
 
-// The first field of a side and its title stand here.
-constexpr int kAmountLeft = 299;
-constexpr int kAmountTitleLeft = 292;
+constexpr std::string_view kChoose = "Vyplňovat";
 
-// Columns of the category fields: left of the title, its width, left of
-// the field; the radio stands 104 px left of the field.
+// The six category fields in two rows of three, each with its title and its
+// radio, which stands 104 px left of the field.
+struct CategoryRow {
+  std::string_view title;
+  std::string_view designTitle;
+  std::string_view field;
+  std::string_view radio;
+};
+constexpr CategoryRow kCategories[] = {
+    {"Label10", "Úvěry, půjčky", "Material", "nevyplnovatm"},
+    {"Label11", "DPH", "Spojisteni", "nevyplnovats"},
+    {"Label12", "Peněžní dary", "Prezie", "nevyplnovatp"},
+    {"label16", "Peněžní dary", "polozka1", "nevyplnovatp1"},
+    {"label17", "Nákup majetku", "polozka2", "nevyplnovatp2"},
+    {"label18", "Nákup finan. m.", "polozka3", "nevyplnovatp3"},
+};
+// Per place in a row: the title's left edge and width, the field's left edge.
 struct CategoryPlace {
   int titleLeft;
   int titleWidth;
@@ -41,83 +64,72 @@ struct CategoryPlace {
 constexpr CategoryPlace kCategoryPlaces[] = {{128, 136, 139}, {359, 138, 371}, {591, 136, 603}};
 constexpr int kRowTops[] = {138, 202};
 
-// The six category fields in two rows of three, with their titles and radios.
-struct CategoryParts {
-  Panel* Thlavnizaznampn::*title;
-  Edit* Thlavnizaznampn::*field;
-  RadioButton* Thlavnizaznampn::*radio;
-  const char* titleName;
-  const char* designTitle;
-  const char* fieldName;
-  const char* radioName;
-};
-using P = Thlavnizaznampn;
-const CategoryParts kCategories[] = {
-    {&P::Label10, &P::Material, &P::nevyplnovatm, "Label10", "Úvěry, půjčky", "Material", "nevyplnovatm"},
-    {&P::Label11, &P::Spojisteni, &P::nevyplnovats, "Label11", "DPH", "Spojisteni", "nevyplnovats"},
-    {&P::Label12, &P::Prezie, &P::nevyplnovatp, "Label12", "Peněžní dary", "Prezie", "nevyplnovatp"},
-    {&P::label16, &P::polozka1, &P::nevyplnovatp1, "label16", "Peněžní dary", "polozka1", "nevyplnovatp1"},
-    {&P::label17, &P::polozka2, &P::nevyplnovatp2, "label17", "Nákup majetku", "polozka2", "nevyplnovatp2"},
-    {&P::label18, &P::polozka3, &P::nevyplnovatp3, "label18", "Nákup finan. m.", "polozka3", "nevyplnovatp3"},
-};
-
-RadioButton& chooseRadio(Form& form, std::string name, int left, int top, int width) {
-  RadioButton& radio = form.make<RadioButton>(std::move(name));
-  radio.setCaption("Vyplňovat");
-  radio.setBounds(left, top, width, 17);
-  return radio;
+const std::vector<ControlDescription>& ownRows() {
+  static const std::vector<ControlDescription> rows = [] {
+    std::vector<ControlDescription> r = parkedExpenseAmountRows("Osobní spotřeba", kExpenseTabOrder);
+    r.push_back(
+        {.kind = ControlKind::RadioButton, .name = "nevyplnovatpr", .caption = kChoose, .bounds = {298, 96, 123, 17}});
+    for (std::size_t i = 0; i < std::size(kCategories); ++i) {
+      const CategoryRow& c = kCategories[i];
+      const CategoryPlace& place = kCategoryPlaces[i % 3];
+      const int top = kRowTops[i / 3];
+      // The second row belongs to the expense side and starts hidden.
+      const bool firstRow = i < 3;
+      ControlDescription title = entryTitleRow(c.title, c.designTitle, place.titleLeft, top - 28, place.titleWidth);
+      title.visible = firstRow;
+      r.push_back(title);
+      r.push_back({.kind = ControlKind::Edit, .name = c.field, .bounds = {place.fieldLeft, top, 113, 21},
+                   .visible = firstRow, .tabOrder = kFirstCategoryTabOrder + static_cast<int>(i)});
+      r.push_back({.kind = ControlKind::RadioButton, .name = c.radio, .caption = kChoose,
+                   .bounds = {place.fieldLeft - 104, top, 97, 17}});
+    }
+    r.push_back(
+        {.kind = ControlKind::Button, .name = "zruseni", .caption = "Z", .bounds = {32, 16, 75, 25}, .visible = false});
+    return r;
+  }();
+  return rows;
 }
 
 }  // namespace
 
 Thlavnizaznampn::Thlavnizaznampn(MainWindowPort& main)
-    : NonTaxEntryForm(main, ColumnSet::PayerNonTax, "hlavnizaznampn", kGeometry) {
-  Label7 = &fieldTitle("Label7", "Peněžní vklady", kAmountTitleLeft, 46, 135);
-  Prijem = &amountField("Prijem", kAmountLeft, 74, 121);
-  Label8 = &fieldTitle("Label8", "Osobní spotřeba", 82, -10, 135);
-  Vydaje = &amountField("Vydaje", 85, 18, 121);
-  nevyplnovatpr = &chooseRadio(*this, "nevyplnovatpr", 298, 96, 123);
-
-  for (std::size_t i = 0; i < std::size(kCategories); ++i) {
-    const CategoryParts& parts = kCategories[i];
-    const CategoryPlace& place = kCategoryPlaces[i % 3];
-    const int top = kRowTops[i / 3];
-    this->*parts.title = &fieldTitle(parts.titleName, parts.designTitle, place.titleLeft, top - 28, place.titleWidth);
-    this->*parts.field = &amountField(parts.fieldName, place.fieldLeft, top, 113);
-    this->*parts.radio = &chooseRadio(*this, parts.radioName, place.fieldLeft - 104, top, 97);
-  }
-  for (Control* hidden : std::initializer_list<Control*>{label16, label17, label18, polozka1, polozka2, polozka3})
-    hidden->setVisible(false);
+    : EntryForm(main, ColumnSet::PayerNonTax, "hlavnizaznampn", kFrame) {
+  buildOwn(ownRows(), {"Vydaje", "Material", "Spojisteni", "Prezie", "polozka1", "polozka2", "polozka3"})
+      .bind(Label8, "Label8")
+      .bind(Vydaje, "Vydaje")
+      .bind(nevyplnovatpr, "nevyplnovatpr")
+      .bind(Label10, "Label10")
+      .bind(Material, "Material")
+      .bind(nevyplnovatm, "nevyplnovatm")
+      .bind(Label11, "Label11")
+      .bind(Spojisteni, "Spojisteni")
+      .bind(nevyplnovats, "nevyplnovats")
+      .bind(Label12, "Label12")
+      .bind(Prezie, "Prezie")
+      .bind(nevyplnovatp, "nevyplnovatp")
+      .bind(label16, "label16")
+      .bind(polozka1, "polozka1")
+      .bind(nevyplnovatp1, "nevyplnovatp1")
+      .bind(label17, "label17")
+      .bind(polozka2, "polozka2")
+      .bind(nevyplnovatp2, "nevyplnovatp2")
+      .bind(label18, "label18")
+      .bind(polozka3, "polozka3")
+      .bind(nevyplnovatp3, "nevyplnovatp3")
+      .bind(zruseni, "zruseni");
 
   // Every amount field starts "0" and disabled.
   for (Edit* field : {Prijem, Vydaje, Material, Spojisteni, Prezie, polozka1, polozka2, polozka3})
     setNotFilled(*field);
 
-  zruseni = &make<Button>("zruseni");
-  zruseni->setCaption("Z");
-  zruseni->setBounds(32, 16, 75, 25);
-  zruseni->setVisible(false);
-
-  int order = 0;
-  for (Control* field : std::initializer_list<Control*>{datum, datumtext, cdokladu, Prijem, Vydaje, Text, Material,
-                                                        Spojisteni, Prezie, polozka1, polozka2, polozka3})
-    field->setTabOrder(order++);
-
   const std::vector<RadioButton*> all = sideRadios(Side::Expense);
   for (std::size_t k = 0; k < all.size(); ++k)
     all[k]->onClick = [this, k](Component*) { categoryRule(static_cast<int>(k)); };
   zruseni->onClick = [this](Component* sender) { zruseniClick(sender); };
-  h1->onClick = [this](Component* sender) { h1Click(sender); };
 }
 
-void Thlavnizaznampn::openNewRecord(MainWindowPort& main, Form& chooser, Side side, const EntryFormSetup& setup) {
-  Thlavnizaznampn& form = chooser.make<Thlavnizaznampn>(main);
-  showPrepared(form, [&] { form.prepareNewRecord(side, &chooser); }, setup);
-}
-
-void Thlavnizaznampn::openEditRecord(MainWindowPort& main, const EntryFormSetup& setup) {
-  Thlavnizaznampn& form = main.form().make<Thlavnizaznampn>(main);
-  showPrepared(form, [&] { form.prepareEdit(); }, setup);
+std::vector<Edit*> Thlavnizaznampn::fieldsEmptiedOnClose() const {
+  return {Prijem, Vydaje, Material, Spojisteni, Prezie, polozka1, polozka2, polozka3};
 }
 
 std::vector<Edit*> Thlavnizaznampn::sideFields(Side side) const {
@@ -135,9 +147,9 @@ std::vector<Panel*> Thlavnizaznampn::sideTitles(Side side) const {
   return {Label8, Label10, Label11, Label12, label16, label17, label18};
 }
 
-Side Thlavnizaznampn::formSide() const { return zjisti->caption() == "P" ? Side::Income : Side::Expense; }
+Side Thlavnizaznampn::formSide() const { return zjisti->caption() == kIncomeSide ? Side::Income : Side::Expense; }
 
-void Thlavnizaznampn::prepareNewRecord(Side side, Form* chooser) {
+void Thlavnizaznampn::prepareNewRecord(Side side, Form& chooser) {
   const bool income = side == Side::Income;
   // The other side's amount reads "0"; the side's fields are emptied, but
   // for the expense amount, which keeps its "0" until a category is chosen.
@@ -148,16 +160,15 @@ void Thlavnizaznampn::prepareNewRecord(Side side, Form* chooser) {
   showSide(side);
   const std::vector<Panel*> titles = sideTitles(side);
   const std::vector<const AmountColumn*> columns = sideAmountColumns(ColumnSet::PayerNonTax, side);
-  for (std::size_t i = 0; i < titles.size(); ++i) titles[i]->setCaption(mainCaption(columns[i]->titleField));
+  for (std::size_t i = 0; i < titles.size(); ++i) titles[i]->setCaption(mainText(columns[i]->titleField));
   h1Click();
   applyLayout(income);
-  test->setCaption("ok");
+  test->setCaption(std::string(kPrepared));
 }
 
 void Thlavnizaznampn::prepareEdit() {
   prepareEditFrame();
   const int row = editRow();
-  copyRecordFrame(row);
   const Side side = payerNonTaxSide(journal(), row);
   setEditedSide(side);
   for (Panel* title : {Label10, Label11, Label12}) title->setVisible(true);
@@ -171,34 +182,29 @@ void Thlavnizaznampn::prepareEdit() {
 
   showSide(side);
   const std::vector<Panel*> titles = sideTitles(side);
-  for (std::size_t k = 0; k < columns.size(); ++k) titles[k]->setCaption(mainCaption(columns[k]->headerPanel));
+  for (std::size_t k = 0; k < columns.size(); ++k) titles[k]->setCaption(mainText(columns[k]->headerPanel));
   applyLayout(side == Side::Income);
-  test->setCaption("ok");
+  test->setCaption(std::string(kPrepared));
 }
 
 void Thlavnizaznampn::showSide(Side side) {
   const bool income = side == Side::Income;
-  Panel* title = income ? Label7 : Label8;
-  Edit* amount = income ? Prijem : Vydaje;
-  title->setLeft(kAmountTitleLeft);
-  title->setTop(46);
-  amount->setLeft(kAmountLeft);
-  amount->setTop(74);
-  for (Control* shown : std::initializer_list<Control*>{title, amount, Material, Spojisteni, Prezie, nevyplnovatm,
-                                                        nevyplnovats, nevyplnovatp, Label10, Label11, Label12})
+  // The other side's first field holds "0" already: every choice but its own
+  // leaves it so.
+  showSideAmount(side, *Label8, *Vydaje);
+  for (Control* shown : std::initializer_list<Control*>{Material, Spojisteni, Prezie, nevyplnovatm, nevyplnovats,
+                                                        nevyplnovatp, Label10, Label11, Label12})
     shown->setVisible(true);
-  (income ? Label8 : Label7)->setVisible(false);
-  (income ? Vydaje : Prijem)->setVisible(false);
   for (Control* expenseOnly : std::initializer_list<Control*>{nevyplnovatp1, nevyplnovatp2, nevyplnovatp3, polozka1,
                                                               polozka2, polozka3, label16, label17, label18})
     expenseOnly->setVisible(!income);
 }
 
 void Thlavnizaznampn::applyLayout(bool compact) {
-  Panel2->setTop(compact ? kCompactRuleTop : kGeometry.lowerRuleTop);
-  for (Button* button : {Hotovop, Hotovov, Zrusitp, Zrusitv, Upravit, zrusite})
-    button->setTop(compact ? kCompactButtonTop : kGeometry.buttonTop);
-  setClientHeight(compact ? kCompactHeight : kGeometry.clientHeight);
+  if (compact)
+    placeBottomRow(kCompactRuleTop, kCompactButtonTop, kCompactHeight);
+  else
+    placeBottomRow(kFrame.lowerRuleTop, kFrame.buttonTop, kFrame.clientHeight);
 }
 
 void Thlavnizaznampn::chooseCategory(int k) {
@@ -221,11 +227,10 @@ void Thlavnizaznampn::categoryRule(int k) {
   } else {
     const std::vector<Edit*> categories = {Material, Spojisteni, Prezie, polozka1, polozka2, polozka3};
     chosen = categories.at(static_cast<std::size_t>(k - 1));
-    for (Edit* field : {Prijem, Vydaje, Material, Spojisteni, Prezie, polozka1, polozka2, polozka3})
+    for (Edit* field : fieldsEmptiedOnClose())
       if (field != chosen) others.push_back(field);
   }
-  setFillable(*chosen);
-  chosen->setText({});
+  setEmptyFillable(*chosen);
   if (prepared()) chosen->setFocus();
   for (Edit* field : others) setNotFilled(*field);
   sideRadios(Side::Expense)[static_cast<std::size_t>(k)]->setChecked(true);
@@ -237,9 +242,9 @@ void Thlavnizaznampn::zruseniClick(Component*) {
   for (Edit* field : sideFields(side)) field->setText("0");
 }
 
-void Thlavnizaznampn::h1Click(Component*) {
+void Thlavnizaznampn::applyEntryDefaults() {
   const Side side = formSide();
-  const std::string entryDefault = main().component<Label>(side == Side::Income ? "nz18" : "nz19").caption();
+  const std::string entryDefault = mainText(side == Side::Income ? "nz18" : "nz19");
   const int categories = static_cast<int>(sideRadios(side).size());
   if (entryDefault.size() != 1 || entryDefault[0] < '0' || entryDefault[0] > '9') return;
   const int k = entryDefault[0] - '0';
@@ -252,24 +257,17 @@ void Thlavnizaznampn::h1Click(Component*) {
 PayerNonTaxEntry Thlavnizaznampn::entry(Side side) const {
   PayerNonTaxEntry e;
   e.side = side;
-  e.date = (editace->caption() == "ANO" ? datumtext : datum)->text();
+  e.date = (editace->caption() == state::kYes ? datumtext : datum)->text();
   e.documentNumber = cdokladu->text();
   e.text = Text->text();
   for (const Edit* field : sideFields(side)) e.amounts.push_back(field->text());
   return e;
 }
 
-EntryOutcome Thlavnizaznampn::storeRecord(Side side) {
-  return storePayerNonTaxRecord(entry(side), journal(), windowFieldReader(main().form()));
-}
-
-EntryOutcome Thlavnizaznampn::applyRecord(Side side, int row) {
-  return applyPayerNonTaxRecord(entry(side), journal(), row, windowFieldReader(main().form()));
-}
-
-void Thlavnizaznampn::emptyEntryFields() {
-  for (Edit* field : {cdokladu, Prijem, Vydaje, Text, Material, Spojisteni, Prezie, polozka1, polozka2, polozka3})
-    field->setText({});
+EntryResult Thlavnizaznampn::writeRecord(Side side, std::optional<int> editedRow) {
+  const FieldReader window = windowFieldReader(mainWindow().form());
+  if (editedRow) return applyPayerNonTaxRecord(entry(side), journal(), *editedRow, window);
+  return storePayerNonTaxRecord(entry(side), journal(), window);
 }
 
 }  // namespace kvelbor

@@ -14,26 +14,23 @@
 #include <vector>
 
 #include "platform/ui/radio_button.h"
-#include "records/entry_form_nontax.h"
+#include "records/entry_form.h"
+#include "records/nontax_records.h"
 
 namespace kvelbor {
 
-class Thlavnizaznampn : public NonTaxEntryForm {
+class Thlavnizaznampn : public EntryForm {
  public:
   explicit Thlavnizaznampn(MainWindowPort& main);
-
-  // As Thlavnizaznamnd::openNewRecord and openEditRecord.
-  static void openNewRecord(MainWindowPort& main, platform::Form& chooser, Side side, const EntryFormSetup& setup = {});
-  static void openEditRecord(MainWindowPort& main, const EntryFormSetup& setup = {});
 
   // A new record: the side's fields empty under its column titles, the
   // entry default `nz18` (income) or `nz19` (expense) applied; an income
   // record has the compact layout without the last three categories.
-  void prepareNewRecord(Side side, platform::Form* chooser);
+  void prepareNewRecord(Side side, platform::Form& chooser) override;
   // An edit of the current record: an expense when its income cells are
   // all "0", else an income; the radio of the category that holds the
   // amount checked and every field of the side filled from its cell.
-  void prepareEdit();
+  void prepareEdit() override;
 
   platform::Panel* Label8 = nullptr;  // title over `Vydaje`
   platform::Edit* Vydaje = nullptr;
@@ -66,10 +63,6 @@ class Thlavnizaznampn : public NonTaxEntryForm {
   // Clears the choice: the side's radios unchecked and its fields "0"; no
   // field changes its enabled state.
   void zruseniClick(platform::Component* sender = nullptr);
-  // The entry default of the side in `zjisti`: `nz18` "0".."3" or `nz19`
-  // "0".."6" choose that category, "4" or "7" no category; anything else
-  // changes nothing.
-  void h1Click(platform::Component* sender = nullptr);
 
   // The side's fields, radios and titles in column order.
   std::vector<platform::Edit*> sideFields(Side side) const;
@@ -77,9 +70,12 @@ class Thlavnizaznampn : public NonTaxEntryForm {
   std::vector<platform::Panel*> sideTitles(Side side) const;
 
  protected:
-  EntryOutcome storeRecord(Side side) override;
-  EntryOutcome applyRecord(Side side, int row) override;
-  void emptyEntryFields() override;
+  // The entry default of the side in `zjisti`: `nz18` "0".."3" or `nz19`
+  // "0".."6" choose that category, "4" or "7" no category; anything else
+  // changes nothing.
+  void applyEntryDefaults() override;
+  EntryResult writeRecord(Side side, std::optional<int> editedRow) override;
+  std::vector<platform::Edit*> fieldsEmptiedOnClose() const override;
 
  private:
   Side formSide() const;  // by `zjisti`: "P" income, anything else expense

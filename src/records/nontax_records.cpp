@@ -53,8 +53,13 @@ std::vector<Amount> amountsOf(ColumnSet set, Side side, const std::vector<std::s
   return amounts;
 }
 
-// Checks what every record needs and then writes it: into the spare row
-// (editRow none), or over the record in editRow.
+// A refusal: nothing was written.
+EntryResult refused(EntryCheck refusal) {
+  EntryResult result;
+  result.refusal = std::move(refusal);
+  return result;
+}
+
 // A value the program stored (a total, a cell of the record): empty counts as 0.
 bool parseStored(std::string_view text, Decimal& value) {
   if (text.empty()) {
@@ -77,7 +82,9 @@ EntryRefusal emptyField(const AmountColumn& column, std::string_view field, cons
   return entryRefusal(warning.empty() ? std::string(column.defaultWarning) : warning, field);
 }
 
-EntryOutcome writeRecord(const Record& record, platform::StringGrid& journal, std::optional<int> editRow,
+// Checks what every record needs and then writes it: into the spare row
+// (editRow none), or over the record in editRow.
+EntryResult writeRecord(const Record& record, platform::StringGrid& journal, std::optional<int> editRow,
                          const FieldReader& window, const ValueCheck& valueCheck) {
   const auto title = [&](const AmountColumn& column) { return window(column.titleField); };
 
@@ -86,18 +93,18 @@ EntryOutcome writeRecord(const Record& record, platform::StringGrid& journal, st
   for (std::size_t i = 0; i < record.amounts.size(); ++i) {
     const Amount& amount = record.amounts[i];
     std::optional<EnteredAmount> entered = parseEnteredAmount(amount.text);
-    if (!entered) return {notANumber(title(*amount.column), amount.text, amount.field), {}};
+    if (!entered) return refused(notANumber(title(*amount.column), amount.text, amount.field));
     values[i] = entered->value;
     cells[i] = std::move(entered->text);
   }
   if (valueCheck)
-    if (EntryCheck refusal = valueCheck(values)) return {std::move(refusal), {}};
+    if (EntryCheck refusal = valueCheck(values)) return refused(std::move(refusal));
 
   const ColumnSetInfo& info = columnSetInfo(record.set);
   std::map<int, Decimal> totals;
   for (const AmountColumn& column : info.amountColumns) {
     const std::string text = window(column.totalField);
-    if (!parseStored(text, totals[column.column])) return {totalNotANumber(title(column), text), {}};
+    if (!parseStored(text, totals[column.column])) return refused(totalNotANumber(title(column), text));
   }
 
   const int row = editRow.value_or(journal.rowCount() - 1);
@@ -106,7 +113,7 @@ EntryOutcome writeRecord(const Record& record, platform::StringGrid& journal, st
     Decimal old;
     if (editRow) {
       const std::string& cell = journal.cell(column.column, row);
-      if (!parseStored(cell, old)) return {cellNotANumber(title(column), cell), {}};
+      if (!parseStored(cell, old)) return refused(cellNotANumber(title(column), cell));
     }
     totals[column.column] += values[i] - old;
   }
@@ -121,7 +128,8 @@ EntryOutcome writeRecord(const Record& record, platform::StringGrid& journal, st
     renumberJournal(journal);
   }
 
-  EntryOutcome outcome;
+  EntryResult outcome;
+  outcome.row = row;
   for (const AmountColumn& column : info.amountColumns)
     outcome.totals.emplace(std::string(column.totalField), platform::formatAmount(totals[column.column]));
   return outcome;
@@ -140,9 +148,9 @@ EntryCheck checkNonPayerNonTax(const NonPayerNonTaxEntry& entry, std::optional<i
   return std::nullopt;
 }
 
-EntryOutcome writeNonPayerNonTax(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal,
+EntryResult writeNonPayerNonTax(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal,
                                  std::optional<int> editRow, const FieldReader& window) {
-  if (EntryCheck refusal = checkNonPayerNonTax(entry, editRow, window)) return {std::move(refusal), {}};
+  if (EntryCheck refusal = checkNonPayerNonTax(entry, editRow, window)) return refused(std::move(refusal));
   const std::vector<std::string> texts = {entry.notFilled == NotFilled::First ? "0" : entry.first,
                                           entry.notFilled == NotFilled::Second ? "0" : entry.second};
   const Record record{ColumnSet::NonPayerNonTax, entry.date, entry.documentNumber, entry.text,
@@ -152,13 +160,13 @@ EntryOutcome writeNonPayerNonTax(const NonPayerNonTaxEntry& entry, platform::Str
 
 // ------------------------------------------------------------ payer
 
-EntryOutcome writePayerNonTax(const PayerNonTaxEntry& entry, platform::StringGrid& journal,
+EntryResult writePayerNonTax(const PayerNonTaxEntry& entry, platform::StringGrid& journal,
                               std::optional<int> editRow, const FieldReader& window) {
-  if (EntryCheck refusal = checkDate(entry.date, editRow)) return {std::move(refusal), {}};
+  if (EntryCheck refusal = checkDate(entry.date, editRow)) return refused(std::move(refusal));
   const std::span<const std::string_view> fields = payerNonTaxFields(entry.side);
   const std::vector<const AmountColumn*> columns = sideAmountColumns(ColumnSet::PayerNonTax, entry.side);
   for (std::size_t i = 0; i < columns.size(); ++i)
-    if (i >= entry.amounts.size() || entry.amounts[i].empty()) return {emptyField(*columns[i], fields[i], window), {}};
+    if (i >= entry.amounts.size() || entry.amounts[i].empty()) return refused(emptyField(*columns[i], fields[i], window));
 
   const Record record{ColumnSet::PayerNonTax, entry.date, entry.documentNumber, entry.text,
                       amountsOf(ColumnSet::PayerNonTax, entry.side, entry.amounts, fields, !editRow)};
@@ -188,12 +196,12 @@ std::optional<Side> nonPayerNonTaxSide(const platform::StringGrid& journal, int 
   return std::nullopt;
 }
 
-EntryOutcome storeNonPayerNonTaxRecord(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal,
+EntryResult storeNonPayerNonTaxRecord(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal,
                                        const FieldReader& window) {
   return writeNonPayerNonTax(entry, journal, std::nullopt, window);
 }
 
-EntryOutcome applyNonPayerNonTaxRecord(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal, int row,
+EntryResult applyNonPayerNonTaxRecord(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal, int row,
                                        const FieldReader& window) {
   return writeNonPayerNonTax(entry, journal, row, window);
 }
@@ -209,12 +217,12 @@ Side payerNonTaxSide(const platform::StringGrid& journal, int row) {
   return Side::Expense;
 }
 
-EntryOutcome storePayerNonTaxRecord(const PayerNonTaxEntry& entry, platform::StringGrid& journal,
+EntryResult storePayerNonTaxRecord(const PayerNonTaxEntry& entry, platform::StringGrid& journal,
                                     const FieldReader& window) {
   return writePayerNonTax(entry, journal, std::nullopt, window);
 }
 
-EntryOutcome applyPayerNonTaxRecord(const PayerNonTaxEntry& entry, platform::StringGrid& journal, int row,
+EntryResult applyPayerNonTaxRecord(const PayerNonTaxEntry& entry, platform::StringGrid& journal, int row,
                                     const FieldReader& window) {
   return writePayerNonTax(entry, journal, row, window);
 }

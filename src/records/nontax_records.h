@@ -34,13 +34,6 @@
 
 namespace kvelbor {
 
-// What a store or an apply did: refused, with nothing written, or written,
-// with the new texts of the journal's column totals.
-struct EntryOutcome {
-  EntryCheck refusal;
-  FieldTexts totals;
-};
-
 // The amount columns of one side of a set, in column order.
 std::vector<const AmountColumn*> sideAmountColumns(ColumnSet set, Side side);
 
@@ -76,12 +69,12 @@ std::optional<Side> nonPayerNonTaxSide(const platform::StringGrid& journal, int 
 //
 // A new record goes into the spare row with "0" in the other side's columns;
 // the journal grows by one row and is renumbered, the new spare row included.
-EntryOutcome storeNonPayerNonTaxRecord(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal,
+EntryResult storeNonPayerNonTaxRecord(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal,
                                        const FieldReader& window);
 // An edited record replaces the cells of `row` (its number stays); each
 // total loses the old cell and gains the new one. The other side's columns
 // become "0" and their totals lose what they held.
-EntryOutcome applyNonPayerNonTaxRecord(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal, int row,
+EntryResult applyNonPayerNonTaxRecord(const NonPayerNonTaxEntry& entry, platform::StringGrid& journal, int row,
                                        const FieldReader& window);
 
 // ------------------------------------------------------------ payer
@@ -111,9 +104,9 @@ Side payerNonTaxSide(const platform::StringGrid& journal, int row);
 // A new record goes into the spare row with "0" in the other side's columns,
 // as for the non-payer journal. An edited record replaces only its side's
 // cells; the other side's cells and totals stay as they are.
-EntryOutcome storePayerNonTaxRecord(const PayerNonTaxEntry& entry, platform::StringGrid& journal,
+EntryResult storePayerNonTaxRecord(const PayerNonTaxEntry& entry, platform::StringGrid& journal,
                                     const FieldReader& window);
-EntryOutcome applyPayerNonTaxRecord(const PayerNonTaxEntry& entry, platform::StringGrid& journal, int row,
+EntryResult applyPayerNonTaxRecord(const PayerNonTaxEntry& entry, platform::StringGrid& journal, int row,
                                     const FieldReader& window);
 
 }  // namespace kvelbor

@@ -59,6 +59,7 @@
 
 #include "journal/column_sets.h"
 #include "platform/ui/string_grid.h"
+#include "records/entry_checks.h"
 
 namespace kvelbor {
 
@@ -87,20 +88,6 @@ struct RecordEntry {
   std::string cash;                // "hotovost"
   std::string bank;                // "banka"
   std::optional<Account> account;  // chosenAccount() of the radios
-};
-
-// An error box to show: OK button, error icon.
-struct EntryRefusal {
-  std::string message;
-  std::string caption;     // "Chyba"
-  std::string_view focus;  // the form's field to focus, empty for none
-};
-
-struct EntryResult {
-  std::optional<EntryRefusal> refusal;  // set: nothing was changed
-  int row = -1;                         // accepted: the record's row in the journal
-  FieldTexts totals;                    // accepted: the window's total edits to set
-  bool accepted() const { return !refusal; }
 };
 
 // Names read through the window reader beside the total and warning fields.

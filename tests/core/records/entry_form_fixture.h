@@ -11,7 +11,7 @@
 #include "../main/main_window_fixture.h"
 #include "journal/window_fields.h"
 #include "platform/ui/label.h"
-#include "records/entry_form.h"
+#include "records/entry_form_tax_base.h"
 
 namespace kvelbor::testing {
 
@@ -144,7 +144,7 @@ class EntryFormTest : public MainWindowTest, public ::testing::WithParamInterfac
 
   bool chooserClosed = false;
   // What the openers set up on every form they open.
-  TaxBaseEntryFormSetup setup;
+  EntryFormSetup setup;
 };
 
 }  // namespace kvelbor::testing

@@ -39,7 +39,7 @@ Act key(int code) { return {Act::Key, "", std::to_string(code)}; }
 // Puts the caret of a date field at a position (before typing over it).
 Act caret(const char* name, int pos) { return {Act::Caret, name, std::to_string(pos)}; }
 
-using Step = std::function<void(NonTaxEntryForm&)>;
+using Step = std::function<void(EntryForm&)>;
 
 class NonTaxEntryForms : public kvelbor::testing::MainWindowTest {
  protected:
@@ -89,7 +89,7 @@ class NonTaxEntryForms : public kvelbor::testing::MainWindowTest {
     }
   }
 
-  void run(NonTaxEntryForm& f, const std::vector<Act>& acts) {
+  void run(EntryForm& f, const std::vector<Act>& acts) {
     for (const Act& act : acts) {
       auto* control = dynamic_cast<Control*>(f.findComponent(act.name));
       switch (act.kind) {
@@ -109,25 +109,19 @@ class NonTaxEntryForms : public kvelbor::testing::MainWindowTest {
     }
   }
   EntryFormSetup feedInto(std::vector<std::string>& texts) {
-    return [&texts](NonTaxEntryForm& f) {
+    return [&texts](EntryForm& f) {
       f.onFeedTextPreset = [&texts](const std::string& t) { texts.push_back(t); };
     };
   }
 
   void openNew(ColumnSet set, Side side, std::vector<Step> steps) {
-    desktop.onModal<NonTaxEntryForm>(std::move(steps));
-    if (set == ND)
-      Thlavnizaznamnd::openNewRecord(*form, *chooser, side, feedInto(fedTexts));
-    else
-      Thlavnizaznampn::openNewRecord(*form, *chooser, side, feedInto(fedTexts));
+    desktop.onModal<EntryForm>(std::move(steps));
+    setupNewRecordForm(*form, *chooser, set, side, feedInto(fedTexts));
   }
   void openEdit(ColumnSet set, int row, std::vector<Step> steps) {
     grid(set).setRow(row);
-    desktop.onModal<NonTaxEntryForm>(std::move(steps));
-    if (set == ND)
-      Thlavnizaznamnd::openEditRecord(*form, feedInto(fedTexts));
-    else
-      Thlavnizaznampn::openEditRecord(*form, feedInto(fedTexts));
+    desktop.onModal<EntryForm>(std::move(steps));
+    openEditRecordForm(*form, set, feedInto(fedTexts));
   }
 
   std::vector<std::string> statusTexts() const {
@@ -191,7 +185,7 @@ TEST_F(NonTaxEntryForms, ANewRecordIsStoredInItsCategoryWithTotalsAndStatusLine)
     form->konecse->setCaption("konecse");
     fedTexts.clear();
     chooserCloses = 0;
-    openNew(c.set, c.side, {[&](NonTaxEntryForm& f) {
+    openNew(c.set, c.side, {[&](EntryForm& f) {
               EXPECT_EQ(f.cislo->caption(), "2");
               run(f, {type("cdokladu", "D-7"), type("Text", "nový záznam")});
               run(f, c.acts);
@@ -241,7 +235,7 @@ TEST_F(NonTaxEntryForms, AnEditChangesAmountAndCategoryAndKeepsTheSide) {
     setFirstRecord(c.set, c.before);
     form->konecse->setCaption("konecse");
     fedTexts.clear();
-    openEdit(c.set, 0, {[&](NonTaxEntryForm& f) {
+    openEdit(c.set, 0, {[&](EntryForm& f) {
                EXPECT_EQ(f.caption(), c.caption);
                EXPECT_TRUE(dynamic_cast<RadioButton&>(*f.findComponent(c.checkedRadio)).checked());
                EXPECT_EQ(f.datumtext->text(), "01.06.2024");
@@ -296,7 +290,7 @@ TEST_F(NonTaxEntryForms, EveryRefusalShowsItsMessageFocusesItsFieldAndChangesNot
     form->konecse->setCaption("konecse");
     const Snapshot before = snapshot(c.set);
     const std::size_t shown = desktop.messages().size();
-    const auto refused = [&](NonTaxEntryForm& f) {
+    const auto refused = [&](EntryForm& f) {
       // The focus is elsewhere when the confirm button is pressed.
       std::vector<Act> acts = c.acts;
       acts.insert(acts.end() - 1, type("cdokladu", "X"));
@@ -314,7 +308,7 @@ TEST_F(NonTaxEntryForms, EveryRefusalShowsItsMessageFocusesItsFieldAndChangesNot
       if (c.edit) now.fields["konecse"] = "konecse";
       EXPECT_EQ(now, before);
     };
-    const auto cancel = [&](NonTaxEntryForm& f) { desktop.click(c.edit ? *f.zrusite : *(c.side == Side::Income ? f.Zrusitp : f.Zrusitv)); };
+    const auto cancel = [&](EntryForm& f) { desktop.click(c.edit ? *f.zrusite : *(c.side == Side::Income ? f.Zrusitp : f.Zrusitv)); };
     if (c.edit)
       openEdit(c.set, 0, {refused, cancel});
     else
@@ -364,7 +358,7 @@ TEST_F(NonTaxEntryForms, EntryDefaultsPreselectTheFieldThatIsFilled) {
     // The other side's label is never read.
     dynamic_cast<Label&>(field(c.side == Side::Income ? (c.set == ND ? "nz17" : "nz19") : (c.set == ND ? "nz16" : "nz18")))
         .setCaption("1");
-    openNew(c.set, c.side, {[&](NonTaxEntryForm& f) {
+    openNew(c.set, c.side, {[&](EntryForm& f) {
               for (const char* radio : radios)
                 if (auto* r = dynamic_cast<RadioButton*>(f.findComponent(radio))) {
                   EXPECT_EQ(r->checked(), c.checked && std::string(c.checked) == radio) << radio;
@@ -400,7 +394,7 @@ TEST_F(NonTaxEntryForms, ANewFormShowsTheSidesTitlesCaptionAndLayout) {
     seed(c.set);
     for (const auto& [panel, title] : c.titles) storeWindowFields(*form, {{title, "titulek " + title}});
     form->ns[19]->setValue(12);
-    openNew(c.set, c.side, {[&](NonTaxEntryForm& f) {
+    openNew(c.set, c.side, {[&](EntryForm& f) {
               EXPECT_EQ(f.caption(), c.caption);
               EXPECT_TRUE(dynamic_cast<Control&>(*f.findComponent(c.heading)).visible());
               EXPECT_EQ(f.clientHeight(), c.clientHeight);
@@ -432,7 +426,7 @@ TEST_F(NonTaxEntryForms, ARecordWithAllAmountsZeroOpensForEditing) {
     SCOPED_TRACE(c.caption);
     StringGrid& g = seed(c.set);
     setFirstRecord(c.set, {});
-    openEdit(c.set, 0, {[&](NonTaxEntryForm& f) {
+    openEdit(c.set, 0, {[&](EntryForm& f) {
                EXPECT_EQ(f.caption(), c.caption);
                EXPECT_TRUE(f.Upravit->visible());
                run(f, c.acts);
@@ -448,7 +442,7 @@ TEST_F(NonTaxEntryForms, ARecordWithAmountsOnBothSidesOpensWithoutUpravit) {
   setFirstRecord(ND, {{4, "100"}, {7, "30"}});
   const Snapshot before = snapshot(ND);
   g.setRow(0);
-  desktop.onModal<NonTaxEntryForm>([&](NonTaxEntryForm& f) {
+  desktop.onModal<EntryForm>([&](EntryForm& f) {
     EXPECT_FALSE(f.Upravit->visible());
     EXPECT_TRUE(f.zrusite->visible());
     EXPECT_EQ(f.Text->text(), "první");
@@ -456,7 +450,7 @@ TEST_F(NonTaxEntryForms, ARecordWithAmountsOnBothSidesOpensWithoutUpravit) {
     // Enter presses the one command button there is: "... Zrušit ...".
     desktop.pressKey(f, vk::Return);
   });
-  OpenEditNonTaxRecordForm(*form, ND);
+  openEditRecordForm(*form, ND);
   EXPECT_EQ(snapshot(ND), before);
   EXPECT_EQ(g.rowCount(), 2);
 }
@@ -464,11 +458,11 @@ TEST_F(NonTaxEntryForms, ARecordWithAmountsOnBothSidesOpensWithoutUpravit) {
 TEST_F(NonTaxEntryForms, LeavingANewRecordFormStoresNothingAndClosesTheChooser) {
   const struct {
     const char* how;
-    std::function<void(NonTaxEntryForm&)> leave;
+    std::function<void(EntryForm&)> leave;
   } cases[] = {
-      {"Zrušit", [&](NonTaxEntryForm& f) { desktop.click(*f.Zrusitv); }},
-      {"Esc", [&](NonTaxEntryForm& f) { desktop.pressKey(f, vk::Escape); }},
-      {"close box", [&](NonTaxEntryForm& f) { desktop.closeBox(f); }},
+      {"Zrušit", [&](EntryForm& f) { desktop.click(*f.Zrusitv); }},
+      {"Esc", [&](EntryForm& f) { desktop.pressKey(f, vk::Escape); }},
+      {"close box", [&](EntryForm& f) { desktop.closeBox(f); }},
   };
   for (ColumnSet set : {ND, PN})
     for (const auto& c : cases) {
@@ -477,11 +471,11 @@ TEST_F(NonTaxEntryForms, LeavingANewRecordFormStoresNothingAndClosesTheChooser) 
       form->konecse->setCaption("konecse");
       chooserCloses = 0;
       const Snapshot before = snapshot(set);
-      desktop.onModal<NonTaxEntryForm>([&](NonTaxEntryForm& f) {
+      desktop.onModal<EntryForm>([&](EntryForm& f) {
         run(f, {type("Text", "nic")});
         c.leave(f);
       });
-      OpenNewNonTaxRecordForm(*form, *chooser, set, Side::Expense);
+      setupNewRecordForm(*form, *chooser, set, Side::Expense);
       EXPECT_EQ(snapshot(set), before);
       EXPECT_EQ(chooserCloses, 1);
       EXPECT_EQ(g.rowHeight(1), 0);
@@ -493,10 +487,10 @@ TEST_F(NonTaxEntryForms, LeavingANewRecordFormStoresNothingAndClosesTheChooser) 
 TEST_F(NonTaxEntryForms, APresetThatCannotBeWrittenDoesNotStopTheRecord) {
   StringGrid& g = seed(ND);
   desktop.answerMessagesWhere([](const MessageBoxRequest& r) { return r.icon == MessageIcon::Warning; }, MessageResult::Ok);
-  desktop.onModal<NonTaxEntryForm>([&](NonTaxEntryForm& f) {
+  desktop.onModal<EntryForm>([&](EntryForm& f) {
     run(f, {type("Text", "dar"), click("nevyplnovatv1"), type("ostatni", "5"), click("Hotovop")});
   });
-  Thlavnizaznamnd::openNewRecord(*form, *chooser, Side::Income, [](NonTaxEntryForm& f) {
+  setupNewRecordForm(*form, *chooser, ND, Side::Income, [](EntryForm& f) {
     f.onFeedTextPreset = [](const std::string&) { throw FileWriteError("Soubor nelze zapsat"); };
   });
   EXPECT_EQ(g.rowCount(), 3);

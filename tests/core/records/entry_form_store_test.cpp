@@ -8,7 +8,7 @@
 #include "platform/errors.h"
 #include "platform/text/dates.h"
 #include "platform/ui/status_bar.h"
-#include "records/entry_form.h"
+#include "records/entry_form_tax_base.h"
 
 namespace kvelbor {
 namespace {
@@ -362,7 +362,7 @@ TEST_P(EntryFormStore, ARefusedEditStillMarksTheDocumentModifiedAndChangesNothin
 TEST_P(EntryFormStore, StoredAndEditedRecordsHandTheirTextToThePresets) {
   std::vector<std::string> fed;
   bool setUpBeforePreparing = false;
-  setup = [&](TaxBaseEntryForm& f) {
+  setup = [&](EntryForm& f) {
     setUpBeforePreparing = f.test->caption() == "test";
     f.onFeedTextPreset = [&fed](const std::string& text) { fed.push_back(text); };
   };
@@ -397,7 +397,7 @@ TEST_P(EntryFormStore, StoredAndEditedRecordsHandTheirTextToThePresets) {
 }
 
 TEST_P(EntryFormStore, APresetThatCannotBeWrittenIsReportedOnceTheRecordIsStored) {
-  setup = [](TaxBaseEntryForm& f) {
+  setup = [](EntryForm& f) {
     f.onFeedTextPreset = [](const std::string&) { throw PlatformError("Unable to write to Text-normál.dat"); };
   };
   desktop.answerNextMessage(MessageResult::Ok);

@@ -1,4 +1,4 @@
-#include "records/entry_form.h"
+#include "records/entry_form_tax_base.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@ struct Refused {
   std::string focus;
 };
 
-void expectRefused(const EntryOutcome& outcome, const Refused& expected) {
+void expectRefused(const EntryResult& outcome, const Refused& expected) {
   ASSERT_TRUE(outcome.refusal) << expected.message;
   EXPECT_EQ(outcome.refusal->message, expected.message);
   EXPECT_EQ(outcome.refusal->caption, "Chyba");
@@ -112,7 +112,7 @@ TEST(NonPayerNonTaxRecords, StoreFillsTheSpareRowWithTheSidesCategoryAndExactTot
     SCOPED_TRACE(c.amounts[0] + " " + c.amounts[1] + " " + c.amounts[2] + " " + c.amounts[3]);
     Journal j = nonPayerJournal();
     for (const auto& [name, text] : c.window) j.window[name] = text;
-    const EntryOutcome outcome = storeNonPayerNonTaxRecord(c.entry, j.grid, fieldReader(j.window));
+    const EntryResult outcome = storeNonPayerNonTaxRecord(c.entry, j.grid, fieldReader(j.window));
     ASSERT_FALSE(outcome.refusal) << outcome.refusal->message;
     EXPECT_EQ(j.totals(outcome.totals), c.totals);
     ASSERT_EQ(j.grid.rowCount(), 4);
@@ -140,7 +140,7 @@ TEST(NonPayerNonTaxRecords, ApplyChangesAmountAndCategoryAndKeepsTheSide) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     Journal j = nonPayerJournal();
-    const EntryOutcome outcome = applyNonPayerNonTaxRecord(c.entry, j.grid, c.row, fieldReader(j.window));
+    const EntryResult outcome = applyNonPayerNonTaxRecord(c.entry, j.grid, c.row, fieldReader(j.window));
     ASSERT_FALSE(outcome.refusal) << outcome.refusal->message;
     EXPECT_EQ(j.totals(outcome.totals), c.totals);
     EXPECT_EQ(j.grid.rowCount(), 3);
@@ -191,7 +191,7 @@ TEST(NonPayerNonTaxRecords, EveryRefusalNamesItsFieldAndWritesNothing) {
     Journal j = nonPayerJournal();
     for (const auto& [name, text] : c.window) j.window[name] = text;
     const std::vector<Row> before = rowsOf(j.grid);
-    const EntryOutcome outcome = c.edit ? applyNonPayerNonTaxRecord(c.entry, j.grid, 0, fieldReader(j.window))
+    const EntryResult outcome = c.edit ? applyNonPayerNonTaxRecord(c.entry, j.grid, 0, fieldReader(j.window))
                                         : storeNonPayerNonTaxRecord(c.entry, j.grid, fieldReader(j.window));
     expectRefused(outcome, c.refusal);
     EXPECT_EQ(rowsOf(j.grid), before);
@@ -202,7 +202,7 @@ TEST(NonPayerNonTaxRecords, AnEditedCellThatIsNotANumberRefusesTheEdit) {
   Journal j = nonPayerJournal();
   j.grid.setCell(5, 0, "1,,0");
   const std::vector<Row> before = rowsOf(j.grid);
-  const EntryOutcome outcome = applyNonPayerNonTaxRecord(nonPayerEntry(Side::Income, NotFilled::Second, "5", "0"),
+  const EntryResult outcome = applyNonPayerNonTaxRecord(nonPayerEntry(Side::Income, NotFilled::Second, "5", "0"),
                                                          j.grid, 0, fieldReader(j.window));
   expectRefused(outcome, {"Sloupec - Ostatní: \"1,,0\" není platné číslo.", ""});
   EXPECT_EQ(rowsOf(j.grid), before);
@@ -249,7 +249,7 @@ TEST(PayerNonTaxRecords, StoreWritesTheChosenCategoryAndZeroElsewhere) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.column);
     Journal j = payerJournal();
-    const EntryOutcome outcome = storePayerNonTaxRecord(c.entry, j.grid, fieldReader(j.window));
+    const EntryResult outcome = storePayerNonTaxRecord(c.entry, j.grid, fieldReader(j.window));
     ASSERT_FALSE(outcome.refusal) << outcome.refusal->message;
     std::map<int, std::string> totals = {{4, "0"}, {5, "0"},  {6, "500"}, {7, "0"},  {8, "0"}, {9, "7"},
                                          {10, "0"}, {11, "0"}, {12, "40"}, {13, "0"}, {14, "0"}};
@@ -281,7 +281,7 @@ TEST(PayerNonTaxRecords, ApplyRewritesOnlyTheRecordsSide) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     Journal j = payerJournal();
-    const EntryOutcome outcome = applyPayerNonTaxRecord(c.entry, j.grid, c.row, fieldReader(j.window));
+    const EntryResult outcome = applyPayerNonTaxRecord(c.entry, j.grid, c.row, fieldReader(j.window));
     ASSERT_FALSE(outcome.refusal) << outcome.refusal->message;
     std::map<int, std::string> totals = {{4, "0"}, {5, "0"},  {6, "500"}, {7, "0"},  {8, "0"}, {9, "7"},
                                          {10, "0"}, {11, "0"}, {12, "40"}, {13, "0"}, {14, "0"}};
@@ -325,7 +325,7 @@ TEST(PayerNonTaxRecords, EveryRefusalNamesItsFieldAndWritesNothing) {
     Journal j = payerJournal();
     for (const auto& [name, text] : c.window) j.window[name] = text;
     const std::vector<Row> before = rowsOf(j.grid);
-    const EntryOutcome outcome = c.edit ? applyPayerNonTaxRecord(c.entry, j.grid, 1, fieldReader(j.window))
+    const EntryResult outcome = c.edit ? applyPayerNonTaxRecord(c.entry, j.grid, 1, fieldReader(j.window))
                                         : storePayerNonTaxRecord(c.entry, j.grid, fieldReader(j.window));
     expectRefused(outcome, c.refusal);
     EXPECT_EQ(rowsOf(j.grid), before);
@@ -386,7 +386,7 @@ TEST(NonTaxRecords, AnAmountIsDigitsWithOneCommaOfAtMostNineCharacters) {
 // An amount entered with a "." is stored with the comma, like a typed one.
 TEST(PayerNonTaxRecords, APeriodInAnAmountIsStoredAsTheComma) {
   Journal j = payerJournal();
-  const EntryOutcome outcome =
+  const EntryResult outcome =
       storePayerNonTaxRecord(payerEntry(Side::Income, {"0", "12.5", "0", "0"}), j.grid, fieldReader(j.window));
   ASSERT_FALSE(outcome.refusal);
   EXPECT_EQ(j.grid.cell(5, 2), "12,5");
