@@ -36,6 +36,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectRecordExchange();
   connectDocumentCommands();
   connectReports();
+  connectPageLayout();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

@@ -559,6 +559,26 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Gives the report commands their handlers; run once while the window is built.
   void connectReports();
 
+  // Search and listings
+  // "Hledat..." (menu item Hledatbutton1, Ctrl+F; the tool button and the
+  // pop-up item forward here): the search window over the active journal,
+  // its columns titled as the header panels show them now, shown modally.
+  void Hledatbutton1Click(platform::Component* sender = nullptr);
+  // "Výpis" (menu item vypismenu, Ctrl+V; the tool button and the pop-up
+  // item forward here): the listing chooser over the tax-base journal of the
+  // VAT payer kind; "Výpis záznamu" is enabled while a record is selected.
+  void vypismenuClick(platform::Component* sender = nullptr);
+  // Gives the two commands their handlers; run by connectReports().
+  void connectSearchAndListings();
+
+  // Page layout
+  // "Vzhled stránky" (menu item Vzhledstranky1; the tool button
+  // vzhledstranky2 forwards here): the page layout dialog, preset to the
+  // active journal variant and item count, shown modally and freed.
+  void Vzhledstranky1Click(platform::Component* sender = nullptr);
+  // Gives the page layout command its handler; run once while the window is built.
+  void connectPageLayout();
+
   // Cash voucher
   // "Příjmový, výdajový doklad": the income or expense voucher of the
   // current record of the active journal in the voucher form, shown modally;
@@ -605,11 +625,11 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void ResetBeforeOpen();
 
   // ------------------------------------------------------------ companion INI
-  // The companion INI of a data file (companion_ini.h). Written after every
-  // save of dataFile, key by key; raises IniWriteError when it cannot be
-  // written. Read after every open of a current-generation data file: it
-  // restores the document's variant, totals, titles and view and applies the
-  // whole appearance; without the file the totals are recomputed.
+  // The companion INI of a data file (datafile/companion_ini.h). Written
+  // after every save of dataFile, key by key; raises IniWriteError when it
+  // cannot be written. Read after every open of a current-generation data
+  // file: it restores the document's variant, titles and view and applies
+  // the whole appearance; the column totals are summed from the journals.
   void WriteCompanionIni(const std::string& dataFile);
   void ReadCompanionIni(const std::string& dataFile);
 
@@ -687,6 +707,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void setAllTotalsToZero();
   void cutJournalsToSpareRow();
   void runColourButtonClicks();
+  // Settings just read take effect: the colours, the icon set, the enabled
+  // commands, the status line, the active journal and the column widths.
+  void applyReadSettings();
   // Menu ticks, tool bars, status area and information strip from np1..np4.
   void applyViewSwitches();
   // How many of the two tool bars the View menu shows (0..2).
@@ -694,12 +717,14 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // The header strip and the column-title panel below the tool bars shown.
   void placeTitlePanelBelowToolBars();
 
-  // The settings files (program_settings_file.cpp). LoadSettings reads
+  // The settings files (main_window_settings.cpp). LoadSettings reads
   // "Nastavení.ini" over the defaults and applies it; SaveSettingsOnClose
   // writes it and the recent-file lists, reporting a failure once.
   void LoadSettings();
   void SaveSettingsOnClose();
-  // The column totals of every journal summed from its records.
+  // The column totals of every journal summed from its records; a column
+  // with a cell that is no number keeps its total, and one message names
+  // every such cell.
   void recomputeColumnTotals();
 
   // Documents (main_window_documents.cpp).
@@ -712,8 +737,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool autoSaveUnnamed();
   // Writes the data file, reporting a failure; true when written.
   bool writeDocumentFile(const std::string& path);
-  // The steps after every successful write of the save dialog's file.
-  void completeSave();
+  // The steps after every successful write of the save dialog's file; false
+  // (reported) when the companion INI could not be written.
+  bool completeSave();
   void showSaveProgress();
   // The steps before every open: the open dialog forgets its file, the
   // document state is reset and its grids emptied (the read grid keeps its
