@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "journal/main_window_port.h"
 #include "journal/state_texts.h"
@@ -14,11 +16,6 @@ namespace kvelbor {
 using namespace platform;
 
 namespace {
-
-constexpr std::array<std::string_view, 9> kFormNames = {
-    "vymena",         "vymenapolozka1", "vymenapolozka2", "vymenapolozka3", "vymenapolozka4",
-    "vymenapolozka5", "vymenan",        "vymenapon",      "vymenaponn",
-};
 
 constexpr std::string_view kBoxNames[] = {
     "CheckBox1",  "CheckBox2",  "CheckBox3",  "CheckBox4",  "CheckBox5",  "CheckBox6",  "CheckBox7", "CheckBox8",
@@ -39,6 +36,7 @@ std::vector<ControlDescription> boxColumnControls(int boxes, int height) {
       {.kind = ControlKind::Panel,
        .name = "Panel1",
        .bounds = {0, 0, kBoxColumnWidth, height},
+       .tabOrder = 7,
        .bevelOuter = Bevel::Lowered},
       {.kind = ControlKind::Panel,
        .name = "Panel2",
@@ -55,7 +53,7 @@ std::vector<ControlDescription> boxColumnControls(int boxes, int height) {
                     .bounds = {8, kFirstBoxTop + (number - 1) * kBoxSpacing, kBoxColumnWidth - 12, 17},
                     .font = {.style = fsBold},
                     .parent = "Panel1",
-                    .tabOrder = number + 4,
+                    .tabOrder = number - 1,
                     .tabStop = true,
                     .cursor = Cursor::Hand});
   rows.push_back({.kind = ControlKind::Label, .name = "hl", .caption = "hl", .visible = false});
@@ -80,22 +78,10 @@ constexpr OutcomeMessage kMessages[] = {
     {SwapOutcome::Swapped, "Výměna dat je dokončena", "Informace", MessageIcon::Information},
 };
 
-template <ColumnSet Set>
-ExchangeDialog& makeDialog(Component& owner, MainWindowPort& main) {
-  return owner.make<ExchangeDialogOf<Set>>(main);
-}
-
-constexpr std::array<ExchangeDialog& (*)(Component&, MainWindowPort&), 9> kMakers = {
-    makeDialog<ColumnSet::NonPayerTaxBase3>, makeDialog<ColumnSet::NonPayerTaxBase4>, makeDialog<ColumnSet::NonPayerTaxBase5>,
-    makeDialog<ColumnSet::NonPayerTaxBase6>, makeDialog<ColumnSet::NonPayerTaxBase7>, makeDialog<ColumnSet::NonPayerTaxBase8>,
-    makeDialog<ColumnSet::NonPayerNonTax>,   makeDialog<ColumnSet::PayerTaxBase>,     makeDialog<ColumnSet::PayerNonTax>,
-};
-
 }  // namespace
 
 ExchangeDialog::ExchangeDialog(MainWindowPort& main, ColumnSet set)
-    : RowPickDialog(main, set, RowPickFamily::Exchange, std::string(kFormNames.at(static_cast<std::size_t>(set))),
-                    kBoxColumnWidth + 4),
+    : RowPickDialog(main, set, RowPickFamily::Exchange, kBoxColumnWidth + 4),
       groups_(exchangeGroups(set)) {
   const int boxes = groups_.boxCount;
   // As tall as the check box column needs.
@@ -184,7 +170,7 @@ void ExchangeDialog::restoreOwnState() {
 }
 
 ExchangeDialog& createExchangeDialog(Component& owner, MainWindowPort& main, ColumnSet set) {
-  return kMakers.at(static_cast<std::size_t>(set))(owner, main);
+  return makeRowPickDialog<ExchangeDialogOf, ExchangeDialog>(owner, main, set);
 }
 
 }  // namespace kvelbor

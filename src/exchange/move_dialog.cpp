@@ -14,33 +14,15 @@ using namespace platform;
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kFormNames = {
-    "presun",         "presunpolozka1", "presunpolozka2", "presunpolozka3", "presunpolozka4",
-    "presunpolozka5", "presunn",        "presunppon",     "presunppnn",
-};
-
 constexpr ControlDescription kWorkFields[] = {
     {.kind = ControlKind::SpinEdit, .name = "SpinEdit3", .visible = false},
     {.kind = ControlKind::SpinEdit, .name = "SpinEdit4", .visible = false},
 };
 
-template <ColumnSet Set>
-MoveDialog& makeDialog(Component& owner, MainWindowPort& main) {
-  return owner.make<MoveDialogOf<Set>>(main);
-}
-
-constexpr std::array<MoveDialog& (*)(Component&, MainWindowPort&), 9> kMakers = {
-    makeDialog<ColumnSet::NonPayerTaxBase3>, makeDialog<ColumnSet::NonPayerTaxBase4>,
-    makeDialog<ColumnSet::NonPayerTaxBase5>, makeDialog<ColumnSet::NonPayerTaxBase6>,
-    makeDialog<ColumnSet::NonPayerTaxBase7>, makeDialog<ColumnSet::NonPayerTaxBase8>,
-    makeDialog<ColumnSet::NonPayerNonTax>,   makeDialog<ColumnSet::PayerTaxBase>,
-    makeDialog<ColumnSet::PayerNonTax>,
-};
-
 }  // namespace
 
 MoveDialog::MoveDialog(MainWindowPort& main, ColumnSet set)
-    : RowPickDialog(main, set, RowPickFamily::Move, std::string(kFormNames.at(static_cast<std::size_t>(set))), 0) {
+    : RowPickDialog(main, set, RowPickFamily::Move, 0) {
   // Unbounded: minimum and maximum 0.
   buildControls(*this, kWorkFields).bind(SpinEdit3, "SpinEdit3").bind(SpinEdit4, "SpinEdit4");
   for (SpinEdit* spin : {SpinEdit3, SpinEdit4}) spin->setValue(0);
@@ -73,7 +55,7 @@ void MoveDialog::restoreOwnState() {
 }
 
 MoveDialog& createMoveDialog(Component& owner, MainWindowPort& main, ColumnSet set) {
-  return kMakers.at(static_cast<std::size_t>(set))(owner, main);
+  return makeRowPickDialog<MoveDialogOf, MoveDialog>(owner, main, set);
 }
 
 }  // namespace kvelbor

@@ -21,6 +21,28 @@ constexpr RowPickFields kExchangeFields{
 constexpr RowPickFields kMoveFields{
     "vymenadialog2", "b3", "b4", "s3", "s4", "Přesouvání záznamů", "Přesun", "Kliknutím přesunete záznamy"};
 
+// The window names of the two dialogs of each column set, in dispatch order.
+struct DialogNames {
+  std::string_view exchange;
+  std::string_view move;
+};
+constexpr std::array<DialogNames, 9> kDialogNames = {{
+    {"vymena", "presun"},
+    {"vymenapolozka1", "presunpolozka1"},
+    {"vymenapolozka2", "presunpolozka2"},
+    {"vymenapolozka3", "presunpolozka3"},
+    {"vymenapolozka4", "presunpolozka4"},
+    {"vymenapolozka5", "presunpolozka5"},
+    {"vymenan", "presunn"},
+    {"vymenapon", "presunppon"},
+    {"vymenaponn", "presunppnn"},
+}};
+
+std::string_view dialogName(RowPickFamily family, ColumnSet set) {
+  const DialogNames& names = kDialogNames.at(static_cast<std::size_t>(set));
+  return family == RowPickFamily::Exchange ? names.exchange : names.move;
+}
+
 constexpr int kRowFieldsWidth = 120;
 
 constexpr ControlDescription rowLabel(std::string_view name, std::string_view caption, int left, int top) {
@@ -39,8 +61,12 @@ constexpr ControlDescription rowField(std::string_view name, int left, int top, 
           .tabStop = true};
 }
 
-constexpr ControlDescription radio(std::string_view name, int left, int top) {
-  return {.kind = ControlKind::RadioButton, .name = name, .bounds = {left + 88, top, 17, 17}, .cursor = Cursor::Hand};
+constexpr ControlDescription radio(std::string_view name, int left, int top, int tabOrder) {
+  return {.kind = ControlKind::RadioButton,
+          .name = name,
+          .bounds = {left + 88, top, 17, 17},
+          .tabOrder = tabOrder,
+          .cursor = Cursor::Hand};
 }
 
 // All three buttons are default buttons: Enter away from them presses the first.
@@ -63,18 +89,18 @@ constexpr std::array<ControlDescription, 12> rowFieldControls(int left, const Ro
   return {{
       rowLabel("Label1", "Z řádku:", left, 8),
       rowField("SpinEdit1", left, 24, 0),
-      radio("RadioButton1", left, 27),
+      radio("RadioButton1", left, 27, 1),
       rowLabel("Label2", "Na řádek:", left, 52),
-      rowField("SpinEdit2", left, 68, 1),
-      radio("RadioButton2", left, 71),
+      rowField("SpinEdit2", left, 68, 2),
+      radio("RadioButton2", left, 71, 3),
       {.kind = ControlKind::Panel,
        .name = "Panel3",
        .bounds = {left, 100, kRowFieldsWidth, 3},
        .color = clBlack,
        .bevelOuter = Bevel::None},
-      button("Button1", "Vybrat", left, 110, 2, "Kliknutím vyberete záznam ze stavu na účtě"),
-      button("Button2", fields.actionCaption, left, 140, 3, fields.actionHint),
-      button("Button3", "Ok", left, 170, 4, {}, {.style = fsBold}),
+      button("Button1", "Vybrat", left, 110, 4, "Kliknutím vyberete záznam ze stavu na účtě"),
+      button("Button2", fields.actionCaption, left, 140, 5, fields.actionHint),
+      button("Button3", "Ok", left, 170, 6, {}, {.style = fsBold}),
       {.kind = ControlKind::Label, .name = "akce", .caption = "Akce", .visible = false},
       {.kind = ControlKind::Label, .name = "kontrola", .caption = "kontrola", .visible = false},
   }};
@@ -101,9 +127,8 @@ void endRowPick(MainWindowPort& main, RowPickFamily family, std::optional<Journa
   if (journal) main.refreshInfoStrip(*journal);
 }
 
-RowPickDialog::RowPickDialog(MainWindowPort& main, ColumnSet set, RowPickFamily family, std::string name,
-                             int rowFieldsLeft)
-    : Form(std::move(name)), main_(main), set_(set), family_(family) {
+RowPickDialog::RowPickDialog(MainWindowPort& main, ColumnSet set, RowPickFamily family, int rowFieldsLeft)
+    : Form(std::string(dialogName(family, set))), main_(main), set_(set), family_(family) {
   const RowPickFields& fields = rowPickFields(family);
   setCaption(std::string(fields.caption));
   setBorderStyle(BorderStyle::ToolWindow);

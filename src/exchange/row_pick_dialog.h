@@ -14,9 +14,12 @@
 // A dialog object lives for one showing only; what outlasts it lives in the
 // main window's fields of its family (RowPickFields).
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "journal/column_sets.h"
 #include "journal/state_texts.h"
@@ -95,7 +98,7 @@ class RowPickDialog : public platform::Form {
 
  protected:
   // `rowFieldsLeft` is where the column of row fields and buttons starts.
-  RowPickDialog(MainWindowPort& main, ColumnSet set, RowPickFamily family, std::string name, int rowFieldsLeft);
+  RowPickDialog(MainWindowPort& main, ColumnSet set, RowPickFamily family, int rowFieldsLeft);
 
   // The family's own part of the state: stored at "Vybrat", restored after
   // the radio buttons and row numbers when the dialog shows again.
@@ -117,5 +120,18 @@ class RowPickDialog : public platform::Form {
   ColumnSet set_;
   RowPickFamily family_;
 };
+
+// Makes the dialog of a column set, owned by `owner`, from a family whose
+// nine dialogs are DialogOf<set>, all derived from Base.
+template <template <ColumnSet> class DialogOf, typename Base>
+Base& makeRowPickDialog(platform::Component& owner, MainWindowPort& main, ColumnSet set) {
+  using Maker = Base& (*)(platform::Component&, MainWindowPort&);
+  constexpr auto makers = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<Maker, sizeof...(I)>{[](platform::Component& o, MainWindowPort& m) -> Base& {
+      return o.make<DialogOf<static_cast<ColumnSet>(I)>>(m);
+    }...};
+  }(std::make_index_sequence<9>());  // the nine column sets
+  return makers.at(static_cast<std::size_t>(set))(owner, main);
+}
 
 }  // namespace kvelbor
