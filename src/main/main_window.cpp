@@ -33,8 +33,10 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectSmallCommands();
   connectRecordDeletion();
   connectRecordEntry();
+  connectRecordExchange();
   connectDocumentCommands();
   connectReports();
+  connectPageLayout();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

@@ -17,6 +17,8 @@
 #include "platform/ui/radio_button.h"
 #include "platform/ui/scrolling_text.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/speed_button.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/tool_bar.h"
@@ -50,6 +52,8 @@ decltype(auto) withKindClass(ControlKind kind, Fn&& fn) {
     case ControlKind::Animation: return fn.template operator()<Animation>();
     case ControlKind::ToolBar: return fn.template operator()<ToolBar>();
     case ControlKind::ToolButton: return fn.template operator()<ToolButton>();
+    case ControlKind::SpeedButton: return fn.template operator()<SpeedButton>();
+    case ControlKind::Slider: return fn.template operator()<Slider>();
   }
   throw std::invalid_argument("A control description names no known kind");
 }

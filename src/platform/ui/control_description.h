@@ -42,6 +42,8 @@ enum class ControlKind {
   Animation,
   ToolBar,
   ToolButton,
+  SpeedButton,
+  Slider,
 };
 
 // A control's place in its parent's client area. A row without one keeps the
