@@ -24,6 +24,7 @@ namespace {
 
 using namespace platform;
 using platform::testing::TempFolder;
+using kvelbor::testing::setJournalSwitches;
 using V = LayoutValue;
 using Step = std::function<void(Tvzhled&)>;
 
