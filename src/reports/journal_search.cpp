@@ -1,7 +1,7 @@
 #include "reports/journal_search.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 #include "journal/journal_rows.h"
 #include "platform/text/compare.h"
@@ -60,11 +60,12 @@ std::string searchPrompt(int column, std::string_view title) {
 std::vector<std::string> findRecords(const StringGrid& journal, int column, std::string_view value) {
   const std::string sought = czechUpper(value);
   std::vector<std::string> found;
+  std::unordered_set<std::string> listed;
   const int records = recordCount(journal);
   for (int row = 0; row < records; ++row) {
     if (czechUpper(journal.cell(column, row)) != sought) continue;
     const std::string& number = journal.cell(0, row);
-    if (std::find(found.begin(), found.end(), number) == found.end()) found.push_back(number);
+    if (listed.insert(number).second) found.push_back(number);
   }
   return found;
 }

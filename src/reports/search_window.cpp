@@ -265,10 +265,11 @@ void SearchWindow::searchClick(SearchKind kind) {
     column = ListBox1->itemIndex();
     if (column < 4 || column >= columnSetInfo(set_).columnCount) return;
   }
-  const std::vector<std::string> found = findRecords(journal(), column, searchValue(kind));
-  for (const std::string& number : found)
-    if (ListBox2->items().indexOf(number) < 0) ListBox2->items().add(number);
-  if (found.empty())
+  // Each number once, in row order.
+  std::vector<std::string> found = findRecords(journal(), column, searchValue(kind));
+  const bool none = found.empty();
+  ListBox2->items().assign(std::move(found));
+  if (none)
     main_.app().messageBox(std::string(kSearchNoMatch), std::string(kSearchNoMatchCaption), MessageButtons::Ok,
                            MessageIcon::Information);
   field(kind).setFocus();
