@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
 #include "journal/window_fields.h"
 #include "layout/layout_file.h"
@@ -43,9 +44,8 @@ class PageLayoutDialogTest : public kvelbor::testing::MainWindowTest {
     form->show();
     const ColumnSetInfo& info = columnSetInfo(set);
     const JournalInfo& journal = journalInfo(info.journal);
-    form->ndph->setCaption(std::string(journal.ndph));
-    form->pocetp->setCaption(info.itemCount ? std::to_string(info.itemCount) : "3");
-    form->commands.dan->setItemIndex(journal.danItem);
+    kvelbor::testing::setJournalSwitches(*form, std::string(journal.ndph).c_str(), journal.danItem,
+                                         std::to_string(info.itemCount ? info.itemCount : 3).c_str());
     form->danChange();
     StringGrid& grid = namedComponent<StringGrid>(*form, info.grid);
     grid.setRowCount(2);
