@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/qt_desktop.h"
+#include "desktop/toolkit_translation.h"
 #include "main/program.h"
 #include "platform/ui/application.h"
 
@@ -37,6 +38,7 @@ class GuardedApplication : public QApplication {
 
 int main(int argc, char** argv) {
   GuardedApplication qt(argc, argv);
+  desktop::installCzechToolkitTexts(qt);
   desktop::QtDesktop desktop;
   std::vector<std::string> args;
   const QStringList qtArgs = QCoreApplication::arguments();

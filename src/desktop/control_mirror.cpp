@@ -1,6 +1,8 @@
 #include "desktop/control_mirror.h"
 
+#include <QApplication>
 #include <typeinfo>
+#include <vector>
 
 #include "desktop/font_substitution.h"
 #include "desktop/form_window.h"
@@ -82,9 +84,19 @@ void ControlMirror::refresh(QWidget* container) {
   applyIfChanged(enabled_, c.enabled(), [&](bool e) { w.setEnabled(e); });
   applyIfChanged(font_, c.font(), [&](const platform::Font& f) {
     w.setFont(toQFont(f, defaultPointSize()));
+    // The font colour paints the enabled states only; a disabled control
+    // shows the style's disabled text, unless the kind shows no disabled
+    // look. Set explicitly, so that no parent's colour is inherited instead.
     QPalette p = w.palette();
-    p.setColor(textRole(), qtColor(f.color()));
-    if (textRole() == QPalette::WindowText) p.setColor(QPalette::ButtonText, qtColor(f.color()));
+    const QColor text = qtColor(f.color());
+    const QPalette style = QApplication::palette(&w);
+    std::vector<QPalette::ColorRole> roles{textRole()};
+    if (textRole() == QPalette::WindowText) roles.push_back(QPalette::ButtonText);
+    for (const QPalette::ColorRole role : roles) {
+      p.setColor(QPalette::Active, role, text);
+      p.setColor(QPalette::Inactive, role, text);
+      p.setColor(QPalette::Disabled, role, showsDisabled() ? style.color(QPalette::Disabled, role) : text);
+    }
     w.setPalette(p);
   });
   if (const auto role = backgroundRole()) {

@@ -64,6 +64,9 @@ class ControlMirror : public Retirable {
   // says more (only the active page of a page control shows).
   virtual bool shownNow() const { return control_->visible(); }
   virtual QPalette::ColorRole textRole() const { return QPalette::WindowText; }
+  // Whether a disabled control looks disabled (the style's grey text); a
+  // kind whose Enabled only gates its clicks keeps its font colour.
+  virtual bool showsDisabled() const { return true; }
   // Whether the widget lies under its windowed siblings, as the original's
   // drawn controls (labels, pictures, shapes) lay under them.
   virtual bool liesBelow() const { return false; }

@@ -27,6 +27,7 @@
 #include "desktop/message_box.h"
 #include "desktop/print_service.h"
 #include "desktop/qt_text_metrics.h"
+#include "desktop/toolkit_translation.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -308,6 +309,8 @@ bool QtDesktop::fileDialog(platform::FileDialogRequest& request) {
   QFileDialog dialog(dialogParent(nullptr), title);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  // Owned by the dialog.
+  dialog.setProxyModel(new CzechFileList(&dialog));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);

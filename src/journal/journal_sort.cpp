@@ -149,9 +149,9 @@ std::optional<long long> dateSortKey(std::string_view date) {
   return parts->key;
 }
 
-void sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key, StringGrid& work) {
+bool sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key, StringGrid& work) {
   const int records = recordCount(journal);
-  if (records < 1 || key.column < 0 || key.column >= journal.colCount()) return;
+  if (records < 1 || key.column < 0 || key.column >= journal.colCount()) return false;
 
   // The copy: the journal cells, then the companion cells, of each record.
   const int journalColumns = journal.colCount();
@@ -167,11 +167,14 @@ void sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key,
   // Every key converts here or nothing is written back.
   const std::vector<std::size_t> order = orderRecords(work, key, datePartColumn);
 
+  bool moved = false;
   for (int r = 0; r < records; ++r) {
     const int from = static_cast<int>(order[static_cast<std::size_t>(r)]);
+    moved = moved || from != r;
     for (int c = 0; c < journalColumns; ++c) journal.setCell(c, r, work.cell(c, from));
     for (int c = 0; c < companionColumns; ++c) companion->setCell(c, r, work.cell(journalColumns + c, from));
   }
+  return moved;
 }
 
 }  // namespace kvelbor

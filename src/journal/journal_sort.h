@@ -78,9 +78,11 @@ std::optional<long long> dateSortKey(std::string_view date);
 // row, the row heights and the row counts stay. A key column that the
 // journal does not have sorts nothing.
 //
+// Returns whether any record changed its place.
+//
 // Throws SortError when a key does not convert; the journal and the companion
 // grid are then untouched.
-void sortJournal(platform::StringGrid& journal, platform::StringGrid* companion, const SortKey& key,
+bool sortJournal(platform::StringGrid& journal, platform::StringGrid* companion, const SortKey& key,
                  platform::StringGrid& work);
 
 }  // namespace kvelbor

@@ -42,6 +42,12 @@ class MainWindowPort {
   virtual void vyplnbuttonClick(platform::Component* sender = nullptr) = 0;
   // The tax base switch's change: shows the journal the switches choose.
   virtual void danChange(platform::Component* sender = nullptr) = 0;
+  // Switches off every control of the window but the journal grids, while a
+  // dialog waits for a row picked in the journal; and everything back on.
+  virtual void zakazatbClick(platform::Component* sender = nullptr) = 0;
+  virtual void povolitbClick(platform::Component* sender = nullptr) = 0;
+  // The info strip under a journal and its sort panels (i1Click .. i4Click).
+  virtual void refreshInfoStrip(Journal journal) = 0;
 
   // The component of the main window named `name`, of kind T.
   template <typename T>

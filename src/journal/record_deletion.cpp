@@ -48,11 +48,11 @@ RecordDeletion planRecordDeletion(ColumnSet set, const platform::StringGrid& jou
                                          parseAmount(journal.cell(column.column, row))));
 
   if (const std::optional<CompanionInfo>& names = journalInfo(info.journal).companion; names && companion) {
-    FieldTexts cashAndBank = cashAndBankWithout(*names, *companion, row, field);
-    deletion.lastRecordBalances =
-        RunningBalanceTexts{cashAndBank.at(std::string(names->cashBalance)),
-                            cashAndBank.at(std::string(names->bankBalance))};
-    deletion.totals.merge(cashAndBank);
+    deletion.totals.merge(cashAndBankWithout(*names, *companion, row, field));
+    // The rows below the record move up: their balances follow the new order.
+    deletion.balances = planRunningBalances(companion->rowCount() - 1, [&](int column, int r) {
+      return companion->cell(column, r < row ? r : r + 1);
+    });
   }
 
   // The new totals first, everything else (the header captions) from the window.
@@ -69,13 +69,7 @@ void removeRecord(const RecordDeletion& deletion, platform::StringGrid& journal,
   journal.setRowHeight(journal.rowCount() - 1, 0);
   if (companion) {
     companion->deleteRow(deletion.row);
-    // The last record holds the balances of the whole journal, also when the
-    // record that held them before is the one that went.
-    if (deletion.lastRecordBalances && hasRecords(journal)) {
-      const int last = recordCount(journal) - 1;
-      companion->setCell(kCashBalanceColumn, last, deletion.lastRecordBalances->cash);
-      companion->setCell(kBankBalanceColumn, last, deletion.lastRecordBalances->bank);
-    }
+    if (deletion.balances) applyRunningBalances(*deletion.balances, *companion);
   }
   renumberJournal(journal);
 }

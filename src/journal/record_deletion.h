@@ -12,16 +12,11 @@
 #include <string>
 
 #include "journal/column_sets.h"
+#include "journal/running_balances.h"
 #include "journal/status_line.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {
-
-// The cash and bank running balances a companion row holds.
-struct RunningBalanceTexts {
-  std::string cash;
-  std::string bank;
-};
 
 struct RecordDeletion {
   int row = 0;  // the record's row in the journal and in the companion grid
@@ -32,9 +27,9 @@ struct RecordDeletion {
   FieldTexts totals;
   // The status line read from the new totals.
   StatusLineTexts statusLine;
-  // Tax-base journal: the running balances of the last record once the
-  // record is gone, the new cash and bank balances.
-  std::optional<RunningBalanceTexts> lastRecordBalances;
+  // Tax-base journal: the running balances of the companion grid once the
+  // record's row is gone, recomputed over the rows that stay.
+  std::optional<RunningBalanceChange> balances;
 };
 
 // Works out the deletion of the record in `row` of a journal of the set.
@@ -46,7 +41,7 @@ RecordDeletion planRecordDeletion(ColumnSet set, const platform::StringGrid& jou
 
 // Removes the record's row from the journal and the companion grid (the rows
 // below move up, the spare row stays last and is hidden with the height 0),
-// gives the last record the new running balances and renumbers the journal.
+// writes the recomputed running balances and renumbers the journal.
 void removeRecord(const RecordDeletion& deletion, platform::StringGrid& journal, platform::StringGrid* companion);
 
 // The row to select once `deletedRow` is gone: the same row, or the last

@@ -1,23 +1,26 @@
 #include "main/colour_settings.h"
 
+#include <array>
+
+#include "datafile/settings_table.h"
+
 namespace kvelbor {
 
 using namespace platform;
 
 std::span<const ColourSetting> colourSettings() {
   using C = MainWindowCommands;
-  static constexpr ColourSetting settings[] = {
-      {&C::barvaor, "Aktuálního záznamu", clHighlight},
-      {&C::barvasr, "Stavového řádku", clBtnFace},
-      {&C::barvapozadi, "Pozadí", clWhite},
-      {&C::barvat, "Pozadí titulku", clBtnFace},
-      {&C::barvans, "Pozadí názvů sloupců", clBtnFace},
-      {&C::barvapi, "Pozadí panelu ( Informace )", clBtnFace},
-      {&C::barvap, "Písma", clBlack},
-      {&C::barvapt, "Písma titulku", clNavy},
-      {&C::barvapns, "Písma názvů sloupců", clRed},
-      {&C::barvappi, "Písma panelu ( Informace )", clBlack},
-  };
+  // The buttons in the fixed order of displayColours(), which gives each its
+  // key and its first colour.
+  static constexpr ColorButton* C::*kButtons[] = {&C::barvaor, &C::barvasr, &C::barvapozadi, &C::barvat,
+                                                  &C::barvans, &C::barvapi, &C::barvap,      &C::barvapt,
+                                                  &C::barvapns, &C::barvappi};
+  static const auto settings = [] {
+    std::array<ColourSetting, std::size(kButtons)> made{};
+    const auto colours = displayColours();
+    for (std::size_t i = 0; i < made.size(); ++i) made[i] = {kButtons[i], colours[i].key.data(), colours[i].first};
+    return made;
+  }();
   return settings;
 }
 

@@ -33,6 +33,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectSmallCommands();
   connectRecordDeletion();
   connectRecordEntry();
+  connectRecordExchange();
   connectDocumentCommands();
   connectReports();
   connectPageLayout();

@@ -355,8 +355,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Hidden command buttons: each button's click runs the operation of the
   // same name; other windows may call either.
   void zakazClick(platform::Component* sender = nullptr) override;  // recompute the enabled record commands
-  void zakazatbClick(platform::Component* sender = nullptr);  // disable the whole window but the journals
-  void povolitbClick(platform::Component* sender = nullptr);  // enable the whole window again
+  void zakazatbClick(platform::Component* sender = nullptr) override;  // disable the whole window but the journals
+  void povolitbClick(platform::Component* sender = nullptr) override;  // enable the whole window again
   void srsClick(platform::Component* sender = nullptr) override;  // size the status line panels of the active journal
   void krClick(platform::Component* sender = nullptr) override;  // sort the active journal again by its stored code
   void a1Click(platform::Component* sender = nullptr);  // the stored sort of prehled again
@@ -456,12 +456,7 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Rewrites column 0 of all four journals as 1, 2, 3 ..., the spare row included.
   void RenumberJournals();
   // The info strip and the sort panels of one journal (i1Click .. i4Click).
-  void refreshInfoStrip(Journal journal);
-  // A move or exchange dialog that waits for a row pick takes the current
-  // row of the journal of this column set and shows itself again; with no
-  // dialog waiting they do nothing.
-  void ReopenMoveDialog(ColumnSet set);
-  void ReopenExchangeDialog(ColumnSet set);
+  void refreshInfoStrip(Journal journal) override;
   // Binds the journal grids' events and the mirror timer.
   void connectJournalEvents();
 
@@ -529,6 +524,30 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Gives the record entry commands' menu items their handlers; run once while the window is built.
   void connectRecordEntry();
 
+  // Record exchange and move
+  // "Výměna dat mezi záznamy" (F7; the tool button and the pop-up item run
+  // it): the exchange dialog of the active column set. "Přesouvání záznamů"
+  // (F8): the move dialog. Nothing opens without a column set or while the
+  // journal holds fewer than two records.
+  void VymenadatClick(platform::Component* sender = nullptr);
+  void presunzClick(platform::Component* sender = nullptr);
+  // A move or exchange dialog that waits for a row pick takes the current
+  // row of the journal of this column set and shows itself again; with no
+  // dialog waiting they do nothing.
+  void ReopenMoveDialog(ColumnSet set);
+  void ReopenExchangeDialog(ColumnSet set);
+  // The one check before an exchange or move dialog opens or shows again:
+  // not while the journals are blocked.
+  bool recordDialogsAllowed() const;
+  // An exchange or move dialog waits for a record to be picked in the
+  // journal (vymenadialog or vymenadialog2 read "Zobrazeno"); the journal's
+  // double click and Delete key then do nothing.
+  bool rowPickWaiting() const;
+  // Gives up a wait for a row pick (Esc); true when a dialog was waiting.
+  bool CancelRowPick();
+  // Gives the two commands' menu items their handlers; run once while the window is built.
+  void connectRecordExchange();
+
   // Reports
   // "Přehled Kč za určité období" (menu item prehledkc1, Ctrl+K; the tool
   // button prehledkc2 forwards here): the period overview of the active
@@ -539,6 +558,18 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void OpenPeriodOverview(ColumnSet set);
   // Gives the report commands their handlers; run once while the window is built.
   void connectReports();
+
+  // Search and listings
+  // "Hledat..." (menu item Hledatbutton1, Ctrl+F; the tool button and the
+  // pop-up item forward here): the search window over the active journal,
+  // its columns titled as the header panels show them now, shown modally.
+  void Hledatbutton1Click(platform::Component* sender = nullptr);
+  // "Výpis" (menu item vypismenu, Ctrl+V; the tool button and the pop-up
+  // item forward here): the listing chooser over the tax-base journal of the
+  // VAT payer kind; "Výpis záznamu" is enabled while a record is selected.
+  void vypismenuClick(platform::Component* sender = nullptr);
+  // Gives the two commands their handlers; run by connectReports().
+  void connectSearchAndListings();
 
   // Page layout
   // "Vzhled stránky" (menu item Vzhledstranky1; the tool button
@@ -594,11 +625,11 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void ResetBeforeOpen();
 
   // ------------------------------------------------------------ companion INI
-  // The companion INI of a data file (companion_ini.h). Written after every
-  // save of dataFile, key by key; raises IniWriteError when it cannot be
-  // written. Read after every open of a current-generation data file: it
-  // restores the document's variant, totals, titles and view and applies the
-  // whole appearance; without the file the totals are recomputed.
+  // The companion INI of a data file (datafile/companion_ini.h). Written
+  // after every save of dataFile, key by key; raises IniWriteError when it
+  // cannot be written. Read after every open of a current-generation data
+  // file: it restores the document's variant, titles and view and applies
+  // the whole appearance; the column totals are summed from the journals.
   void WriteCompanionIni(const std::string& dataFile);
   void ReadCompanionIni(const std::string& dataFile);
 
@@ -676,6 +707,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void setAllTotalsToZero();
   void cutJournalsToSpareRow();
   void runColourButtonClicks();
+  // Settings just read take effect: the colours, the icon set, the enabled
+  // commands, the status line, the active journal and the column widths.
+  void applyReadSettings();
   // Menu ticks, tool bars, status area and information strip from np1..np4.
   void applyViewSwitches();
   // How many of the two tool bars the View menu shows (0..2).
@@ -683,12 +717,14 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // The header strip and the column-title panel below the tool bars shown.
   void placeTitlePanelBelowToolBars();
 
-  // The settings files (program_settings_file.cpp). LoadSettings reads
+  // The settings files (main_window_settings.cpp). LoadSettings reads
   // "Nastavení.ini" over the defaults and applies it; SaveSettingsOnClose
   // writes it and the recent-file lists, reporting a failure once.
   void LoadSettings();
   void SaveSettingsOnClose();
-  // The column totals of every journal summed from its records.
+  // The column totals of every journal summed from its records; a column
+  // with a cell that is no number keeps its total, and one message names
+  // every such cell.
   void recomputeColumnTotals();
 
   // Documents (main_window_documents.cpp).
@@ -701,8 +737,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool autoSaveUnnamed();
   // Writes the data file, reporting a failure; true when written.
   bool writeDocumentFile(const std::string& path);
-  // The steps after every successful write of the save dialog's file.
-  void completeSave();
+  // The steps after every successful write of the save dialog's file; false
+  // (reported) when the companion INI could not be written.
+  bool completeSave();
   void showSaveProgress();
   // The steps before every open: the open dialog forgets its file, the
   // document state is reset and its grids emptied (the read grid keeps its

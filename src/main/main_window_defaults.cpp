@@ -2,8 +2,12 @@
 // before a new document or an opened file.
 #include "main/main_window.h"
 
+#include "datafile/program_settings_file.h"
+#include "datafile/settings_io.h"
+#include "datafile/settings_table.h"
 #include "main/colour_settings.h"
 #include "main/icon_sets.h"
+#include "main/recent_file_lists.h"
 #include "platform/io/ini_file.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/color_button.h"
@@ -14,14 +18,6 @@
 namespace kvelbor {
 
 using namespace platform;
-
-namespace {
-
-constexpr const char* kSettingsFile = "Nastavení.ini";
-constexpr const char* kShortNamesFile = "Zkrácená cesta.dat";
-constexpr const char* kFullPathsFile = "Celá cesta.dat";
-
-}  // namespace
 
 void TForm1::ResetDocument() {
   commands.Informace1->setChecked(false);
@@ -97,26 +93,18 @@ void TForm1::ResetBeforeOpen() {
   danChange();
   akceheslo->setCaption("HESLO NENÍ SHODNÉ");
 
+  // The view switches and, while the settings are program-wide, the colours
+  // as the settings file holds them (a colour it does not hold keeps the
+  // button's colour).
   if (settingsFileExists()) {
-    const IniFile settings(programFolder_ + kSettingsFile);
-    static constexpr const char* kSwitches[] = {"panel ( Standardní )", "panel ( Formát )", "Stavový řádek",
-                                                "panel ( Informace )"};
-    for (int n = 1; n <= 4; ++n) np[n]->setChecked(settings.readBool("Zobrazení", kSwitches[n - 1], true));
-    if (uns->caption() == "0") {
-      // A colour the file does not hold keeps the button's colour.
-      for (const ColourSetting& setting : colourSettings()) {
-        ColorButton* button = commands.*setting.button;
-        button->setActiveColor(settings.readInteger("Barva", setting.key, button->activeColor()));
-      }
-    }
+    const IniFile settings(programFolder_ + kProgramSettingsFile);
+    for (int n = 1; n <= 4; ++n) readSetting(*this, settings, *findProgramSetting(np[n]->name()));
+    if (uns->caption() == "0")
+      for (const DisplayColour& colour : displayColours())
+        readSetting(*this, settings, *findProgramSetting(colour.button));
   }
 
-  runColourButtonClicks();
-  ikonkyClick();
-  zakazClick();
-  srsClick();
-  danChange();
-  nastavsirkusClick();
+  applyReadSettings();
   fire(fonts->onChange, fonts);
 
   applyViewSwitches();
@@ -139,6 +127,15 @@ void TForm1::cutJournalsToSpareRow() {
     journal->setRowCount(1);
     journal->setRowHeight(0, 0);
   }
+}
+
+void TForm1::applyReadSettings() {
+  runColourButtonClicks();
+  ikonkyClick();
+  zakazClick();
+  srsClick();
+  danChange();
+  nastavsirkusClick();
 }
 
 void TForm1::runColourButtonClicks() {

@@ -223,16 +223,20 @@ bool TForm1::ReadAccountFile() {
 
 void TForm1::UlozitjakoClick(Component*) { saveDocumentAs(); }
 
-void TForm1::UlozitClick(Component*) { saveDocument(); }
+// A document saved over its own file is no longer modified; one whose save
+// failed still is. (Automatic saving leaves the flag as it is.)
+void TForm1::UlozitClick(Component*) {
+  if (saveDocument()) konecse->setCaption("konecse");
+}
 
 bool TForm1::saveDocumentAs() {
   const DocumentFlow flow(*this);
   if (ulozsheslemlabel->caption() != "Aktivováno") stavpriukladani->setCaption("bez hesla");
   ChooseFilePassword();
-  if (!saveAccountFileAs()) return false;
-  // The document counts as saved only once it was written.
+  // The document counts as saved only once its new file was written.
+  if (!saveAccountFileAs() || !saveDocument()) return false;
   konecse->setCaption("konecse");
-  return saveDocument();
+  return true;
 }
 
 bool TForm1::saveAccountFileAs() {
@@ -243,8 +247,7 @@ bool TForm1::saveAccountFileAs() {
     SaveDialog1->setFileName(previous);
     return false;
   }
-  completeSave();
-  return true;
+  return completeSave();
 }
 
 bool TForm1::saveDocument() {
@@ -260,14 +263,12 @@ bool TForm1::saveDocument() {
 bool TForm1::saveAccountFile() {
   const std::string path = SaveDialog1->fileName();
   if (path.empty() || !writeDocumentFile(path)) return false;
-  completeSave();
-  return true;
+  return completeSave();
 }
 
 bool TForm1::autoSaveUnnamed() {
   SaveDialog1->setFileName(unnamedDocumentPath());
-  if (!writeDocumentFile(SaveDialog1->fileName())) return false;
-  completeSave();
+  if (!writeDocumentFile(SaveDialog1->fileName()) || !completeSave()) return false;
   return saveDocument();
 }
 
@@ -293,7 +294,7 @@ bool TForm1::writeDocumentFile(const std::string& path) {
   }
 }
 
-void TForm1::completeSave() {
+bool TForm1::completeSave() {
   const std::string file = SaveDialog1->fileName();
   if (!extractFileName(file).empty()) {
     zcesta->setCaption(extractFileName(file));
@@ -308,7 +309,17 @@ void TForm1::completeSave() {
   showSaveProgress();
   SnapshotRowCounts();
   rememberSavedFile(ListBox1->items(), ListBox2->items(), file);
-  WriteCompanionIni(file);
+  try {
+    WriteCompanionIni(file);
+  } catch (const IniWriteError& error) {
+    // The data file is written, but without its companion the document is
+    // not saved whole: the save stops here and the document counts as
+    // modified, so that closing asks about it.
+    app_.messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+    markDocumentModified();
+    return false;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- save progress
@@ -357,16 +368,14 @@ void TForm1::Timer1Timer(Component*) {
 
 // ---------------------------------------------------------------- recent files
 
+// The File menu shows exactly the chosen number of recent items; the
+// separator before them stays with no item too.
 void TForm1::menubuttonClick(Component*) {
   const int shown = SpinEdit1->value();
-  if (shown == 0) {
-    for (MenuItem* item : {commands.N3, commands.Konec, commands.N5}) item->setVisible(true);
-  } else {
-    commands.Konec->setVisible(true);
-    commands.N5->setVisible(true);
-    for (int i = 0; i < shown && i < kRecentFileItems; ++i)
-      commands.posledni[static_cast<std::size_t>(i)]->setVisible(true);
-  }
+  if (shown == 0) commands.N3->setVisible(true);
+  commands.Konec->setVisible(true);
+  commands.N5->setVisible(true);
+  for (int i = 0; i < kRecentFileItems; ++i) commands.posledni[static_cast<std::size_t>(i)]->setVisible(i < shown);
   showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
 }
 

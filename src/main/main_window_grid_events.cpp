@@ -70,13 +70,15 @@ void TForm1::journalClick(Journal journal) {
 }
 
 void TForm1::journalDblClick(Journal) {
-  if (journalInputBlocked()) return;
+  // A double click while a dialog waits for a row only picks the row.
+  if (journalInputBlocked() || rowPickWaiting()) return;
   // The click of the double click has enabled the command on a record.
   if (commands.Editovatzaznam->enabled()) commands.Editovatzaznam->click();
 }
 
 void TForm1::journalKeyDown(Journal journal, int& key, int) {
-  if (journalInputBlocked() || key != vk::Delete) return;
+  // No record goes while a dialog waits for one to be picked.
+  if (journalInputBlocked() || rowPickWaiting() || key != vk::Delete) return;
   // Only a selected record is deleted: not while the command is switched
   // off (before a record was picked, during a row pick), and never the
   // spare row.
@@ -115,12 +117,5 @@ void TForm1::refreshInfoStrip(Journal journal) {
   pocetz->setCaption(texts.recordCount);
   serazenopodleinformace->setCaption(texts.sortedBy);
 }
-
-// ---------------------------------------------------------------- row picking
-
-// The exchange and move dialogs are not built yet, so no dialog ever waits
-// for a row pick and there is nothing to show again.
-void TForm1::ReopenMoveDialog(ColumnSet) {}
-void TForm1::ReopenExchangeDialog(ColumnSet) {}
 
 }  // namespace kvelbor

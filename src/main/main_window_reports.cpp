@@ -95,6 +95,7 @@ void TForm1::connectReports() {
   commands.prehledkc1->onClick = [this](Component* sender) { prehledkc1Click(sender); };
   commands.Doklad1->onClick = [this](Component* sender) { Doklad1Click(sender); };
   commands.doklad2->onClick = [this](Component* sender) { doklad2Click(sender); };
+  connectSearchAndListings();
 }
 
 }  // namespace kvelbor

@@ -13,7 +13,9 @@
 #include "main/date_order_chooser.h"
 #include "journal/journal_rows.h"
 #include "journal/journal_sort.h"
+#include "journal/running_balances.h"
 #include "main/main_window.h"
+#include "platform/errors.h"
 #include "platform/ui/modal_run.h"
 
 namespace kvelbor {
@@ -44,11 +46,18 @@ void refreshIfActive(TForm1& form, Journal journal) {
 }
 
 // Sorts the journal's records with their companion rows; throws SortError
-// before anything changes.
+// before anything changes. Once a record has moved the running balances
+// follow the new order; a companion grid whose amounts are not all numbers (a
+// damaged file) keeps its balances as they stand, for a sort must not fail
+// on them.
 void sortRecords(TForm1& form, Journal journal, const SortKey& key) {
   const JournalInfo& info = journalInfo(journal);
   StringGrid* companion = info.companion ? &gridNamed(form, info.companion->grid) : nullptr;
-  sortJournal(gridNamed(form, info.grid), companion, key, *form.razeni);
+  if (!sortJournal(gridNamed(form, info.grid), companion, key, *form.razeni) || !companion) return;
+  try {
+    recomputeRunningBalances(*companion);
+  } catch (const ConversionError&) {
+  }
 }
 
 // The header panel command of a sort code on a journal.

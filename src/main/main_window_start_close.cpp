@@ -2,6 +2,7 @@
 // the command-line file, a second program window, and the close.
 #include "main/main_window.h"
 
+#include "datafile/program_settings_file.h"
 #include "main/splash_window.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
@@ -15,7 +16,6 @@ using namespace platform;
 namespace {
 
 constexpr const char* kUnnamedDocument = "Nový.ucet";
-constexpr const char* kSettingsFile = "Nastavení.ini";
 
 }  // namespace
 
@@ -110,7 +110,13 @@ void TForm1::NovylistClick(Component*) {
 void TForm1::KonecClick(Component*) { close(); }
 
 void TForm1::FormKeyDown(Component*, int& key, int) {
-  if (key == vk::Escape && esclabel->caption() == "Aktivováno") close();
+  if (key != vk::Escape) return;
+  // Esc first gives up a wait for a row pick, and does nothing more.
+  if (CancelRowPick()) {
+    key = 0;
+    return;
+  }
+  if (esclabel->caption() == "Aktivováno") close();
 }
 
 void TForm1::FormCloseQuery(Component*, bool& canClose) {
@@ -182,7 +188,7 @@ void TForm1::CheckProgramPasswordSet() {}
 // program as a cancelled prompt would, rather than letting anyone in.
 bool TForm1::AskProgramPassword() { return false; }
 
-bool TForm1::settingsFileExists() const { return fileExists(programFolder_ + kSettingsFile); }
+bool TForm1::settingsFileExists() const { return fileExists(programFolder_ + kProgramSettingsFile); }
 
 
 }  // namespace kvelbor

@@ -1,7 +1,9 @@
 // The hidden state fields of the main window with their initial values.
 #include "main/main_window.h"
 
+#include "datafile/settings_table.h"
 #include "journal/column_sets.h"
+#include "platform/text/integer_text.h"
 
 namespace kvelbor {
 
@@ -11,16 +13,32 @@ namespace {
 
 std::string numbered(const char* family, int n) { return family + std::to_string(n); }
 
-constexpr int kLongestTextDefault = 30;
-constexpr int kLongestTextMin = 10;
-constexpr int kLongestTextMax = 50;
-
 }  // namespace
 
 void TForm1::buildStateFields() {
+  // The hidden fields of the program's settings, with their first values.
+  for (const Setting& setting : programSettings()) {
+    switch (setting.kind) {
+      case SettingKind::Label:
+        stateLabel(setting.field, setting.first);
+        break;
+      case SettingKind::Edit:
+        stateEdit(setting.field, setting.first);
+        break;
+      case SettingKind::SpinEdit:
+        stateSpin(setting.field, parseInteger(setting.first), setting.minimum, setting.maximum);
+        break;
+      case SettingKind::CheckBox:
+        stateCheck(setting.field, setting.first == "1");
+        break;
+      default:
+        break;  // built with the window's other parts
+    }
+  }
+
   // Journal selection.
-  ndph = stateLabel("ndph", "1");
-  pocetp = stateLabel("pocetp", "3");
+  ndph = named<Label>("ndph");
+  pocetp = named<Label>("pocetp");
   verze = stateLabel("verze", "1.4");
 
   // Document and files.
@@ -55,53 +73,49 @@ void TForm1::buildStateFields() {
   lista = stateLabel("lista", "ANO");
 
   // Program settings.
-  esclabel = stateLabel("esclabel", "Aktivováno");
-  ulozlabel = stateLabel("ulozlabel", "Zrušeno");
-  SpinEdit2 = stateSpin("SpinEdit2", 5, 1, 120);
-  startlabel = stateLabel("startlabel", "Zrušeno");
-  asociacelabel = stateLabel("asociacelabel", "Zrušeno");
-  ulozsheslemlabel = stateLabel("ulozsheslemlabel", "Zrušeno");
-  upsu = stateLabel("upsu", "1");
-  uns = stateLabel("uns", "0");
-  prubeh = stateLabel("prubeh", "ANO");
-  rzaznamylabel = stateLabel("rzaznamylabel", "Aktivováno");
-  vyplnlabel = stateLabel("vyplnlabel", "Aktivováno");
-  tndphlabel = stateLabel("tndphlabel", "Aktivováno");
-  cjslabel = stateLabel("cjslabel", "Zrušeno");
-  ikonkylabel = stateLabel("ikonkylabel", "Aktivováno");
-  logotext = stateLabel("logotext", "Aktivováno");
+  esclabel = named<Label>("esclabel");
+  ulozlabel = named<Label>("ulozlabel");
+  SpinEdit2 = named<SpinEdit>("SpinEdit2");
+  startlabel = named<Label>("startlabel");
+  asociacelabel = named<Label>("asociacelabel");
+  ulozsheslemlabel = named<Label>("ulozsheslemlabel");
+  upsu = named<Label>("upsu");
+  uns = named<Label>("uns");
+  prubeh = named<Label>("prubeh");
+  rzaznamylabel = named<Label>("rzaznamylabel");
+  vyplnlabel = named<Label>("vyplnlabel");
+  tndphlabel = named<Label>("tndphlabel");
+  cjslabel = named<Label>("cjslabel");
+  ikonkylabel = named<Label>("ikonkylabel");
+  logotext = named<Label>("logotext");
   slogotext = stateLabel("slogotext", "XP");
-  krizek = stateLabel("krizek", "Ano");
-  vzhledf = stateLabel("vzhledf", "1");
+  krizek = named<Label>("krizek");
+  vzhledf = named<Label>("vzhledf");
   stavnaliste = stateLabel("stavnaliste", "ANO");
-  SpinEdit1 = stateSpin("SpinEdit1", 5, 0, 10);
-  for (int n = 1; n <= 4; ++n) np[n] = stateCheck(numbered("np", n), true);
-  CheckBox1 = stateCheck("CheckBox1", true);
-  CheckBox2 = stateCheck("CheckBox2", false);
-  CheckBox3 = stateCheck("CheckBox3", false);
-  for (int n = 1; n <= 50; ++n) m[n] = stateCheck(numbered("m", n), true);
+  SpinEdit1 = named<SpinEdit>("SpinEdit1");
+  for (int n = 1; n <= 4; ++n) np[n] = named<CheckBox>(numbered("np", n));
+  CheckBox1 = named<CheckBox>("CheckBox1");
+  CheckBox2 = named<CheckBox>("CheckBox2");
+  CheckBox3 = named<CheckBox>("CheckBox3");
+  for (int n = 1; n <= 50; ++n) m[n] = named<CheckBox>(numbered("m", n));
   serazenelabel = stateLabel("serazenelabel", "ANO");
 
   // Entry defaults and entry warnings.
-  n1tpn = stateLabel("n1tpn", "3");
-  n2tpn = stateLabel("n2tpn", "3");
-  n1tpp = stateLabel("n1tpp", "3");
-  n2tpp = stateLabel("n2tpp", "3");
-  for (int n = 1; n <= 15; ++n) nz[n] = stateLabel(numbered("nz", n), "Z");
-  nz[16] = stateLabel("nz16", "3");
-  nz[17] = stateLabel("nz17", "3");
-  nz[18] = stateLabel("nz18", "4");
-  nz[19] = stateLabel("nz19", "7");
+  n1tpn = named<Label>("n1tpn");
+  n2tpn = named<Label>("n2tpn");
+  n1tpp = named<Label>("n1tpp");
+  n2tpp = named<Label>("n2tpp");
+  for (int n = 1; n <= 19; ++n) nz[n] = named<Label>(numbered("nz", n));
 
   // Sort state.
-  serazenopodle = stateLabel("serazenopodle", "0");
-  serazenopodlenzd = stateLabel("serazenopodlenzd", "0");
-  serazenopodlepl = stateLabel("serazenopodlepl", "0");
-  serazenopodlepln = stateLabel("serazenopodlepln", "0");
-  dr1 = stateLabel("dr1", "0");
-  dr2 = stateLabel("dr2", "0");
-  dr3 = stateLabel("dr3", "0");
-  dr4 = stateLabel("dr4", "0");
+  serazenopodle = named<Label>("serazenopodle");
+  serazenopodlenzd = named<Label>("serazenopodlenzd");
+  serazenopodlepl = named<Label>("serazenopodlepl");
+  serazenopodlepln = named<Label>("serazenopodlepln");
+  dr1 = named<Label>("dr1");
+  dr2 = named<Label>("dr2");
+  dr3 = named<Label>("dr3");
+  dr4 = named<Label>("dr4");
   cm = stateLabel("cm", "0");
 
   // Row picking of the exchange and move dialogs. The row fields get their
@@ -118,19 +132,16 @@ void TForm1::buildStateFields() {
   for (int n = 1; n <= 15; ++n) nastaveni[n] = stateLabel(numbered("nastaveni", n), numbered("nastaveni", n));
 
   // Layout values.
-  for (const SpinField& f : columnWidthFields()) stateSpin(std::string(f.name), f.value, f.minimum, f.maximum);
-  stateSpin("ns19", kLongestTextDefault, kLongestTextMin, kLongestTextMax);
   for (int n = 1; n <= 42; ++n) ns[n] = named<SpinEdit>(numbered("ns", n));
-  for (const SpinField& f : statusWidthFields()) stateSpin(std::string(f.name), f.value, f.minimum, f.maximum);
   for (int n = 1; n <= 83; ++n) pn[n] = named<SpinEdit>(numbered("pn", n));
 
   // Firm data.
-  nazev = stateEdit("nazev");
-  adresa = stateEdit("adresa");
-  mesto = stateEdit("mesto");
-  for (int n = 1; n <= 5; ++n) pscn[n] = stateEdit(numbered("pscn", n));
-  ico = stateEdit("ico");
-  dic = stateEdit("dic");
+  nazev = named<Edit>("nazev");
+  adresa = named<Edit>("adresa");
+  mesto = named<Edit>("mesto");
+  for (int n = 1; n <= 5; ++n) pscn[n] = named<Edit>(numbered("pscn", n));
+  ico = named<Edit>("ico");
+  dic = named<Edit>("dic");
 
   // Other.
   cislos = stateLabel("cislos", "číslo");

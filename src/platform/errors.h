@@ -25,7 +25,10 @@ class StreamReadError : public PlatformError {
   using PlatformError::PlatformError;
 };
 
-// An INI file that could not be written ("Unable to write to <path>").
+// The message of a file that could not be written: Soubor "<path>" nelze zapsat.
+inline std::string fileWriteErrorText(const std::string& path) { return "Soubor \"" + path + "\" nelze zapsat."; }
+
+// An INI file that could not be written; what() is fileWriteErrorText().
 class IniWriteError : public PlatformError {
  public:
   using PlatformError::PlatformError;
@@ -43,7 +46,7 @@ class ListIndexError : public PlatformError {
   using PlatformError::PlatformError;
 };
 
-// A file that could not be created or replaced.
+// A file that could not be created or replaced; what() names it in Czech.
 class FileWriteError : public PlatformError {
  public:
   using PlatformError::PlatformError;

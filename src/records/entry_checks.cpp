@@ -1,6 +1,5 @@
 #include "records/entry_checks.h"
 
-#include <algorithm>
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -33,11 +32,23 @@ EntryRefusal cellNotANumber(std::string_view title, std::string_view text) {
   return entryRefusal("Sloupec - " + std::string(title) + ": " + quoted(text) + " není platné číslo.");
 }
 
-bool parseTypedAmount(std::string_view text, platform::Decimal& value) {
-  const bool typed = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= '0' && c <= '9') || c == ',';
-  });
-  return typed && platform::tryParseAmount(text, value);
+std::optional<EnteredAmount> parseEnteredAmount(std::string_view text) {
+  if (text.empty() || text.size() > static_cast<std::size_t>(kAmountFieldLength)) return std::nullopt;
+  EnteredAmount amount;
+  amount.text.reserve(text.size());
+  int separators = 0;
+  for (const char c : text) {
+    if (c == ',' || c == '.') {
+      ++separators;
+      amount.text.push_back(',');
+    } else if (c >= '0' && c <= '9') {
+      amount.text.push_back(c);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (separators > 1 || !platform::tryParseAmount(amount.text, amount.value)) return std::nullopt;
+  return amount;
 }
 
 void reportRefusal(platform::Form& form, const EntryRefusal& refusal) {

@@ -46,11 +46,23 @@ EntryRefusal totalNotANumber(std::string_view title, std::string_view text);
 // `Sloupec - <title>: "<text>" není platné číslo.`
 EntryRefusal cellNotANumber(std::string_view title, std::string_view text);
 
-// An amount as the user can type it: digits with at most one decimal comma
-// (",5" and "5," included). False for anything else - a sign, a blank, a
-// period or an exponent that pasting may bring in, the empty text - and the
-// value is then left as it was.
-bool parseTypedAmount(std::string_view text, platform::Decimal& value);
+// The most characters an amount field takes.
+inline constexpr int kAmountFieldLength = 9;
+
+// An amount entered into a record, as it goes into its cell.
+struct EnteredAmount {
+  std::string text;  // with the decimal comma
+  platform::Decimal value;
+};
+
+// The one reading of an amount the user entered, typed, pasted or copied
+// from another field: the key filter's rules on the whole text. Digits with
+// at most one decimal separator (",5" and "5," included), at most
+// kAmountFieldLength characters; a "." is taken as the decimal comma (the
+// keypad's decimal key) and comes back as ",". Anything else - a sign, a
+// blank, an exponent, a second separator, a longer text, the empty text -
+// is no amount.
+std::optional<EnteredAmount> parseEnteredAmount(std::string_view text);
 
 // Shows the refusal's error box over the form, then focuses its field.
 void reportRefusal(platform::Form& form, const EntryRefusal& refusal);

@@ -18,7 +18,6 @@ using namespace platform;
 namespace {
 
 constexpr int kClientWidth = 748;
-constexpr int kAmountLength = 9;
 constexpr int kDocumentNumberLength = 10;
 constexpr int kDesignTextLength = 64;
 constexpr int kTitleHeight = 25;
@@ -66,7 +65,7 @@ Panel& titlePanel(Form& form, const std::string& name, std::string caption, int 
 Edit& amountEdit(Form& form, const std::string& name, int left, int top, int width) {
   Edit& edit = form.make<Edit>(name);
   edit.setBounds(left, top, width, 21);
-  edit.setMaxLength(kAmountLength);
+  makeAmountField(edit);
   return edit;
 }
 
@@ -242,9 +241,7 @@ std::vector<Button*> TaxBaseEntryForm::commandButtons() const {
 }
 
 void TaxBaseEntryForm::connect() {
-  std::vector<Control*> amounts = {Prijem, Vydaje, hotovost, banka, datum, datumtext};
-  for (const Category& c : categories_) amounts.push_back(c.field);
-  for (Control* field : amounts) field->onKeyPress = [](Component*, char32_t& key) { filterAmountKey(key); };
+  for (DateEdit* date : {datum, datumtext}) date->onKeyPress = [](Component*, char32_t& key) { filterAmountKey(key); };
 
   for (const Category& c : categories_) c.box->onClick = [this, c](Component*) { categoryBoxClick(c); };
   nevyplnovatvh->onClick = [this](Component*) { cashRadioClick(); };

@@ -48,7 +48,6 @@ std::vector<EntryFormVariant> makeVariants() {
     v.titleIndent = 9;
     v.titleWidth = 130;
     v.bankTitle = items == 5 ? "- u peněžního ústavu -" : kBankTitle;
-    v.feedsEditedIncomeText = items != 6;
     variants.push_back(std::move(v));
   }
 
@@ -64,7 +63,6 @@ std::vector<EntryFormVariant> makeVariants() {
   payer.titleIndent = 11;
   payer.titleWidth = 134;
   payer.bankTitle = kBankTitle;
-  payer.feedsEditedIncomeText = true;
   variants.push_back(std::move(payer));
   return variants;
 }

@@ -52,8 +52,6 @@ struct EntryFormVariant {
   int titleIndent;
   int titleWidth;
   std::string_view bankTitle;  // the caption over `banka`
-  // Whether an edited income record's text joins the text presets.
-  bool feedsEditedIncomeText;
 };
 
 const EntryFormVariant& entryFormVariant(ColumnSet set);

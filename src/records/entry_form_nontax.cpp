@@ -9,6 +9,7 @@
 #include "platform/ui/modal_run.h"
 #include "records/entry_close.h"
 #include "records/entry_field_rules.h"
+#include "records/text_presets.h"
 
 namespace kvelbor {
 
@@ -78,8 +79,7 @@ Panel& NonTaxEntryForm::fieldTitle(std::string name, std::string caption, int le
 Edit& NonTaxEntryForm::amountField(std::string name, int left, int top, int width) {
   Edit& edit = make<Edit>(std::move(name));
   edit.setBounds(left, top, width, 21);
-  edit.setMaxLength(9);
-  edit.onKeyPress = [](Component*, char32_t& key) { filterAmountKey(key); };
+  makeAmountField(edit);
   return edit;
 }
 
@@ -264,16 +264,16 @@ void NonTaxEntryForm::applyEditedRecord(Side side) {
 
 void NonTaxEntryForm::completeRecord(const EntryOutcome& outcome) {
   storeWindowFields(main_.form(), outcome.totals);
-  std::exception_ptr presetError;
+  std::optional<std::string> presetFailure;
   if (onFeedTextPreset) {
     try {
       onFeedTextPreset(Text->text());
-    } catch (...) {
-      presetError = std::current_exception();
+    } catch (const std::exception& e) {
+      presetFailure = e.what();
     }
   }
   close();
-  if (presetError) main_.app().showException(presetError);
+  if (presetFailure) showTextPresetWarning(main_.app(), *presetFailure);
 }
 
 }  // namespace kvelbor

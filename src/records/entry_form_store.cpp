@@ -1,6 +1,8 @@
 // Confirming an entry form: storing a new record or applying an edit through
 // the record store, and the record's text handed to the text presets.
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "journal/main_window_port.h"
 #include "journal/window_fields.h"
@@ -9,6 +11,7 @@
 #include "records/entry_fields.h"
 #include "records/entry_form.h"
 #include "records/record_store.h"
+#include "records/text_presets.h"
 
 namespace kvelbor {
 
@@ -57,17 +60,16 @@ void TaxBaseEntryForm::saveEntry(Side side, bool editing) {
   storedFlag_ = kYes;
   // The record is stored once and for all: a preset file that cannot be
   // written is reported once the form has closed.
-  std::exception_ptr presetError;
-  const bool feeds = !editing || side == Side::Expense || variant_.feedsEditedIncomeText;
-  if (feeds && onFeedTextPreset) {
+  std::optional<std::string> presetFailure;
+  if (onFeedTextPreset) {
     try {
       onFeedTextPreset(Text->text());
-    } catch (...) {
-      presetError = std::current_exception();
+    } catch (const std::exception& e) {
+      presetFailure = e.what();
     }
   }
   close();
-  if (presetError) main_.app().showException(presetError);
+  if (presetFailure) showTextPresetWarning(main_.app(), *presetFailure);
 }
 
 }  // namespace kvelbor

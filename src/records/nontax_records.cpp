@@ -82,10 +82,13 @@ EntryOutcome writeRecord(const Record& record, platform::StringGrid& journal, st
   const auto title = [&](const AmountColumn& column) { return window(column.titleField); };
 
   std::vector<Decimal> values(record.amounts.size());
+  std::vector<std::string> cells(record.amounts.size());
   for (std::size_t i = 0; i < record.amounts.size(); ++i) {
     const Amount& amount = record.amounts[i];
-    if (!parseTypedAmount(amount.text, values[i]))
-      return {notANumber(title(*amount.column), amount.text, amount.field), {}};
+    std::optional<EnteredAmount> entered = parseEnteredAmount(amount.text);
+    if (!entered) return {notANumber(title(*amount.column), amount.text, amount.field), {}};
+    values[i] = entered->value;
+    cells[i] = std::move(entered->text);
   }
   if (valueCheck)
     if (EntryCheck refusal = valueCheck(values)) return {std::move(refusal), {}};
@@ -112,7 +115,7 @@ EntryOutcome writeRecord(const Record& record, platform::StringGrid& journal, st
   journal.setCell(1, row, platform::formatDate(platform::parseDate(record.date)));
   journal.setCell(2, row, record.documentNumber);
   journal.setCell(3, row, record.text);
-  for (const Amount& amount : record.amounts) journal.setCell(amount.column->column, row, amount.text);
+  for (std::size_t i = 0; i < record.amounts.size(); ++i) journal.setCell(record.amounts[i].column->column, row, cells[i]);
   if (!editRow) {
     journal.setRowCount(journal.rowCount() + 1);
     renumberJournal(journal);

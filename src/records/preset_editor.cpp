@@ -10,6 +10,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/control_builder.h"
 #include "platform/ui/modal_run.h"
+#include "records/text_presets.h"
 
 namespace kvelbor {
 
@@ -154,8 +155,7 @@ void Tvkladtextu::FormClose(Component*, CloseAction&) {
   try {
     files_.save(ListBox2->items(), ListBox3->items());
   } catch (const PlatformError& e) {
-    main_.app().messageBox(std::string("Texty záznamů se nepodařilo zapsat.\r") + e.what(), "Chyba",
-                           MessageButtons::Ok, MessageIcon::Error);
+    showTextPresetWarning(main_.app(), std::string("Texty záznamů se nepodařilo zapsat.\r") + e.what());
   }
   main_.component<platform::Label>("serazenelabel").setCaption(CheckBox1->checked() ? kSortedOrder : kInsertionOrder);
   main_.zakazClick();

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/text/dates.h"
 #include "platform/text/decimal.h"
+#include "records/entry_checks.h"
 #include "records/entry_fields.h"
 
 namespace kvelbor {
@@ -20,41 +21,58 @@ namespace {
 using platform::ConversionError;
 using platform::Decimal;
 using platform::formatAmount;
-using platform::parseAmount;
 using platform::StringGrid;
 
-constexpr std::string_view kErrorCaption = "Chyba";
-constexpr std::string_view kChooseOneMessage = "Vyberte jednu z možností";
 constexpr std::string_view kSumMessage = "Součet hodnot se nerovná";
 constexpr std::string_view kEmptyCashMessage = "Není vyplněno pole - v hotovosti";
 constexpr std::string_view kEmptyBankMessage = "Není vyplněno pole - u peněžního ústavu";
+constexpr std::string_view kCashTitle = "v hotovosti";
+constexpr std::string_view kBankTitle = "u peněžního ústavu";
 
 // The companion columns a record's amount goes to, the others getting "0".
 constexpr std::array<int, 4> kMovementColumns = {kCashIncomeColumn, kCashExpenseColumn, kBankIncomeColumn,
                                                  kBankExpenseColumn};
+
+// What a refusal calls the companion columns and the cash and bank totals.
+std::string_view companionTitle(int column) {
+  switch (column) {
+    case kCashIncomeColumn: return "Příjmy - v hotovosti";
+    case kCashExpenseColumn: return "Výdaje - v hotovosti";
+    case kBankIncomeColumn: return "Příjmy - u peněžního ústavu";
+    case kBankExpenseColumn: return "Výdaje - u peněžního ústavu";
+    case kCashBalanceColumn: return "Zůstatek - v hotovosti";
+    default: return "Zůstatek - u peněžního ústavu";
+  }
+}
 
 // A check that failed; saveRecord turns it into the result.
 struct Refused {
   EntryRefusal refusal;
 };
 
+[[noreturn]] void refuse(EntryRefusal refusal) { throw Refused{std::move(refusal)}; }
+
 [[noreturn]] void refuse(std::string_view message, std::string_view focus = {}) {
-  throw Refused{{std::string(message), std::string(kErrorCaption), focus}};
+  refuse(entryRefusal(std::string(message), focus));
 }
 
-// Runs a conversion; a text that is not a number or a date refuses the record
-// with the conversion's message and the focus on `focus`.
-template <typename Convert>
-auto converted(std::string_view focus, Convert&& convert) {
-  try {
-    return convert();
-  } catch (const ConversionError& error) {
-    refuse(error.what(), focus);
-  }
+// A value the program stored earlier (a total, a cell): empty counts as 0;
+// one that is not a number refuses the record with `refusal`.
+template <typename Refusal>
+Decimal storedAmount(std::string_view text, Refusal&& refusal) {
+  Decimal value;
+  if (text.empty()) return value;
+  if (!platform::tryParseAmount(text, value)) refuse(refusal(text));
+  return value;
 }
 
-// A value the program stored earlier (a total, a cell): empty counts as 0.
-Decimal storedAmount(std::string_view text) { return text.empty() ? Decimal() : parseAmount(text); }
+Decimal storedTotal(const FieldReader& window, std::string_view name, std::string_view title) {
+  return storedAmount(window(name), [&](std::string_view text) { return totalNotANumber(title, text); });
+}
+
+Decimal storedCell(std::string_view text, std::string_view title) {
+  return storedAmount(text, [&](std::string_view t) { return cellNotANumber(title, t); });
+}
 
 int movementColumn(Side side, Account account) {
   if (account == Account::Cash) return side == Side::Income ? kCashIncomeColumn : kCashExpenseColumn;
@@ -64,7 +82,7 @@ int movementColumn(Side side, Account account) {
 // One field of the record's side, checked and converted.
 struct SideAmount {
   const AmountColumn* column;
-  std::string text;  // as typed; "0" for a field in its not-filled state
+  std::string text;  // as it goes into the cell; "0" for a field in its not-filled state
   Decimal value;
 };
 
@@ -91,10 +109,18 @@ struct CheckedEntry {
   Decimal accountValue;
 };
 
+// The title a refusal gives a column: the window's, else its default one.
+std::string titleOf(const AmountColumn& column, const FieldReader& window) {
+  std::string title = window(column.titleField);
+  return title.empty() ? std::string(column.defaultTitle) : title;
+}
+
 CheckedEntry checkEntry(const RecordEntry& entry, const FieldReader& window) {
   CheckedEntry checked;
   const std::string_view dateField = entry.editedRow ? kEditedRecordDateField : kNewRecordDateField;
-  checked.date = platform::formatDate(converted(dateField, [&] { return platform::parseDate(entry.date); }));
+  platform::Date date;
+  if (!platform::tryParseDate(entry.date, date)) refuse(notADate(entry.date, dateField));
+  checked.date = platform::formatDate(date);
 
   const std::vector<EntryField> fields = entryFields(entry.set, entry.side);
   for (const EntryField& field : fields) {
@@ -108,18 +134,24 @@ CheckedEntry checkEntry(const RecordEntry& entry, const FieldReader& window) {
     checked.amounts.push_back({field.column, std::move(text), {}});
   }
 
-  if (!entry.account) refuse(kChooseOneMessage);
+  if (!entry.account) refuse(kChooseOneOption);
   checked.account = *entry.account;
   const bool cash = checked.account == Account::Cash;
   const std::string_view accountField = cash ? kCashField : kBankField;
-  checked.accountText = cash ? entry.cash : entry.bank;
-  if (checked.accountText.empty()) refuse(cash ? kEmptyCashMessage : kEmptyBankMessage, accountField);
+  const std::string& accountText = cash ? entry.cash : entry.bank;
+  if (accountText.empty()) refuse(cash ? kEmptyCashMessage : kEmptyBankMessage, accountField);
 
   for (std::size_t i = 0; i < fields.size(); ++i) {
     SideAmount& amount = checked.amounts[i];
-    amount.value = converted(fields[i].name, [&] { return parseAmount(amount.text); });
+    std::optional<EnteredAmount> entered = parseEnteredAmount(amount.text);
+    if (!entered) refuse(notANumber(titleOf(*fields[i].column, window), amount.text, fields[i].name));
+    amount.text = std::move(entered->text);
+    amount.value = entered->value;
   }
-  checked.accountValue = converted(accountField, [&] { return parseAmount(checked.accountText); });
+  std::optional<EnteredAmount> account = parseEnteredAmount(accountText);
+  if (!account) refuse(notANumber(cash ? kCashTitle : kBankTitle, accountText, accountField));
+  checked.accountText = std::move(account->text);
+  checked.accountValue = account->value;
 
   const Decimal& recordAmount = checked.amounts.front().value;
   if (checked.amounts.size() > 1 && window(kCategoryBreakdownField) == kCategoryBreakdownOn) {
@@ -131,17 +163,31 @@ CheckedEntry checkEntry(const RecordEntry& entry, const FieldReader& window) {
   return checked;
 }
 
+// With the category breakdown off an expense form holds its categories at
+// "0" without showing them: an edit that leaves the expense amount as it was
+// keeps the record's category cells.
+bool keepsCategories(const RecordEntry& entry, const CheckedEntry& checked, const StringGrid& journal,
+                     const FieldReader& window, const Plan& plan) {
+  if (plan.isNew || entry.side != Side::Expense || window(kCategoryBreakdownField) != kCategoryBreakdownOff)
+    return false;
+  const SideAmount& amount = checked.amounts.front();
+  return storedCell(journal.cell(amount.column->column, plan.row), titleOf(*amount.column, window)) == amount.value;
+}
+
 // The journal cells and column totals: the side's columns take the fields,
 // the other side's columns "0" in a new record and stay in an edit. Every
 // total of the set is written back.
 void planJournalRow(const RecordEntry& entry, const CheckedEntry& checked, const StringGrid& journal,
                     const FieldReader& window, Plan& plan) {
+  const bool keepCategories = keepsCategories(entry, checked, journal, window, plan);
   for (const AmountColumn& column : columnSetInfo(entry.set).amountColumns) {
-    Decimal total = storedAmount(window(column.totalField));
+    const std::string title = titleOf(column, window);
+    Decimal total = storedTotal(window, column.totalField, title);
     const auto typed = std::find_if(checked.amounts.begin(), checked.amounts.end(),
                                     [&](const SideAmount& a) { return a.column->column == column.column; });
-    if (typed != checked.amounts.end()) {
-      if (!plan.isNew) total -= storedAmount(journal.cell(column.column, plan.row));
+    const bool kept = keepCategories && column.role == ColumnRole::Category;
+    if (typed != checked.amounts.end() && !kept) {
+      if (!plan.isNew) total -= storedCell(journal.cell(column.column, plan.row), title);
       total += typed->value;
       plan.amountCells.emplace_back(column.column, typed->text);
     } else if (plan.isNew) {
@@ -163,32 +209,41 @@ void planCompanionRow(const RecordEntry& entry, const CheckedEntry& checked, con
     const int column = kMovementColumns[i];
     plan.movements[i] = column == target ? checked.accountText : "0";
     if (column == target) change[i] += checked.accountValue;
-    if (!plan.isNew) change[i] -= storedAmount(companion.cell(column, plan.row));
+    if (!plan.isNew) change[i] -= storedCell(companion.cell(column, plan.row), companionTitle(column));
   }
-  const auto total = [&](std::string_view name, const Decimal& delta) {
-    const Decimal value = storedAmount(window(name)) + delta;
+  const auto total = [&](std::string_view name, std::string_view title, const Decimal& delta) {
+    const Decimal value = storedTotal(window, name, title) + delta;
     plan.totals.emplace(std::string(name), formatAmount(value));
     return formatAmount(value);
   };
-  total(names.cashIncomeTotal, change[0]);
-  total(names.cashExpenseTotal, change[1]);
-  total(names.bankIncomeTotal, change[2]);
-  total(names.bankExpenseTotal, change[3]);
-  plan.cashBalance = total(names.cashBalance, change[0] - change[1]);
-  plan.bankBalance = total(names.bankBalance, change[2] - change[3]);
+  total(names.cashIncomeTotal, companionTitle(kCashIncomeColumn), change[0]);
+  total(names.cashExpenseTotal, companionTitle(kCashExpenseColumn), change[1]);
+  total(names.bankIncomeTotal, companionTitle(kBankIncomeColumn), change[2]);
+  total(names.bankExpenseTotal, companionTitle(kBankExpenseColumn), change[3]);
+  plan.cashBalance = total(names.cashBalance, companionTitle(kCashBalanceColumn), change[0] - change[1]);
+  plan.bankBalance = total(names.bankBalance, companionTitle(kBankBalanceColumn), change[2] - change[3]);
 }
 
 // An edit recomputes the running balances of the whole companion grid as it
-// will read once the record's row is written.
+// will read once the record's row is written. A cash or bank amount the
+// balances build on that is not a number refuses the record, naming its
+// column.
 void planEditedBalances(const StringGrid& companion, Plan& plan) {
   const CompanionCellReader cell = [&](int column, int row) -> std::string {
     if (row == plan.row) {
       const auto* at = std::find(kMovementColumns.begin(), kMovementColumns.end(), column);
       if (at != kMovementColumns.end()) return plan.movements[static_cast<std::size_t>(at - kMovementColumns.begin())];
     }
-    return companion.cell(column, row);
+    std::string text = companion.cell(column, row);
+    if (column != kCashBalanceColumn && column != kBankBalanceColumn) storedCell(text, companionTitle(column));
+    return text;
   };
-  plan.balances = planRunningBalances(plan.companionRows, cell);
+  try {
+    plan.balances = planRunningBalances(plan.companionRows, cell);
+  } catch (const ConversionError& error) {
+    // A balance an older file kept, on which the chain builds.
+    refuse(error.what());
+  }
 }
 
 Plan planEntry(const RecordEntry& entry, const StringGrid& journal, const StringGrid& companion,
@@ -206,13 +261,9 @@ Plan planEntry(const RecordEntry& entry, const StringGrid& journal, const String
   plan.date = checked.date;
   // The companion grid keeps a row for every journal row.
   plan.companionRows = std::max(companion.rowCount(), plan.isNew ? plan.row + 2 : journal.rowCount());
-  try {
-    planJournalRow(entry, checked, journal, window, plan);
-    planCompanionRow(entry, checked, companion, *names, window, plan);
-    if (!plan.isNew) planEditedBalances(companion, plan);
-  } catch (const ConversionError& error) {
-    refuse(error.what());
-  }
+  planJournalRow(entry, checked, journal, window, plan);
+  planCompanionRow(entry, checked, companion, *names, window, plan);
+  if (!plan.isNew) planEditedBalances(companion, plan);
   return plan;
 }
 

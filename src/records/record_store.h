@@ -15,14 +15,17 @@
 //     empty (a field in its not-filled state counts as "0");
 //  3. exactly one of the cash and bank accounts is chosen;
 //  4. the chosen account's field is not empty;
-//  5. the amount, the categories and the chosen account's field are numbers;
+//  5. the amount, the categories and the chosen account's field are amounts
+//     as parseEnteredAmount reads them (a "." taken as the comma);
 //  6. with the category breakdown on ("Aktivováno") the categories add up to
 //     the amount exactly;
 //  7. the amount equals the chosen account's field exactly.
 // A refusal leaves every cell and every total as it was and says what to show
-// and where to put the focus. A stored value that is not a number (a total, an
-// old cell of an edited record, a balance the recomputation builds on) refuses
-// the record the same way, without a focus; an empty stored value counts as 0.
+// and where to put the focus; a field that holds no amount or date is named
+// as every entry form names it (entry_checks.h). A stored value that is not a
+// number (a total, an old cell of an edited record, a cash or bank amount the
+// recomputed balances build on) refuses the record the same way, naming its
+// column, without a focus; an empty stored value counts as 0.
 //
 // An accepted record is written whole:
 //  - a new record goes into the spare row, which becomes a record under a new
@@ -30,7 +33,10 @@
 //    column "0"; the journal is renumbered 1..n + 1, the spare row included;
 //  - an edited record is rewritten in its own row: the date, the document
 //    number, the text and its side's amount columns; its number and the other
-//    side's columns stay;
+//    side's columns stay. An expense edited while the category breakdown is
+//    off ("Zrušeno") whose amount is unchanged keeps its category cells and
+//    their totals: the form holds them at "0" out of sight; a changed amount
+//    writes them "0";
 //  - the record's companion row - the companion row of the same number - gets
 //    the amount in the column of its side and chosen account and "0" in the
 //    other three of columns 0, 1, 3 and 4;
@@ -40,7 +46,7 @@
 //    as texts for the window, changed or not (so "100,50" comes back "100,5").
 //    Only the chosen account moves the cash and bank totals.
 // Amounts are exact decimals throughout. The date is written as DD.MM.YYYY,
-// the other texts as they were typed.
+// amounts with the decimal comma, the other texts as they were typed.
 //
 // After an accepted record the form marks the document modified, feeds the
 // record's text to the text presets and closes; the close protocol selects
@@ -100,6 +106,7 @@ struct EntryResult {
 // Names read through the window reader beside the total and warning fields.
 inline constexpr std::string_view kCategoryBreakdownField = "rzaznamylabel";
 inline constexpr std::string_view kCategoryBreakdownOn = "Aktivováno";
+inline constexpr std::string_view kCategoryBreakdownOff = "Zrušeno";
 
 // Stores a new record (no editedRow) or applies an edited one into `journal`
 // and its `companion` grid, the grids of the entry's set. The set must be one

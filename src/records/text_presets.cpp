@@ -77,9 +77,12 @@ std::optional<std::string> FeedTextPreset(MainWindowPort& main, std::string_view
   return failure;
 }
 
+void showTextPresetWarning(Application& app, const std::string& text) {
+  app.messageBox(text, kTextPresetWarningCaption, MessageButtons::Ok, MessageIcon::Warning);
+}
+
 void ReportTextPresetFailure(MainWindowPort& main, const std::optional<std::string>& failure) {
-  if (!failure) return;
-  main.app().messageBox(textPresetFailureText(*failure), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+  if (failure) showTextPresetWarning(main.app(), textPresetFailureText(*failure));
 }
 
 std::string textPresetFailureText(const std::string& failure) {

@@ -17,6 +17,10 @@
 
 #include "platform/ui/string_list.h"
 
+namespace kvelbor::platform {
+class Application;
+}
+
 namespace kvelbor {
 
 class MainWindowPort;
@@ -65,7 +69,12 @@ class TextPresetFiles {
 // ReportTextPresetFailure.
 [[nodiscard]] std::optional<std::string> FeedTextPreset(MainWindowPort& main, std::string_view text);
 
-// An error box for a failed feed; nothing when there was no failure.
+// Preset files that cannot be written never cost a record: the box that
+// tells of them is a warning, captioned "Upozornění".
+inline constexpr const char* kTextPresetWarningCaption = "Upozornění";
+void showTextPresetWarning(platform::Application& app, const std::string& text);
+
+// The warning box for a failed feed; nothing when there was no failure.
 void ReportTextPresetFailure(MainWindowPort& main, const std::optional<std::string>& failure);
 // The text of that box for a feed's failure message.
 std::string textPresetFailureText(const std::string& failure);

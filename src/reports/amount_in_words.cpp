@@ -110,17 +110,23 @@ AmountPhrase amountPhrase(std::string_view total) {
   const bool speaksHellers = total.find(',') != std::string_view::npos;
 
   AmountPhrase phrase;
+  bool crownsThere = false;
   std::string hellerWords;
   if (!value.isNegative()) {
     const Parts parts = splitHundredths(value);
-    if (parts.crowns)
+    if (parts.crowns) {
       phrase.words = numberInWords(*parts.crowns);
-    else
+      crownsThere = *parts.crowns > 0;
+    } else {
       phrase.message = std::string(kAmountInWordsTooLargeMessage);
-    hellerWords = numberInWords(parts.hellers);
+      crownsThere = true;
+    }
+    if (speaksHellers) hellerWords = numberInWords(parts.hellers);
   }
-  phrase.words += "korun";
-  if (speaksHellers) phrase.words += hellerWords + "haléřu";
+  // Only the parts that are there are named; a phrase with neither still
+  // names the currency.
+  if (crownsThere || hellerWords.empty()) phrase.words += "korun";
+  if (!hellerWords.empty()) phrase.words += hellerWords + "haléřu";
   return phrase;
 }
 

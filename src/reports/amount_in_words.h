@@ -4,7 +4,7 @@
 //
 // Words are written together without spaces or hyphens, one word group after
 // the other (1234 is "jedentisícdvěstětřicetčtyři"), and nothing agrees with the
-// currency: the crowns always end in "korun", the hellers in "haléřu".
+// currency: crowns end in "korun", hellers in "haléřu".
 
 #include <optional>
 #include <string>
@@ -32,15 +32,16 @@ struct AmountPhrase {
 };
 
 // The phrase of a total given as amount text (decimal comma), as the journal
-// cell holds it:
-//  - without a comma: the crowns in words and "korun" ("1234" is
+// cell holds it. It names only the parts that are there:
+//  - the crowns in words and "korun" unless the crowns are zero ("1234" is
 //    "jedentisícdvěstětřicetčtyřikorun");
-//  - with a comma: the crowns in words, "korun", the hellers in words and
-//    "haléřu", also when the crowns or the hellers are zero ("5,00" is
-//    "pětkorunhaléřu", "0,5" is "korunpadesáthaléřu").
+//  - after a comma, the hellers in words and "haléřu" unless they are zero
+//    ("150,5" is "jednostopadesátkorunpadesáthaléřu", "0,50" is
+//    "padesáthaléřu", "5,00" is "pětkorun").
 // The digits after the comma are hundredths of a crown: "150,5" and "150,50"
 // are both fifty hellers. A total with more decimals is first rounded to
-// hundredths, halves to even. A negative total has no words for either part.
+// hundredths, halves to even. A total with neither part (zero, or negative,
+// which has no words) is just "korun".
 // Throws the platform's ConversionError for a text that is not a number (the
 // empty text included), so a voucher is never made with wrong words.
 AmountPhrase amountPhrase(std::string_view total);

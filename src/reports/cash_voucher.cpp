@@ -23,6 +23,14 @@ VoucherAmount amountOf(const platform::StringGrid& grid, int row, Side side, int
   return {side, column, amountText(grid, column, row)};
 }
 
+// A cell holds no amount when it is empty or its number is zero ("0",
+// "0,00"). A text that is no number does not count as zero: it is the
+// record's amount, which then gives no words and so no voucher.
+bool holdsNoAmount(const platform::StringGrid& grid, int column, int row) {
+  platform::Decimal value;
+  return platform::tryParseAmount(amountText(grid, column, row), value) && value.isZero();
+}
+
 [[noreturn]] void noVoucher() { throw platform::PlatformError(std::string(kCashVoucherError)); }
 
 }  // namespace
@@ -37,15 +45,16 @@ Side cashVoucherSideOfCode(std::string_view code) { return code == "V" ? Side::E
 
 std::optional<VoucherAmount> voucherAmount(Journal journal, const platform::StringGrid& grid, int row) {
   if (row < 0 || row >= grid.rowCount() - 1) return std::nullopt;  // the spare row is no record
-  const auto isZero = [&](int column) { return amountText(grid, column, row) == "0"; };
+  const auto isZero = [&](int column) { return holdsNoAmount(grid, column, row); };
   switch (journal) {
     case Journal::NonPayerTaxBase:
       if (!isZero(kIncomeColumn)) return amountOf(grid, row, Side::Income, kIncomeColumn);
-      return amountOf(grid, row, Side::Expense, kExpenseColumn);
+      if (!isZero(kExpenseColumn)) return amountOf(grid, row, Side::Expense, kExpenseColumn);
+      return std::nullopt;  // no amount on either side
     case Journal::PayerTaxBase:
+      if (isZero(kIncomeColumn) == isZero(kExpenseColumn)) return std::nullopt;  // none, or both sides
       if (isZero(kIncomeColumn)) return amountOf(grid, row, Side::Expense, kExpenseColumn);
-      if (isZero(kExpenseColumn)) return amountOf(grid, row, Side::Income, kIncomeColumn);
-      return std::nullopt;  // amounts on both sides
+      return amountOf(grid, row, Side::Income, kIncomeColumn);
     case Journal::NonPayerNonTax:
     case Journal::PayerNonTax:
       for (const AmountColumn& column : columnSetInfo(journalInfo(journal).widestSet).amountColumns)

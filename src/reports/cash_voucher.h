@@ -35,14 +35,15 @@ struct VoucherAmount {
 };
 
 // The amount of record `row` of a journal, by the journal's rule (an empty
-// amount cell counts as "0"):
-//  - non-payer tax-base: the income column unless it holds "0", else the
-//    expense column (also when that holds "0");
-//  - payer tax-base: the expense column when the income column holds "0",
-//    else the income column when the expense column holds "0", else none;
+// amount cell, like "0" or "0,00", holds no amount):
+//  - non-payer tax-base: the income column when it holds an amount, else
+//    the expense column when that does;
+//  - payer tax-base: the one of the income and expense columns that holds an
+//    amount; none when both or neither do;
 //  - the two non-tax journals: the first amount column, in column order,
-//    that does not hold "0"; none when all do.
-// None also for a row that is no record (the spare row and beyond).
+//    that holds an amount.
+// None when the record holds no amount where its rule looks, and for a row
+// that is no record (the spare row and beyond).
 std::optional<VoucherAmount> voucherAmount(Journal journal, const platform::StringGrid& grid, int row);
 
 // The firm lines, as the main window's firm data fields give them.

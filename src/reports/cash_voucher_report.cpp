@@ -5,6 +5,7 @@
 #include "journal/program_links.h"
 #include "journal/program_name.h"
 #include "platform/bands/report_band.h"
+#include "reports/report_parts.h"
 #include "reports/vat_split.h"
 
 namespace kvelbor {
@@ -29,19 +30,8 @@ constexpr Look kValue{clBlack};
 // A one-line text on the band; a text longer than its width is cut off.
 ReportLabel& place(ReportBand& band, const char* name, std::string caption, double left, double top, double width,
                    const Look& look, double height = kLineHeight) {
-  ReportLabel& label = band.make<ReportLabel>(name);
-  label.setCaption(std::move(caption));
-  label.setBounds(left, top, width, height);
-  label.setAlignment(look.alignment);
-  label.setTransparent(true);
-  label.setWordWrap(false);
-  Font font;
-  font.setName("Arial");
-  font.setSize(look.size);
-  font.setStyle(look.style);
-  font.setColor(look.color);
-  label.setFont(font);
-  return label;
+  return reportText(band, name, std::move(caption), left, top, width, height,
+                    {.size = look.size, .style = look.style, .color = look.color, .alignment = look.alignment});
 }
 
 ReportBand& band(Report& report, const char* name, BandType type, double height) {

@@ -6,6 +6,7 @@
 #include "journal/program_name.h"
 #include "platform/bands/report_band.h"
 #include "reports/period_sums.h"
+#include "reports/report_parts.h"
 
 namespace kvelbor {
 
@@ -131,17 +132,7 @@ void PeriodOverviewPage::buildReport() {
   page.setCustomPaper(kPeriodPaperWidth, variant_.paperLength);
   page.orientation = Orientation::Portrait;
   page.setMargins(kPeriodMargin);
-  page.frame.setAll(true);
-  page.frame.color = clBlack;
-  Font font;
-  font.setName("Arial");
-  font.setSize(10);
-  font.setColor(clWindowText);
-  font.setCharset(238);  // Central European
-  report.setFont(font);
-  report.setFirstPageHeader(true);
-  report.setLastPageFooter(true);
-  report.setPrintIfEmpty(true);
+  setReportDefaults(report);
 
   const double width = page.bandWidth();
 

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
+#include <QScrollBar>
 #include <QTest>
 
 #include "desktop_fixture.h"
@@ -101,6 +103,66 @@ TEST_F(GridMirrorTest, ClicksGoToTheGridAndRightPressOnlyOpensThePopUp) {
   EXPECT_EQ(gridClicks, 1);
   EXPECT_EQ(v.currentIndex().row(), 2);
 }
+
+// The view follows the current row whichever way it moved, so the row that
+// Edit and Delete act on is always the one shown selected.
+struct FollowCase {
+  const char* name;
+  // Keys pressed in the grid, each with a repeat count.
+  std::vector<std::pair<Qt::Key, int>> keys;
+  // Rows set from code, each followed by a refresh.
+  std::vector<int> rows;
+  int rowCountBeforeMoving;
+  // Every row's height, where it is not the default one.
+  int rowHeight;
+  // -1: two pages and thirty rows down.
+  int expectedRow;
+};
+
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
+
+class GridFollowTest : public GridMirrorTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(GridFollowTest, ViewShowsTheCurrentRow) {
+  const FollowCase& c = GetParam();
+  grid.setRowCount(1000);
+  form.show();
+  QTableView& v = *view();
+  v.setFocus();
+  settle();
+  grid.setRowCount(c.rowCountBeforeMoving);
+  if (c.rowHeight > 0)
+    for (int r = 0; r < grid.rowCount(); ++r) grid.setRowHeight(r, c.rowHeight);
+  for (const auto& [key, times] : c.keys)
+    for (int i = 0; i < times; ++i) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+      QApplication::sendEvent(&v, &press);
+      QApplication::sendEvent(&v, &release);
+    }
+  for (int r : c.rows) {
+    grid.setRow(r);
+    desktop.refresh();
+  }
+  settle();
+
+  const int expected = c.expectedRow >= 0 ? c.expectedRow : 2 * grid.visibleRowCount() + 30;
+  EXPECT_EQ(grid.row(), expected);
+  EXPECT_EQ(v.currentIndex().row(), expected);
+  EXPECT_LE(v.rowAt(0), expected);
+  EXPECT_GE(v.rowAt(v.viewport()->height() - 1), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndCode, GridFollowTest,
+    ::testing::Values(FollowCase{"PageDownTwiceDown30Times", {{Qt::Key_PageDown, 2}, {Qt::Key_Down, 30}}, {}, 1000, 0, -1},
+                      FollowCase{"EndThenUp", {{Qt::Key_End, 1}, {Qt::Key_Up, 1}}, {}, 1000, 0, 998},
+                      FollowCase{"EndThenHome", {{Qt::Key_End, 1}, {Qt::Key_Home, 1}}, {}, 1000, 0, 0},
+                      FollowCase{"CodeFarDown", {}, {500}, 1000, 0, 500},
+                      FollowCase{"CodeDownThenBackUp", {}, {900, 3}, 1000, 0, 3},
+                      FollowCase{"CodeRightAfterTheGridGrew", {}, {1999}, 2000, 0, 1999},
+                      FollowCase{"CodeOverRowsTallerThanTheDefault", {}, {100}, 1000, 38, 100}),
+    [](const ::testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kvelbor::desktop

@@ -1,7 +1,6 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTableView>
 #include <functional>
 
@@ -121,16 +120,21 @@ class GridMirror : public ControlMirror {
       view.setHorizontalScrollBarPolicy(horz ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
       view.setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     });
+    // The scroll bar's signal is what scrolls the view's contents, so it is
+    // not blocked; the user-scrolling handler then reads back the top row
+    // the view really shows.
+    applyIfChanged(topRow_, grid_.topRow(), [&](int top) {
+      view.verticalScrollBar()->setValue(view.verticalHeader()->sectionPosition(top));
+    });
     const QModelIndex current = model_.index(grid_.row(), grid_.col());
     applyIfChanged(current_, std::pair(grid_.row(), grid_.col()), [&](const std::pair<int, int>&) {
       QItemSelectionModel::SelectionFlags mode = QItemSelectionModel::ClearAndSelect;
       if (grid_.rowSelect()) mode |= QItemSelectionModel::Rows;
       view.selectionModel()->setCurrentIndex(current, mode);
     });
-    applyIfChanged(topRow_, grid_.topRow(), [&](int top) {
-      QSignalBlocker block(view.verticalScrollBar());
-      view.verticalScrollBar()->setValue(view.verticalHeader()->sectionPosition(top));
-    });
+    // Only a move of the current row scrolls: the user may have scrolled it
+    // out of sight meanwhile, and a change of cells leaves that alone.
+    applyIfChanged(shownRow_, grid_.row(), [&](int row) { showRow(row); });
     reportVisibleRows();
   }
 
@@ -159,6 +163,22 @@ class GridMirror : public ControlMirror {
     topRow_.reset();
   }
 
+  // Scrolls vertically just enough to show the row whole. The grid's top row
+  // counts rows of the default height; this keeps the current row on screen
+  // also where rows are taller or hidden.
+  void showRow(int row) {
+    const QHeaderView& rows = *view_->verticalHeader();
+    if (row < 0 || row >= rows.count() || rows.isSectionHidden(row)) return;
+    const int top = rows.sectionViewportPosition(row);
+    const int bottom = top + rows.sectionSize(row);
+    const int height = view_->viewport()->height();
+    QScrollBar& bar = *view_->verticalScrollBar();
+    if (top < 0)
+      bar.setValue(bar.value() + top);
+    else if (bottom > height)
+      bar.setValue(bar.value() + std::min(top, bottom - height));
+  }
+
   void reportVisibleRows() {
     if (retired()) return;
     const int height = view_->viewport()->height();
@@ -175,6 +195,7 @@ class GridMirror : public ControlMirror {
   std::optional<platform::ScrollBars> scrollBars_;
   std::optional<std::pair<int, int>> current_;
   std::optional<int> topRow_;
+  std::optional<int> shownRow_;
 };
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <QGroupBox>
-
 #include "desktop/click_area.h"
 #include "desktop/mirrors/mirrors.h"
 #include "platform/ui/panel.h"
@@ -28,6 +26,9 @@ class PanelMirror : public ControlMirror {
 
  protected:
   std::optional<QPalette::ColorRole> backgroundRole() const override { return QPalette::Window; }
+  // Disabling a panel only stops its clicks: the column headers of an empty
+  // journal keep their coloured captions.
+  bool showsDisabled() const override { return false; }
   QRect placement(const QWidget& container) const override {
     return alignedPlacement(panel_.align(), ControlMirror::placement(container), container.size());
   }
@@ -58,34 +59,10 @@ class PanelMirror : public ControlMirror {
   std::optional<std::tuple<platform::Bevel, platform::Bevel, int>> bevels_;
 };
 
-// A frame with a caption around other controls.
-class GroupBoxMirror : public ControlMirror {
- public:
-  GroupBoxMirror(FormWindow& window, platform::GroupBox& box) : ControlMirror(window, box), box_(box) {
-    group_ = new QGroupBox;
-    group_->setFocusPolicy(Qt::NoFocus);
-    setWidget(group_);
-  }
-
- protected:
-  void refreshContent() override {
-    applyIfChanged(caption_, qtCaption(box_.caption()), [&](const QString& c) { group_->setTitle(c); });
-  }
-
- private:
-  platform::GroupBox& box_;
-  QGroupBox* group_;
-  std::optional<QString> caption_;
-};
-
 }  // namespace
 
 std::unique_ptr<ControlMirror> makePanelMirror(FormWindow& window, platform::Panel& panel) {
   return std::make_unique<PanelMirror>(window, panel);
-}
-
-std::unique_ptr<ControlMirror> makeGroupBoxMirror(FormWindow& window, platform::GroupBox& box) {
-  return std::make_unique<GroupBoxMirror>(window, box);
 }
 
 }  // namespace kvelbor::desktop

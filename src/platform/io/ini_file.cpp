@@ -234,9 +234,13 @@ void IniFile::deleteKey(std::string_view section, std::string_view key) {
   modified_ = commitPending_ = true;
 }
 
-void IniFile::commit() {
+void IniFile::commit() { commitWith(std::nullopt); }
+
+void IniFile::commit(mode_t mode) { commitWith(mode); }
+
+void IniFile::commitWith(std::optional<mode_t> mode) {
   commitPending_ = false;  // a failed commit is reported to the caller, not forgotten
-  const std::string error = "Unable to write to " + path_;
+  const std::string error = fileWriteErrorText(path_);
   if (unreadable_) throw IniWriteError(error);
   std::string text;
   auto add = [&text](const std::string& line) {
@@ -249,7 +253,10 @@ void IniFile::commit() {
     for (const Line& line : section.lines) add(line.text);
   }
   try {
-    writeFileReplacing(path_, toCp1250(text));
+    if (mode)
+      writeFileReplacingWithMode(path_, toCp1250(text), *mode);
+    else
+      writeFileReplacing(path_, toCp1250(text));
   } catch (const FileWriteError&) {
     throw IniWriteError(error);
   }

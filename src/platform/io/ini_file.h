@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -71,10 +74,13 @@ class IniFile {
   // True when there are writes that commit() has not stored yet.
   bool modified() const { return modified_; }
   // Writes the whole file by safe replacement. Raises IniWriteError
-  // "Unable to write to <path>" and leaves the file as it was on failure,
-  // and also when the file existed but could not be read, as its unseen
-  // content would otherwise be lost.
+  // (fileWriteErrorText: Soubor "<path>" nelze zapsat.) and leaves the file
+  // as it was on failure, and also when the file existed but could not be
+  // read, as its unseen content would otherwise be lost.
   void commit();
+  // The same, and the file gets exactly these permission bits, whether it
+  // is new or replaces one.
+  void commit(mode_t mode);
 
  private:
   struct Line {
@@ -88,6 +94,7 @@ class IniFile {
     std::unordered_map<std::string, std::size_t> firstKey;  // keyFold → index in lines
   };
 
+  void commitWith(std::optional<mode_t> mode);
   void parse(std::string_view text);
   void indexSections();
   static void indexKeys(Section& section);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -42,7 +43,19 @@ std::string resolveLinks(std::string path) {
 }
 
 std::string createErrorText(const std::string& path) { return "Soubor \"" + path + "\" nelze vytvořit."; }
-std::string writeErrorText(const std::string& path) { return "Chyba při zápisu souboru \"" + path + "\"."; }
+
+// A write beyond the process's file size limit raises SIGXFSZ, whose default
+// action ends the program with the temporary file left behind. Ignored, the
+// write fails with EFBIG and is reported like a full disk. Done once, before
+// the first write.
+void ignoreFileSizeSignal() {
+  [[maybe_unused]] static const bool ignored = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+  }();
+}
+
+enum class ModeRule { KeepExisting, Exact };
 
 // An open temporary file that is removed again unless it was renamed.
 class TempFile {
@@ -83,8 +96,10 @@ class TempFile {
     if ((original.st_uid != ::geteuid() || original.st_gid != ::getegid()) && ::geteuid() == 0) {
       if (::fchown(fd_, original.st_uid, original.st_gid) != 0) return false;
     }
-    return ::fchmod(fd_, original.st_mode & 07777) == 0;
+    return setMode(original.st_mode);
   }
+
+  bool setMode(mode_t mode) { return ::fchmod(fd_, mode & 07777) == 0; }
 
   bool flushAndClose() {
     const bool synced = ::fsync(fd_) == 0;
@@ -113,13 +128,8 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
-}  // namespace
-
-void writeFileReplacing(const std::string& path, std::string_view bytes) {
-  writeFileReplacing(path, bytes, 0644);
-}
-
-void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t newFileMode) {
+void replaceFile(const std::string& path, std::string_view bytes, mode_t mode, ModeRule rule) {
+  ignoreFileSizeSignal();
   const std::string target = resolveLinks(path);
   const std::string folder = folderOf(target);
   const std::string name = nameOf(target);
@@ -132,11 +142,32 @@ void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t 
       throw FileCreateError(createErrorText(path));
   }
 
-  TempFile temp(folder, name, exists ? mode_t{0600} : newFileMode, path);
-  const bool written = temp.write(bytes) && (!exists || temp.copyAttributes(original)) &&
-                       temp.flushAndClose() && temp.renameTo(target);
-  if (!written) throw FileWriteError(writeErrorText(path));
+  TempFile temp(folder, name, exists || rule == ModeRule::Exact ? mode_t{0600} : mode, path);
+  bool written = temp.write(bytes) && (!exists || temp.copyAttributes(original));
+  if (written && rule == ModeRule::Exact) written = temp.setMode(mode);
+  written = written && temp.flushAndClose() && temp.renameTo(target);
+  if (!written) throw FileWriteError(fileWriteErrorText(path));
   syncFolder(folder);
+}
+
+}  // namespace
+
+void writeFileReplacing(const std::string& path, std::string_view bytes) {
+  writeFileReplacing(path, bytes, 0644);
+}
+
+void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t newFileMode) {
+  replaceFile(path, bytes, newFileMode, ModeRule::KeepExisting);
+}
+
+void writeFileReplacingWithMode(const std::string& path, std::string_view bytes, mode_t mode) {
+  replaceFile(path, bytes, mode & 07777, ModeRule::Exact);
+}
+
+std::optional<mode_t> filePermissions(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return st.st_mode & 07777;
 }
 
 bool readFileBytes(const std::string& path, std::string& out) {

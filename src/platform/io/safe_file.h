@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,19 @@ class FileCreateError : public FileWriteError {
 // newFileMode reduced by the umask.
 // Throws FileCreateError when the temporary file cannot be created or the
 // target exists but is not writable, FileWriteError when writing, flushing
-// or renaming fails. After any failure the previous file is unchanged and no
-// temporary file is left behind.
+// or renaming fails, a full disk and a file size limit included (the
+// process ignores the size limit's signal, so the write fails instead of
+// ending the program). After any failure the previous file is unchanged and
+// no temporary file is left behind.
 void writeFileReplacing(const std::string& path, std::string_view bytes);
 void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t newFileMode);
+// The same, but the file gets exactly the permission bits `mode`, whether it
+// is new or replaces one.
+void writeFileReplacingWithMode(const std::string& path, std::string_view bytes, mode_t mode);
+
+// The permission bits of an existing file (following symbolic links), or
+// none when it cannot be examined.
+std::optional<mode_t> filePermissions(const std::string& path);
 
 // Reads a whole regular file into out; false (out emptied) when it cannot.
 bool readFileBytes(const std::string& path, std::string& out);

@@ -1,4 +1,4 @@
-#include "main/companion_ini.h"
+#include "datafile/companion_ini.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ TEST_F(CompanionIni, UpdatesKeyByKeyAndKeepsWhatALaterSaveLeavesOut) {
   EXPECT_EQ(written.readString("Nastavení", "Ukládat část nastavení", ""), "0");
   // The groups of the earlier per-document save stay, unread while `uns` is "0".
   EXPECT_EQ(written.readString("Názvy", "1", ""), "Tržby");
-  EXPECT_EQ(written.readSection("Šířka").size(), 123u);
+  EXPECT_EQ(written.readSection("Šířka").size(), 125u);
   EXPECT_EQ(written.readSection("Barva").size(), 10u);
   EXPECT_EQ(written.readSection("Seřazení").size(), 8u);
 
@@ -116,6 +116,7 @@ TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
   form->ns[19]->setValue(12);
   form->pn[83]->setValue(101);
   form->ns[41]->setValue(200);
+  form->ns[42]->setValue(210);
   form->commands.barvapozadi->setActiveColor(clYellow);
   form->commands.barvappi->setActiveColor(clBtnFace);
   form->serazenopodlenzd->setCaption("15");
@@ -125,7 +126,6 @@ TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
   form->WriteCompanionIni(dataFile);
 
   start();
-  const int ns41 = form->ns[41]->value();
   form->ReadCompanionIni(dataFile);
   EXPECT_EQ(form->uns->caption(), "1");
   EXPECT_EQ(form->ndph->caption(), "0");
@@ -148,8 +148,9 @@ TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
   EXPECT_EQ(form->commands.ComboBox1->text(), "Arial");
   EXPECT_EQ(form->sv->caption(), "1.2.2004 v 9:05:00");
   EXPECT_EQ(form->pz->caption(), "3.4.2005 v 18:00:01");
-  EXPECT_EQ(form->penize2->text(), "20,5");
-  EXPECT_EQ(form->penizen[4]->text(), "4");
+  // The stored totals are not trusted: the journals, holding no records, sum to 0.
+  EXPECT_EQ(form->penize2->text(), "0");
+  EXPECT_EQ(form->penizen[4]->text(), "0");
   EXPECT_EQ(form->Penize1->text(), "0");
   EXPECT_EQ(form->labelp[22]->caption(), "Stroje");
   EXPECT_EQ(form->labelupozornenipn[10]->caption(), "Není vyplněno pole - Stroje");
@@ -157,7 +158,9 @@ TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
   EXPECT_EQ(form->ns[38]->value(), 120);
   EXPECT_EQ(form->ns[19]->value(), 12);
   EXPECT_EQ(form->pn[83]->value(), 101);
-  EXPECT_EQ(form->ns[41]->value(), ns41);
+  // The last two payer non-tax columns too.
+  EXPECT_EQ(form->ns[41]->value(), 200);
+  EXPECT_EQ(form->ns[42]->value(), 210);
   EXPECT_EQ(form->commands.barvapozadi->activeColor(), clYellow);
   EXPECT_EQ(form->commands.barvappi->activeColor(), clBtnFace);
   // The appearance is applied: colours, the first alignment down, the styles down.
@@ -195,42 +198,64 @@ TEST_F(CompanionIni, ValuesThatCannotBeUsedKeepTheWindowsValues) {
     EXPECT_EQ((form->commands.*s.button)->activeColor(), s.initial) << s.key;
 }
 
-TEST_F(CompanionIni, WithoutTheFileTheTotalsAreSummedFromTheJournals) {
-  start();
-  // Two records in the non-payer tax-base journal; empty cells count as 0.
-  StringGrid& prehled = *form->prehled;
-  prehled.setRowCount(3);
-  prehled.setRowTexts(0, {"1", "01.01.2004", "", "", "100", "", "20", "", ""});
-  prehled.setRowTexts(1, {"2", "02.01.2004", "", "", "50,5", "3", "", "", ""});
-  // A damaged amount leaves its journal's totals as they are.
-  form->prehlednd->setRowCount(2);
-  form->prehlednd->setRowTexts(0, {"1", "01.01.2004", "", "", "abc", "", "", ""});
-  form->prehledpln->setRowCount(2);
-  form->prehledpln->setRowTexts(0, {"1", "01.01.2004", "", "", "", "", "", "", "7"});
-  form->penize3->setText("999");
-  form->penizen[1]->setText("5");
-  form->commands.nastred->setDown(false);
-  form->commands.standardni1->setChecked(false);
+// The totals are the journals' sums whatever the companion INI holds, and
+// one cell that is no number costs only its own column's total, with one
+// message that names it.
+TEST_F(CompanionIni, TheTotalsAreSummedFromTheJournalsWhateverTheFileSays) {
+  for (const bool withFile : {false, true}) {
+    SCOPED_TRACE(withFile ? "with the file" : "without the file");
+    deleteFileIfExists(folder / "bez.ini");
+    if (withFile)
+      TempFolder::write(folder / "bez.ini",
+                        toCp1250("[Údaje]\r\nČástka 1=999\r\nČástka 2=abc\r\nČástka 11=12\r\n"));
+    start();
+    // Two records in the non-payer tax-base journal; empty cells count as 0.
+    StringGrid& prehled = *form->prehled;
+    prehled.setRowCount(3);
+    prehled.setRowTexts(0, {"1", "01.01.2004", "", "", "100", "", "20", "", ""});
+    prehled.setRowTexts(1, {"2", "02.01.2004", "", "", "50,5", "3", "", "", ""});
+    // A damaged amount in the first column of the non-payer non-tax journal.
+    form->prehlednd->setRowCount(3);
+    form->prehlednd->setRowTexts(0, {"1", "01.01.2004", "", "", "8", "1", "", ""});
+    form->prehlednd->setRowTexts(1, {"2", "01.01.2004", "", "", "abc", "2", "", ""});
+    form->prehledpln->setRowCount(2);
+    form->prehledpln->setRowTexts(0, {"1", "01.01.2004", "", "", "", "", "", "", "7"});
+    form->penize3->setText("999");
+    form->penizen[1]->setText("5");
+    form->commands.nastred->setDown(false);
+    form->commands.standardni1->setChecked(false);
+    const std::size_t before = desktop.messages().size();
+    desktop.answerNextMessage(MessageResult::Ok);
 
-  form->ReadCompanionIni(folder / "bez.ucet");
-  const struct {
-    Edit* total;
-    const char* text;
-  } totals[] = {
-      {form->Penize1, "150,5"}, {form->penize2, "3"},       {form->penize3, "20"},
-      {form->penize4, "0"},     {form->penizep[1], "0"},    {form->penizen[1], "5"},
-      {form->penize1p, "0"},    {form->penizeppn[2], "7"},  {form->penizeppn[1], "0"},
-  };
-  for (const auto& t : totals) EXPECT_EQ(t.total->text(), t.text) << t.total->name();
-  // The view and the look stay as they were: no style turns on and the
-  // alignment does not jump to the left.
-  EXPECT_FALSE(form->commands.standardni1->checked());
-  for (ToolButton* b : {form->commands.tucnes, form->commands.kurzivas, form->commands.podtrzenes})
-    EXPECT_FALSE(b->down()) << b->name();
-  EXPECT_EQ(form->prehledpl->font().style(), 0);
-  EXPECT_FALSE(form->commands.doleva->down());
-  EXPECT_EQ(form->ulozsouborlabel->caption(), "ANO");
-  EXPECT_FALSE(fileExists(folder / "bez.ini"));
+    form->ReadCompanionIni(folder / "bez.ucet");
+
+    ASSERT_EQ(desktop.messages().size(), before + 1);
+    EXPECT_EQ(desktop.messages().back().text,
+              "Některé částky nelze přečíst, součty jejich sloupců zůstávají beze změny:\r"
+              "Neplátci DPH, Neovlivňující základ daně: záznam 2, sloupec \"Peněžní vklady\"");
+    EXPECT_EQ(desktop.messages().back().caption, "Upozornění");
+    const struct {
+      Edit* total;
+      const char* text;
+    } totals[] = {
+        {form->Penize1, "150,5"}, {form->penize2, "3"},      {form->penize3, "20"},
+        {form->penize4, "0"},     {form->penizep[1], "0"},   {form->penizen[1], "5"},
+        {form->penizen[2], "3"},  {form->penize1p, "0"},     {form->penizeppn[2], "7"},
+        {form->penizeppn[1], "0"},
+    };
+    for (const auto& t : totals) EXPECT_EQ(t.total->text(), t.text) << t.total->name();
+    if (!withFile) {
+      // The view and the look stay as they were: no style turns on and the
+      // alignment does not jump to the left.
+      EXPECT_FALSE(form->commands.standardni1->checked());
+      for (ToolButton* b : {form->commands.tucnes, form->commands.kurzivas, form->commands.podtrzenes})
+        EXPECT_FALSE(b->down()) << b->name();
+      EXPECT_EQ(form->prehledpl->font().style(), 0);
+      EXPECT_FALSE(form->commands.doleva->down());
+      EXPECT_FALSE(fileExists(folder / "bez.ini"));
+    }
+    EXPECT_EQ(form->ulozsouborlabel->caption(), "ANO");
+  }
 }
 
 }  // namespace

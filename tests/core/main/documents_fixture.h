@@ -13,8 +13,8 @@ namespace kvelbor::testing {
 // journals, and data files made beside it.
 class DocumentsTest : public MainWindowTest {
  protected:
-  // Appends records to a journal (and its companion grid), each cell
-  // "<grid>:<column>:<record>".
+  // Appends records to a journal (and its companion grid), each text cell
+  // "<grid>:<column>:<record>", each amount cell a number of its own.
   static void addRecords(platform::StringGrid& journal, platform::StringGrid* companion, int count) {
     const int first = journal.rowCount() - 1;
     journal.setRowCount(first + count + 1);
@@ -26,6 +26,7 @@ class DocumentsTest : public MainWindowTest {
     }
   }
   static std::string cellText(const platform::StringGrid& grid, int col, int row) {
+    if (col >= 4) return std::to_string(row + 1) + "," + std::to_string(col);
     return grid.name() + ":" + std::to_string(col) + ":" + std::to_string(row) + " Nákup řízků";
   }
   // Two records of the non-payer tax-base journal, one of the payer tax-base journal.
@@ -58,6 +59,7 @@ class DocumentsTest : public MainWindowTest {
   std::string otherFile() const {
     TestDocument document;
     document.fill(1, 2, 1, 1);
+    for (int col = 4; col < document.prehlednd.colCount(); ++col) document.prehlednd.setCell(col, 0, "12,5");
     const std::string path = folder / "jiný.ucet";
     writeDataFile(path, document.view());
     return path;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -9,7 +12,9 @@
 
 #include "documents_fixture.h"
 #include "main/save_progress_window.h"
+#include "platform/io/ini_file.h"
 #include "platform/io/safe_file.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/tool_button.h"
 
@@ -173,6 +178,179 @@ TEST_F(Documents, SaveQuestionsGoOnOnlyWhenNothingIsLost) {
       }
     }
   }
+}
+
+// Every way of saving the document's own file leaves it unmodified, so that
+// it closes without a question; a save that failed leaves it modified.
+TEST_F(Documents, ASavedDocumentClosesWithoutAQuestion) {
+  enum class Route { Save, SaveButton, SaveAs };
+  const struct {
+    Route route;
+    const char* name;
+    bool fails;
+  } cases[] = {
+      {Route::Save, "Ctrl+S", false},        {Route::SaveButton, "tool button", false},
+      {Route::SaveAs, "save as", false},     {Route::Save, "Ctrl+S, fails", true},
+      {Route::SaveAs, "save as, fails", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder / "firma.ucet";
+    std::filesystem::remove_all(path);
+    start();
+    form->upsu->setCaption("0");  // a modified document is always asked for
+    fillDocument();
+    saveAs(path);
+    form->prehled->setCell(3, 0, "Opravený text");
+    form->markDocumentModified();
+    // A folder where the file should be cannot be written over.
+    if (c.fails) {
+      deleteFileIfExists(path);
+      std::filesystem::create_directory(path);
+      desktop.answerNextMessage(MessageResult::Ok);
+    }
+
+    if (c.route == Route::Save) form->commands.Ulozit->click();
+    if (c.route == Route::SaveButton) form->commands.ulozit1->click();
+    if (c.route == Route::SaveAs) saveAs(path);
+
+    EXPECT_EQ(form->documentModified(), c.fails);
+    const std::size_t before = desktop.messages().size();
+    if (c.fails) desktop.answerNextMessage(MessageResult::Cancel);
+    form->commands.Konec->click();
+    ASSERT_EQ(desktop.messages().size(), before + (c.fails ? 1 : 0));
+    if (c.fails) {
+      EXPECT_EQ(desktop.messages().back().text, kSaveQuestion);
+    }
+    EXPECT_EQ(app->terminated(), !c.fails);
+  }
+}
+
+// The totals an opened document shows are its records' sums: wrong or
+// damaged totals in its companion INI neither show nor stop the open, and the
+// next save writes the right ones.
+TEST_F(Documents, TotalsOfTheCompanionIniAreNeverTrusted) {
+  start();
+  fillDocument();  // two records: Příjmy 1,4 and 2,4
+  form->prehled->setCell(5, 0, "");  // an empty cell the open fills with 0
+  const std::string path = folder / "firma.ucet";
+  saveAs(path);
+  {
+    IniFile companion(folder / "firma.ini");
+    companion.writeString("Údaje", "Částka 1", "abc");
+    companion.writeString("Údaje", "Částka 2", "999");
+    companion.commit();
+  }
+
+  start();
+  desktop.answerFileDialog(path);
+  form->commands.Otevrit->click();
+
+  EXPECT_TRUE(desktop.messages().empty());
+  EXPECT_EQ(form->ccesta->caption(), path);
+  EXPECT_EQ(form->Penize1->text(), "3,8");
+  EXPECT_EQ(form->penize2->text(), "2,5");
+  EXPECT_EQ(form->stav->panel(0).text(), "Příjmy: 3,8");
+  EXPECT_EQ(form->prehled->cell(5, 0), "0");
+  EXPECT_TRUE(form->commands.Novyzaznam->enabled());
+  EXPECT_TRUE(form->commands.Ulozit->enabled());
+
+  form->commands.Ulozit->click();
+  EXPECT_EQ(IniFile(folder / "firma.ini").readString("Údaje", "Částka 1", ""), "3,8");
+}
+
+// One amount cell that is no number costs its column's total only, and the
+// user is told which cell it is; the open completes.
+TEST_F(Documents, AnUnreadableAmountIsNamedAndTheOpenCompletes) {
+  start();
+  fillDocument();
+  form->prehled->setCell(6, 1, "12,3,4");
+  const std::string path = folder / "firma.ucet";
+  saveAs(path);
+
+  start();
+  desktop.answerFileDialog(path);
+  desktop.answerNextMessage(MessageResult::Ok);
+  form->commands.Otevrit->click();
+
+  ASSERT_EQ(desktop.messages().size(), 1u);
+  EXPECT_EQ(desktop.messages()[0].text,
+            "Některé částky nelze přečíst, součty jejich sloupců zůstávají beze změny:\r"
+            "Neplátci DPH, Ovlivňující základ daně: záznam 2, sloupec \"Materiál\"");
+  EXPECT_EQ(desktop.messages()[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(form->ccesta->caption(), path);
+  EXPECT_EQ(form->Penize1->text(), "3,8");
+  EXPECT_EQ(form->penize2->text(), "4");
+  EXPECT_EQ(form->penize3->text(), "0");
+  EXPECT_EQ(form->stav->panel(0).text(), "Příjmy: 3,8");
+  EXPECT_FALSE(form->documentModified());
+}
+
+// A companion INI that cannot be written is reported once, by name, in
+// Czech; the data file is written, but the save counts as not done.
+TEST_F(Documents, ACompanionIniThatCannotBeWrittenIsReportedAndTheSaveStops) {
+  start();
+  fillDocument();
+  const std::string path = folder / "firma.ucet";
+  std::filesystem::create_directory(folder / "firma.ini");
+  desktop.answerNextMessage(MessageResult::Ok);
+  saveAs(path);
+
+  ASSERT_EQ(desktop.messages().size(), 1u);
+  EXPECT_EQ(desktop.messages()[0].text, "Soubor \"" + folder / "firma.ini" + "\" nelze zapsat.");
+  EXPECT_EQ(desktop.messages()[0].caption, "Chyba");
+  EXPECT_TRUE(fileExists(path));
+  EXPECT_TRUE(form->documentModified());
+  EXPECT_EQ(form->ulozsouborlabel->caption(), "NE");
+
+  // The close saves the named document without a question, fails the same
+  // way and keeps the window open.
+  desktop.answerNextMessage(MessageResult::Ok);
+  form->commands.Konec->click();
+  ASSERT_EQ(desktop.messages().size(), 2u);
+  EXPECT_EQ(desktop.messages()[1].text, desktop.messages()[0].text);
+  EXPECT_FALSE(app->terminated());
+}
+
+// The companion INI may be read by whoever may read the data file.
+TEST_F(Documents, TheCompanionIniTakesTheDataFilesPermissions) {
+  start();
+  fillDocument();
+  const std::string path = folder / "firma.ucet";
+  saveAs(path);
+  for (const bool companionThere : {false, true}) {
+    SCOPED_TRACE(companionThere);
+    ::chmod(path.c_str(), 0600);
+    if (!companionThere) deleteFileIfExists(folder / "firma.ini");
+    ::chmod((folder / "firma.ini").c_str(), 0644);
+    form->commands.Ulozit->click();
+    EXPECT_EQ(filePermissions(folder / "firma.ini"), mode_t{0600});
+  }
+}
+
+// A save beyond the file size limit (ulimit -f) must not end the program: it
+// gives the save message, keeps the previous file and leaves no temporary
+// file. The limit is set in a child process only.
+using DocumentsDeathTest = kvelbor::testing::DocumentsTest;
+
+TEST_F(DocumentsDeathTest, AFileSizeLimitGivesTheSaveMessage) {
+  const std::string path = folder / "firma.ucet";
+  TempFolder::write(path, "previous");
+  EXPECT_EXIT(
+      {
+        start();
+        fillDocument();
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = 100;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        desktop.answerNextMessage(MessageResult::Ok);
+        saveAs(path);
+        const bool reported = desktop.messages().size() == 1 && desktop.messages()[0].text == kSaveError;
+        ::_exit(reported ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(TempFolder::read(path), "previous");
+  EXPECT_EQ(folder.entries(), std::set<std::string>{"firma.ucet"});
 }
 
 TEST_F(Documents, CancelledSaveAsChangesNothing) {

@@ -182,8 +182,10 @@ TEST_F(RecordDeletion, OneRecordLeavesWithItsAmountsInEveryColumnSet) {
     EXPECT_NE(journal.rowHeight(1), 0);
     if (StringGrid* companion = companionOf(info.journal)) {
       ASSERT_EQ(companion->rowCount(), 3);
-      EXPECT_EQ(companion->cell(kCashBalanceColumn, 0), "10");
-      EXPECT_EQ(companion->cell(kCashBalanceColumn, 2), "13");
+      // The balances are recomputed from the rows that stay, which hold no
+      // cash or bank amounts.
+      EXPECT_EQ(companion->cell(kCashBalanceColumn, 0), "0");
+      EXPECT_EQ(companion->cell(kCashBalanceColumn, 1), "0");
     }
     EXPECT_EQ(journal.row(), 1);
     EXPECT_EQ(form->cislos->caption(), "1");
@@ -250,10 +252,11 @@ TEST_F(RecordDeletion, CashAndBankValuesLoseTheRecordsIncomeAndExpense) {
               c.six);
     ASSERT_EQ(companion.rowCount(), c.records);
     if (c.lastRecord >= 0) {
-      EXPECT_EQ(companion.cell(kCashBalanceColumn, c.lastRecord), c.six[4]);
-      EXPECT_EQ(companion.cell(kBankBalanceColumn, c.lastRecord), c.six[5]);
-      // The balances of the rows above wait for the next recomputation.
-      EXPECT_EQ(companion.cell(kCashBalanceColumn, 0), "10");
+      // The balances are recomputed from the rows that stay, which hold no
+      // cash or bank amounts.
+      EXPECT_EQ(companion.cell(kCashBalanceColumn, c.lastRecord), "0");
+      EXPECT_EQ(companion.cell(kBankBalanceColumn, c.lastRecord), "0");
+      EXPECT_EQ(companion.cell(kCashBalanceColumn, 0), "0");
     }
     // The other tax-base journal's values stay.
     for (const JournalInfo& other : allJournals())
@@ -264,6 +267,34 @@ TEST_F(RecordDeletion, CashAndBankValuesLoseTheRecordsIncomeAndExpense) {
                                             edit(other.companion->bankBalance).text()}),
                   (std::vector<std::string>{"1000", "400", "700", "100"}));
       }
+  }
+}
+
+// The records below a deleted one move up: every running balance then
+// follows the journal's order, not only the last record's.
+TEST_F(RecordDeletion, EveryRunningBalanceFollowsTheRecordsThatStay) {
+  for (const Switches& s : {Switches{"1", 0, "4"}, Switches{"0", 0, "3"}}) {
+    const ColumnSet set = *columnSetFor(s.ndph, s.dan, s.pocetp);
+    const JournalInfo& info = journalInfo(columnSetInfo(set).journal);
+    SCOPED_TRACE(std::string(info.grid));
+    fillDocument(set);
+    fill(info.journal, 4);
+    activate(s);
+    // Cash incomes of 100, 200, 300 and a bank income of 400.
+    StringGrid& companion = *companionOf(info.journal);
+    companion.setRowTexts(0, {"100", "0", "", "0", "0", "100", "0"});
+    companion.setRowTexts(1, {"200", "0", "", "0", "0", "300", "0"});
+    companion.setRowTexts(2, {"300", "0", "", "0", "0", "600", "0"});
+    companion.setRowTexts(3, {"0", "0", "", "400", "0", "600", "400"});
+    grid(info.grid).setRow(1);
+    desktop.answerNextMessage(MessageResult::Yes);
+
+    form->commands.Smazatzaznam->click();
+
+    ASSERT_EQ(grid(info.grid).rowCount(), 4);
+    EXPECT_EQ(companion.rowTexts(0), (StringGrid::RowTexts{"100", "0", "", "0", "0", "100", "0"}));
+    EXPECT_EQ(companion.rowTexts(1), (StringGrid::RowTexts{"300", "0", "", "0", "0", "400", "0"}));
+    EXPECT_EQ(companion.rowTexts(2), (StringGrid::RowTexts{"0", "0", "", "400", "0", "400", "400"}));
   }
 }
 

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "main/colour_settings.h"
-#include "main/program_settings_file.h"
+#include "datafile/program_settings_file.h"
 #include "main_window_fixture.h"
 #include "platform/io/ini_file.h"
 #include "platform/text/cp1250.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/menu_item.h"
+#include "platform/ui/tool_button.h"
 
 namespace kvelbor {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(ProgramSettingsFile, FirstStartWritesEverySettingInWindows1250) {
   }
   EXPECT_TRUE(rest.ends_with(toCp1250("DIČ=\r\n")));
   IniFile written(folder / "Nastavení.ini");
-  EXPECT_EQ(written.readSection("Šířka").size(), 123u);
+  EXPECT_EQ(written.readSection("Šířka").size(), 125u);
   EXPECT_EQ(written.readInteger("Šířka", "123", -1), form->pn[83]->value());
   // The recent-file lists are written beside it, empty.
   EXPECT_EQ(TempFolder::read(folder / "Zkrácená cesta.dat"), "");
@@ -122,10 +123,50 @@ TEST_F(ProgramSettingsFile, PerDocumentSettingsLeaveTheColumnGroupsOut) {
   form->uns->setCaption("1");
   form->close();
   const IniFile written(folder / "Nastavení.ini");
-  for (const char* section : {"Názvy", "Šířka", "Barva", "Seřazení", "1", "50", "Nastavení informací"})
+  for (const char* section : {"Názvy", "Šířka", "Barva", "Seřazení"})
     EXPECT_FALSE(written.sectionExists(section)) << section;
   EXPECT_EQ(written.readString("Nastavení", "Ukládat část nastavení", ""), "1");
   EXPECT_EQ(written.readString("Nevyplňovat", "23", ""), "7");
+}
+
+// The firm data and the tool bar flags are the program's, not a document's:
+// a close with per-document settings keeps them, and they come back whatever
+// "Ukládat část nastavení" says.
+TEST_F(ProgramSettingsFile, FirmDataAndToolBarFlagsSurvivePerDocumentSettings) {
+  start();
+  form->nazev->setText("Jan Novák – truhlářství");
+  form->dic->setText("CZ123");
+  form->m[7]->setChecked(false);
+  form->m[50]->setChecked(false);
+  form->close();
+  for (const char* perDocument : {"1", "1", "0"}) {
+    SCOPED_TRACE(perDocument);
+    start();
+    EXPECT_EQ(form->nazev->text(), "Jan Novák – truhlářství");
+    EXPECT_EQ(form->dic->text(), "CZ123");
+    EXPECT_FALSE(form->m[7]->checked());
+    EXPECT_TRUE(form->m[8]->checked());
+    EXPECT_FALSE(form->m[50]->checked());
+    // The flags are applied: the tool button of flag 7 is hidden.
+    EXPECT_FALSE(form->commands.Hledatbutton2->visible());
+    EXPECT_TRUE(form->commands.prehledkc2->visible());
+    // A per-document document was open at the close.
+    form->uns->setCaption(perDocument);
+    form->close();
+  }
+}
+
+// A count lowered since the last start shows only the new number of items,
+// whatever visibility the file stored for the others.
+TEST_F(ProgramSettingsFile, TheFileMenuShowsTheStoredNumberOfRecentFiles) {
+  start();
+  for (int chosen : {8, 3, 0, 10}) {
+    SCOPED_TRACE(chosen);
+    form->SpinEdit1->setValue(chosen);
+    form->close();
+    start();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(form->commands.posledni[i]->visible(), i < chosen) << i;
+  }
 }
 
 TEST_F(ProgramSettingsFile, EverySettingComesBackInAFreshWindow) {
@@ -167,6 +208,8 @@ TEST_F(ProgramSettingsFile, EverySettingComesBackInAFreshWindow) {
       {"ns40", "99"},
       {"pn1", "150"},
       {"pn83", "300"},
+      {"ns41", "210"},
+      {"ns42", "220"},
       {"serazenopodlenzd", "14"},
       {"dr4", "1"},
       {"serazenopodle", "12"},
@@ -180,7 +223,6 @@ TEST_F(ProgramSettingsFile, EverySettingComesBackInAFreshWindow) {
       {"dic", "CZ123"},
   };
   start();
-  const int ns41 = form->ns[41]->value();
   for (const auto& c : changes) setStateText(field(c.field), c.value);
   form->commands.dan->setItemIndex(1);
   form->commands.WinHelp1->setChecked(true);
@@ -200,7 +242,6 @@ TEST_F(ProgramSettingsFile, EverySettingComesBackInAFreshWindow) {
   EXPECT_EQ(form->labelupozorneni[1]->caption(), "Není vyplněno pole - Tržby");
   EXPECT_EQ(form->labelupozornenin[4]->caption(), "Není vyplněno pole - Jiné výdaje");
   EXPECT_EQ(form->labelupozornenipn[11]->caption(), "Není vyplněno pole - Akcie");
-  EXPECT_EQ(form->ns[41]->value(), ns41);  // stored nowhere: the initial width
   EXPECT_EQ(form->commands.dan->itemIndex(), 1);
   EXPECT_TRUE(form->commands.WinHelp1->checked());
   EXPECT_FALSE(form->commands.HtmlHelp1->checked());
@@ -338,7 +379,9 @@ TEST_F(ProgramSettingsFile, AbsentKeysKeepTheDefaults) {
   EXPECT_TRUE(form->commands.HtmlHelp1->checked());
   EXPECT_TRUE(form->commands.WinHelp1->checked());
   EXPECT_EQ(form->commands.posledni[0]->caption(), "");
-  EXPECT_TRUE(form->commands.posledni[9]->visible());
+  // The count, not the stored visibility, decides which items show.
+  EXPECT_TRUE(form->commands.posledni[4]->visible());
+  EXPECT_FALSE(form->commands.posledni[5]->visible());
 }
 
 TEST_F(ProgramSettingsFile, AFolderThatCannotBeWrittenIsReportedOnceAndTheWindowCloses) {
@@ -350,7 +393,8 @@ TEST_F(ProgramSettingsFile, AFolderThatCannotBeWrittenIsReportedOnceAndTheWindow
   form->close();
   EXPECT_TRUE(app->terminated());
   ASSERT_EQ(desktop.messages().size(), before + 1);
-  EXPECT_EQ(desktop.messages().back().text, "Unable to write to " + folder.path() + "Nastavení.ini");
+  EXPECT_EQ(desktop.messages().back().text, "Soubor \"" + folder.path() + "Nastavení.ini\" nelze zapsat.");
+  EXPECT_EQ(desktop.messages().back().caption, "Chyba");
   EXPECT_EQ(desktop.messages().back().icon, MessageIcon::Error);
 }
 

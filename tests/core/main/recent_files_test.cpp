@@ -124,8 +124,8 @@ TEST_F(RecentFiles, AModifiedDocumentIsAskedForFirst) {
   }
 }
 
-// menubuttonClick shows the items for the count and hides none.
-TEST_F(RecentFiles, TheCountShowsItemsAndHidesNone) {
+// menubuttonClick shows exactly the items for the count.
+TEST_F(RecentFiles, TheCountShowsExactlyThatManyItems) {
   const auto item = [this](const std::string& name) -> MenuItem& {
     for (MenuItem* m : form->commands.Soubor->items())
       if (m->name() == name) return *m;
@@ -151,8 +151,7 @@ TEST_F(RecentFiles, TheCountShowsItemsAndHidesNone) {
 
     for (const char* name : c.shown) EXPECT_TRUE(item(name).visible()) << name;
     EXPECT_EQ(form->commands.N3->visible(), c.count == 0);
-    EXPECT_EQ(form->commands.posledni[3]->visible(), c.count == 10);
-    EXPECT_TRUE(form->commands.posledni[8]->visible());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(form->commands.posledni[i]->visible(), i < c.count) << i;
   }
 }
 

@@ -37,7 +37,6 @@ struct EntryFormCase {
   int incomeHeight;
   int expenseHeight;
   bool (*isOwnClass)(const platform::Form&);
-  bool feedsEditedIncomeText = true;
 };
 
 template <typename F>
@@ -54,7 +53,7 @@ inline const std::vector<EntryFormCase>& entryFormCases() {
       {ColumnSet::NonPayerTaxBase5, "1", "5", "hlavnizaznamp2", Journal::NonPayerTaxBase, {}, {6, 7, 8, 9, 10}, 217,
        345, isA<Thlavnizaznamp2>},
       {ColumnSet::NonPayerTaxBase6, "1", "6", "hlavnizaznamp3", Journal::NonPayerTaxBase, {}, {6, 7, 8, 9, 10, 11},
-       217, 345, isA<Thlavnizaznamp3>, false},
+       217, 345, isA<Thlavnizaznamp3>},
       {ColumnSet::NonPayerTaxBase7, "1", "7", "hlavnizaznamp4", Journal::NonPayerTaxBase, {},
        {6, 7, 8, 9, 10, 11, 12}, 217, 409, isA<Thlavnizaznamp4>},
       {ColumnSet::NonPayerTaxBase8, "1", "8", "hlavnizaznamp5", Journal::NonPayerTaxBase, {},

@@ -492,7 +492,7 @@ TEST_F(NonTaxEntryForms, LeavingANewRecordFormStoresNothingAndClosesTheChooser) 
 
 TEST_F(NonTaxEntryForms, APresetThatCannotBeWrittenDoesNotStopTheRecord) {
   StringGrid& g = seed(ND);
-  desktop.answerMessagesWhere([](const MessageBoxRequest& r) { return r.icon == MessageIcon::Error; }, MessageResult::Ok);
+  desktop.answerMessagesWhere([](const MessageBoxRequest& r) { return r.icon == MessageIcon::Warning; }, MessageResult::Ok);
   desktop.onModal<NonTaxEntryForm>([&](NonTaxEntryForm& f) {
     run(f, {type("Text", "dar"), click("nevyplnovatv1"), type("ostatni", "5"), click("Hotovop")});
   });
@@ -504,6 +504,7 @@ TEST_F(NonTaxEntryForms, APresetThatCannotBeWrittenDoesNotStopTheRecord) {
   EXPECT_EQ(text("penizen2"), "5");
   ASSERT_FALSE(desktop.messages().empty());
   EXPECT_EQ(desktop.messages().back().text, "Soubor nelze zapsat");
+  EXPECT_EQ(desktop.messages().back().caption, "Upozornění");
 }
 
 }  // namespace

@@ -212,6 +212,126 @@ TEST_P(EntryFormStore, ARefusedRecordKeepsTheFormOpenWithEveryEntryAndFocusesThe
   EXPECT_EQ(form->konecse->caption(), "konecse");
 }
 
+// However an amount reaches the form, it passes the key filter's rules: a
+// pasted "." is the decimal comma; a pasted sign, blank, exponent or a text
+// longer than the field's nine characters is kept whole in the field and
+// refused naming the field, never cut and never stored.
+TEST_P(EntryFormStore, APastedAmountPassesTheKeyFiltersRules) {
+  const struct {
+    const char* pasted;
+    const char* stored;  // null: refused
+  } cases[] = {
+      {"-500", nullptr}, {"-5e3", nullptr},        {"1e3", nullptr},  {"+100", nullptr},
+      {" 100", nullptr}, {"12345678901", nullptr}, {"1.5", "1,5"},    {"2,25", "2,25"},
+  };
+  const auto paste = [&](Edit& field, const char* text) { desktop.input(field, [&] { field.userPaste(text); }); };
+  int records = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    const std::size_t messages = desktop.messages().size();
+    if (!c.stored) desktop.answerNextMessage(MessageResult::Ok);
+    openNew(Side::Income, {
+        [&](TaxBaseEntryForm& f) {
+          paste(*f.Prijem, c.pasted);
+          EXPECT_EQ(f.Prijem->text(), c.pasted) << "never cut";
+          if (!variant().incomeCategories.empty()) {
+            paste(*f.categories()[0].field, c.pasted);
+            desktop.typeText(*f.categories()[1].field, "0");
+            desktop.typeText(*f.categories()[2].field, "0");
+          }
+          desktop.click(*f.nevyplnovatvb);
+          paste(*f.hotovost, c.pasted);
+          desktop.click(*f.Hotovop);
+        },
+        [&](TaxBaseEntryForm& f) {
+          EXPECT_EQ(f.activeControl(), f.Prijem);
+          desktop.pressKey(f, vk::Escape);
+        },
+    });
+    if (!c.stored) {
+      ASSERT_EQ(desktop.messages().size(), messages + 1);
+      EXPECT_EQ(desktop.messages().back().text, "Pole - Příjmy: \"" + std::string(c.pasted) + "\" není platné číslo.");
+      EXPECT_EQ(desktop.messages().back().caption, "Chyba");
+      EXPECT_EQ(journal().rowCount(), records + 1);
+      continue;
+    }
+    ASSERT_EQ(journal().rowCount(), ++records + 1);
+    EXPECT_EQ(journal().cell(4, records - 1), c.stored);
+    EXPECT_EQ(companion().cell(kCashIncomeColumn, records - 1), c.stored);
+  }
+  EXPECT_EQ(columnTotal(4), "3,75");
+  EXPECT_EQ(total(totals().cashBalance), "3,75");
+}
+
+// With the category breakdown off the form holds an expense's categories at
+// "0" out of sight: an edit that leaves the amount as it was keeps the
+// record's category amounts and their totals; a changed amount clears them.
+TEST_P(EntryFormStore, WithTheBreakdownOffAnEditKeepsTheCategoriesOfAnUnchangedExpense) {
+  const EntryFormCase& v = variant();
+  const int first = v.expenseCategories[0];
+  const int second = v.expenseCategories[1];
+  fillRecords(1);
+  setRecord(0, {{5, "300"}, {first, "100"}, {second, "200"}}, {"0", "300", "", "0", "0", "-300", "0"});
+  for (const auto& [column, text] : std::map<int, std::string>{{5, "300"}, {first, "100"}, {second, "200"}})
+    mainField<Edit>(amountColumn(column).totalField).setText(text);
+  mainField<Edit>(totals().cashExpenseTotal).setText("300");
+  mainField<Edit>(totals().cashBalance).setText("-300");
+  form->rzaznamylabel->setCaption("Zrušeno");
+
+  openEdit([&](TaxBaseEntryForm& f) {
+    f.Text->setText("jen text");
+    desktop.click(*f.Upravit);
+  });
+  EXPECT_EQ(journal().rowTexts(0), expectedRow("1", "03.04.2024", "D-1", "jen text",
+                                               {{5, "300"}, {first, "100"}, {second, "200"}}));
+  EXPECT_EQ(columnTotal(first), "100");
+  EXPECT_EQ(columnTotal(second), "200");
+
+  openEdit([&](TaxBaseEntryForm& f) {
+    f.Vydaje->setText("250");
+    f.hotovost->setText("250");
+    desktop.click(*f.Upravit);
+  });
+  EXPECT_EQ(journal().rowTexts(0), expectedRow("1", "03.04.2024", "D-1", "jen text", {{5, "250"}}));
+  EXPECT_EQ(columnTotal(5), "250");
+  EXPECT_EQ(columnTotal(first), "0");
+  EXPECT_EQ(columnTotal(second), "0");
+  EXPECT_EQ(total(totals().cashBalance), "-250");
+}
+
+// A record stored with an earlier date than the records after it moves up
+// when the close sorts the journal; every running balance then follows the
+// journal's order.
+TEST_P(EntryFormStore, AnEarlierRecordLeavesEveryRunningBalanceInJournalOrder) {
+  fillRecords(2);
+  setRecord(0, {{4, "100"}}, {"100", "0", "", "0", "0", "100", "0"}, "10.01.2024");
+  setRecord(1, {{4, "200"}}, {"0", "0", "", "200", "0", "100", "200"}, "20.01.2024");
+  mainField<Edit>(amountColumn(4).totalField).setText("300");
+  mainField<Edit>(totals().cashIncomeTotal).setText("100");
+  mainField<Edit>(totals().bankIncomeTotal).setText("200");
+  mainField<Edit>(totals().cashBalance).setText("100");
+  mainField<Edit>(totals().bankBalance).setText("200");
+  // The journal is kept sorted by date, oldest first.
+  const JournalInfo& info = journalInfo(variant().journal);
+  mainField<Label>(info.sortCodeField).setCaption("0");
+  mainField<Label>(info.dateDirectionField).setCaption("0");
+
+  openNew(Side::Expense, [&](TaxBaseEntryForm& f) {
+    f.datum->setText("05.01.2024");
+    desktop.typeText(*f.Vydaje, "50");
+    desktop.typeText(*f.categories()[0].field, "50");
+    desktop.click(*f.nevyplnovatvb);
+    desktop.typeText(*f.hotovost, "50");
+    desktop.click(*f.Hotovov);
+  });
+  ASSERT_EQ(journal().rowCount(), 4);
+  EXPECT_EQ(journal().cell(1, 0), "05.01.2024");
+  EXPECT_EQ(companion().rowTexts(0), (Row{"0", "50", "", "0", "0", "-50", "0"}));
+  EXPECT_EQ(companion().rowTexts(1), (Row{"100", "0", "", "0", "0", "50", "0"}));
+  EXPECT_EQ(companion().rowTexts(2), (Row{"0", "0", "", "200", "0", "50", "200"}));
+  EXPECT_EQ(total(totals().cashBalance), "50");
+}
+
 TEST_P(EntryFormStore, ARefusedEditStillMarksTheDocumentModifiedAndChangesNothing) {
   fillRecords(1);
   setRecord(0, {{4, "1000"}}, {"1000", "0", "", "0", "0", "1000", "0"});
@@ -270,10 +390,9 @@ TEST_P(EntryFormStore, StoredAndEditedRecordsHandTheirTextToThePresets) {
       desktop.click(*f.Upravit);
     });
   }
-  // The income edit of the item count 6 form keeps its text to itself.
-  std::vector<std::string> expected = {"Tržba", "Nájem", "upraveno", "upraveno"};
-  if (!variant().feedsEditedIncomeText) expected.erase(expected.begin() + 2);
-  EXPECT_THAT(fed, ElementsAreArray(expected));
+  // Every form feeds every record it stores or edits, an income edited at
+  // item count 6 too.
+  EXPECT_THAT(fed, ElementsAreArray({"Tržba", "Nájem", "upraveno", "upraveno"}));
   EXPECT_EQ(journal().rowCount(), 3);
 }
 
@@ -297,6 +416,9 @@ TEST_P(EntryFormStore, APresetThatCannotBeWrittenIsReportedOnceTheRecordIsStored
   EXPECT_TRUE(chooserClosed);
   ASSERT_EQ(desktop.messages().size(), 1u);
   EXPECT_EQ(desktop.messages()[0].text, "Unable to write to Text-normál.dat");
+  // The record is stored: the box warns, it reports no error.
+  EXPECT_EQ(desktop.messages()[0].caption, "Upozornění");
+  EXPECT_EQ(desktop.messages()[0].icon, MessageIcon::Warning);
   EXPECT_EQ(journal().rowCount(), 2);
   EXPECT_EQ(companion().rowTexts(0), (Row{"0", "0", "", "100", "0", "0", "100"}));
   EXPECT_EQ(columnTotal(4), "100");

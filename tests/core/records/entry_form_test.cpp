@@ -444,11 +444,21 @@ TEST_P(EntryFormFields, AmountFieldsTakeDigitsAndCommasUpToNineCharacters) {
       for (const TaxBaseEntryForm::Category& c : f.categories())
         if (c.field->visible()) amounts.push_back(c.field);
       for (Edit* field : amounts) {
-        desktop.typeText(*field, "12a,5-. ");
+        desktop.typeText(*field, "12a,5- ");
         EXPECT_EQ(field->text(), "12,5") << field->name();
+        field->setText({});
+        // The keypad's decimal key types the comma.
+        desktop.typeText(*field, "1.5");
+        EXPECT_EQ(field->text(), "1,5") << field->name();
         field->setText({});
         desktop.typeText(*field, "1234567890");
         EXPECT_EQ(field->text(), "123456789") << field->name();
+        // A full field takes a character that replaces a selection.
+        field->setSelStart(0);
+        field->setSelLength(1);
+        desktop.typeText(*field, "9");
+        EXPECT_EQ(field->text(), "923456789") << field->name();
+        field->setText({});
       }
       // The document number and the text are free text.
       desktop.typeText(*f.Text, "a-1.");

@@ -314,8 +314,8 @@ TEST(PayerNonTaxRecords, EveryRefusalNamesItsFieldAndWritesNothing) {
       {true, payerEntry(Side::Income, {"0", "0,0", "00", "0,"}), {}, {"Záznam není správně vyplněn", ""}},
       {false, payerEntry(Side::Income, {"0", "1,,2", "0", "0"}), {},
        {"Pole - Úvěry, půjčky: \"1,,2\" není platné číslo.", "Material"}},
-      {false, payerEntry(Side::Expense, {"0", "0", "0", "0", "0", "1.5", "0"}), {},
-       {"Pole - Nákup majetku: \"1.5\" není platné číslo.", "polozka2"}},
+      {false, payerEntry(Side::Expense, {"0", "0", "0", "0", "0", "1e5", "0"}), {},
+       {"Pole - Nákup majetku: \"1e5\" není platné číslo.", "polozka2"}},
       {false, {Side::Income, "", "F", "t", {"5", "0", "0", "0"}}, {}, {"Pole - Datum: \"\" není platné datum.", "datum"}},
       {true, payerEntry(Side::Expense, {"5", "0", "0", "0", "0", "0", "0"}), {{"penizeppn5", "1,2,3"}},
        {"Součet sloupce - Peněžní dary: \"1,2,3\" není platné číslo.", ""}},
@@ -358,19 +358,39 @@ TEST(NonTaxRecords, TheSideOfARecordComesFromItsCells) {
   }
 }
 
-TEST(NonTaxRecords, AnAmountIsDigitsWithOneComma) {
+// One reading of an entered amount for every entry form: digits with one
+// decimal comma, a "." taken as the comma, at most nine characters.
+TEST(NonTaxRecords, AnAmountIsDigitsWithOneCommaOfAtMostNineCharacters) {
   const struct {
     const char* text;
-    const char* value;  // null: refused
+    const char* cell;   // the text that goes into the cell; null: refused
+    const char* value;
   } cases[] = {
-      {"12,5", "12,5"}, {",5", "0,5"}, {"5,", "5"}, {"007", "7"}, {"1,,2", nullptr}, {"", nullptr}, {",", nullptr},
-      {"-5", nullptr},  {" 5", nullptr}, {"1.5", nullptr}, {"1E5", nullptr},
+      {"12,5", "12,5", "12,5"},   {",5", ",5", "0,5"},       {"5,", "5,", "5"},
+      {"007", "007", "7"},        {"1.5", "1,5", "1,5"},     {"100.50", "100,50", "100,5"},
+      {"123456789", "123456789", "123456789"},
+      {"1234567890", nullptr, nullptr},    {"1,,2", nullptr, nullptr},         {"1.5,2", nullptr, nullptr},
+      {"", nullptr, nullptr},              {",", nullptr, nullptr},            {".", nullptr, nullptr},
+      {"-5", nullptr, nullptr},            {"+100", nullptr, nullptr},         {" 5", nullptr, nullptr},
+      {"5 ", nullptr, nullptr},            {"1E5", nullptr, nullptr},          {"-5e3", nullptr, nullptr},
   };
   for (const auto& c : cases) {
-    Decimal value = Decimal::fromInteger(99);
-    EXPECT_EQ(parseTypedAmount(c.text, value), c.value != nullptr) << c.text;
-    EXPECT_EQ(platform::formatAmount(value), c.value ? c.value : "99") << c.text;
+    const std::optional<EnteredAmount> amount = parseEnteredAmount(c.text);
+    ASSERT_EQ(amount.has_value(), c.cell != nullptr) << c.text;
+    if (!amount) continue;
+    EXPECT_EQ(amount->text, c.cell) << c.text;
+    EXPECT_EQ(platform::formatAmount(amount->value), c.value) << c.text;
   }
+}
+
+// An amount entered with a "." is stored with the comma, like a typed one.
+TEST(PayerNonTaxRecords, APeriodInAnAmountIsStoredAsTheComma) {
+  Journal j = payerJournal();
+  const EntryOutcome outcome =
+      storePayerNonTaxRecord(payerEntry(Side::Income, {"0", "12.5", "0", "0"}), j.grid, fieldReader(j.window));
+  ASSERT_FALSE(outcome.refusal);
+  EXPECT_EQ(j.grid.cell(5, 2), "12,5");
+  EXPECT_EQ(j.totals(outcome.totals).at(5), "12,5");
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ TEST_F(PresetEditor, AFileThatCannotBeWrittenIsReportedAndTheEditorStillCloses) 
     desktop.click(*e.Button4);
   }});
   ASSERT_EQ(desktop.messages().size(), 1u);
-  EXPECT_EQ(desktop.messages()[0].caption, "Chyba");
+  EXPECT_EQ(desktop.messages()[0].caption, "Upozornění");
+  EXPECT_EQ(desktop.messages()[0].icon, MessageIcon::Warning);
   EXPECT_EQ(desktop.messages()[0].text.rfind("Texty záznamů se nepodařilo zapsat.\r", 0), 0u)
       << desktop.messages()[0].text;
   EXPECT_EQ(form->serazenelabel->caption(), "NE");

@@ -241,9 +241,9 @@ TEST_P(RecordStore, EveryRefusalNamesItsFieldAndChangesNothing) {
   };
   const std::vector<Case> cases = {
       {"impossible date", Side::Income, [](RecordEntry& e, Book&) { e.date = "31.02.2024"; },
-       "\"31.02.2024\" není platné datum.", "<date>"},
+       "Pole - Datum: \"31.02.2024\" není platné datum.", "<date>"},
       {"cleared date place", Side::Expense, [](RecordEntry& e, Book&) { e.date = "06.  .2024"; },
-       "\"06.  .2024\" není platné datum.", "<date>"},
+       "Pole - Datum: \"06.  .2024\" není platné datum.", "<date>"},
       {"empty income", Side::Income, [](RecordEntry& e, Book&) { e.amounts.at(4).text = ""; },
        "Není vyplněno pole - Příjmy", "Prijem"},
       {"empty expense, the window's renamed warning",
@@ -275,14 +275,30 @@ TEST_P(RecordStore, EveryRefusalNamesItsFieldAndChangesNothing) {
        },
        "Není vyplněno pole - u peněžního ústavu", "banka"},
       {"amount not a number", Side::Expense, [](RecordEntry& e, Book&) { e.amounts.at(5).text = "1,,2"; },
-       "\"1,,2\" není platné číslo.", "Vydaje"},
+       "Pole - Výdaje: \"1,,2\" není platné číslo.", "Vydaje"},
       {"chosen account not a number",
        Side::Income,
        [](RecordEntry& e, Book&) {
          e.account = Account::Bank;
          e.bank = ",";
        },
-       "\",\" není platné číslo.", "banka"},
+       "Pole - u peněžního ústavu: \",\" není platné číslo.", "banka"},
+      // What pasting brings in passes the key filter's rules or is refused,
+      // never cut: a sign, a blank, an exponent, more than nine characters.
+      {"pasted negative amount", Side::Income,
+       [](RecordEntry& e, Book&) { e.amounts.at(4).text = e.cash = "-500"; },
+       "Pole - Příjmy: \"-500\" není platné číslo.", "Prijem"},
+      {"pasted exponent", Side::Expense, [](RecordEntry& e, Book&) { e.amounts.at(5).text = "-5e3"; },
+       "Pole - Výdaje: \"-5e3\" není platné číslo.", "Vydaje"},
+      {"pasted exponent in the cash part", Side::Income, [](RecordEntry& e, Book&) { e.cash = "1e3"; },
+       "Pole - v hotovosti: \"1e3\" není platné číslo.", "hotovost"},
+      {"pasted plus sign", Side::Income, [](RecordEntry& e, Book&) { e.amounts.at(4).text = "+100"; },
+       "Pole - Příjmy: \"+100\" není platné číslo.", "Prijem"},
+      {"pasted leading blank", Side::Income, [](RecordEntry& e, Book&) { e.amounts.at(4).text = " 100"; },
+       "Pole - Příjmy: \" 100\" není platné číslo.", "Prijem"},
+      {"pasted amount of ten digits", Side::Expense,
+       [](RecordEntry& e, Book&) { e.amounts.at(5).text = e.cash = "3000000000"; },
+       "Pole - Výdaje: \"3000000000\" není platné číslo.", "Vydaje"},
       {"amount equals only the account not chosen",
        Side::Income,
        [](RecordEntry& e, Book&) {
@@ -290,9 +306,14 @@ TEST_P(RecordStore, EveryRefusalNamesItsFieldAndChangesNothing) {
          e.bank = e.amounts.at(4).text;
        },
        "Součet hodnot se nerovná", ""},
-      {"category not a number", Side::Expense,
-       [](RecordEntry& e, Book&) { e.amounts.at(entryFields(e.set, e.side)[2].column->column).text = "1,2,3"; },
-       "\"1,2,3\" není platné číslo.", "Spojisteni"},
+      {"category not a number, named by the window's title",
+       Side::Expense,
+       [](RecordEntry& e, Book& b) {
+         const AmountColumn& column = *entryFields(e.set, e.side)[2].column;
+         e.amounts.at(column.column).text = "1,2,3";
+         b.window[std::string(column.titleField)] = "Režie";
+       },
+       "Pole - Režie: \"1,2,3\" není platné číslo.", "Spojisteni"},
       {"categories do not add up", Side::Expense,
        [](RecordEntry& e, Book&) {
          const int first = entryFields(e.set, e.side)[1].column->column;
@@ -302,13 +323,13 @@ TEST_P(RecordStore, EveryRefusalNamesItsFieldAndChangesNothing) {
       {"a total that is not a number",
        Side::Expense,
        [](RecordEntry&, Book& b) { b.window[std::string(b.names().bankExpenseTotal)] = "x"; },
-       "\"x\" není platné číslo.", ""},
+       "Součet sloupce - Výdaje - u peněžního ústavu: \"x\" není platné číslo.", ""},
       {"an old cell of the record that is not a number", Side::Expense,
        [](RecordEntry&, Book& b) { b.journal.setCell(b.mainColumn(Side::Expense).column, 2, "?"); },
-       "\"?\" není platné číslo.", "", true},
+       "Sloupec - Výdaje: \"?\" není platné číslo.", "", true},
       {"a cash expense the balances build on that is not a number", Side::Income,
        [](RecordEntry&, Book& b) { b.companion.setCell(kCashExpenseColumn, 0, "1.5"); },
-       "\"1.5\" není platné číslo.", "", true},
+       "Sloupec - Výdaje - v hotovosti: \"1.5\" není platné číslo.", "", true},
   };
 
   for (const bool edit : {false, true}) {
@@ -394,6 +415,20 @@ TEST_P(RecordStore, CategoriesAreComparedWithTheAmountExactly) {
       }
     }
   }
+}
+
+// A "." typed or pasted into an amount is the decimal comma: the journal,
+// the companion row and the totals hold the amount with the comma.
+TEST_P(RecordStore, APeriodInAnAmountIsTheDecimalComma) {
+  const ColumnSet set = GetParam();
+  Book book(set);
+  RecordEntry e = entryOf(set, Side::Expense, "100.5", {"100.5"}, Account::Bank);
+  e.bank = "100,5";
+  ASSERT_TRUE(book.save(e).accepted());
+  EXPECT_EQ(book.journal.cell(5, 0), "100,5");
+  EXPECT_EQ(book.journal.cell(entryFields(set, Side::Expense)[1].column->column, 0), "100,5");
+  EXPECT_EQ(book.companion.rowTexts(0), (Row{"0", "0", "", "0", "100,5", "0", "-100,5"}));
+  EXPECT_EQ(book.total(book.mainColumn(Side::Expense).totalField), "100,5");
 }
 
 // A record whose amounts are all "0" - an income of 0, or a record that an

@@ -71,8 +71,8 @@ TEST_F(TextPresets, AFailedWriteComesBackToTheCallerWhoReportsItAfterwards) {
   desktop.answerNextMessage(MessageResult::Ok);
   ReportTextPresetFailure(*form, failure);
   ASSERT_EQ(desktop.messages().size(), 1u);
-  EXPECT_EQ(desktop.messages()[0].caption, "Chyba");
-  EXPECT_EQ(desktop.messages()[0].icon, MessageIcon::Error);
+  EXPECT_EQ(desktop.messages()[0].caption, "Upozornění");
+  EXPECT_EQ(desktop.messages()[0].icon, MessageIcon::Warning);
   EXPECT_EQ(desktop.messages()[0].text, "Záznam je uložen, ale texty záznamů se nepodařilo zapsat.\r" + *failure);
 }
 

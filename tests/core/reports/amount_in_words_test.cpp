@@ -64,7 +64,7 @@ TEST(NumberInWords, EveryPlaceAndItsSpecialCounts) {
   for (const auto& c : cases) EXPECT_EQ(numberInWords(c.number), c.words) << c.number;
 }
 
-TEST(AmountPhrase, TheCommaDecidesTheHellersWhichAreHundredths) {
+TEST(AmountPhrase, NamesThePartsThatAreThereWithHundredthsAfterTheComma) {
   const struct {
     const char* total;
     const char* words;
@@ -75,22 +75,27 @@ TEST(AmountPhrase, TheCommaDecidesTheHellersWhichAreHundredths) {
       {"7,14", "sedmkorunčtrnácthaléřu"},
       {"1,05", "jednakorunpěthaléřu"},
       {"99999,99", "devadesátdevěttisícdevětsetdevadesátdevětkorundevadesátdevěthaléřu"},
-      // A zero part keeps its place in the phrase, with no words.
-      {"5,00", "pětkorunhaléřu"},
-      {"5,", "pětkorunhaléřu"},
-      {"0,5", "korunpadesáthaléřu"},
-      {",5", "korunpadesáthaléřu"},
-      {"0", "korun"},
+      // Only the parts that are there are named.
+      {"5,00", "pětkorun"},
+      {"5,", "pětkorun"},
+      {"0,50", "padesáthaléřu"},
+      {"0,5", "padesáthaléřu"},
+      {",5", "padesáthaléřu"},
+      {"0,01", "jednahaléřu"},
       {"5", "pětkorun"},
+      // Nothing there at all still names the currency.
+      {"0", "korun"},
+      {"0,00", "korun"},
       // More than two decimals: rounded to hundredths, halves to even.
-      {"1,005", "jednakorunhaléřu"},
+      {"1,005", "jednakorun"},
       {"1,015", "jednakorundvěhaléřu"},
-      {"2,999", "třikorunhaléřu"},
+      {"2,999", "třikorun"},
+      {"0,005", "korun"},
       // Blanks around the number and a sign are part of amount text.
       {" 12 ", "dvanáctkorun"},
       {"+12,3", "dvanáctkoruntřicethaléřu"},
       // A negative total has no words.
-      {"-150,5", "korunhaléřu"},
+      {"-150,5", "korun"},
       {"-5", "korun"},
   };
   for (const auto& c : cases) {
@@ -107,7 +112,7 @@ TEST(AmountPhrase, CrownsAbove99999GiveTheMessageAndNoCrownWords) {
   } cases[] = {
       {"100000", "korun"},
       {"100000,5", "korunpadesáthaléřu"},
-      {"99999,995", "korunhaléřu"},  // rounds up to 100 000
+      {"99999,995", "korun"},  // rounds up to 100 000
       {"123456789012345678,25", "korundvacetpěthaléřu"},
   };
   for (const auto& c : cases) {

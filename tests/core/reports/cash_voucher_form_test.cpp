@@ -326,6 +326,7 @@ TEST_F(CashVoucherForm, ARecordWithoutAVoucherReportsTheErrorAndOpensNothing) {
   } cases[] = {
       {"payer, both sides", kPayer, Journal::PayerTaxBase,
        {"10", "20", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+      {"non-payer, nothing", kNonPayer, Journal::NonPayerTaxBase, {"0", "0", "0", "0", "0"}},
       {"non-tax, nothing", kNonPayerNonTax, Journal::NonPayerNonTax, {"0", "0", "0", "0"}},
       {"payer non-tax, nothing", kPayerNonTax, Journal::PayerNonTax,
        {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},

@@ -39,16 +39,19 @@ TEST(CashVoucher, KindAmountAndWordsOfARecordInEachJournal) {
        Side::Income, 4, "1234", "jedentisícdvěstětřicetčtyřikorun"},
       {"non-payer expense", Journal::NonPayerTaxBase, {"0", "150,50", "150,50", "0", "0"}, VoucherRoute::Menu,
        Side::Expense, 5, "150,50", "jednostopadesátkorunpadesáthaléřu"},
-      // The income column "0": an expense voucher, also of a "0" expense.
-      {"non-payer nothing", Journal::NonPayerTaxBase, {"0", "0", "0", "0", "0"}, VoucherRoute::Menu,
-       Side::Expense, 5, "0", "korun"},
       {"non-payer empty income", Journal::NonPayerTaxBase, {"", "20", "0", "0", "0"}, VoucherRoute::Menu,
        Side::Expense, 5, "20", "dvacetkorun"},
       // The tool button shows the shortest text; the words still read the cell.
       {"tool button", Journal::NonPayerTaxBase, {"150,50", "0", "0", "0", "0"}, VoucherRoute::ToolButton,
        Side::Income, 4, "150,5", "jednostopadesátkorunpadesáthaléřu"},
       {"tool button whole", Journal::NonPayerTaxBase, {"1000,00", "0", "0", "0", "0"}, VoucherRoute::ToolButton,
-       Side::Income, 4, "1000", "jedentisíckorunhaléřu"},
+       Side::Income, 4, "1000", "jedentisíckorun"},
+      // "0,00" holds no amount as "0" does.
+      {"non-payer zero income text", Journal::NonPayerTaxBase, {"0,00", "0,50", "0", "0", "0"}, VoucherRoute::Menu,
+       Side::Expense, 5, "0,50", "padesáthaléřu"},
+      {"payer zero expense text", Journal::PayerTaxBase,
+       {"5,00", "0,0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, VoucherRoute::Menu, Side::Income, 4, "5,00",
+       "pětkorun"},
       {"non-tax income", Journal::NonPayerNonTax, {"0", "7,14", "0", "0"}, VoucherRoute::Menu, Side::Income, 5,
        "7,14", "sedmkorunčtrnácthaléřu"},
       {"non-tax expense", Journal::NonPayerNonTax, {"0", "0", "0", "45678"}, VoucherRoute::Menu, Side::Expense, 7,
@@ -65,7 +68,7 @@ TEST(CashVoucher, KindAmountAndWordsOfARecordInEachJournal) {
       {"payer non-tax expense", Journal::PayerNonTax, {"0", "0", "0", "0", "0", "2000", "0", "0", "0", "0", "0"},
        VoucherRoute::Menu, Side::Expense, 9, "2000", "dvatisícekorun"},
       {"payer non-tax last column", Journal::PayerNonTax, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0,5"},
-       VoucherRoute::ToolButton, Side::Expense, 14, "0,5", "korunpadesáthaléřu"},
+       VoucherRoute::ToolButton, Side::Expense, 14, "0,5", "padesáthaléřu"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +98,10 @@ TEST(CashVoucher, ARecordWithoutOneQualifyingAmountGivesNoVoucher) {
     int row;
   } cases[] = {
       {"payer, both sides", Journal::PayerTaxBase, {"10", "20", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, 0},
+      // No amount in any column.
+      {"non-payer, all zero", Journal::NonPayerTaxBase, zeros(5), 0},
+      {"non-payer, zero texts", Journal::NonPayerTaxBase, {"0,00", "", "0", "0", "0"}, 0},
+      {"payer, all zero", Journal::PayerTaxBase, zeros(12), 0},
       {"non-tax, all zero", Journal::NonPayerNonTax, zeros(4), 0},
       {"non-tax, all empty", Journal::NonPayerNonTax, {"", "", "", ""}, 0},
       {"payer non-tax, all zero", Journal::PayerNonTax, zeros(11), 0},

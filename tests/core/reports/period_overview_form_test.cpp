@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
 #include "journal/window_fields.h"
 #include "platform/ui/events.h"
@@ -40,12 +41,8 @@ class PeriodOverviewTest : public kvelbor::testing::MainWindowTest {
   StringGrid& startWith(ColumnSet set) {
     start();
     form->show();
+    kvelbor::testing::showColumnSet(*form, set);
     const ColumnSetInfo& info = columnSetInfo(set);
-    const JournalInfo& journal = journalInfo(info.journal);
-    form->ndph->setCaption(std::string(journal.ndph));
-    form->pocetp->setCaption(info.itemCount ? std::to_string(info.itemCount) : "3");
-    form->commands.dan->setItemIndex(journal.danItem);
-    form->danChange();
     StringGrid& grid = namedComponent<StringGrid>(*form, info.grid);
     const char* dates[] = {"15.03.2003", "20.03.2004", "05.04.2003"};
     grid.setRowCount(4);

@@ -274,7 +274,7 @@ TEST(IniFile, AFailedCommitRaisesAndKeepsTheOldFile) {
       ini.commit();
       ADD_FAILURE() << "no error";
     } catch (const IniWriteError& e) {
-      EXPECT_EQ(e.what(), "Unable to write to " + c.path);
+      EXPECT_EQ(e.what(), "Soubor \"" + c.path + "\" nelze zapsat.");
     }
     EXPECT_TRUE(ini.modified());
   }

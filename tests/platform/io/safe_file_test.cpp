@@ -1,7 +1,6 @@
 #include "platform/io/safe_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,21 +35,27 @@ class UmaskGuard {
 TEST(SafeFile, WritesNewAndExistingFilesWithTheRightPermissions) {
   UmaskGuard umask(022);
   TempFolder folder;
+  enum class Mode { Default, Private, Exact };
   struct Case {
     const char* name;
     const char* before;  // nullptr: no file yet
     mode_t beforeMode;
-    bool privateFile;
-    mode_t expectedMode;
+    Mode mode;
+    mode_t expectedMode;  // with Mode::Exact also the mode asked for
     std::string content;
   };
   const std::string binary("P\xF8" "ehled\0\r\n", 10);
   const Case cases[] = {
-      {"new.ini", nullptr, 0, false, 0644, binary},
-      {"new-private.ini", nullptr, 0, true, 0600, binary},
-      {"kept.ini", "old", 0640, false, 0640, binary},
-      {"kept-private.ini", "old", 0604, true, 0604, binary},
-      {"emptied.ini", "old content", 0644, false, 0644, ""},
+      {"new.ini", nullptr, 0, Mode::Default, 0644, binary},
+      {"new-private.ini", nullptr, 0, Mode::Private, 0600, binary},
+      {"kept.ini", "old", 0640, Mode::Default, 0640, binary},
+      {"kept-private.ini", "old", 0604, Mode::Private, 0604, binary},
+      {"emptied.ini", "old content", 0644, Mode::Default, 0644, ""},
+      // An exact mode holds for a new file (not reduced by the umask) and
+      // for one it replaces, wider or narrower.
+      {"exact-new.ini", nullptr, 0, Mode::Exact, 0664, binary},
+      {"exact-narrowed.ini", "old", 0644, Mode::Exact, 0600, binary},
+      {"exact-widened.ini", "old", 0600, Mode::Exact, 0666, binary},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,13 +64,17 @@ TEST(SafeFile, WritesNewAndExistingFilesWithTheRightPermissions) {
       TempFolder::write(path, c.before);
       ::chmod(path.c_str(), c.beforeMode);
     }
-    if (c.privateFile)
+    if (c.mode == Mode::Private)
       writeFileReplacing(path, c.content, 0600);
+    else if (c.mode == Mode::Exact)
+      writeFileReplacingWithMode(path, c.content, c.expectedMode);
     else
       writeFileReplacing(path, c.content);
     EXPECT_EQ(TempFolder::read(path), c.content);
     EXPECT_EQ(permissionBits(path), c.expectedMode);
+    EXPECT_EQ(filePermissions(path), c.expectedMode);
   }
+  EXPECT_EQ(filePermissions(folder / "missing.ini"), std::nullopt);
   std::set<std::string> expected;
   for (const Case& c : cases) expected.insert(c.name);
   EXPECT_EQ(folder.entries(), expected);  // no temporary file left over
@@ -123,14 +132,14 @@ TEST(SafeFile, ReportsTargetsThatCannotBeCreated) {
   EXPECT_EQ(folder.entries(folder / "folder.ini"), std::set<std::string>{"inside"});
 }
 
+// Only the limit: what the size limit's signal does is the writer's affair.
 void limitFileSize(rlim_t bytes) {
-  ::signal(SIGXFSZ, SIG_IGN);
   struct rlimit limit {};
   limit.rlim_cur = limit.rlim_max = bytes;
   ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// 0 when the write fails as a write error naming the file.
+// 0 when the write fails as a write error naming the file in Czech.
 int writeFailureKind(const std::string& path, const std::string& bytes) {
   try {
     writeFileReplacing(path, bytes);
@@ -138,13 +147,14 @@ int writeFailureKind(const std::string& path, const std::string& bytes) {
   } catch (const FileCreateError&) {
     return 2;
   } catch (const FileWriteError& e) {
-    return std::string(e.what()).find(path) != std::string::npos ? 0 : 3;
+    return e.what() == "Soubor \"" + path + "\" nelze zapsat." ? 0 : 3;
   }
 }
 
-// A write that fails half way (here: the file size limit is hit) must leave
-// the previous file as it was and take its temporary file away again. The
-// limit is set in a child process so that it cannot touch the other tests.
+// A write that fails half way (here: the file size limit is hit) must not end
+// the program, must leave the previous file as it was and take its temporary
+// file away again. The limit is set in a child process so that it cannot
+// touch the other tests.
 TEST(SafeFileDeathTest, AFailedWriteKeepsThePreviousFile) {
   TempFolder folder;
   const std::string path = folder / "data.ucet";

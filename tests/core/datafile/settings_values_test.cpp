@@ -1,4 +1,4 @@
-#include "main/settings_values.h"
+#include "datafile/settings_values.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ namespace {
 TEST(SettingsValues, VariantSwitchesTakeOnlyTheirValues) {
   for (const char* ok : {"0", "1"}) EXPECT_TRUE(isVatPayerValue(ok)) << ok;
   for (const char* bad : {"", "2", "01", "ano", " 1"}) EXPECT_FALSE(isVatPayerValue(bad)) << bad;
-  EXPECT_TRUE(isTaxBaseItem(0));
-  EXPECT_TRUE(isTaxBaseItem(1));
-  for (int bad : {-1, 2}) EXPECT_FALSE(isTaxBaseItem(bad)) << bad;
+  EXPECT_TRUE(isTaxBaseItem("0"));
+  EXPECT_TRUE(isTaxBaseItem("1"));
+  for (const char* bad : {"-1", "2", "01", ""}) EXPECT_FALSE(isTaxBaseItem(bad)) << bad;
   for (const char* ok : {"3", "4", "5", "6", "7", "8"}) EXPECT_TRUE(isItemCountValue(ok)) << ok;
   for (const char* bad : {"", "2", "9", "03", "3.0", "x"}) EXPECT_FALSE(isItemCountValue(bad)) << bad;
 }

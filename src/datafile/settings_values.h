@@ -12,8 +12,9 @@ namespace kvelbor {
 
 // The VAT payer switch `ndph`: "1" non-payer, "0" payer.
 bool isVatPayerValue(std::string_view text);
-// The item index of the tax base switch `dan`: 0 tax base, 1 outside it.
-bool isTaxBaseItem(int index);
+// The item index of the tax base switch `dan` as decimal text: "0" tax
+// base, "1" outside it.
+bool isTaxBaseItem(std::string_view index);
 // The item count `pocetp`: "3".."8".
 bool isItemCountValue(std::string_view text);
 // A stored sort code of a journal: "0".."2" (date, document number, text)

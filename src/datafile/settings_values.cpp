@@ -1,4 +1,4 @@
-#include "main/settings_values.h"
+#include "datafile/settings_values.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@ namespace kvelbor {
 
 bool isVatPayerValue(std::string_view text) { return text == "0" || text == "1"; }
 
-bool isTaxBaseItem(int index) { return index == 0 || index == 1; }
+bool isTaxBaseItem(std::string_view index) { return index == "0" || index == "1"; }
 
 bool isItemCountValue(std::string_view text) { return text.size() == 1 && text[0] >= '3' && text[0] <= '8'; }
 

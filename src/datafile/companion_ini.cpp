@@ -1,0 +1,108 @@
+#include "datafile/companion_ini.h"
+
+#include <vector>
+
+#include "datafile/settings_io.h"
+#include "datafile/settings_values.h"
+#include "journal/column_sets.h"
+#include "journal/window_fields.h"
+#include "platform/io/ini_file.h"
+#include "platform/io/paths.h"
+#include "platform/io/safe_file.h"
+#include "platform/ui/label.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+namespace {
+
+std::vector<Setting> buildCompanionSettings() {
+  std::vector<Setting> rows;
+  auto add = [&rows](std::string section, std::string key, std::string field, SettingKind kind) -> Setting& {
+    Setting& row = rows.emplace_back();
+    row.section = std::move(section);
+    row.key = std::move(key);
+    row.field = std::move(field);
+    row.kind = kind;
+    return row;
+  };
+  // The view, styles and alignment come only from a file that is there; an
+  // absent key of it reads as on.
+  auto fromFile = [&add](std::string section, std::string key, std::string field, SettingKind kind) {
+    Setting& row = add(std::move(section), std::move(key), std::move(field), kind);
+    row.read = SettingRead::FromExistingFile;
+    row.absent = "1";
+  };
+
+  add("Počet", "Položky", "pocetp", SettingKind::Label).valid = isItemCountValue;
+  add("Nastavení", "DPH", "ndph", SettingKind::Label).valid = isVatPayerValue;
+  add("Nastavení", "Daň", "dan", SettingKind::ItemIndex).valid = isTaxBaseItem;
+  add("Nastavení", "Ukládat část nastavení", std::string(kPerDocumentField), SettingKind::Label);
+  fromFile("Zobrazení", "panel ( Standardní )", "standardni1", SettingKind::MenuTick);
+  fromFile("Zobrazení", "panel ( Formát )", "Format1", SettingKind::MenuTick);
+  fromFile("Zobrazení", "Stavový řádek", "dolnilista", SettingKind::Shown);
+  add("Zobrazení", "panel ( Informace )", "stavnaliste", SettingKind::Label);
+  fromFile("Styl písma", "Tučné", "tucnes", SettingKind::ButtonDown);
+  fromFile("Styl písma", "Kurzíva", "kurzivas", SettingKind::ButtonDown);
+  fromFile("Styl písma", "podtržené", "podtrzenes", SettingKind::ButtonDown);
+  fromFile("Zarovnání textu", "Vlevo", "doleva", SettingKind::ButtonDown);
+  fromFile("Zarovnání textu", "Na střed", "nastred", SettingKind::ButtonDown);
+  fromFile("Zarovnání textu", "Vpravo", "doprava", SettingKind::ButtonDown);
+  add("Písmo", "Název", "prehled", SettingKind::FontName);
+  add("Informace", "1", "sv", SettingKind::Label);
+  add("Informace", "2", "pz", SettingKind::Label);
+  // The column totals in the numbering of the column titles, for older
+  // readers: an opened document sums its own records.
+  int total = 0;
+  for (const JournalInfo& journal : allJournals())
+    for (const AmountColumn& column : columnSetInfo(journal.widestSet).amountColumns)
+      add("Údaje", "Částka " + std::to_string(++total), std::string(column.totalField), SettingKind::Edit).read =
+          SettingRead::Never;
+  return rows;
+}
+
+bool perDocument(const Component& window) {
+  return namedComponent<Label>(window, kPerDocumentField).caption() == "1";
+}
+
+}  // namespace
+
+std::string companionIniPath(const std::string& dataFile) {
+  const std::string name = extractFileName(dataFile);
+  const std::size_t dot = name.find('.');
+  return extractFilePath(dataFile) + (dot == std::string::npos ? std::string() : name.substr(0, dot)) + ".ini";
+}
+
+std::span<const Setting> companionSettings() {
+  static const std::vector<Setting> rows = buildCompanionSettings();
+  return rows;
+}
+
+void writeCompanionIni(const Component& window, const std::string& dataFile) {
+  IniFile ini(companionIniPath(dataFile));
+  for (const Setting& setting : companionSettings()) writeSetting(window, ini, setting);
+  if (perDocument(window))
+    for (const Setting& setting : columnLayoutSettings()) writeSetting(window, ini, setting);
+  // Whoever may read the data file may read its companion, and no one else.
+  if (const std::optional<mode_t> mode = filePermissions(dataFile))
+    ini.commit(*mode);
+  else
+    ini.commit();
+}
+
+bool readCompanionIni(Component& window, const std::string& dataFile) {
+  const std::string path = companionIniPath(dataFile);
+  const bool present = fileExists(path);
+  const IniFile ini(path);
+  for (const Setting& setting : companionSettings()) {
+    if (setting.read == SettingRead::Never || (setting.read == SettingRead::FromExistingFile && !present)) continue;
+    readSetting(window, ini, setting);
+  }
+  // `uns` as just read decides.
+  if (perDocument(window))
+    for (const Setting& setting : columnLayoutSettings()) readSetting(window, ini, setting);
+  return present;
+}
+
+}  // namespace kvelbor

@@ -1,0 +1,97 @@
+// The companion INI of the open document: written after every save, read and
+// applied after every open of a current-generation data file.
+#include <string>
+
+#include "datafile/companion_ini.h"
+#include "datafile/document_totals.h"
+#include "journal/column_sets.h"
+#include "journal/window_fields.h"
+#include "journal/zero_fill.h"
+#include "main/main_window.h"
+#include "main/recent_file_lists.h"
+#include "platform/ui/application.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/tool_bar.h"
+#include "platform/ui/tool_button.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+void TForm1::WriteCompanionIni(const std::string& dataFile) {
+  writeCompanionIni(*this, dataFile);
+  showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
+  ulozsouborlabel->setCaption("ANO");
+}
+
+void TForm1::ReadCompanionIni(const std::string& dataFile) {
+  const std::string fontBefore = prehled->font().name();
+  ulozsouborlabel->setCaption("ANO");
+  // A data file that arrives without its companion keeps the view and the
+  // plain, centred text that the reset before opening gave it; reading
+  // every switch as on would turn the journals bold, italic, underlined and
+  // aligned to the left.
+  readCompanionIni(*this, dataFile);
+  if (uns->caption() == "1") runColourButtonClicks();
+  // The totals are the sums of the records the file holds.
+  recomputeColumnTotals();
+
+  // The journals take the stored font when it is installed; otherwise they
+  // keep the one they have.
+  ComboBox* fonts = commands.ComboBox1;
+  const int font = fonts->items().indexOf(prehled->font().name());
+  if (font >= 0) {
+    fonts->setItemIndex(font);
+    fire(fonts->onChange, fonts);
+  } else {
+    prehled->font().setName(fontBefore);
+  }
+
+  commands.standardni->setVisible(commands.standardni1->checked());
+  commands.format->setVisible(commands.Format1->checked());
+  phorni1->setHeight(commands.standardni->visible() ? 25 : 0);
+  phorni2->setHeight(commands.format->visible() ? 25 : 0);
+  commands.Informace1->setChecked(stavnaliste->caption() == "ANO");
+  commands.Stavovyradek1->setChecked(dolnilista->visible());
+
+  // The first alignment button down applies its alignment; every style
+  // button down applies its style.
+  for (ToolButton* alignment : {commands.doleva, commands.nastred, commands.doprava}) {
+    if (alignment->down()) {
+      alignment->click();
+      break;
+    }
+  }
+  for (ToolButton* style : {commands.tucnes, commands.kurzivas, commands.podtrzenes})
+    if (style->down()) style->click();
+
+  ikonkyClick();
+  ApplyToolbarHints();
+  zakazClick();
+  srsClick();
+  nastavsirkusClick();
+  titulekprogramuClick();
+  danChange();
+
+  // The next Save writes to the file just opened.
+  SaveDialog1->setFileName(dataFile);
+  placeTitlePanelBelowToolBars();
+}
+
+void TForm1::recomputeColumnTotals() {
+  const ColumnSet taxBaseSet = columnSetFor("1", 0, pocetp->caption()).value_or(ColumnSet::NonPayerTaxBase3);
+  auto grid = [this](Journal journal) -> StringGrid& { return *named<StringGrid>(std::string(journalInfo(journal).grid)); };
+  // Empty amount cells count as 0, as the journal shows them.
+  for (const JournalInfo& journal : allJournals())
+    zeroFill(journal.journal == Journal::NonPayerTaxBase ? taxBaseSet : journal.widestSet, grid(journal.journal));
+  const DocumentTotals sums = sumJournalTotals(grid, taxBaseSet);
+  storeWindowFields(*this, sums.totals);
+  // A column with a cell that is no number keeps its total; the user hears
+  // which cells they are.
+  if (!sums.unreadable.empty())
+    app_.messageBox(unreadableAmountsMessage(sums.unreadable, windowFieldReader(*this)), "Upozornění",
+                    MessageButtons::Ok, MessageIcon::Warning);
+}
+
+}  // namespace kvelbor

@@ -1,0 +1,58 @@
+// The program settings file of the main window: read at start over the
+// defaults and applied, written at close with the recent-file lists.
+#include <optional>
+#include <string>
+
+#include "datafile/program_settings_file.h"
+#include "main/main_window.h"
+#include "main/recent_file_lists.h"
+#include "platform/ui/application.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+void TForm1::LoadSettings() {
+  ResetDocument();
+  readProgramSettings(*this, programFolder_ + kProgramSettingsFile);
+
+  applyReadSettings();
+  menubuttonClick();
+  ApplyToolbarHints();
+  ShowToolbarItems();
+  applyViewSwitches();
+
+  loadRecentFileList(ListBox1->items(), programFolder_ + kShortNamesFile);
+  loadRecentFileList(ListBox2->items(), programFolder_ + kFullPathsFile);
+  showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
+
+  placeTitlePanelBelowToolBars();
+
+  // The help command picks its format from the ticks of HtmlHelp1 and
+  // WinHelp1 when it runs (HTML Help when both are ticked).
+
+  if (ulozlabel->caption() == "Aktivováno") startAutomaticSaving();
+}
+
+void TForm1::SaveSettingsOnClose() {
+  // A folder that cannot be written fails every file alike: the user hears
+  // of it once, and the close goes on.
+  std::optional<std::string> failure;
+  auto attempt = [&failure](auto&& write) {
+    try {
+      write();
+    } catch (const IniWriteError& error) {
+      if (!failure) failure = error.what();
+    } catch (const FileWriteError& error) {
+      if (!failure) failure = error.what();
+    }
+  };
+  attempt([this] { writeProgramSettings(*this, programFolder_ + kProgramSettingsFile); });
+  attempt([this] { saveRecentFileList(ListBox1->items(), programFolder_ + kShortNamesFile); });
+  attempt([this] { saveRecentFileList(ListBox2->items(), programFolder_ + kFullPathsFile); });
+  if (failure) app_.messageBox(*failure, "Chyba", MessageButtons::Ok, MessageIcon::Error);
+}
+
+void TForm1::puoClick(Component*) { SaveSettingsOnClose(); }
+
+}  // namespace kvelbor

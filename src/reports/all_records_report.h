@@ -1,0 +1,73 @@
+#pragma once
+
+// The printed all-records listing ("Výpis všech záznamů"): A4 landscape, one
+// line per record with its number, date and the cash and bank income,
+// expense and running balance, under a page header ("Strana: ", "Datum: ",
+// the two section titles) and the column titles on every page; the six
+// totals follow the last record.
+//
+// The report takes its rows, titles and totals from the listing dialog that
+// made it, anew at each generation, and feeds the rows one by one. While the
+// window previews (`nahled` "JE NÁHLED") the row feeding keeps the page
+// display up to date; a direct print ("NENÍ NÁHLED") leaves it alone.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bands/report_label.h"
+#include "platform/ui/label.h"
+#include "reports/record_listings.h"
+#include "reports/report_preview_window.h"
+
+namespace kvelbor {
+
+// What the all-records report shows: the dialog's column titles, rows and totals.
+struct AllRecordsPrint {
+  ListingTitles titles;
+  AllRecordsListing listing;
+};
+
+// Report geometry, in millimetres.
+inline constexpr double kListingMarginTop = 5.0;
+inline constexpr double kListingMarginSide = 5.0;
+inline constexpr double kListingMarginBottom = 10.0;
+// The left edges of the eight columns: number, date and the six figures.
+inline constexpr std::array<double, 8> kListingColumnLefts = {0.3, 23.5, 61.4, 99.2, 137.1, 174.9, 212.7, 250.6};
+
+inline constexpr std::string_view kPreviewing = "JE NÁHLED";
+inline constexpr std::string_view kDirectPrint = "NENÍ NÁHLED";
+
+class AllRecordsPage : public ReportPreviewWindow {
+ public:
+  AllRecordsPage(std::string_view iconSet, std::function<AllRecordsPrint()> source);
+
+  // "JE NÁHLED" while the window previews, "NENÍ NÁHLED" for a direct print.
+  platform::Label* nahled = nullptr;
+
+  // The column titles (sekce1..sekce6), the detail labels (cislo, datum,
+  // p1, v1, z1, p2, v2, z2) and the totals (c1..c6).
+  std::array<platform::ReportLabel*, 6> sekce{};
+  std::array<platform::ReportLabel*, 8> detail{};
+  std::array<platform::ReportLabel*, 6> totals{};
+
+  // The before-print step: the rows, titles and totals from the dialog, the
+  // row cursor back to the first row; the first preview shows the page width.
+  void QuickRep1BeforePrint(platform::Component* sender = nullptr);
+  // The row feeding: the next row into the detail labels while rows are left.
+  void QuickRep1NeedData(platform::Component* sender, bool& more);
+
+ private:
+  void buildReport();
+
+  std::function<AllRecordsPrint()> source_;
+  std::vector<ListingRow> rows_;
+  std::size_t cursor_ = 0;
+};
+
+// The original report window's name.
+using Tvypis2nahled = AllRecordsPage;
+
+}  // namespace kvelbor
