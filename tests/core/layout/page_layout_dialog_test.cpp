@@ -43,11 +43,8 @@ class PageLayoutDialogTest : public kvelbor::testing::MainWindowTest {
     }
     start();
     form->show();
+    kvelbor::testing::showColumnSet(*form, set);
     const ColumnSetInfo& info = columnSetInfo(set);
-    const JournalInfo& journal = journalInfo(info.journal);
-    setJournalSwitches(*form, std::string(journal.ndph).c_str(), journal.danItem,
-                       std::to_string(info.itemCount ? info.itemCount : 3).c_str());
-    form->danChange();
     StringGrid& grid = namedComponent<StringGrid>(*form, info.grid);
     grid.setRowCount(2);
     grid.setCell(0, 0, "1");
