@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "datafile/password_verifier.h"
+#include "journal/state_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_builder.h"
 #include "platform/ui/label.h"
@@ -149,7 +150,7 @@ bool runPasswordPair(MainWindowPort& port, const std::string& entryCaption,
 bool runFilePasswordEntry(MainWindowPort& port, const std::string& entryCaption) {
   return runPasswordPair(port, entryCaption, [&port](const std::string& password) {
     port.component<Edit>("heslosouboru").setText(fileVerifier(password));
-    port.component<Label>("ulozsouborlabel").setCaption("ANO");
+    port.component<Label>("ulozsouborlabel").setCaption(state::kYes);
     port.markDocumentModified();
   });
 }

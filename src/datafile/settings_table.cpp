@@ -5,6 +5,7 @@
 
 #include "journal/column_sets.h"
 #include "datafile/settings_values.h"
+#include "journal/state_texts.h"
 
 namespace kvelbor {
 
@@ -65,17 +66,17 @@ void addOptions(Rows& rows) {
   rows.text(section, "Základ daně", "dan", SettingKind::ItemIndex, "0").valid = isTaxBaseItem;
   rows.label(section, "DPH", "ndph", "1").valid = isVatPayerValue;
   rows.spin(section, "Automatické ukládání( počet minut )", "SpinEdit2", 5, 1, 120);
-  rows.label(section, "Automatické ukládání", "ulozlabel", "Zrušeno");
-  rows.label(section, "Zavírání programu na ESC", "esclabel", "Aktivováno");
-  rows.label(section, "Spuštění programu po startu Windows", "startlabel", "Zrušeno");
-  rows.label(section, "Asociace souborů ( .ucet )", "asociacelabel", "Zrušeno");
-  rows.label(section, "Uložení s heslem", "ulozsheslemlabel", "Zrušeno");
+  rows.label(section, "Automatické ukládání", "ulozlabel", state::kOff);
+  rows.label(section, "Zavírání programu na ESC", "esclabel", state::kOn);
+  rows.label(section, "Spuštění programu po startu Windows", "startlabel", state::kOff);
+  rows.label(section, "Asociace souborů ( .ucet )", "asociacelabel", state::kOff);
+  rows.label(section, "Uložení s heslem", "ulozsheslemlabel", state::kOff);
   rows.label(section, "Ukládat soubory", "upsu", "1");
   rows.label(section, "Ukládat část nastavení", std::string(kPerDocumentField), "0");
   rows.label(section, "Počet položek ", "pocetp", "3").valid = isItemCountValue;  // the key ends with a blank
-  rows.label(section, "Stav uložení souboru", "prubeh", "ANO");
-  rows.label(section, "Rozepisovat záznamy", "rzaznamylabel", "Aktivováno");
-  rows.label(section, "Vyplňovat automaticky", "vyplnlabel", "Aktivováno");
+  rows.label(section, "Stav uložení souboru", "prubeh", state::kYes);
+  rows.label(section, "Rozepisovat záznamy", "rzaznamylabel", state::kOn);
+  rows.label(section, "Vyplňovat automaticky", "vyplnlabel", state::kOn);
 }
 
 void addHelpPreviewAndIcons(Rows& rows) {
@@ -100,10 +101,10 @@ void addRecentFilesAndView(Rows& rows) {
   rows.boolean(view, "Názvy tlačítek", "CheckBox1", SettingKind::CheckBox, true);
   rows.boolean(view, "Názvy tlačítek+klávesové zkratky", "CheckBox2", SettingKind::CheckBox, false);
   rows.boolean(view, "Velká písmena", "CheckBox3", SettingKind::CheckBox, false);
-  rows.label(view, "Uvítací obrazovka", "logotext", "Aktivováno");
-  rows.label(view, "Ikonky v menu", "ikonkylabel", "Aktivováno");
-  rows.label(view, "Celé jméno souboru", "cjslabel", "Zrušeno");
-  rows.label(view, "Nastavení DPH", "tndphlabel", "Aktivováno");
+  rows.label(view, "Uvítací obrazovka", "logotext", state::kOn);
+  rows.label(view, "Ikonky v menu", "ikonkylabel", state::kOn);
+  rows.label(view, "Celé jméno souboru", "cjslabel", state::kOff);
+  rows.label(view, "Nastavení DPH", "tndphlabel", state::kOn);
 }
 
 // The entry defaults [Nevyplňovat] "1".."23".

@@ -1,5 +1,6 @@
 #include "main/icon_sets.h"
 
+#include "journal/state_texts.h"
 #include "main/main_window_commands.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/menu.h"
@@ -18,7 +19,7 @@ void applyIconSet(MainWindowCommands& c, int set) {
 void applyIcons(MainWindowCommands& c, std::string_view vzhledf, std::string_view ikonkylabel) {
   if (vzhledf == "1") applyIconSet(c, 1);
   if (vzhledf == "2") applyIconSet(c, 2);
-  if (ikonkylabel == "Zrušeno") c.MainMenu1->setImages(c.ImageList3);
+  if (ikonkylabel == state::kOff) c.MainMenu1->setImages(c.ImageList3);
 }
 
 }  // namespace kvelbor

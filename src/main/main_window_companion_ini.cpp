@@ -5,6 +5,7 @@
 #include "datafile/companion_ini.h"
 #include "datafile/document_totals.h"
 #include "journal/column_sets.h"
+#include "journal/state_texts.h"
 #include "journal/window_fields.h"
 #include "journal/zero_fill.h"
 #include "main/main_window.h"
@@ -22,12 +23,12 @@ using namespace platform;
 void TForm1::WriteCompanionIni(const std::string& dataFile) {
   writeCompanionIni(*this, dataFile);
   showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
-  ulozsouborlabel->setCaption("ANO");
+  ulozsouborlabel->setCaption(state::kYes);
 }
 
 void TForm1::ReadCompanionIni(const std::string& dataFile) {
   const std::string fontBefore = prehled->font().name();
-  ulozsouborlabel->setCaption("ANO");
+  ulozsouborlabel->setCaption(state::kYes);
   // A data file that arrives without its companion keeps the view and the
   // plain, centred text that the reset before opening gave it; reading
   // every switch as on would turn the journals bold, italic, underlined and
@@ -52,7 +53,7 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
   commands.format->setVisible(commands.Format1->checked());
   phorni1->setHeight(commands.standardni->visible() ? 25 : 0);
   phorni2->setHeight(commands.format->visible() ? 25 : 0);
-  commands.Informace1->setChecked(stavnaliste->caption() == "ANO");
+  commands.Informace1->setChecked(stavnaliste->caption() == state::kYes);
   commands.Stavovyradek1->setChecked(dolnilista->visible());
 
   // The first alignment button down applies its alignment; every style

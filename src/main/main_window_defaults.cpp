@@ -5,6 +5,7 @@
 #include "datafile/program_settings_file.h"
 #include "datafile/settings_io.h"
 #include "datafile/settings_table.h"
+#include "journal/state_texts.h"
 #include "main/colour_settings.h"
 #include "main/icon_sets.h"
 #include "main/recent_file_lists.h"
@@ -24,7 +25,7 @@ void TForm1::ResetDocument() {
   if (!fileExists(programFolder_ + kShortNamesFile)) ListBox1->items().clear();
   if (!fileExists(programFolder_ + kFullPathsFile)) ListBox2->items().clear();
   applyIconSet(commands, 1);
-  if (stavnaliste->caption() == "ANO") commands.Informace1->setChecked(true);
+  if (stavnaliste->caption() == state::kYes) commands.Informace1->setChecked(true);
   ShowStatusLineTotals("3");
   cutJournalsToSpareRow();
   setAllTotalsToZero();
@@ -149,7 +150,7 @@ void TForm1::applyViewSwitches() {
   commands.formatt->setChecked(np[2]->checked());
   dolnilista->setVisible(np[3]->checked());
   commands.Informace1->setChecked(np[4]->checked());
-  stavnaliste->setCaption(commands.Informace1->checked() ? "ANO" : "NE");
+  stavnaliste->setCaption(commands.Informace1->checked() ? state::kYes : state::kNo);
   commands.standardni->setVisible(commands.standardni1->checked());
   commands.format->setVisible(commands.Format1->checked());
   phorni1->setHeight(commands.standardni->visible() ? 25 : 0);

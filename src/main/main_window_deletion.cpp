@@ -1,11 +1,13 @@
 // The two deletion commands of the main window: the current record of the
 // active journal, or all of its records.
 #include <optional>
+
 #include <string>
 #include <string_view>
 
 #include "journal/column_sets.h"
 #include "journal/journal_rows.h"
+#include "journal/state_texts.h"
 #include "main/main_window.h"
 #include "journal/record_deletion.h"
 #include "platform/ui/application.h"
@@ -72,7 +74,7 @@ void TForm1::DeleteRecord(ColumnSet set) {
   zakazClick();
   // Selecting a row reports it as a click on the journal.
   if (const std::optional<int> next = rowAfterDeletion(journal, row)) journal.setRow(*next);
-  konecse->setCaption("BYLA EDITACE");
+  konecse->setCaption(state::kModified);
 }
 
 void TForm1::smazatvseClick(Component*) {
@@ -89,7 +91,7 @@ void TForm1::smazatvseClick(Component*) {
     if (info.companion) emptyToOneRow(*named<StringGrid>(std::string(info.companion->grid)));
     // The grid an older data file is read through holds the same journal.
     if (*active == Journal::NonPayerTaxBase) emptyToOneRow(*prehledcelek);
-    konecse->setCaption("BYLA EDITACE");
+    konecse->setCaption(state::kModified);
   }
   for (StatusBar* bar : {stav, stav2})
     for (int i = 0; i < bar->panelCount(); ++i) bar->panel(i).setText({});

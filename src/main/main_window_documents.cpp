@@ -5,6 +5,7 @@
 
 #include "datafile/data_file_io.h"
 #include "datafile/password_dialogs.h"
+#include "journal/state_texts.h"
 #include "main/main_window.h"
 #include "main/recent_file_lists.h"
 #include "main/recent_file_update.h"
@@ -55,7 +56,7 @@ void TForm1::connectDocumentCommands() {
 
 // ---------------------------------------------------------------- modified state
 
-void TForm1::markDocumentModified() { konecse->setCaption("BYLA EDITACE"); }
+void TForm1::markDocumentModified() { konecse->setCaption(state::kModified); }
 
 // ---------------------------------------------------------------- new document
 
@@ -92,7 +93,7 @@ void TForm1::ResetToNewDocument() {
   titulekprogramuClick();
   zakazClick();
   titulekprogramuClick();
-  ulozsouborlabel->setCaption("NE");
+  ulozsouborlabel->setCaption(state::kNo);
   heslosouboru->setText({});
   cesta2->setCaption(kNoOldSettingsFile);
   danChange();
@@ -103,7 +104,7 @@ void TForm1::ResetToNewDocument() {
 
 void TForm1::OtevritClick(Component*) {
   const DocumentFlow flow(*this);
-  sp1->setCaption("NE");
+  sp1->setCaption(state::kNo);
   if (documentModified() && !askSaveChanges("Otevřít")) return;
   OpenAccountFile();
 }
@@ -232,10 +233,10 @@ void TForm1::UlozitClick(Component*) {
 
 bool TForm1::saveDocumentAs() {
   const DocumentFlow flow(*this);
-  if (ulozsheslemlabel->caption() != "Aktivováno") {
+  if (ulozsheslemlabel->caption() != state::kOn) {
     stavpriukladani->setCaption("bez hesla");
   } else {
-    const bool hasPassword = ulozsouborlabel->caption() == "ANO";
+    const bool hasPassword = ulozsouborlabel->caption() == state::kYes;
     const MessageResult answer =
         app_.messageBox(hasPassword ? "Heslo pro soubor je nastaveno, chcete změnit dosavadní heslo ?"
                                     : "Heslo pro soubor není nastaveno, chcete uložit soubor s heslem ?",
@@ -340,7 +341,7 @@ bool TForm1::completeSave() {
 // ---------------------------------------------------------------- save progress
 
 void TForm1::showSaveProgress() {
-  if (prubeh->caption() == "ANO") {
+  if (prubeh->caption() == state::kYes) {
     delka->setMax(Tstavukladani::kSteps);
     for (Control* c : std::initializer_list<Control*>{Label22, od1, od2, delka}) c->setVisible(true);
     Timer3->setEnabled(true);
@@ -396,15 +397,15 @@ void TForm1::menubuttonClick(Component*) {
 
 void TForm1::posledniClick(int n) {
   ps->setCaption(std::to_string(n));
-  sp1->setCaption("ANO");
+  sp1->setCaption(state::kYes);
   OpenRecentEntry();
 }
 
 void TForm1::OpenRecentEntry() {
   const DocumentFlow flow(*this);
-  sp1->setCaption("ANO");
+  sp1->setCaption(state::kYes);
   if (!documentModified() || askSaveChanges("Otevřít")) OpenRecentFile();
-  sp1->setCaption("NE");
+  sp1->setCaption(state::kNo);
 }
 
 void TForm1::PickRecentPath() {

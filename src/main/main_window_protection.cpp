@@ -1,10 +1,12 @@
 // The program password and the commands that protect the program and its
 // documents.
 #include "datafile/data_file_io.h"
+
 #include "datafile/diskette_copy.h"
 #include "datafile/password_dialogs.h"
 #include "datafile/program_settings_file.h"
 #include "datafile/settings_deletion.h"
+#include "journal/state_texts.h"
 #include "main/recent_file_lists.h"
 #include "main/main_window.h"
 #include "platform/io/paths.h"
@@ -24,7 +26,7 @@ void TForm1::connectProtectionCommands() {
 
 void TForm1::CheckProgramPasswordSet() {
   if (const std::optional<bool> set = programPasswordSet(registryStore_))
-    kontrolazobrazeniheslalabel->setCaption(*set ? "ANO" : "NE");
+    kontrolazobrazeniheslalabel->setCaption(*set ? state::kYes : state::kNo);
 }
 
 bool TForm1::AskProgramPassword() { return runProgramPasswordPrompt(*this, registryStore_); }
@@ -69,7 +71,7 @@ void TForm1::smazatmClick(Component*) {
     ListBox2->items().clear();
   };
   actions.deletePasswords = [this] {
-    ulozsouborlabel->setCaption("NE");
+    ulozsouborlabel->setCaption(state::kNo);
     heslosouboru->setText({});
     hesloakce->items().clear();
     deleteProgramPasswordKey(registryStore_);

@@ -1,9 +1,11 @@
 // The program settings file of the main window: read at start over the
 // defaults and applied, written at close with the recent-file lists.
 #include <optional>
+
 #include <string>
 
 #include "datafile/program_settings_file.h"
+#include "journal/state_texts.h"
 #include "main/main_window.h"
 #include "main/recent_file_lists.h"
 #include "platform/ui/application.h"
@@ -31,7 +33,7 @@ void TForm1::LoadSettings() {
   // The help command picks its format from the ticks of HtmlHelp1 and
   // WinHelp1 when it runs (HTML Help when both are ticked).
 
-  if (ulozlabel->caption() == "Aktivováno") startAutomaticSaving();
+  if (ulozlabel->caption() == state::kOn) startAutomaticSaving();
 }
 
 void TForm1::SaveSettingsOnClose() {

@@ -3,6 +3,7 @@
 #include "main/main_window.h"
 
 #include "datafile/program_settings_file.h"
+#include "journal/state_texts.h"
 #include "main/splash_window.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
@@ -23,7 +24,7 @@ constexpr const char* kUnnamedDocument = "Nový.ucet";
 
 void TForm1::FormCreate(Component*) {
   CheckProgramPasswordSet();
-  if (kontrolazobrazeniheslalabel->caption() == "ANO" && !AskProgramPassword()) {
+  if (kontrolazobrazeniheslalabel->caption() == state::kYes && !AskProgramPassword()) {
     // The prompt was cancelled: the program ends before any window shows.
     app_.setExitCode(1);
     app_.terminate();
@@ -57,7 +58,7 @@ void TForm1::FormCreate(Component*) {
   else
     ResetDocument();
 
-  if (logotext->caption() == "Aktivováno") showSplash();
+  if (logotext->caption() == state::kOn) showSplash();
 
   ccesta->setCaption(unnamedDocumentPath());
   titulekprogramuClick();
@@ -116,7 +117,7 @@ void TForm1::FormKeyDown(Component*, int& key, int) {
     key = 0;
     return;
   }
-  if (esclabel->caption() == "Aktivováno") close();
+  if (esclabel->caption() == state::kOn) close();
 }
 
 void TForm1::FormCloseQuery(Component*, bool& canClose) {
@@ -129,7 +130,7 @@ void TForm1::FormCloseQuery(Component*, bool& canClose) {
       canClose = saveDocument();
     } else if (mode == "0" || mode == "1") {
       AskSaveChangesOnClose();
-      canClose = konecprogramu->caption() != "ANO";
+      canClose = konecprogramu->caption() != state::kYes;
     }
   }
   // Also when the close was cancelled.
@@ -144,14 +145,14 @@ void TForm1::AskSaveChangesOnClose() {
     case MessageResult::Yes:
       // A save that is cancelled or fails keeps the program open with the
       // document still modified.
-      konecprogramu->setCaption(saveDocumentAs() ? "NE" : "ANO");
+      konecprogramu->setCaption(saveDocumentAs() ? state::kNo : state::kYes);
       break;
     case MessageResult::No:
       SnapshotRowCounts();
-      konecprogramu->setCaption("NE");
+      konecprogramu->setCaption(state::kNo);
       break;
     default:
-      konecprogramu->setCaption("ANO");
+      konecprogramu->setCaption(state::kYes);
       break;
   }
 }
@@ -170,7 +171,7 @@ bool TForm1::IsModified() const {
   return false;
 }
 
-bool TForm1::documentModified() const { return IsModified() || konecse->caption() == "BYLA EDITACE"; }
+bool TForm1::documentModified() const { return IsModified() || konecse->caption() == state::kModified; }
 
 std::string TForm1::unnamedDocumentPath() const { return programFolder_ + kUnnamedDocument; }
 

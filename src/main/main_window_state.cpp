@@ -3,6 +3,7 @@
 
 #include "datafile/settings_table.h"
 #include "journal/column_sets.h"
+#include "journal/state_texts.h"
 #include "platform/text/integer_text.h"
 
 namespace kvelbor {
@@ -49,11 +50,11 @@ void TForm1::buildStateFields() {
   cesta = stateLabel("cesta", "Cesta");
   cesta2 = stateLabel("cesta2", "Cesta2");
   ps = stateLabel("ps", "PS");
-  sp1 = stateLabel("sp1", "NE");
+  sp1 = stateLabel("sp1", state::kNo);
   sv = stateLabel("sv", "?");
   pz = stateLabel("pz", "?");
-  ulozsouborlabel = stateLabel("ulozsouborlabel", "NE");
-  konecprogramu = stateLabel("konecprogramu", "NE");
+  ulozsouborlabel = stateLabel("ulozsouborlabel", state::kNo);
+  konecprogramu = stateLabel("konecprogramu", state::kNo);
   stavpriukladani = stateLabel("stavpriukladani", "stav");
   Odeslat = stateLabel("Odeslat", "Odeslat");
   odeslatA = stateEdit("odeslatA");
@@ -66,11 +67,11 @@ void TForm1::buildStateFields() {
   // Passwords and lock.
   heslosouboru = stateEdit("heslosouboru");
   akceheslo = stateLabel("akceheslo", "Kontrola hesla souboru");
-  khs = stateLabel("khs", "Aktivováno");
+  khs = stateLabel("khs", state::kOn);
   hesloakce = stateList("hesloakce");
-  kontrolazobrazeniheslalabel = stateLabel("kontrolazobrazeniheslalabel", "NE");
+  kontrolazobrazeniheslalabel = stateLabel("kontrolazobrazeniheslalabel", state::kNo);
   heslouzamceni = stateEdit("heslouzamceni");
-  lista = stateLabel("lista", "ANO");
+  lista = stateLabel("lista", state::kYes);
 
   // Program settings.
   esclabel = named<Label>("esclabel");
@@ -91,14 +92,14 @@ void TForm1::buildStateFields() {
   slogotext = stateLabel("slogotext", "XP");
   krizek = named<Label>("krizek");
   vzhledf = named<Label>("vzhledf");
-  stavnaliste = stateLabel("stavnaliste", "ANO");
+  stavnaliste = stateLabel("stavnaliste", state::kYes);
   SpinEdit1 = named<SpinEdit>("SpinEdit1");
   for (int n = 1; n <= 4; ++n) np[n] = named<CheckBox>(numbered("np", n));
   CheckBox1 = named<CheckBox>("CheckBox1");
   CheckBox2 = named<CheckBox>("CheckBox2");
   CheckBox3 = named<CheckBox>("CheckBox3");
   for (int n = 1; n <= 50; ++n) m[n] = named<CheckBox>(numbered("m", n));
-  serazenelabel = stateLabel("serazenelabel", "ANO");
+  serazenelabel = stateLabel("serazenelabel", state::kYes);
 
   // Entry defaults and entry warnings.
   n1tpn = named<Label>("n1tpn");
@@ -120,8 +121,8 @@ void TForm1::buildStateFields() {
 
   // Row picking of the exchange and move dialogs. The row fields get their
   // maximum (the record count) when they are used.
-  vymenadialog = stateLabel("vymenadialog", "Ukončeno");
-  vymenadialog2 = stateLabel("vymenadialog2", "Ukončeno");
+  vymenadialog = stateLabel("vymenadialog", state::kEnded);
+  vymenadialog2 = stateLabel("vymenadialog2", state::kEnded);
   b1 = stateLabel("b1", "1");
   b2 = stateLabel("b2", "2");
   b3 = stateLabel("b3", "1");

@@ -5,6 +5,7 @@
 
 #include "main/column_widths.h"
 #include "journal/journal_rows.h"
+#include "journal/state_texts.h"
 #include "main/main_window.h"
 #include "main/status_area.h"
 #include "journal/status_line.h"
@@ -45,7 +46,7 @@ void fitJournalArea(TForm1& w) {
 // One or two status bars, with the info strip under them while `stavnaliste`
 // says so. The status area keeps its bottom edge at the window's.
 void layoutStatusArea(TForm1& w, int barCount) {
-  const StatusAreaLayout layout = statusAreaLayout(barCount, w.stavnaliste->caption() == "ANO");
+  const StatusAreaLayout layout = statusAreaLayout(barCount, w.stavnaliste->caption() == state::kYes);
   w.dolnilista->setBounds(w.dolnilista->left(), w.height() - layout.areaHeight, w.dolnilista->width(),
                           layout.areaHeight);
   w.bar->setVisible(true);
@@ -214,7 +215,7 @@ void TForm1::Stavovyradek1Click(Component*) {
 
 void TForm1::Informace1Click(Component*) {
   commands.Informace1->setChecked(!commands.Informace1->checked());
-  stavnaliste->setCaption(commands.Informace1->checked() ? "ANO" : "NE");
+  stavnaliste->setCaption(commands.Informace1->checked() ? state::kYes : state::kNo);
   const std::optional<Journal> journal = activeJournal();
   if (!journal) return;
   if (*journal == Journal::NonPayerTaxBase)

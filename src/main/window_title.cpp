@@ -1,13 +1,14 @@
 #include "main/window_title.h"
 
 #include "journal/program_name.h"
+#include "journal/state_texts.h"
 
 namespace kvelbor {
 
 namespace {
 
-constexpr std::string_view on = "Aktivováno";
-constexpr std::string_view off = "Zrušeno";
+constexpr std::string_view on = state::kOn;
+constexpr std::string_view off = state::kOff;
 
 bool known(std::string_view option) { return option == on || option == off; }
 

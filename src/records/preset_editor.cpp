@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "journal/main_window_port.h"
+#include "journal/state_texts.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/label.h"
 #include "platform/errors.h"
@@ -18,8 +19,8 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kSortedOrder = "ANO";
-constexpr const char* kInsertionOrder = "NE";
+constexpr const char* kSortedOrder = state::kYes;
+constexpr const char* kInsertionOrder = state::kNo;
 
 // The buttons at the right answer Enter.
 constexpr ControlDescription sideButton(std::string_view name, std::string_view caption, int top, int height,

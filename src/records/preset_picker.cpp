@@ -1,6 +1,7 @@
 #include "records/preset_picker.h"
 
 #include "journal/main_window_port.h"
+#include "journal/state_texts.h"
 #include "journal/window_fields.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/errors.h"
@@ -77,10 +78,10 @@ void Teditor::loadPresets() {
   const TextPresetFiles files(main_.programFolder());
   const std::string& order = main_.component<platform::Label>("serazenelabel").caption();
   std::string path;
-  if (order == "ANO") {
+  if (order == state::kYes) {
     ListBox1->setSorted(true);
     path = files.sortedPath();
-  } else if (order == "NE") {
+  } else if (order == state::kNo) {
     ListBox1->setSorted(false);
     path = files.inOrderPath();
   }
@@ -101,7 +102,7 @@ void Teditor::Button1Click(Component*) {
   text.setText(firstCharacters(ListBox1->items().selectedText(), main_.component<platform::SpinEdit>("ns19").value()));
   text.setSelStart(text.length());
   // An edited record has its date in datumtext, a new one in datum.
-  const bool editing = namedComponent<Label>(target_, "editace").caption() != "NE";
+  const bool editing = namedComponent<Label>(target_, "editace").caption() != state::kNo;
   namedComponent<Control>(target_, editing ? "datumtext" : "datum").setFocus();
   close();
 }
