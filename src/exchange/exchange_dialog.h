@@ -4,6 +4,7 @@
 
 #include "exchange/exchange_groups.h"
 #include "exchange/row_pick_dialog.h"
+#include "journal/main_window_port.h"
 #include "exchange/record_swap.h"
 #include "platform/ui/check_box.h"
 
@@ -54,10 +55,7 @@ class ExchangeDialog : public RowPickDialog {
 
 // The nine dialogs, one per column set, by the names they have always had.
 template <ColumnSet Set>
-class ExchangeDialogOf final : public ExchangeDialog {
- public:
-  explicit ExchangeDialogOf(MainWindowPort& main) : ExchangeDialog(main, Set) {}
-};
+using ExchangeDialogOf = ColumnSetWindow<ExchangeDialog, Set>;
 using Tvymena = ExchangeDialogOf<ColumnSet::NonPayerTaxBase3>;
 using Tvymenapolozka1 = ExchangeDialogOf<ColumnSet::NonPayerTaxBase4>;
 using Tvymenapolozka2 = ExchangeDialogOf<ColumnSet::NonPayerTaxBase5>;

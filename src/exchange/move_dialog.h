@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/row_pick_dialog.h"
+#include "journal/main_window_port.h"
 
 namespace kvelbor {
 
@@ -27,10 +28,7 @@ class MoveDialog : public RowPickDialog {
 
 // The nine dialogs, one per column set, by the names they have always had.
 template <ColumnSet Set>
-class MoveDialogOf final : public MoveDialog {
- public:
-  explicit MoveDialogOf(MainWindowPort& main) : MoveDialog(main, Set) {}
-};
+using MoveDialogOf = ColumnSetWindow<MoveDialog, Set>;
 using Tpresun = MoveDialogOf<ColumnSet::NonPayerTaxBase3>;
 using Tpresunpolozka1 = MoveDialogOf<ColumnSet::NonPayerTaxBase4>;
 using Tpresunpolozka2 = MoveDialogOf<ColumnSet::NonPayerTaxBase5>;

@@ -67,4 +67,13 @@ class MainWindowPort {
   MainWindowPort& operator=(const MainWindowPort&) = default;
 };
 
+// A window kind made for one column set: the original program's per-variant
+// window classes (`Thlavnizaznamp1`, `Tvymenan`, ...) are this over the one
+// class of their kind, whose constructor takes the main window and the set.
+template <typename Base, ColumnSet Set>
+class ColumnSetWindow final : public Base {
+ public:
+  explicit ColumnSetWindow(MainWindowPort& main) : Base(main, Set) {}
+};
+
 }  // namespace kvelbor

@@ -22,6 +22,7 @@
 #include "journal/column_sets.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/radio_button.h"
+#include "journal/main_window_port.h"
 #include "records/entry_form.h"
 #include "records/entry_form_layout.h"
 
@@ -106,10 +107,7 @@ class TaxBaseEntryForm : public EntryForm {
 
 // The seven classes of the family, each the one form for its column set.
 template <ColumnSet Set>
-class TaxBaseEntryFormOf final : public TaxBaseEntryForm {
- public:
-  explicit TaxBaseEntryFormOf(MainWindowPort& main) : TaxBaseEntryForm(main, Set) {}
-};
+using TaxBaseEntryFormOf = ColumnSetWindow<TaxBaseEntryForm, Set>;
 using Thlavnizaznam = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase3>;
 using Thlavnizaznamp1 = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase4>;
 using Thlavnizaznamp2 = TaxBaseEntryFormOf<ColumnSet::NonPayerTaxBase5>;
