@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "journal/record_windows.h"
 #include "journal/window_fields.h"
 #include "platform/ui/form.h"
 
@@ -48,6 +49,12 @@ class MainWindowPort {
   virtual void povolitbClick(platform::Component* sender = nullptr) = 0;
   // The info strip under a journal and its sort panels (i1Click .. i4Click).
   virtual void refreshInfoStrip(Journal journal) = 0;
+
+  // The windows that show records. A preview, listing, chart or search
+  // window enrols while it is open, so that locking the program closes it.
+  virtual RecordWindows& recordWindows() = 0;
+  // While the program is locked no window may open that reads records.
+  virtual bool programLocked() const = 0;
 
   // The component of the main window named `name`, of kind T.
   template <typename T>

@@ -60,6 +60,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   const std::string& programFolder() const override { return programFolder_; }
   platform::Form& form() override { return *this; }
   const platform::Form& form() const override { return *this; }
+  RecordWindows& recordWindows() override { return recordWindows_; }
+  bool programLocked() const override { return journalInputBlocked(); }
 
   // The menus, pop-up menus, tool bars (with the tax base switch `dan` and
   // the font combo `ComboBox1`) and their pictures.
@@ -673,6 +675,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool documentFlowUnderWay() const { return documentFlows_ > 0; }
 
  private:
+  RecordWindows recordWindows_;
+
   // Creation of the components, in the order of the constructor.
   void buildJournals();
   void buildColumnTitlesAndTotals();
