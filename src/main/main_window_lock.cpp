@@ -29,7 +29,9 @@ void TForm1::ApplyProgramLock(bool cover) {
   programLocked_ = true;
   // Nothing that shows records stays open behind the lock.
   recordWindows_.closeAll();
-  zobrazstav->setAlign(Align::Client);
+  // Over the whole visible window: its caption stands in the middle of what
+  // the user sees, not of the wider scrolled content.
+  scrollToLeftEdge();
   zobrazstav->setBounds(0, 0, clientWidth(), clientHeight());
   // A 32-pixel font: 24 points on the 96-dpi screen.
   Font& font = zobrazstav->font();
