@@ -40,6 +40,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectProgramLock();
   connectReports();
   connectPageLayout();
+  connectPrinting();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

@@ -584,6 +584,19 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Gives the page layout command its handler; run once while the window is built.
   void connectPageLayout();
 
+  // Printing
+  // "Náhled" (menu item Nahledbutton1) and "Náhled před tiskem" (tool button
+  // nahledbutton2): the print hint first (the menu item while `krizek` reads
+  // "Ano", the tool button unless it reads "Ne"), then a new print preview of
+  // the active journal variant beside the main window.
+  void Nahledbutton1Click(platform::Component* sender = nullptr);
+  void nahledbutton2Click(platform::Component* sender = nullptr);
+  // "Tisk" (Ctrl+P; the tool button tisk1 forwards here): the print dialog
+  // of the active journal variant, modally.
+  void TiskClick(platform::Component* sender = nullptr);
+  // Gives the print commands their handlers; run once while the window is built.
+  void connectPrinting();
+
   // Cash voucher
   // "Příjmový, výdajový doklad": the income or expense voucher of the
   // current record of the active journal in the voucher form, shown modally;
