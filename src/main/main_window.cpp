@@ -1,4 +1,5 @@
 #include "main/main_window.h"
+#include "settings/desktop_integration.h"
 
 #include "platform/io/paths.h"
 #include "platform/ui/application.h"
@@ -39,6 +40,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectProtectionCommands();
   connectReports();
   connectPageLayout();
+  connectProgramSettings();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
