@@ -38,9 +38,11 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectRecordExchange();
   connectDocumentCommands();
   connectProtectionCommands();
+  connectProgramLock();
   connectReports();
   connectPageLayout();
   connectProgramSettings();
+  connectPrinting();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

@@ -135,6 +135,8 @@ std::optional<std::string> TForm1::applyDesktopIntegration(const ProgramSettings
 }
 
 void TForm1::nastavenipClick(Component*) {
+  // While the program is locked only unlocking works.
+  if (programLocked()) return;
   const ProgramSettings before = currentProgramSettings();
   std::optional<SettingsDialogResult> result;
   Tnastav& dialog = make<Tnastav>(*this, desktopIntegration(), before, documentModified());
@@ -164,6 +166,7 @@ void TForm1::offerRestart() {
 }
 
 void TForm1::VlastninClick(Component*) {
+  if (programLocked()) return;
   ToolBarChoice choice;
   for (int n = 1; n <= kToolBarItemCount; ++n) choice.shown[static_cast<std::size_t>(n)] = m[n]->checked();
   choice.names = CheckBox1->checked();
