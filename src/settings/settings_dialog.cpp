@@ -7,8 +7,11 @@
 #include "journal/state_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_builder.h"
+#include "platform/text/integer_text.h"
 #include "platform/ui/events.h"
+#include "platform/ui/modal_run.h"
 #include "settings/desktop_integration.h"
+#include "settings/settings_choosers.h"
 
 namespace kvelbor {
 
@@ -444,6 +447,12 @@ void Tnastav::connect() {
     for (int n = 1; n <= 4; ++n) namedComponent<CheckBox>(*this, "np" + std::to_string(n)).setChecked(true);
   });
   onButton("vychozizobrazeni", [this] { informace->setChecked(true); });
+  onButton("vybratpanely", [this] { vybratpanelyClick(); });
+  onButton("vybratzobrazeni", [this] { vybratzobrazeniClick(); });
+  onButton("Button1", [this] { Button1Click(); });
+  onButton("Button3", [this] { Button3Click(); });
+  onButton("vychozitn", [this] { vychozitnClick(); });
+  onButton("vychozipn", [this] { vychozipnClick(); });
   onButton("vychozins", [this] { np->setChecked(true); });
   onButton("vychoziupsu", [this] { automatic->setChecked(true); });
   onButton("vychoziuloz", [this] { SpinEdit1->setValue(5); });
@@ -895,6 +904,134 @@ void Tnastav::dicExit(Component*) {
   // Only a DIČ longer than three characters without its hyphen gets one.
   if (text.size() <= 3 || text[3] == '-') return;
   dic->setText(text.substr(0, 3) + "-" + text.substr(3));
+}
+
+// ---------------------------------------------------------------- choosers
+
+namespace {
+
+// Shows a chooser owned by the dialog modally, frees it and gives back its result.
+template <typename Chooser, typename... Args>
+auto runChooser(Form& owner, Args&&... args) {
+  Chooser& chooser = owner.make<Chooser>(std::forward<Args>(args)...);
+  return runThenFree(chooser, [&] {
+    chooser.showModal();
+    return chooser.result();
+  });
+}
+
+// The income and expense radios of the entry forms for one journal: the
+// labels that keep them and how a radio's position maps to their value.
+struct RadioDefaults {
+  std::string_view income;
+  std::string_view expense;
+  int firstValue;  // the value of the first radio
+  std::string_view incomeDefault;
+  std::string_view expenseDefault;
+};
+constexpr RadioDefaults kPayerTaxBase{"n1tpp", "n2tpp", 1, "3", "3"};
+constexpr RadioDefaults kNonPayerTaxBase{"n1tpn", "n2tpn", 1, "3", "3"};
+constexpr RadioDefaults kNonPayerNonTax{"nz16", "nz17", 1, "3", "3"};
+constexpr RadioDefaults kPayerNonTax{"nz18", "nz19", 0, "4", "7"};
+
+const RadioDefaults& radioDefaults(int dphIndex, int danIndex) {
+  if (dphIndex == 0) return danIndex == 0 ? kPayerTaxBase : kPayerNonTax;
+  return danIndex == 0 ? kNonPayerTaxBase : kNonPayerNonTax;
+}
+
+}  // namespace
+
+void Tnastav::vybratpanelyClick() {
+  std::vector<BoxChooser::Box> boxes;
+  constexpr const char* kCaptions[] = {"panel ( Standardní )", "panel ( Formát )", "Stavový řádek",
+                                       "panel ( Informace )"};
+  for (int n = 1; n <= 4; ++n)
+    boxes.push_back({kCaptions[n - 1], namedComponent<CheckBox>(*this, "np" + std::to_string(n)).checked(), true});
+  const auto ticks = runChooser<Tzobrazpanely>(*this, "zobrazpanely", "Zobrazení panelů", boxes);
+  if (!ticks) return;
+  for (int n = 1; n <= 4; ++n)
+    namedComponent<CheckBox>(*this, "np" + std::to_string(n)).setChecked((*ticks)[static_cast<std::size_t>(n - 1)]);
+}
+
+void Tnastav::vybratzobrazeniClick() {
+  const int selected = okno->checked() ? 0 : informace->checked() ? 1 : -1;
+  const auto chosen = runChooser<Tzobrazstav>(
+      *this, "zobrazstav", "Zobrazení okna",
+      std::vector<RadioChooser::Group>{{"", {"ve vlastním okně", "v panelu ( Informace )"}, selected}});
+  if (!chosen || (*chosen)[0] < 0) return;
+  ((*chosen)[0] == 0 ? okno : informace)->setChecked(true);
+}
+
+void Tnastav::Button1Click() {
+  // The expense boxes of the tax-base journal of the VAT switch, captioned
+  // with the titles as they stand in the dialog.
+  const bool payer = dph->itemIndex() == 0;
+  const int first = payer ? 9 : 1;
+  const int count = payer ? 7 : 8;
+  std::vector<BoxChooser::Box> boxes;
+  for (int i = 0; i < count; ++i) {
+    const int title = payer ? 20 + i : 3 + i;
+    const bool checked = namedComponent<Label>(*this, "nz" + std::to_string(first + i)).caption() != "Z";
+    const bool visible = payer || i < SpinEdit3->value();
+    boxes.push_back({titleText(title), checked, visible});
+  }
+  const auto ticks = payer ? runChooser<Tpvybern>(*this, "pvybern", "Výběr tlačítek ( \"Nevyplňovat\" )", boxes)
+                           : runChooser<Tnvybern>(*this, "nvybern", "Výběr tlačítek ( \"Nevyplňovat\" )", boxes);
+  if (!ticks) return;
+  for (int i = 0; i < count; ++i)
+    namedComponent<Label>(*this, "nz" + std::to_string(first + i))
+        .setCaption((*ticks)[static_cast<std::size_t>(i)] ? "A" : "Z");
+}
+
+void Tnastav::Button3Click() {
+  const RadioDefaults& row = radioDefaults(dph->itemIndex(), dan->itemIndex());
+  Label& income = namedComponent<Label>(*this, row.income);
+  Label& expense = namedComponent<Label>(*this, row.expense);
+  auto selected = [&](const Label& label, int radios) {
+    std::int32_t value = 0;
+    if (!tryParseInteger(label.caption(), value)) return -1;
+    const int index = value - row.firstValue;
+    return index >= 0 && index < radios ? index : -1;
+  };
+  std::vector<RadioChooser::Group> groups;
+  if (&row == &kPayerNonTax) {
+    std::vector<std::string> in, out;
+    for (int title = 27; title <= 30; ++title) in.push_back(titleText(title));
+    for (int title = 31; title <= 37; ++title) out.push_back(titleText(title));
+    in.emplace_back("pokaždé jinak");
+    out.emplace_back("pokaždé jinak");
+    groups = {{"Příjmy", in, selected(income, 5)}, {"Výdaje", out, selected(expense, 8)}};
+  } else if (&row == &kNonPayerNonTax) {
+    groups = {{"Příjmy", {titleText(11), titleText(12), "pokaždé jinak"}, selected(income, 3)},
+              {"Výdaje", {titleText(13), titleText(14), "pokaždé jinak"}, selected(expense, 3)}};
+  } else {
+    groups = {{"Příjmy", {"v hotovosti", "u peněžního ústavu", "pokaždé jinak"}, selected(income, 3)},
+              {"Výdaje", {"v hotovosti", "u peněžního ústavu", "pokaždé jinak"}, selected(expense, 3)}};
+  }
+  const bool payerNonTax = &row == &kPayerNonTax;
+  const auto chosen = payerNonTax
+                          ? runChooser<Tprepinace>(*this, "prepinace", "Výběr přepínačů ( \"Vyplňovat\" )", groups)
+                          : runChooser<Tprepinaceo>(*this, "prepinaceo", "Výběr přepínače ( \"Nevyplňovat\" )", groups);
+  if (!chosen) return;
+  // A group with nothing selected keeps its value.
+  if ((*chosen)[0] >= 0) income.setCaption(std::to_string((*chosen)[0] + row.firstValue));
+  if ((*chosen)[1] >= 0) expense.setCaption(std::to_string((*chosen)[1] + row.firstValue));
+}
+
+void Tnastav::vychozitnClick() {
+  if (dph->itemIndex() == 0) {
+    if (dan->itemIndex() != 0) return;
+    for (int n = 9; n <= 15; ++n) namedComponent<Label>(*this, "nz" + std::to_string(n)).setCaption("Z");
+    return;
+  }
+  for (int n = 1; n <= SpinEdit3->value() && n <= 8; ++n)
+    namedComponent<Label>(*this, "nz" + std::to_string(n)).setCaption("Z");
+}
+
+void Tnastav::vychozipnClick() {
+  const RadioDefaults& row = radioDefaults(dph->itemIndex(), dan->itemIndex());
+  namedComponent<Label>(*this, row.income).setCaption(std::string(row.incomeDefault));
+  namedComponent<Label>(*this, row.expense).setCaption(std::string(row.expenseDefault));
 }
 
 void Tnastav::chooseColour(int n) {

@@ -130,6 +130,15 @@ class Tnastav : public platform::Form {
   // The paged pages' arrows: one sub-page on or back.
   void nextSubPage();
   void previousSubPage();
+  // The "Vybrat" choosers: the panels shown at start, where the save progress
+  // shows, the expense boxes and the income and expense radios of the entry
+  // forms; and the "Výchozí" of the last two.
+  void vybratpanelyClick();
+  void vybratzobrazeniClick();
+  void Button1Click();
+  void Button3Click();
+  void vychozitnClick();
+  void vychozipnClick();
   // "Výchozí vše" of the shown titles or widths page.
   void allDefaultsClick();
   // The set the switches choose, if any.

@@ -1,4 +1,5 @@
 #include "settings/settings_dialog.h"
+#include "settings/settings_choosers.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +340,67 @@ TEST_F(SettingsDialogTest, FailuresAreReportedAfterTheRest) {
     desktop.click(*d.Button18);
   }});
   EXPECT_EQ(desktop.messages().back().text, "Zástupce v nabídce Start byl vytvořen");
+}
+
+}  // namespace
+}  // namespace kvelbor
+
+namespace kvelbor {
+namespace {
+
+// The entry-default choosers write into the dialog only, from their "Ok".
+TEST_F(SettingsDialogTest, EntryDefaultChoosers) {
+  startProgram();
+  form->nz[2]->setCaption("A");
+  form->nz[5]->setCaption("A");
+  form->nz[18]->setCaption("4");
+  std::vector<std::string> captions;
+  std::vector<bool> visible;
+  std::string incomeSelected;
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 4);
+    type(d, "Edit3", "Nákup");  // a title not yet confirmed captions its box
+    showPage(d, 1);
+    // Item count 3: three boxes shown; "Ok" also writes the hidden ones.
+    desktop.onModal<Tnvybern>([&](Tnvybern& chooser) {
+      for (int i = 0; i < 8; ++i) {
+        captions.push_back(chooser.box(i).caption());
+        visible.push_back(chooser.box(i).visible());
+      }
+      desktop.click(chooser.box(0));
+      desktop.click(chooser.box(1));
+      desktop.click(chooser.okButton());
+    });
+    click(d, "Button1");
+    // The payer non-tax radios: "4" selects "pokaždé jinak"; the third
+    // income radio stores "2".
+    showPage(d, 0);
+    desktop.input(*d.dph, [&] { d.dph->userPick(0); });
+    desktop.input(*d.dan, [&] { d.dan->userPick(1); });
+    showPage(d, 1);
+    desktop.onModal<Tprepinace>([&](Tprepinace& chooser) {
+      incomeSelected = chooser.radio(0, 4).checked() ? "pokaždé jinak" : "?";
+      desktop.click(chooser.radio(0, 2));
+      desktop.click(chooser.okButton());
+    });
+    click(d, "Button3");
+    // Esc in a chooser changes nothing.
+    desktop.onModal<Tprepinace>([&](Tprepinace& chooser) {
+      desktop.click(chooser.radio(1, 0));
+      desktop.pressKey(chooser, vk::Escape);
+    });
+    click(d, "Button3");
+    ok(d);
+  }});
+  EXPECT_EQ(captions, (std::vector<std::string>{"Nákup", "S. + Z. pojištění", "Provozní režie", "Položka 1",
+                                                "Položka 2", "Položka 3", "Položka 4", "Položka 5"}));
+  EXPECT_EQ(visible, (std::vector<bool>{true, true, true, false, false, false, false, false}));
+  std::string boxes;
+  for (int n = 1; n <= 8; ++n) boxes += form->nz[n]->caption();
+  EXPECT_EQ(boxes, "AZZZAZZZ");
+  EXPECT_EQ(incomeSelected, "pokaždé jinak");
+  EXPECT_EQ(form->nz[18]->caption(), "2");
+  EXPECT_EQ(form->nz[19]->caption(), "7");
 }
 
 }  // namespace
