@@ -65,5 +65,7 @@ using Tpvybern = BoxChooser;
 using Tzobrazstav = RadioChooser;
 using Tprepinaceo = RadioChooser;
 using Tprepinace = RadioChooser;
+using Tzarovnani = RadioChooser;
+using Tstyl = BoxChooser;
 
 }  // namespace kvelbor

@@ -496,11 +496,7 @@ void Tnastav::connect() {
   }
 
   // " Formát": "Vybrat" steps through the choices; "Výchozí" puts the default back.
-  onButton("vybratf0", [this] {
-    constexpr Alignment order[] = {Alignment::Left, Alignment::Center, Alignment::Right};
-    const auto at = std::find(std::begin(order), std::end(order), zarovnanitextuukazka->alignment());
-    zarovnanitextuukazka->setAlignment(at == std::end(order) || at + 1 == std::end(order) ? order[0] : *(at + 1));
-  });
+  onButton("vybratf0", [this] { chooseAlignment(); });
   onButton("vychozif0", [this] { zarovnanitextuukazka->setAlignment(Alignment::Center); });
   onButton("vybratf1", [this] {
     FontDialog& fonts = namedComponent<FontDialog>(*this, "FontDialog1");
@@ -508,14 +504,7 @@ void Tnastav::connect() {
     if (fonts.execute()) pismoukazka->font().setName(fonts.font().name());
   });
   onButton("vychozif1", [this] { pismoukazka->font().setName(std::string(kDefaultFont)); });
-  onButton("vybratf2", [this] {
-    // bold -> bold italic -> ... : each press adds the next style, then starts plain.
-    const int style = (stylukazka->font().style() + 1) & (fsBold | fsItalic | fsUnderline);
-    stylukazka->font().setStyle(style);
-    tn->setChecked((style & fsBold) != 0);
-    kn->setChecked((style & fsItalic) != 0);
-    pn->setChecked((style & fsUnderline) != 0);
-  });
+  onButton("vybratf2", [this] { chooseStyle(); });
   onButton("vychozif2", [this] {
     stylukazka->font().setStyle(0);
     for (CheckBox* mark : {tn, kn, pn}) mark->setChecked(false);
@@ -1016,6 +1005,30 @@ void Tnastav::Button3Click() {
   // A group with nothing selected keeps its value.
   if ((*chosen)[0] >= 0) income.setCaption(std::to_string((*chosen)[0] + row.firstValue));
   if ((*chosen)[1] >= 0) expense.setCaption(std::to_string((*chosen)[1] + row.firstValue));
+}
+
+void Tnastav::chooseAlignment() {
+  constexpr Alignment kOrder[] = {Alignment::Left, Alignment::Center, Alignment::Right};
+  const auto at = std::find(std::begin(kOrder), std::end(kOrder), zarovnanitextuukazka->alignment());
+  const auto chosen = runChooser<RadioChooser>(
+      *this, "zarovnani", "Zarovnání textu",
+      std::vector<RadioChooser::Group>{
+          {"", {"Vlevo", "Na střed", "Vpravo"}, at == std::end(kOrder) ? 1 : static_cast<int>(at - kOrder)}});
+  if (chosen && (*chosen)[0] >= 0) zarovnanitextuukazka->setAlignment(kOrder[(*chosen)[0]]);
+}
+
+void Tnastav::chooseStyle() {
+  const int style = stylukazka->font().style();
+  const auto ticks = runChooser<BoxChooser>(*this, "styl", "Styl písma",
+                                            std::vector<BoxChooser::Box>{{"Tučné", (style & fsBold) != 0, true},
+                                                                         {"Kurzíva", (style & fsItalic) != 0, true},
+                                                                         {"Podtržené", (style & fsUnderline) != 0, true}});
+  if (!ticks) return;
+  tn->setChecked((*ticks)[0]);
+  kn->setChecked((*ticks)[1]);
+  pn->setChecked((*ticks)[2]);
+  stylukazka->font().setStyle((style & ~(fsBold | fsItalic | fsUnderline)) | ((*ticks)[0] ? fsBold : 0) |
+                              ((*ticks)[1] ? fsItalic : 0) | ((*ticks)[2] ? fsUnderline : 0));
 }
 
 void Tnastav::vychozitnClick() {

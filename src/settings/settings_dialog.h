@@ -138,6 +138,9 @@ class Tnastav : public platform::Form {
   void Button1Click();
   void Button3Click();
   void vychozitnClick();
+  // The alignment and font style choosers of the page " Formát".
+  void chooseAlignment();
+  void chooseStyle();
   void vychozipnClick();
   // "Výchozí vše" of the shown titles or widths page.
   void allDefaultsClick();

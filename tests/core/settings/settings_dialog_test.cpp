@@ -88,8 +88,16 @@ TEST_F(SettingsDialogTest, EveryPageChangedReachesTheWindowAndSurvivesARestart) 
     showPage(d, 2);
     click(d, "vybratb3");
     showPage(d, 3);
-    click(d, "vybratf0");  // centre -> right
-    click(d, "vybratf2");  // plain -> bold
+    desktop.onModal<Tzarovnani>([&](Tzarovnani& chooser) {
+      desktop.click(chooser.radio(0, 2));
+      desktop.click(chooser.okButton());
+    });
+    click(d, "vybratf0");
+    desktop.onModal<Tstyl>([&](Tstyl& chooser) {
+      desktop.click(chooser.box(0));
+      desktop.click(chooser.okButton());
+    });
+    click(d, "vybratf2");
     showPage(d, 4);
     type(d, "Edit1", "Tržby");
     showPage(d, 5);
