@@ -37,6 +37,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectRecordExchange();
   connectDocumentCommands();
   connectProtectionCommands();
+  connectSpreadsheetExport();
   connectReports();
   connectPageLayout();
 

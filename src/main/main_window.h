@@ -29,6 +29,7 @@
 #include "platform/ui/string_grid.h"
 #include "platform/ui/timer.h"
 #include "platform/text/date_time.h"
+#include "platform/workbook/spreadsheet_program.h"
 
 namespace kvelbor {
 
@@ -388,6 +389,10 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void onzClick(platform::Component* sender = nullptr);  // back to the empty unnamed document
   void MEPClick(platform::Component* sender = nullptr);  // spreadsheet export of the active journal
   void MEVClick(platform::Component* sender = nullptr);  // spreadsheet export of the all-records listing
+  // "do Microsoft Excel" (and its tool button): the choice of the export.
+  void me1Click(platform::Component* sender = nullptr);
+  // The spreadsheet program the exports start; tests give their own.
+  void setSpreadsheetFactory(platform::SpreadsheetFactory factory) { spreadsheets_ = std::move(factory); }
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr) override;
 
@@ -736,6 +741,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Documents (main_window_documents.cpp).
   void connectDocumentCommands();
   void connectProtectionCommands();
+  // Spreadsheet export (main_window_export.cpp).
+  void connectSpreadsheetExport();
   // "na disketu": a copy of the document under a typed name in the diskette folder.
   void DisketaA1Click(platform::Component* sender = nullptr);
   // "Smazat": deleting the configuration files and every password.
@@ -797,6 +804,7 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // When automatic saving saves next; none until it is started.
   std::optional<platform::DateTime> autoSaveDeadline_;
   int documentFlows_ = 0;
+  platform::SpreadsheetFactory spreadsheets_;
 };
 
 }  // namespace kvelbor
