@@ -146,21 +146,39 @@ Worksheet::Cell& Worksheet::touch(int row, int column) {
   return cell;
 }
 
+namespace {
+
+// Applies one change to formats by their index, working out each new format
+// once: a change over many cells meets only a few distinct formats.
+template <typename Change, typename Intern>
+class FormatRemap {
+ public:
+  FormatRemap(const std::vector<CellFormat>& formats, Change& change, Intern intern)
+      : formats_(formats), change_(change), intern_(intern) {}
+  int operator()(int format) {
+    const auto at = static_cast<std::size_t>(format);
+    if (at >= changed_.size()) changed_.resize(at + 1, -1);
+    if (changed_[at] < 0) {
+      CellFormat copy = formats_[at];
+      change_(copy);
+      changed_[at] = intern_(copy);
+    }
+    return changed_[at];
+  }
+
+ private:
+  const std::vector<CellFormat>& formats_;
+  Change& change_;
+  Intern intern_;
+  std::vector<int> changed_;
+};
+
+}  // namespace
+
 template <typename Change>
 void Worksheet::changeColumn(int column, Change change) {
   Column& target = columnAt(column);
-  // The same change maps each format to one new format: work each out once.
-  std::vector<int> changed(formats_.size(), -1);
-  auto remap = [&](int format) {
-    if (static_cast<std::size_t>(format) >= changed.size()) changed.resize(static_cast<std::size_t>(format) + 1, -1);
-    int& to = changed[static_cast<std::size_t>(format)];
-    if (to < 0) {
-      CellFormat copy = formats_[static_cast<std::size_t>(format)];
-      change(copy);
-      to = intern(copy);
-    }
-    return to;
-  };
+  FormatRemap remap(formats_, change, [this](const CellFormat& f) { return intern(f); });
   target.format = remap(target.format);
   const auto index = static_cast<std::size_t>(column - 1);
   for (std::vector<Cell>& cells : rows_)
@@ -170,12 +188,11 @@ void Worksheet::changeColumn(int column, Change change) {
 template <typename Change>
 void Worksheet::changeCells(const CellRange& cells, Change change) {
   checkCell(cells.lastRow, cells.lastColumn);
+  FormatRemap remap(formats_, change, [this](const CellFormat& f) { return intern(f); });
   for (int r = cells.firstRow; r <= cells.lastRow; ++r)
     for (int c = cells.firstColumn; c <= cells.lastColumn; ++c) {
       Cell& cell = touch(r, c);
-      CellFormat copy = formats_[static_cast<std::size_t>(cell.format)];
-      change(copy);
-      cell.format = intern(copy);
+      cell.format = remap(cell.format);
     }
 }
 
