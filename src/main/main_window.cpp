@@ -38,8 +38,10 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectDocumentCommands();
   connectProtectionCommands();
   connectSpreadsheetExport();
+  connectProgramLock();
   connectReports();
   connectPageLayout();
+  connectPrinting();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

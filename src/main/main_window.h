@@ -8,6 +8,7 @@
 
 #include "platform/ui/button.h"
 #include "datafile/data_file.h"
+#include "datafile/older_generations.h"
 #include "journal/column_sets.h"
 #include "journal/main_window_port.h"
 #include "journal/window_fields.h"
@@ -588,6 +589,19 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Gives the page layout command its handler; run once while the window is built.
   void connectPageLayout();
 
+  // Printing
+  // "Náhled" (menu item Nahledbutton1) and "Náhled před tiskem" (tool button
+  // nahledbutton2): the print hint first (the menu item while `krizek` reads
+  // "Ano", the tool button unless it reads "Ne"), then a new print preview of
+  // the active journal variant beside the main window.
+  void Nahledbutton1Click(platform::Component* sender = nullptr);
+  void nahledbutton2Click(platform::Component* sender = nullptr);
+  // "Tisk" (Ctrl+P; the tool button tisk1 forwards here): the print dialog
+  // of the active journal variant, modally.
+  void TiskClick(platform::Component* sender = nullptr);
+  // Gives the print commands their handlers; run once while the window is built.
+  void connectPrinting();
+
   // Cash voucher
   // "Příjmový, výdajový doklad": the income or expense voucher of the
   // current record of the active journal in the voucher form, shown modally;
@@ -641,6 +655,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // the whole appearance; the column totals are summed from the journals.
   void WriteCompanionIni(const std::string& dataFile);
   void ReadCompanionIni(const std::string& dataFile);
+  // The tool bars shown as the View menu ticks them, the ticks of the
+  // information strip and the status line as these are shown.
+  void showToolBarsAsTicked();
 
   // ------------------------------------------------------------ documents
   // The File menu's document commands; their tool buttons forward to them.
@@ -743,6 +760,13 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void connectProtectionCommands();
   // Spreadsheet export (main_window_export.cpp).
   void connectSpreadsheetExport();
+  // The program lock (main_window_lock.cpp). ZamekClick runs the lock window,
+  // or the unlock window while locked; ApplyProgramLock locks the window
+  // (covering the journals when asked), ReleaseProgramLock unlocks it.
+  void connectProgramLock();
+  void ZamekClick(platform::Component* sender = nullptr);
+  void ApplyProgramLock(bool cover);
+  void ReleaseProgramLock();
   // "na disketu": a copy of the document under a typed name in the diskette folder.
   void DisketaA1Click(platform::Component* sender = nullptr);
   // "Smazat": deleting the configuration files and every password.
@@ -774,6 +798,17 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void DetectFileVersion();
   // Reads the current-generation file chosen by kontrolao; true when loaded.
   bool ReadAccountFile();
+  // The reader of the generation DetectFileVersion found (main_window_older_files.cpp).
+  void ReadDetectedFile();
+  // The readers of the older generations, and the takeover of the settings
+  // file beside them; true when loaded.
+  bool ReadOldAccountFile();
+  bool ReadAccountFile13();
+  bool readOlderFile(FileGeneration generation);
+  void importOldSettings(FileGeneration generation);
+  // The file password check of a file being opened against its verifier;
+  // true when the file may be loaded.
+  bool passFilePassword(const std::string& verifier);
   // The save question before a new document or an open; true when the
   // action may go on: "Ne", or "Ano" and the document was saved.
   bool askSaveChanges(const std::string& caption);
@@ -805,6 +840,7 @@ class TForm1 : public platform::Form, public MainWindowPort {
   std::optional<platform::DateTime> autoSaveDeadline_;
   int documentFlows_ = 0;
   platform::SpreadsheetFactory spreadsheets_;
+  bool programLocked_ = false;
 };
 
 }  // namespace kvelbor

@@ -1,4 +1,4 @@
-#include "datafile/settings_io.h"
+#include "journal/settings_io.h"
 
 #include <stdexcept>
 

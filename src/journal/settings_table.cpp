@@ -1,10 +1,10 @@
-#include "datafile/settings_table.h"
+#include "journal/settings_table.h"
 
 #include <algorithm>
 #include <array>
 
 #include "journal/column_sets.h"
-#include "datafile/settings_values.h"
+#include "journal/settings_values.h"
 #include "journal/state_texts.h"
 
 namespace kvelbor {

@@ -1,4 +1,4 @@
-#include "datafile/settings_values.h"
+#include "journal/settings_values.h"
 
 #include <algorithm>
 #include <string>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "datafile/settings_table.h"
+#include "journal/settings_table.h"
 #include "platform/ui/component.h"
 
 namespace kvelbor::platform {
