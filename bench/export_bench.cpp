@@ -34,6 +34,23 @@ class ScratchFolder {
   std::string path_;
 };
 
+// Each iteration fills a new workbook and writes it; the file is removed
+// outside the timing.
+template <typename Fill>
+void exportEach(benchmark::State& state, Fill fill) {
+  ScratchFolder scratch;
+  for (auto _ : state) {
+    SpreadsheetProgram program([](const std::string&) { return true; }, scratch.path());
+    fill(program.addWorkbook());
+    const SpreadsheetProgram::Shown shown = program.show();
+    state.PauseTiming();
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(shown.path).parent_path(), ignored);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
 // The widest journal, the payer's tax-base journal (16 columns), with n
 // records and the spare row.
 void fill(StringGrid& journal, int records) {
@@ -59,17 +76,7 @@ void BM_ExportJournal(benchmark::State& state) {
   view.statusTotals = {"Celkem: -125050000"};
   view.fontName = "MS Sans Serif";
   view.bodyAlignment = HorizontalAlignment::Center;
-  ScratchFolder scratch;
-  for (auto _ : state) {
-    SpreadsheetProgram program([](const std::string&) { return true; }, scratch.path());
-    writeJournalSheet(program.addWorkbook(), view);
-    const SpreadsheetProgram::Shown shown = program.show();
-    state.PauseTiming();
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(shown.path).parent_path(), ignored);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+  exportEach(state, [&](Worksheet& sheet) { writeJournalSheet(sheet, view); });
 }
 BENCHMARK(BM_ExportJournal)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -81,17 +88,7 @@ void BM_ExportListing(benchmark::State& state) {
   for (int r = 0; r < records; ++r)
     view.listing.rows.push_back({std::to_string(r + 1), "05.03.2024", {"/", "1250,5", "-1250,5", "/", "/", "/"}});
   view.listing.totals = {"0", "125050000", "-125050000", "0", "0", "0"};
-  ScratchFolder scratch;
-  for (auto _ : state) {
-    SpreadsheetProgram program([](const std::string&) { return true; }, scratch.path());
-    writeListingSheet(program.addWorkbook(), view);
-    const SpreadsheetProgram::Shown shown = program.show();
-    state.PauseTiming();
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(shown.path).parent_path(), ignored);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+  exportEach(state, [&](Worksheet& sheet) { writeListingSheet(sheet, view); });
 }
 BENCHMARK(BM_ExportListing)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
