@@ -1,4 +1,4 @@
-#include "layout/layout_block.h"
+#include "journal/layout_block.h"
 
 #include <gtest/gtest.h>
 

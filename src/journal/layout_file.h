@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "layout/layout_block.h"
+#include "journal/layout_block.h"
 #include "platform/io/ini_file.h"
 
 namespace kvelbor {

@@ -1,4 +1,4 @@
-#include "layout/layout_file.h"
+#include "journal/layout_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
