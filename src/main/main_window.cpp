@@ -39,6 +39,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectProtectionCommands();
   connectReports();
   connectPageLayout();
+  connectCharts();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

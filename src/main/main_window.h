@@ -575,6 +575,14 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Gives the two commands their handlers; run by connectReports().
   void connectSearchAndListings();
 
+  // Charts
+  // "Graf" (menu item Graf1, Ctrl+G; the tool button grafbutton forwards
+  // here): the chart chooser, shown modally and freed; nothing while the
+  // program is locked.
+  void Graf1Click(platform::Component* sender = nullptr);
+  // Gives the chart command its handler; run once while the window is built.
+  void connectCharts();
+
   // Page layout
   // "Vzhled stránky" (menu item Vzhledstranky1; the tool button
   // vzhledstranky2 forwards here): the page layout dialog, preset to the
