@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "datafile/settings_io.h"
-#include "datafile/settings_values.h"
+#include "journal/settings_io.h"
+#include "journal/settings_values.h"
 #include "journal/column_sets.h"
 #include "journal/window_fields.h"
 #include "platform/io/ini_file.h"

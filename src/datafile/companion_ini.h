@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "datafile/settings_table.h"
+#include "journal/settings_table.h"
 #include "platform/ui/component.h"
 
 namespace kvelbor {

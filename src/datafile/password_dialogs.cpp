@@ -27,14 +27,17 @@ constexpr ControlDescription kControls[] = {
     {.kind = ControlKind::Button, .name = "Button1", .caption = "Zrušit", .bounds = {134, 108, 75, 25}, .tabOrder = 2},
 };
 
-const std::vector<std::string> kConfirmTexts = {"Zadejte heslo znovu:", "( Nezapomeňte, že se v heslech",
-                                                "rozlišují malá a velká písmena. )"};
-
 void warn(MainWindowPort& port, const std::string& text, const std::string& caption) {
   port.app().messageBox(text, caption, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 }  // namespace
+
+const std::vector<std::string>& passwordConfirmationTexts() {
+  static const std::vector<std::string> texts = {"Zadejte heslo znovu:", "( Nezapomeňte, že se v heslech",
+                                                 "rozlišují malá a velká písmena. )"};
+  return texts;
+}
 
 TPasswordPrompt::TPasswordPrompt(const Look& look) : Form(look.name) {
   setCaption(look.caption);
@@ -55,6 +58,15 @@ TPasswordPrompt::TPasswordPrompt(const Look& look) : Form(look.name) {
     top += 18;
   }
   Password->setPasswordChar(U'*');
+  if (!look.checkBox.empty()) {
+    nastaveni = &make<CheckBox>("nastaveni");
+    nastaveni->setParent(this);
+    nastaveni->setCaption(look.checkBox);
+    nastaveni->setBounds(16, 104, 217, 17);
+    constexpr int kCheckBoxRow = 28;
+    for (Button* button : {OK, Button1}) button->setTop(button->top() + kCheckBoxRow);
+    setClientHeight(clientHeight() + kCheckBoxRow);
+  }
 
   OK->onClick = [this](Component*) {
     if (onConfirm && !onConfirm(Password->text())) return;
@@ -135,7 +147,7 @@ bool runPasswordPair(MainWindowPort& port, const std::string& entryCaption,
                   return true;
                 };
               },
-              TPasswordPrompt::Look{"potvrzenihesla", "Potvrzení hesla", kConfirmTexts});
+              TPasswordPrompt::Look{"potvrzenihesla", "Potvrzení hesla", passwordConfirmationTexts()});
           if (!confirmed) entry.clearEntry();
           set = set || confirmed;
           return confirmed;

@@ -13,6 +13,7 @@
 #include "journal/main_window_port.h"
 #include "platform/io/registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 
@@ -27,6 +28,8 @@ class TPasswordPrompt : public platform::Form {
     // Esc and the close box close it as "Zrušit" does; otherwise only the
     // window's own buttons close it.
     bool closable = true;
+    // When not empty, the caption of a check box "nastaveni" under the entry.
+    std::string checkBox{};
   };
   explicit TPasswordPrompt(const Look& look);
 
@@ -41,11 +44,15 @@ class TPasswordPrompt : public platform::Form {
   platform::Edit* Password = nullptr;
   platform::Button* OK = nullptr;
   platform::Button* Button1 = nullptr;  // "Zrušit"
+  platform::CheckBox* nastaveni = nullptr;  // only where the look asks for it
 
  private:
   void finish(bool cancelled);
   bool closing_ = false;
 };
+
+// The texts of every confirmation window, which asks for a password again.
+const std::vector<std::string>& passwordConfirmationTexts();
 
 // The check on opening a protected document, against the verifier in
 // `heslosouboru`; leaves its outcome in `akceheslo`. A cancelled check also

@@ -1,7 +1,7 @@
 #include "datafile/program_settings_file.h"
 
-#include "datafile/settings_io.h"
-#include "datafile/settings_table.h"
+#include "journal/settings_io.h"
+#include "journal/settings_table.h"
 #include "journal/window_fields.h"
 #include "platform/io/ini_file.h"
 #include "platform/ui/form.h"

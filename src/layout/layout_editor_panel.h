@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "layout/layout_block.h"
+#include "journal/layout_block.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "journal/column_sets.h"
-#include "layout/layout_block.h"
+#include "journal/layout_block.h"
 
 namespace kvelbor {
 

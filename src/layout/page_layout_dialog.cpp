@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "journal/main_window_port.h"
-#include "layout/layout_file.h"
+#include "platform/ui/string_grid.h"
+#include "journal/layout_file.h"
 #include "layout/layout_selection.h"
 #include "platform/io/safe_file.h"
 #include "platform/text/integer_text.h"
@@ -165,7 +166,7 @@ void Tvzhled::build() {
   for (LayoutCategory category : layoutCategories())
     editors_.push_back(std::make_unique<LayoutEditorPanel>(*this, *editArea, category, *ColorDialog1, *FontDialog1));
 
-  nahledbutton->setEnabled(false);  // the layout preview is not there yet
+  nahledbutton->onClick = [this](Component* sender) { nahledbuttonClick(sender); };
   ok->onClick = [this](Component* sender) { okClick(sender); };
   zrusit->onClick = [this](Component* sender) { zrusitClick(sender); };
   vychozinastaveni->onClick = [this](Component* sender) { vychozinastaveniClick(sender); };
@@ -259,6 +260,23 @@ void Tvzhled::vychozinastaveniClick(Component*) {
     return;
   working_.resetToDefaults();
   for (const auto& panel : editors_) panel->reload();
+}
+
+std::optional<Journal> Tvzhled::chosenJournal() const {
+  // The list names the payer first, as the switch numbers the payer "0".
+  if (dph->itemIndex() < 0 || dan->itemIndex() < 0) return std::nullopt;
+  return journalFor(std::to_string(dph->itemIndex()), dan->itemIndex());
+}
+
+void Tvzhled::nahledbuttonClick(Component*) {
+  const std::optional<Journal> journal = chosenJournal();
+  if (!journal || !onPreview) return;
+  const auto& grid = main_.component<StringGrid>(journalInfo(*journal).grid);
+  if (grid.rowCount() < 2) {
+    main_.app().messageBox(std::string(kNoRecordToPreview), "Upozornění", MessageButtons::Ok, MessageIcon::Warning);
+    return;
+  }
+  onPreview(*this, *journal);
 }
 
 }  // namespace kvelbor

@@ -16,20 +16,25 @@
 // - "Zrušit", Esc and the close box close it and drop every change.
 // - "Výchozí nastavení" asks "Opravdu chcete použít výchozí nastavení?" and
 //   on "Ano" gives every block the default layout (in the dialog only).
-// - "Náhled" will open the layout preview; it is disabled until then.
+// - "Náhled" shows the chosen journal variant's sheets drawn with the values
+//   in the dialog now, unsaved (onPreview opens that window as a child of the
+//   dialog, so it closes with it); a journal without records gets
+//   "Pro zobrazení náhledu musíte mít vytvořen alespoň jeden záznam.".
 // - Every close runs the main window's command enabling.
 //
 // The opener (the main window's "Vzhled stránky") sets `pocetp`, the items
 // of `dph` and `dan`, runs kontrolaClick and shows the dialog modally.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "journal/column_sets.h"
-#include "layout/layout_block.h"
+#include "journal/layout_block.h"
 #include "layout/layout_editor_panel.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
@@ -43,6 +48,9 @@
 namespace kvelbor {
 
 class MainWindowPort;
+
+inline constexpr std::string_view kNoRecordToPreview =
+    "Pro zobrazení náhledu musíte mít vytvořen alespoň jeden záznam.";
 
 class Tvzhled : public platform::Form {
  public:
@@ -90,6 +98,12 @@ class Tvzhled : public platform::Form {
   void okClick(platform::Component* sender = nullptr);
   void zrusitClick(platform::Component* sender = nullptr);
   void vychozinastaveniClick(platform::Component* sender = nullptr);
+  void nahledbuttonClick(platform::Component* sender = nullptr);
+
+  // The journal variant the two switches choose, or none.
+  std::optional<Journal> chosenJournal() const;
+  // Opens the layout preview of a journal variant; set by the opener.
+  std::function<void(Tvzhled& dialog, Journal journal)> onPreview;
 
  private:
   void build();

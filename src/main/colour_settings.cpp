@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "datafile/settings_table.h"
+#include "journal/settings_table.h"
 
 namespace kvelbor {
 

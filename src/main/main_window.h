@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "datafile/data_file.h"
 #include "datafile/data_file_io.h"
+#include "datafile/older_generations.h"
 #include "journal/column_sets.h"
 #include "journal/main_window_port.h"
 #include "journal/window_fields.h"
@@ -30,8 +32,12 @@
 #include "platform/ui/string_grid.h"
 #include "platform/ui/timer.h"
 #include "platform/text/date_time.h"
+#include "platform/workbook/spreadsheet_program.h"
+#include "settings/program_settings.h"
 
 namespace kvelbor {
+
+class DesktopIntegration;
 
 // A numbered family of components (pn1..pn83): element n is the component
 // named with the number n; element 0 is unused and stays null.
@@ -389,6 +395,10 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void onzClick(platform::Component* sender = nullptr);  // back to the empty unnamed document
   void MEPClick(platform::Component* sender = nullptr);  // spreadsheet export of the active journal
   void MEVClick(platform::Component* sender = nullptr);  // spreadsheet export of the all-records listing
+  // "do Microsoft Excel" (and its tool button): the choice of the export.
+  void me1Click(platform::Component* sender = nullptr);
+  // The spreadsheet program the exports start; tests give their own.
+  void setSpreadsheetFactory(platform::SpreadsheetFactory factory) { spreadsheets_ = std::move(factory); }
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr) override;
 
@@ -584,6 +594,19 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Gives the page layout command its handler; run once while the window is built.
   void connectPageLayout();
 
+  // Printing
+  // "Náhled" (menu item Nahledbutton1) and "Náhled před tiskem" (tool button
+  // nahledbutton2): the print hint first (the menu item while `krizek` reads
+  // "Ano", the tool button unless it reads "Ne"), then a new print preview of
+  // the active journal variant beside the main window.
+  void Nahledbutton1Click(platform::Component* sender = nullptr);
+  void nahledbutton2Click(platform::Component* sender = nullptr);
+  // "Tisk" (Ctrl+P; the tool button tisk1 forwards here): the print dialog
+  // of the active journal variant, modally.
+  void TiskClick(platform::Component* sender = nullptr);
+  // Gives the print commands their handlers; run once while the window is built.
+  void connectPrinting();
+
   // Cash voucher
   // "Příjmový, výdajový doklad": the income or expense voucher of the
   // current record of the active journal in the voucher form, shown modally;
@@ -593,6 +616,31 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // A record without a voucher raises "Chyba při vytváření pokladního dokladu".
   void Doklad1Click(platform::Component* sender = nullptr);
   void doklad2Click(platform::Component* sender = nullptr);
+
+  // Program settings (main_window_program_settings.cpp)
+  // "Nastavení programu" (F9; the tool button forwards here): the settings
+  // dialog filled from the window; its "Ok" applies what it holds, then the
+  // desktop entries, then offers a restart when the association changed.
+  void nastavenipClick(platform::Component* sender = nullptr);
+  // The settings the dialog edits, as the window holds them now.
+  ProgramSettings currentProgramSettings() const;
+  // Gives the window the settings, in the order the dialog's "Ok" applies them.
+  void applyProgramSettings(const ProgramSettings& settings);
+  // Autostart and the file association as the settings ask; the message of a
+  // failure, none when everything was written.
+  std::optional<std::string> applyDesktopIntegration(const ProgramSettings& before, const ProgramSettings& after);
+  // The question whether to restart the program now; "Ano" closes the window
+  // (with the close's own save question) and starts the program again.
+  void offerRestart();
+  // The colour n (0..9 in colourSettings() order) on the components it paints.
+  platform::Color displayColourInForce(int n) const;
+  // Where the desktop entries go; tests give their own.
+  DesktopIntegration& desktopIntegration();
+  void setDesktopIntegration(std::unique_ptr<DesktopIntegration> integration);
+  // "Vlastní" (View menu; the tool bars' pop-up item forwards here): the tool
+  // bar customisation; its "Ok" sets the hints, the items shown and the icon set.
+  void VlastninClick(platform::Component* sender = nullptr);
+  void connectProgramSettings();
 
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
@@ -637,6 +685,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // the whole appearance; the column totals are summed from the journals.
   void WriteCompanionIni(const std::string& dataFile);
   void ReadCompanionIni(const std::string& dataFile);
+  // The tool bars shown as the View menu ticks them, the ticks of the
+  // information strip and the status line as these are shown.
+  void showToolBarsAsTicked();
 
   // ------------------------------------------------------------ documents
   // The File menu's document commands; their tool buttons forward to them.
@@ -737,6 +788,15 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Documents (main_window_documents.cpp).
   void connectDocumentCommands();
   void connectProtectionCommands();
+  // Spreadsheet export (main_window_export.cpp).
+  void connectSpreadsheetExport();
+  // The program lock (main_window_lock.cpp). ZamekClick runs the lock window,
+  // or the unlock window while locked; ApplyProgramLock locks the window
+  // (covering the journals when asked), ReleaseProgramLock unlocks it.
+  void connectProgramLock();
+  void ZamekClick(platform::Component* sender = nullptr);
+  void ApplyProgramLock(bool cover);
+  void ReleaseProgramLock();
   // "na disketu": a copy of the document under a typed name in the diskette folder.
   void DisketaA1Click(platform::Component* sender = nullptr);
   // "Smazat": deleting the configuration files and every password.
@@ -768,6 +828,17 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void DetectFileVersion();
   // Reads the current-generation file chosen by kontrolao; true when loaded.
   bool ReadAccountFile();
+  // The reader of the generation DetectFileVersion found (main_window_older_files.cpp).
+  void ReadDetectedFile();
+  // The readers of the older generations, and the takeover of the settings
+  // file beside them; true when loaded.
+  bool ReadOldAccountFile();
+  bool ReadAccountFile13();
+  bool readOlderFile(FileGeneration generation);
+  void importOldSettings(FileGeneration generation);
+  // The file password check of a file being opened against its verifier;
+  // true when the file may be loaded.
+  bool passFilePassword(const std::string& verifier);
   // The save question before a new document or an open; true when the
   // action may go on: "Ne", or "Ano" and the document was saved.
   bool askSaveChanges(const std::string& caption);
@@ -798,6 +869,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // When automatic saving saves next; none until it is started.
   std::optional<platform::DateTime> autoSaveDeadline_;
   int documentFlows_ = 0;
+  std::unique_ptr<DesktopIntegration> integration_;
+  platform::SpreadsheetFactory spreadsheets_;
+  bool programLocked_ = false;
 };
 
 }  // namespace kvelbor

@@ -49,12 +49,7 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
     prehled->font().setName(fontBefore);
   }
 
-  commands.standardni->setVisible(commands.standardni1->checked());
-  commands.format->setVisible(commands.Format1->checked());
-  phorni1->setHeight(commands.standardni->visible() ? 25 : 0);
-  phorni2->setHeight(commands.format->visible() ? 25 : 0);
-  commands.Informace1->setChecked(stavnaliste->caption() == state::kYes);
-  commands.Stavovyradek1->setChecked(dolnilista->visible());
+  showToolBarsAsTicked();
 
   // The first alignment button down applies its alignment; every style
   // button down applies its style.
@@ -78,6 +73,15 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
   // The next Save writes to the file just opened.
   SaveDialog1->setFileName(dataFile);
   placeTitlePanelBelowToolBars();
+}
+
+void TForm1::showToolBarsAsTicked() {
+  commands.standardni->setVisible(commands.standardni1->checked());
+  commands.format->setVisible(commands.Format1->checked());
+  phorni1->setHeight(commands.standardni->visible() ? 25 : 0);
+  phorni2->setHeight(commands.format->visible() ? 25 : 0);
+  commands.Informace1->setChecked(stavnaliste->caption() == state::kYes);
+  commands.Stavovyradek1->setChecked(dolnilista->visible());
 }
 
 void TForm1::recomputeColumnTotals() {

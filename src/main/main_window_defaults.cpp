@@ -3,8 +3,8 @@
 #include "main/main_window.h"
 
 #include "datafile/program_settings_file.h"
-#include "datafile/settings_io.h"
-#include "datafile/settings_table.h"
+#include "journal/settings_io.h"
+#include "journal/settings_table.h"
 #include "journal/state_texts.h"
 #include "main/colour_settings.h"
 #include "main/icon_sets.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "datafile/data_file_io.h"
+#include "datafile/older_generations.h"
 #include "datafile/password_dialogs.h"
 #include "journal/state_texts.h"
 #include "main/main_window.h"
@@ -144,7 +145,7 @@ void TForm1::OpenAccountFile() {
   kontrolao->setCaption("0");
   if (OpenDialog1->execute()) {
     DetectFileVersion();
-    if (verze->caption() == "1.4") ReadAccountFile();
+    ReadDetectedFile();
   }
   finishOpen();
 }
@@ -152,13 +153,12 @@ void TForm1::OpenAccountFile() {
 void TForm1::ReadCommandLineFile(const std::string& path) {
   OpenDialog1->setFileName(path);
   DetectFileVersion();
-  if (verze->caption() == "1.4") ReadAccountFile();
+  ReadDetectedFile();
 }
 
-// Every file is read as the current generation: the readers of older
-// generations, which would be told by their settings files beside the data
-// file, are not part of the program yet. The dialogs take the file's path as
-// their file name when it comes from the recent-file list or the command line.
+// The dialogs take the file's path as their file name when it comes from the
+// recent-file list or the command line; the file's content and the settings
+// files beside it tell its generation.
 void TForm1::DetectFileVersion() {
   const std::string& source = kontrolao->caption();
   if (source == "1") {
@@ -167,8 +167,12 @@ void TForm1::DetectFileVersion() {
   } else if (source == "2") {
     SaveDialog1->setFileName(OpenDialog1->fileName());
   }
-  verze->setCaption("1.4");
-  cesta2->setCaption(kNoOldSettingsFile);
+  const std::string path = OpenDialog1->fileName();
+  std::string content;
+  readFileBytes(path, content);
+  const DetectedGeneration detected = detectFileGeneration(path, content, fileExists);
+  verze->setCaption(std::string(generationText(detected.generation)));
+  cesta2->setCaption(detected.oldSettingsFile.empty() ? kNoOldSettingsFile : detected.oldSettingsFile);
 }
 
 bool TForm1::ReadAccountFile() {
@@ -196,18 +200,7 @@ bool TForm1::ReadAccountFile() {
     return false;
   }
 
-  heslosouboru->setText(file.verifier);
-  if (file.verifier.empty())
-    akceheslo->setCaption("BEZ HESLA");
-  else
-    CheckFilePassword();
-  const std::string& outcome = akceheslo->caption();
-  if (outcome == "HESLO NENÍ SHODNÉ") {
-    ResetToNewDocument();
-    return false;
-  }
-  // A cancelled check has reset the document already.
-  if (outcome != "HESLO JE SHODNÉ" && outcome != "BEZ HESLA") return false;
+  if (!passFilePassword(file.verifier)) return false;
 
   const FieldTexts fields =
       applyDecodedDocument(std::move(file), {*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln});
@@ -220,6 +213,21 @@ bool TForm1::ReadAccountFile() {
   titulekprogramuClick();
   ReadCompanionIni(path);
   return true;
+}
+
+bool TForm1::passFilePassword(const std::string& verifier) {
+  heslosouboru->setText(verifier);
+  if (verifier.empty())
+    akceheslo->setCaption("BEZ HESLA");
+  else
+    CheckFilePassword();
+  const std::string& outcome = akceheslo->caption();
+  if (outcome == "HESLO NENÍ SHODNÉ") {
+    ResetToNewDocument();
+    return false;
+  }
+  // A cancelled check has reset the document already.
+  return outcome == "HESLO JE SHODNÉ" || outcome == "BEZ HESLA";
 }
 
 // ---------------------------------------------------------------- save
@@ -289,11 +297,14 @@ bool TForm1::autoSaveUnnamed() {
 }
 
 // The settings file of an older generation, which the companion INI now
-// replaces, goes only once the data file and its companion INI were written.
+// replaces, goes only once the data file and its companion INI were written;
+// the folder-wide one stays while another cash book of the folder still
+// needs it.
 void TForm1::deleteOldSettingsFile() {
   const std::string old = cesta2->caption();
   if (old.empty() || old.front() != '/') return;
-  deleteFileIfExists(old);
+  const bool folderWide = old == oldSettingsFilePath(SaveDialog1->fileName(), FileGeneration::V1_0);
+  if (!folderWide || !folderSettingsStillNeeded(SaveDialog1->fileName())) deleteFileIfExists(old);
   cesta2->setCaption(kNoOldSettingsFile);
 }
 
@@ -430,7 +441,7 @@ void TForm1::OpenRecentFile() {
   kontrolao->setCaption("1");
   PickRecentPath();
   DetectFileVersion();
-  if (verze->caption() == "1.4") ReadAccountFile();
+  ReadDetectedFile();
   finishOpen();
   SaveDialog1->setFileName(cesta->caption());
   OpenDialog1->setFileName(cesta->caption());

@@ -25,9 +25,6 @@ void TForm1::connectJournalEvents() {
   Timer5->onTimer = [this](Component* sender) { Timer5Timer(sender); };
 }
 
-// The program lock blocks the journals; until the lock exists nothing does.
-bool TForm1::journalInputBlocked() const { return false; }
-
 void TForm1::journalSelectCell(Journal journal, int, int row, bool& canSelect) {
   // While blocked the current row stays put, so the companion grid, which
   // only the click moves, stays on the same row.

@@ -4,6 +4,7 @@
 #include "layout/page_layout_dialog.h"
 #include "main/main_window.h"
 #include "platform/ui/modal_run.h"
+#include "printing/print_preview_window.h"
 #include "platform/text/integer_text.h"
 #include "platform/ui/menu_item.h"
 
@@ -20,6 +21,9 @@ void TForm1::Vzhledstranky1Click(Component*) {
         dialog.dph->setItemIndex(parseInteger(ndph->caption()));
         dialog.dan->setItemIndex(commands.dan->itemIndex());
         dialog.kontrolaClick(this);
+        dialog.onPreview = [this](Tvzhled& shown, Journal journal) {
+          openLayoutPreview(*this, shown, journal, [&shown]() -> const LayoutSet& { return shown.layoutSet(); });
+        };
       },
       *this);
 }

@@ -1,7 +1,7 @@
 // The hidden state fields of the main window with their initial values.
 #include "main/main_window.h"
 
-#include "datafile/settings_table.h"
+#include "journal/settings_table.h"
 #include "journal/column_sets.h"
 #include "journal/state_texts.h"
 #include "platform/text/integer_text.h"

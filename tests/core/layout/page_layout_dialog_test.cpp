@@ -10,7 +10,7 @@
 #include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
 #include "journal/window_fields.h"
-#include "layout/layout_file.h"
+#include "journal/layout_file.h"
 #include "platform/io/safe_file.h"
 #include "platform/io/temp_folder.h"
 #include "platform/text/cp1250.h"
@@ -115,7 +115,7 @@ TEST_F(PageLayoutDialogTest, OpensForTheActiveVariantWithItsColumnTitles) {
       EXPECT_FALSE(button->down());
     }
     EXPECT_EQ(shownPanel(dialog), "");
-    EXPECT_FALSE(dialog.nahledbutton->enabled());
+    EXPECT_TRUE(dialog.nahledbutton->enabled());
     form->commands.Vzhledstranky1->setEnabled(false);
     desktop.click(*dialog.zrusit);
   }});
