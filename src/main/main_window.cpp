@@ -1,4 +1,5 @@
 #include "main/main_window.h"
+#include "settings/desktop_integration.h"
 
 #include "platform/io/paths.h"
 #include "platform/ui/application.h"
@@ -37,9 +38,11 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectRecordExchange();
   connectDocumentCommands();
   connectProtectionCommands();
+  connectSpreadsheetExport();
   connectProgramLock();
   connectReports();
   connectPageLayout();
+  connectProgramSettings();
   connectPrinting();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,8 +31,12 @@
 #include "platform/ui/string_grid.h"
 #include "platform/ui/timer.h"
 #include "platform/text/date_time.h"
+#include "platform/workbook/spreadsheet_program.h"
+#include "settings/program_settings.h"
 
 namespace kvelbor {
+
+class DesktopIntegration;
 
 // A numbered family of components (pn1..pn83): element n is the component
 // named with the number n; element 0 is unused and stays null.
@@ -389,6 +394,10 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void onzClick(platform::Component* sender = nullptr);  // back to the empty unnamed document
   void MEPClick(platform::Component* sender = nullptr);  // spreadsheet export of the active journal
   void MEVClick(platform::Component* sender = nullptr);  // spreadsheet export of the all-records listing
+  // "do Microsoft Excel" (and its tool button): the choice of the export.
+  void me1Click(platform::Component* sender = nullptr);
+  // The spreadsheet program the exports start; tests give their own.
+  void setSpreadsheetFactory(platform::SpreadsheetFactory factory) { spreadsheets_ = std::move(factory); }
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr) override;
 
@@ -607,6 +616,31 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void Doklad1Click(platform::Component* sender = nullptr);
   void doklad2Click(platform::Component* sender = nullptr);
 
+  // Program settings (main_window_program_settings.cpp)
+  // "Nastavení programu" (F9; the tool button forwards here): the settings
+  // dialog filled from the window; its "Ok" applies what it holds, then the
+  // desktop entries, then offers a restart when the association changed.
+  void nastavenipClick(platform::Component* sender = nullptr);
+  // The settings the dialog edits, as the window holds them now.
+  ProgramSettings currentProgramSettings() const;
+  // Gives the window the settings, in the order the dialog's "Ok" applies them.
+  void applyProgramSettings(const ProgramSettings& settings);
+  // Autostart and the file association as the settings ask; the message of a
+  // failure, none when everything was written.
+  std::optional<std::string> applyDesktopIntegration(const ProgramSettings& before, const ProgramSettings& after);
+  // The question whether to restart the program now; "Ano" closes the window
+  // (with the close's own save question) and starts the program again.
+  void offerRestart();
+  // The colour n (0..9 in colourSettings() order) on the components it paints.
+  platform::Color displayColourInForce(int n) const;
+  // Where the desktop entries go; tests give their own.
+  DesktopIntegration& desktopIntegration();
+  void setDesktopIntegration(std::unique_ptr<DesktopIntegration> integration);
+  // "Vlastní" (View menu; the tool bars' pop-up item forwards here): the tool
+  // bar customisation; its "Ok" sets the hints, the items shown and the icon set.
+  void VlastninClick(platform::Component* sender = nullptr);
+  void connectProgramSettings();
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);
@@ -753,6 +787,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Documents (main_window_documents.cpp).
   void connectDocumentCommands();
   void connectProtectionCommands();
+  // Spreadsheet export (main_window_export.cpp).
+  void connectSpreadsheetExport();
   // The program lock (main_window_lock.cpp). ZamekClick runs the lock window,
   // or the unlock window while locked; ApplyProgramLock locks the window
   // (covering the journals when asked), ReleaseProgramLock unlocks it.
@@ -832,6 +868,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // When automatic saving saves next; none until it is started.
   std::optional<platform::DateTime> autoSaveDeadline_;
   int documentFlows_ = 0;
+  std::unique_ptr<DesktopIntegration> integration_;
+  platform::SpreadsheetFactory spreadsheets_;
   bool programLocked_ = false;
 };
 
