@@ -90,8 +90,11 @@ void ControlMirror::refresh(QWidget* container) {
     QPalette p = w.palette();
     const QColor text = qtColor(f.color());
     const QPalette style = QApplication::palette(&w);
+    // Button text too: buttons and closed drop-down lists draw in it, and
+    // left unset it comes from the parent (a panel keeps its colour when
+    // disabled), so a disabled control would not look disabled.
     std::vector<QPalette::ColorRole> roles{textRole()};
-    if (textRole() == QPalette::WindowText) roles.push_back(QPalette::ButtonText);
+    if (textRole() != QPalette::ButtonText) roles.push_back(QPalette::ButtonText);
     for (const QPalette::ColorRole role : roles) {
       p.setColor(QPalette::Active, role, text);
       p.setColor(QPalette::Inactive, role, text);

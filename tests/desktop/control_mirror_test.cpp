@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/color.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
@@ -77,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DisabledCase{"Label", maker<Label>(), QPalette::WindowText, true},
                       DisabledCase{"SpeedButton", maker<SpeedButton>(), QPalette::ButtonText, true},
                       DisabledCase{"Edit", maker<Edit>(), QPalette::Text, true},
+                      // A closed drop-down list shows its item in the button text.
+                      DisabledCase{"ComboBox", maker<ComboBox>(), QPalette::ButtonText, true},
                       DisabledCase{"GroupBox", maker<GroupBox>(), QPalette::WindowText, true},
                       // A panel's Enabled only stops its clicks.
                       DisabledCase{"Panel", nullptr, QPalette::WindowText, false}),
