@@ -123,17 +123,17 @@ TEST_F(SettingsDialogTest, EveryPageChangedReachesTheWindowAndSurvivesARestart) 
     for (const auto& [field, value] : expected) EXPECT_EQ(setting(field), value) << field;
     EXPECT_EQ(form->prehled->color(), clYellow);
     EXPECT_EQ(form->prehlednd->color(), clYellow);
+    EXPECT_EQ(form->prehled->alignment(), Alignment::Right);
+    EXPECT_TRUE(form->commands.doprava->down());
+    EXPECT_TRUE(form->prehledpl->font().bold());
+    EXPECT_TRUE(form->commands.tucnes->down());
   };
   expectSettings();
-  // What the window shows of it.
+  // What else the window shows of it.
   EXPECT_EQ(form->labelupozorneni[1]->caption(), "Není vyplněno pole - Tržby");
   const ColumnSetInfo& five = columnSetInfo(*columnSetFor("1", 0, "5"));
   EXPECT_EQ(namedComponent<Panel>(*form, five.amountColumns[0].headerPanel).caption(), "Tržby");
   EXPECT_EQ(form->prehled->colWidth(4), 150);
-  EXPECT_EQ(form->prehled->alignment(), Alignment::Right);
-  EXPECT_TRUE(form->commands.doprava->down());
-  EXPECT_TRUE(form->prehledpl->font().bold());
-  EXPECT_TRUE(form->commands.tucnes->down());
   EXPECT_TRUE(form->Timer1->enabled());
   EXPECT_EQ(calls, (std::vector<std::string>{"registerAutostart"}));
 
