@@ -7,6 +7,7 @@
 #include "core/main/main_window_fixture.h"
 #include "journal/layout_file.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/spin_edit.h"
 #include "printing/print_preview_window.h"
@@ -135,6 +136,22 @@ TEST_F(PrintWindows, PrintingFromThePreviewPrintsTheShownReportOnceUnderItsTitle
   EXPECT_EQ(desktop.printJobs()[0].copies, 1);
   EXPECT_EQ(desktop.printJobs()[0].pages.orientation, Orientation::Landscape);
   EXPECT_EQ(preview->stranky->caption(), "1 / 1");
+}
+
+TEST_F(PrintWindows, AStatementWhoseBalanceCannotBeComputedShowsOneErrorAndNoPages) {
+  window(ColumnSet::NonPayerTaxBase3, 2);
+  form->krizek->setCaption("Ne");
+  namedComponent<Edit>(*form, "Penize1").setText("sto");
+  Tsekce* preview = openPreview();
+  desktop.answerNextMessage(MessageResult::Ok);
+  choose(*preview, 5);
+  ASSERT_EQ(desktop.messages().size(), 1u);
+  EXPECT_EQ(desktop.messages()[0].caption, "Chyba");
+  EXPECT_FALSE(preview->QRPreview2->pages());
+  EXPECT_EQ(preview->stranky->caption(), "");
+  // A sheet prints the unreadable total as it stands.
+  choose(*preview, 0);
+  EXPECT_TRUE(preview->QRPreview1->currentPage()->findText("Celkem Příjmy: sto"));
 }
 
 // What the print dialog of a column set prints for one button.
