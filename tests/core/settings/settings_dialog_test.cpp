@@ -152,9 +152,11 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutDropsTheChanges) {
   for (const auto& way : ways) {
     startProgram();
     const ProgramSettings before = form->currentProgramSettings();
+    bool endOfFileMenuShown = true;
     runDialog({[&](Tnastav& d) {
       showPage(d, 0);
       type(d, "SpinEdit2", "9");
+      endOfFileMenuShown = form->commands.Konec->visible() || form->commands.posledni[0]->visible();
       showPage(d, 4);
       type(d, "Edit2", "Náklady");
       showPage(d, 7);
@@ -163,6 +165,11 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutDropsTheChanges) {
     }});
     EXPECT_EQ(form->currentProgramSettings(), before);
     EXPECT_TRUE(calls.empty());
+    // The count changed in the dialog hid the File menu's end; the close
+    // showed it again with the window's own count.
+    EXPECT_FALSE(endOfFileMenuShown);
+    EXPECT_TRUE(form->commands.Konec->visible());
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(form->commands.posledni[static_cast<std::size_t>(n)]->visible(), n < 5) << n;
   }
 }
 
