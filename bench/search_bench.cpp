@@ -4,7 +4,7 @@
 
 #include "platform/ui/string_grid.h"
 #include "reports/journal_search.h"
-#include "reports/record_listings.h"
+#include "journal/record_listings.h"
 
 namespace {
 

@@ -38,6 +38,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectRecordExchange();
   connectDocumentCommands();
   connectProtectionCommands();
+  connectSpreadsheetExport();
   connectProgramLock();
   connectReports();
   connectPageLayout();

@@ -31,6 +31,7 @@
 #include "platform/ui/string_grid.h"
 #include "platform/ui/timer.h"
 #include "platform/text/date_time.h"
+#include "platform/workbook/spreadsheet_program.h"
 #include "settings/program_settings.h"
 
 namespace kvelbor {
@@ -393,6 +394,10 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void onzClick(platform::Component* sender = nullptr);  // back to the empty unnamed document
   void MEPClick(platform::Component* sender = nullptr);  // spreadsheet export of the active journal
   void MEVClick(platform::Component* sender = nullptr);  // spreadsheet export of the all-records listing
+  // "do Microsoft Excel" (and its tool button): the choice of the export.
+  void me1Click(platform::Component* sender = nullptr);
+  // The spreadsheet program the exports start; tests give their own.
+  void setSpreadsheetFactory(platform::SpreadsheetFactory factory) { spreadsheets_ = std::move(factory); }
   // The change of the tax base switch: shows the active journal.
   void danChange(platform::Component* sender = nullptr) override;
 
@@ -782,6 +787,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Documents (main_window_documents.cpp).
   void connectDocumentCommands();
   void connectProtectionCommands();
+  // Spreadsheet export (main_window_export.cpp).
+  void connectSpreadsheetExport();
   // The program lock (main_window_lock.cpp). ZamekClick runs the lock window,
   // or the unlock window while locked; ApplyProgramLock locks the window
   // (covering the journals when asked), ReleaseProgramLock unlocks it.
@@ -862,6 +869,7 @@ class TForm1 : public platform::Form, public MainWindowPort {
   std::optional<platform::DateTime> autoSaveDeadline_;
   int documentFlows_ = 0;
   std::unique_ptr<DesktopIntegration> integration_;
+  platform::SpreadsheetFactory spreadsheets_;
   bool programLocked_ = false;
 };
 

@@ -1,7 +1,6 @@
 // The hidden command buttons of the main window: named operations without
 // arguments that other windows run directly.
 #include "main/main_window.h"
-#include "platform/ui/application.h"
 
 namespace kvelbor {
 
@@ -44,23 +43,6 @@ void TForm1::buildCommandButtons() {
   onz = commandButton("onz", "onz", run(&TForm1::onzClick));
   MEP = commandButton("MEP", "MEP", run(&TForm1::MEPClick));
   MEV = commandButton("MEV", "MEV", run(&TForm1::MEVClick));
-}
-
-// The operations below are not built yet; each keeps the state as it is.
-// Callers may run them already, so that wiring them later changes no caller.
-
-void TForm1::MEPClick(Component*) {}        // spreadsheet export of the journal
-
-// The spreadsheet export of the all-records listing: the running balances
-// and totals it sends are recomputed first; the spreadsheet itself cannot be
-// reached yet, which the user is told.
-void TForm1::MEVClick(Component*) {
-  if (ndph->caption() == "0")
-    ph1Click();
-  else
-    ph2Click();
-  app().messageBox("Propojení na aplikaci Microsoft Excel není dostupné.", "Upozornění", MessageButtons::Ok,
-                   MessageIcon::Warning);
 }
 
 }  // namespace kvelbor

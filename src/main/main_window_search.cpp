@@ -7,7 +7,7 @@
 #include "platform/ui/modal_run.h"
 #include "reports/journal_search.h"
 #include "reports/listing_chooser.h"
-#include "reports/record_listings.h"
+#include "journal/record_listings.h"
 #include "reports/search_window.h"
 
 namespace kvelbor {

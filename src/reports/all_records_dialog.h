@@ -22,7 +22,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/string_grid.h"
 #include "reports/all_records_report.h"
-#include "reports/record_listings.h"
+#include "journal/record_listings.h"
 
 namespace kvelbor {
 

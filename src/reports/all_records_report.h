@@ -19,7 +19,7 @@
 
 #include "platform/bands/report_label.h"
 #include "platform/ui/label.h"
-#include "reports/record_listings.h"
+#include "journal/record_listings.h"
 #include "reports/report_preview_window.h"
 
 namespace kvelbor {

@@ -10,7 +10,7 @@
 #include "platform/ui/shape.h"
 #include "reports/all_records_dialog.h"
 #include "reports/record_listing_dialog.h"
-#include "reports/record_listings.h"
+#include "journal/record_listings.h"
 
 namespace kvelbor {
 

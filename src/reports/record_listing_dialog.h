@@ -18,7 +18,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "reports/record_listing_report.h"
-#include "reports/record_listings.h"
+#include "journal/record_listings.h"
 
 namespace kvelbor {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "platform/bands/report_label.h"
-#include "reports/record_listings.h"
+#include "journal/record_listings.h"
 #include "reports/report_preview_window.h"
 
 namespace kvelbor {

@@ -7,8 +7,11 @@
 #include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
 #include "journal/window_fields.h"
+#include "platform/io/temp_folder.h"
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"
+#include "platform/workbook/spreadsheet_program.h"
+#include "platform/workbook/xlsx_reader.h"
 #include "reports/all_records_dialog.h"
 #include "reports/listing_chooser.h"
 #include "reports/record_listing_dialog.h"
@@ -173,12 +176,22 @@ TEST_F(ListingWindowsTest, AllRecordsListingShowsEveryRecordWithTheTotals) {
       EXPECT_EQ(desktop.printJobs()[0].title, "Výpis všech záznamů - Kvelbor 1.4");
       EXPECT_EQ(desktop.printJobs()[0].copies, 4);
 
-      // Until the spreadsheet export exists the listing's export says so.
-      desktop.answerNextMessage(MessageResult::Ok);
+      // The listing's export sends it to a workbook; the dialog stays open.
+      platform::testing::TempFolder exports;
+      std::vector<std::string> opened;
+      form->setSpreadsheetFactory([&] {
+        return std::make_unique<SpreadsheetProgram>(
+            [&](const std::string& path) {
+              opened.push_back(path);
+              return true;
+            },
+            exports.path());
+      });
+      const std::size_t messagesBefore = desktop.messages().size();
       desktop.click(*dialog.Button4);
-      EXPECT_EQ(desktop.messages().back().text, "Propojení na aplikaci Microsoft Excel není dostupné.");
-      EXPECT_EQ(desktop.messages().back().caption, "Upozornění");
-      EXPECT_EQ(desktop.messages().back().icon, MessageIcon::Warning);
+      ASSERT_EQ(opened.size(), 1u);
+      EXPECT_EQ(platform::testing::XlsxReader(opened[0]).text(4, 8), "-300");
+      EXPECT_EQ(desktop.messages().size(), messagesBefore);
       EXPECT_TRUE(dialog.showing());
       desktop.click(*dialog.Button3);
     });

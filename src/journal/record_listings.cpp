@@ -1,4 +1,4 @@
-#include "reports/record_listings.h"
+#include "journal/record_listings.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,49 @@
+#include "export/spreadsheet_export.h"
+
+#include <functional>
+#include <string>
+
+#include "export/journal_export.h"
+#include "export/listing_export.h"
+#include "journal/main_window_port.h"
+#include "platform/ui/application.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+namespace {
+
+void runExport(MainWindowPort& main, const SpreadsheetFactory& spreadsheet,
+               const std::function<void(Worksheet&)>& fill) {
+  const std::unique_ptr<SpreadsheetProgram> program = spreadsheet ? spreadsheet() : nullptr;
+  if (!program) {
+    main.app().messageBox(std::string(kSpreadsheetUnavailable), "Upozornění", MessageButtons::Ok,
+                          MessageIcon::Warning);
+    return;
+  }
+  fill(program->addWorkbook());
+  const SpreadsheetProgram::Shown shown = program->show();
+  if (!shown.opened)
+    main.app().messageBox(std::string(kSpreadsheetUnavailable) + "\r\rSešit je uložen v souboru\r" + shown.path,
+                          "Upozornění", MessageButtons::Ok, MessageIcon::Warning);
+}
+
+}  // namespace
+
+std::optional<ColumnSet> journalExportSet(std::string_view ndph, int danItem, std::string_view pocetp) {
+  if (ndph == "0") return danItem == 0 ? ColumnSet::PayerTaxBase : ColumnSet::PayerNonTax;
+  if (danItem == 1) return ColumnSet::NonPayerNonTax;
+  if (danItem != 0 || pocetp.size() != 1 || pocetp[0] < '3' || pocetp[0] > '8') return std::nullopt;
+  return static_cast<ColumnSet>(static_cast<int>(ColumnSet::NonPayerTaxBase3) + (pocetp[0] - '3'));
+}
+
+void exportJournal(MainWindowPort& main, ColumnSet set, const SpreadsheetFactory& spreadsheet) {
+  runExport(main, spreadsheet, [&](Worksheet& sheet) { writeJournalSheet(sheet, journalExportView(main, set)); });
+}
+
+void exportListing(MainWindowPort& main, Journal journal, const SpreadsheetFactory& spreadsheet) {
+  runExport(main, spreadsheet, [&](Worksheet& sheet) { writeListingSheet(sheet, listingExportView(main, journal)); });
+}
+
+}  // namespace kvelbor

@@ -1,0 +1,45 @@
+#include "platform/workbook/spreadsheet_program.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/workbook/xlsx_file.h"
+
+namespace kvelbor::platform {
+
+SpreadsheetProgram::SpreadsheetProgram(FileOpener opener, std::string tempRoot)
+    : opener_(std::move(opener)), tempRoot_(std::move(tempRoot)) {}
+
+Worksheet& SpreadsheetProgram::addWorkbook() {
+  sheet_.emplace();
+  return *sheet_;
+}
+
+SpreadsheetProgram::Shown SpreadsheetProgram::show() {
+  std::string root = tempRoot_;
+  if (root.empty()) {
+    std::error_code ignored;
+    root = std::filesystem::temp_directory_path(ignored).string();
+    if (root.empty()) root = "/tmp";
+  }
+  if (root.back() != '/') root += '/';
+  // mkdtemp makes the folder with mode 0700 under a name nobody else has.
+  std::string folder = root + "kvelbor-XXXXXX";
+  if (::mkdtemp(folder.data()) == nullptr)
+    throw FileWriteError(fileWriteErrorText(root + std::string(kFileName)));
+  Shown shown{folder + "/" + std::string(kFileName), false};
+  try {
+    saveWorkbook(sheet_ ? *sheet_ : Worksheet(), shown.path);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    throw;
+  }
+  shown.opened = opener_ && opener_(shown.path);
+  return shown;
+}
+
+}  // namespace kvelbor::platform

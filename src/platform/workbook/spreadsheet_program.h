@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/workbook/worksheet.h"
+
+namespace kvelbor::platform {
+
+// Opens a file with the user's program for its kind; false when nothing
+// could be started for it.
+using FileOpener = std::function<bool(const std::string& path)>;
+
+// The spreadsheet program as an export drives it: the export adds the one
+// workbook, fills its only worksheet, and shows it when it is done. Showing
+// writes the workbook as "Kvelbor 1.4.xlsx" into a new folder that only the
+// user can enter, made for this workbook alone, and hands the file to the
+// opener; the program keeps nothing of it afterwards.
+class SpreadsheetProgram {
+ public:
+  static constexpr std::string_view kFileName = "Kvelbor 1.4.xlsx";
+
+  // tempRoot: where the private folders are made; empty for the system's
+  // temporary folder.
+  explicit SpreadsheetProgram(FileOpener opener, std::string tempRoot = {});
+
+  // A new workbook of one empty worksheet; a second call starts over.
+  Worksheet& addWorkbook();
+  bool hasWorkbook() const { return sheet_.has_value(); }
+
+  struct Shown {
+    std::string path;  // the written file
+    bool opened = false;
+  };
+  // Writes the workbook and opens it. Throws FileWriteError naming the file
+  // when the folder or the file cannot be made; nothing is left behind then.
+  Shown show();
+
+ private:
+  FileOpener opener_;
+  std::string tempRoot_;
+  std::optional<Worksheet> sheet_;
+};
+
+// Starts the spreadsheet program for one export. It may throw an error for
+// the error report, or give nothing: then no spreadsheet can be reached.
+using SpreadsheetFactory = std::function<std::unique_ptr<SpreadsheetProgram>()>;
+
+}  // namespace kvelbor::platform

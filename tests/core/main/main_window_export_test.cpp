@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/export/export_fixture.h"
+#include "main/spreadsheet_choice_window.h"
+#include "platform/io/paths.h"
+#include "platform/io/safe_file.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/tool_button.h"
+
+namespace kvelbor {
+namespace {
+
+using namespace platform;
+using platform::testing::TempFolder;
+
+class SpreadsheetExportCommands : public kvelbor::testing::ExportTest {
+ protected:
+  void SetUp() override {
+    ExportTest::SetUp();
+    showRecords(ColumnSet::NonPayerTaxBase3, {{"03.01.2005", "P1", "Tržba", {{4, "500"}}}});
+    prehled2().setRowCount(2);
+    prehled2().setRowTexts(0, {"500", "0", "", "0", "0", "", ""});
+  }
+  StringGrid& prehled2() { return *form->prehled2; }
+
+  // Runs the choice window of the command with these steps.
+  void choose(const std::function<void(Todeslatme&)>& steps, bool byToolButton = false) {
+    desktop.onModal<Todeslatme>(steps);
+    if (byToolButton)
+      desktop.click(*form->commands.me2);
+    else
+      desktop.pick(*form->commands.me1);
+  }
+};
+
+TEST_F(SpreadsheetExportCommands, TheCommandOffersBothExportsAndEachWritesAWorkbook) {
+  for (const bool byToolButton : {false, true}) {
+    SCOPED_TRACE(byToolButton ? "tool button" : "menu");
+    opened.clear();
+    choose(
+        [&](Todeslatme& choice) {
+          desktop.click(*choice.Button1);
+          ASSERT_EQ(opened.size(), 1u);
+          EXPECT_EQ(exported().text(5, 1), "Příjmy: 500");
+          desktop.click(*choice.Button2);
+          ASSERT_EQ(opened.size(), 2u);
+          // The listing's balances were recomputed before it was sent.
+          EXPECT_EQ(exported().row(3, 5), (kvelbor::testing::Texts{"1", "03.01.2005", "500", "/", "500"}));
+          desktop.click(*choice.Button1);  // again, from the start
+          EXPECT_EQ(opened.size(), 3u);
+          EXPECT_TRUE(choice.showing());
+          desktop.click(*choice.Button3);
+        },
+        byToolButton);
+    EXPECT_NE(opened[0], opened[2]);
+    EXPECT_TRUE(desktop.messages().empty());
+  }
+}
+
+TEST_F(SpreadsheetExportCommands, ASpreadsheetThatCannotBeReachedIsReported) {
+  TempFolder::write(exports / "file", "not a folder");
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<SpreadsheetProgram>()> factory;
+    bool openerWorks;
+    MessageIcon icon;
+    bool written;
+  } cases[] = {
+      {"no program", [] { return nullptr; }, true, MessageIcon::Warning, false},
+      {"no opener", recordingSpreadsheet(), false, MessageIcon::Warning, true},
+      {"cannot write",
+       [&] { return std::make_unique<SpreadsheetProgram>([](const std::string&) { return true; }, exports / "file"); },
+       true, MessageIcon::Error, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened.clear();
+    openerWorks = c.openerWorks;
+    form->setSpreadsheetFactory(c.factory);
+    const std::size_t before = desktop.messages().size();
+    desktop.answerNextMessage(MessageResult::Ok);
+    choose([&](Todeslatme& choice) {
+      desktop.click(*choice.Button1);
+      EXPECT_TRUE(choice.showing());
+      desktop.click(*choice.Button3);
+    });
+    ASSERT_EQ(desktop.messages().size(), before + 1);
+    const auto& message = desktop.messages().back();
+    EXPECT_EQ(message.icon, c.icon);
+    // An error goes to the application's error report under its title.
+    if (c.icon == MessageIcon::Warning) {
+      EXPECT_EQ(message.caption, "Upozornění");
+    }
+    if (c.written) {
+      ASSERT_EQ(opened.size(), 1u);
+      EXPECT_TRUE(fileExists(opened[0]));
+      EXPECT_EQ(message.text, "Propojení na aplikaci Microsoft Excel není dostupné.\r\rSešit je uložen v souboru\r" +
+                                  opened[0]);
+    } else if (c.icon == MessageIcon::Warning) {
+      EXPECT_EQ(message.text, "Propojení na aplikaci Microsoft Excel není dostupné.");
+    } else {
+      EXPECT_EQ(message.text, fileWriteErrorText(exports / "file/Kvelbor 1.4.xlsx"));
+    }
+  }
+  // Nothing half-written was left anywhere.
+  EXPECT_EQ(exports.entries().size(), 2u);  // the file and the one folder written
+}
+
+class ProgramSpreadsheet : public kvelbor::testing::MainWindowTest {};
+
+// The program's own spreadsheet writes into the system's temporary folder
+// and opens the workbook through the desktop.
+TEST_F(ProgramSpreadsheet, TheWorkbookOpensWithTheDesktopsOpener) {
+  platform::testing::TempFolder temp;
+  const char* previous = std::getenv("TMPDIR");
+  const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
+  ::setenv("TMPDIR", temp.path().c_str(), 1);
+  start();
+  form->show();
+  kvelbor::testing::showColumnSet(*form, ColumnSet::NonPayerTaxBase3);
+  form->prehled->setRowCount(2);
+  form->prehled->setCell(0, 0, "1");
+  form->MEP->click();
+  if (saved)
+    ::setenv("TMPDIR", saved->c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+
+  ASSERT_EQ(desktop.openedExternals().size(), 1u);
+  const std::string path = desktop.openedExternals()[0];
+  EXPECT_EQ(extractFileName(path), "Kvelbor 1.4.xlsx");
+  EXPECT_EQ(path.rfind(temp.path(), 0), 0u);
+  EXPECT_EQ(platform::testing::XlsxReader(path).text(2, 1), "1");
+}
+
+}  // namespace
+}  // namespace kvelbor

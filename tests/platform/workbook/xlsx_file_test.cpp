@@ -1,0 +1,172 @@
+#include "platform/workbook/xlsx_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/io/paths.h"
+#include "platform/io/safe_file.h"
+#include "platform/io/temp_folder.h"
+#include "platform/workbook/spreadsheet_program.h"
+#include "platform/workbook/xlsx_reader.h"
+
+namespace kvelbor::platform {
+namespace {
+
+using testing::ReadFont;
+using testing::TempFolder;
+using testing::XlsxReader;
+
+TEST(XlsxFile, EveryValueArrivesAsTheTextItWas) {
+  TempFolder folder;
+  Worksheet sheet("Kvelbor 1.4");
+  const std::vector<std::string> texts = {"=1+1", "0012",   "-320", "+5",          "@ref", "03.01.2005",
+                                          "1500,5", "Příliš žluťoučký kůň", "a & <b> \"c\"", "  mezery  "};
+  for (std::size_t i = 0; i < texts.size(); ++i) sheet.setCell(static_cast<int>(i) + 1, 2, texts[i]);
+  sheet.setCell(1, 1, "");
+  saveWorkbook(sheet, folder / "out.xlsx");
+
+  const XlsxReader book(folder / "out.xlsx");
+  EXPECT_EQ(book.sheetName(), "Kvelbor 1.4");
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const testing::ReadCell& cell = book.cell(static_cast<int>(i) + 1, 2);
+    EXPECT_EQ(cell.text, texts[i]);
+    EXPECT_FALSE(cell.formula) << texts[i];
+    ASSERT_TRUE(cell.type) << texts[i];
+    EXPECT_TRUE(*cell.type == "s" || *cell.type == "inlineStr") << texts[i];
+  }
+  // An empty text without a format of its own leaves no cell.
+  EXPECT_FALSE(book.cell(1, 1).present);
+  EXPECT_EQ(folder.entries(), (std::set<std::string>{"out.xlsx"}));
+}
+
+TEST(XlsxFile, WritesFontsAlignmentsAndWidthsAsTheSheetHasThem) {
+  TempFolder folder;
+  Worksheet sheet;
+  struct Case {
+    CellFormat format;
+    ReadFont shown;
+  };
+  const ReadFont plain{.name = "Calibri", .size = 11};
+  const std::vector<Case> cases = {
+      {{}, plain},
+      {{.fontName = "MS Sans Serif", .fontSize = 10, .fontColor = clBlack, .bold = true, .italic = false,
+        .underline = true},
+       {.name = "MS Sans Serif", .size = 10, .color = "FF000000", .bold = true, .underline = true}},
+      // Colours are the program's values, red in the low byte.
+      {{.fontColor = clRed}, {.name = "Calibri", .size = 11, .color = "FFFF0000"}},
+      {{.fontSize = 12, .fontColor = clBlue}, {.name = "Calibri", .size = 12, .color = "FF0000FF"}},
+      {{.fontColor = 0x336699}, {.name = "Calibri", .size = 11, .color = "FF996633"}},
+      // System colours as the desktop draws them, never masked.
+      {{.fontColor = clWindowText}, {.name = "Calibri", .size = 11, .color = "FF000000"}},
+      {{.fontColor = clBtnFace}, {.name = "Calibri", .size = 11, .color = "FFD4D0C8"}},
+      {{.italic = true, .alignment = HorizontalAlignment::Left},
+       {.name = "Calibri", .size = 11, .italic = true, .alignment = "left"}},
+      {{.alignment = HorizontalAlignment::Center}, {.name = "Calibri", .size = 11, .alignment = "center"}},
+      {{.alignment = HorizontalAlignment::Right}, {.name = "Calibri", .size = 11, .alignment = "right"}},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    const CellFormat& f = cases[i].format;
+    // The same format in two cells is written once.
+    for (int column : {1, 2}) {
+      sheet.setCell(row, column, "x");
+      FontAccess font = sheet.cellFont(row, column);
+      if (f.fontName) font.name(*f.fontName);
+      if (f.fontSize) font.size(*f.fontSize);
+      if (f.fontColor) font.color(*f.fontColor);
+      if (f.bold) font.bold(*f.bold);
+      if (f.italic) font.italic(*f.italic);
+      if (f.underline) font.underline(*f.underline);
+      if (f.alignment) sheet.setAlignment(columnLetters(column) + std::to_string(row), *f.alignment);
+    }
+  }
+  // Column D: a width and a font; E: a width only; a formatted blank in D.
+  sheet.setColumnWidth(4, 53);
+  sheet.columnFont(4).name("Arial").size(10);
+  sheet.setColumnWidth(5, 7);
+  sheet.setAlignment("D2:D2", HorizontalAlignment::Center);
+  saveWorkbook(sheet, folder / "out.xlsx");
+
+  const XlsxReader book(folder / "out.xlsx");
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    for (int column : {1, 2})
+      EXPECT_EQ(book.format(static_cast<int>(i) + 1, column), cases[i].shown) << "row " << i + 1;
+  // Ten formats besides the default at most, however many cells use them.
+  EXPECT_LE(book.styleCount(), cases.size() + 2);
+  EXPECT_EQ(book.columnWidth(4), 53);
+  EXPECT_EQ(book.columnWidth(5), 7);
+  EXPECT_EQ(book.columnFormat(4), (ReadFont{.name = "Arial", .size = 10}));
+  EXPECT_EQ(book.format(9, 4), (ReadFont{.name = "Arial", .size = 10}));
+  EXPECT_TRUE(book.cell(2, 4).present);
+  EXPECT_EQ(book.format(2, 4), (ReadFont{.name = "Arial", .size = 10, .alignment = "center"}));
+}
+
+TEST(XlsxFile, AFileThatCannotBeWrittenLeavesNothingBehind) {
+  TempFolder folder;
+  Worksheet sheet;
+  sheet.setCell(1, 1, "x");
+  const std::string target = folder / "missing/out.xlsx";
+  try {
+    saveWorkbook(sheet, target);
+    FAIL() << "no error";
+  } catch (const FileWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), fileWriteErrorText(target));
+  }
+  EXPECT_TRUE(folder.entries().empty());
+}
+
+// ---------------------------------------------------------------- the program
+
+mode_t permissionBits(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+TEST(SpreadsheetProgram, ShowsTheWorkbookFromAFreshPrivateFolder) {
+  TempFolder root;
+  std::vector<std::string> opened;
+  SpreadsheetProgram program([&](const std::string& path) { opened.push_back(path); return true; }, root.path());
+  program.addWorkbook().setCell(1, 1, "první");
+  const SpreadsheetProgram::Shown first = program.show();
+  program.addWorkbook().setCell(1, 1, "druhý");
+  const SpreadsheetProgram::Shown second = program.show();
+
+  EXPECT_TRUE(first.opened);
+  ASSERT_EQ(opened, (std::vector<std::string>{first.path, second.path}));
+  EXPECT_NE(first.path, second.path);
+  for (const auto& [shown, text] : {std::pair{first, "první"}, std::pair{second, "druhý"}}) {
+    const std::string folder = extractFilePath(shown.path);
+    EXPECT_EQ(extractFileName(shown.path), "Kvelbor 1.4.xlsx");
+    EXPECT_EQ(folder.rfind(root.path(), 0), 0u) << folder;
+    EXPECT_EQ(permissionBits(folder), 0700u);
+    EXPECT_EQ(root.entries(folder), (std::set<std::string>{"Kvelbor 1.4.xlsx"}));
+    EXPECT_EQ(XlsxReader(shown.path).text(1, 1), text);
+  }
+}
+
+TEST(SpreadsheetProgram, AnOpenerThatFailsLeavesTheFileWhereItIsSaid) {
+  TempFolder root;
+  SpreadsheetProgram program([](const std::string&) { return false; }, root.path());
+  program.addWorkbook().setCell(1, 1, "x");
+  const SpreadsheetProgram::Shown shown = program.show();
+  EXPECT_FALSE(shown.opened);
+  EXPECT_TRUE(fileExists(shown.path));
+}
+
+TEST(SpreadsheetProgram, AFolderThatCannotBeMadeIsAnErrorAndNothingIsOpened) {
+  TempFolder root;
+  TempFolder::write(root / "file", "not a folder");
+  bool opened = false;
+  SpreadsheetProgram program([&](const std::string&) { return opened = true; }, root / "file");
+  program.addWorkbook().setCell(1, 1, "x");
+  EXPECT_THROW(program.show(), FileWriteError);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(root.entries(), (std::set<std::string>{"file"}));
+}
+
+}  // namespace
+}  // namespace kvelbor::platform
