@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "journal/column_sets.h"
 #include "journal/settings_values.h"
@@ -188,6 +189,19 @@ void addFirmData(Rows& rows) {
   edit("DIČ", "dic");
 }
 
+// The journals' styles, alignment and font, as the companion INI keeps them
+// for a document: the program keeps them too, so that what the settings
+// dialog chose holds at the next start. A key that is not there keeps the
+// plain, centred text.
+void addJournalTextLook(Rows& rows) {
+  for (const auto& [section, key, field, first] :
+       {std::tuple{"Styl písma", "Tučné", "tucnes", "0"}, std::tuple{"Styl písma", "Kurzíva", "kurzivas", "0"},
+        std::tuple{"Styl písma", "podtržené", "podtrzenes", "0"}, std::tuple{"Zarovnání textu", "Vlevo", "doleva", "0"},
+        std::tuple{"Zarovnání textu", "Na střed", "nastred", "1"}, std::tuple{"Zarovnání textu", "Vpravo", "doprava", "0"}})
+    rows.text(section, key, field, SettingKind::ButtonDown, first).read = SettingRead::FromExistingFile;
+  rows.text("Písmo", "Název", "prehled", SettingKind::FontName, "MS Sans Serif").read = SettingRead::FromExistingFile;
+}
+
 struct Table {
   std::vector<Setting> rows;
   std::size_t layoutBegin = 0;
@@ -210,6 +224,7 @@ const Table& table() {
     // `uns` says.
     addToolBarFlags(rows);
     addFirmData(rows);
+    addJournalTextLook(rows);
     return t;
   }();
   return built;

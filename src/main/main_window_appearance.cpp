@@ -4,6 +4,7 @@
 
 #include "main/colour_settings.h"
 #include "main/font_chooser.h"
+#include "main/journal_text_look.h"
 #include "main/main_window.h"
 #include "main/tool_bar_hints.h"
 #include "main/tool_bar_items.h"
@@ -178,6 +179,30 @@ void TForm1::ComboBox1Change(Component*) {
 void TForm1::ComboBox1Click(Component*) { scrollToLeftEdge(); }
 
 // ---------------------------------------------------------------- styles and alignment
+
+void applyStoredJournalTextLook(TForm1& w, const std::string& fontBefore) {
+  // The journals take the stored font when it is installed; otherwise they
+  // keep the one they have.
+  ComboBox* fonts = w.commands.ComboBox1;
+  const int font = fonts->items().indexOf(w.prehled->font().name());
+  if (font >= 0) {
+    fonts->setItemIndex(font);
+    fire(fonts->onChange, fonts);
+  } else {
+    w.prehled->font().setName(fontBefore);
+  }
+  // The first alignment button down applies its alignment; every style
+  // button down applies its style.
+  MainWindowCommands& c = w.commands;
+  for (ToolButton* alignment : {c.doleva, c.nastred, c.doprava}) {
+    if (alignment->down()) {
+      alignment->click();
+      break;
+    }
+  }
+  for (ToolButton* style : {c.tucnes, c.kurzivas, c.podtrzenes})
+    if (style->down()) style->click();
+}
 
 void TForm1::tucnesClick(Component*) { toggleStyle(*this, fsBold, *commands.tucnes, *commands.Tucne1, *commands.tn); }
 

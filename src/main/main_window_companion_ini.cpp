@@ -8,6 +8,7 @@
 #include "journal/state_texts.h"
 #include "journal/window_fields.h"
 #include "journal/zero_fill.h"
+#include "main/journal_text_look.h"
 #include "main/main_window.h"
 #include "main/recent_file_lists.h"
 #include "platform/ui/application.h"
@@ -38,29 +39,8 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
   // The totals are the sums of the records the file holds.
   recomputeColumnTotals();
 
-  // The journals take the stored font when it is installed; otherwise they
-  // keep the one they have.
-  ComboBox* fonts = commands.ComboBox1;
-  const int font = fonts->items().indexOf(prehled->font().name());
-  if (font >= 0) {
-    fonts->setItemIndex(font);
-    fire(fonts->onChange, fonts);
-  } else {
-    prehled->font().setName(fontBefore);
-  }
-
   showToolBarsAsTicked();
-
-  // The first alignment button down applies its alignment; every style
-  // button down applies its style.
-  for (ToolButton* alignment : {commands.doleva, commands.nastred, commands.doprava}) {
-    if (alignment->down()) {
-      alignment->click();
-      break;
-    }
-  }
-  for (ToolButton* style : {commands.tucnes, commands.kurzivas, commands.podtrzenes})
-    if (style->down()) style->click();
+  applyStoredJournalTextLook(*this, fontBefore);
 
   ikonkyClick();
   ApplyToolbarHints();

@@ -6,6 +6,7 @@
 
 #include "datafile/program_settings_file.h"
 #include "journal/state_texts.h"
+#include "main/journal_text_look.h"
 #include "main/main_window.h"
 #include "main/recent_file_lists.h"
 #include "platform/ui/application.h"
@@ -16,9 +17,11 @@ using namespace platform;
 
 void TForm1::LoadSettings() {
   ResetDocument();
+  const std::string fontBefore = prehled->font().name();
   readProgramSettings(*this, programFolder_ + kProgramSettingsFile);
 
   applyReadSettings();
+  applyStoredJournalTextLook(*this, fontBefore);
   menubuttonClick();
   ApplyToolbarHints();
   ShowToolbarItems();

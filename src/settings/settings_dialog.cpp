@@ -4,11 +4,13 @@
 #include <deque>
 
 #include "journal/main_window_port.h"
+#include "journal/settings_io.h"
 #include "journal/state_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_builder.h"
 #include "platform/text/integer_text.h"
 #include "platform/ui/events.h"
+#include "platform/ui/menu_item.h"
 #include "platform/ui/modal_run.h"
 #include "settings/desktop_integration.h"
 #include "settings/settings_choosers.h"
@@ -428,6 +430,16 @@ void Tnastav::connect() {
   dph->onClick = [this](Component* sender) { dphClick(sender); };
   mix->onChange = [this](Component* sender) { mixChange(sender); };
   SpinEdit3->onChange = [this](Component*) { SpinEdit4->setValue(SpinEdit3->value()); };
+  // A new recent-file count hides the File menu's end at once; every close
+  // of the dialog builds it again.
+  SpinEdit2->onChange = [this](Component*) {
+    auto hide = [this](const std::string& name) {
+      dynamic_cast<MenuItem&>(settingComponent(main_.form(), name)).setVisible(false);
+    };
+    hide("Konec");
+    hide("N5");
+    for (int n = 1; n <= 10; ++n) hide("posledni" + std::to_string(n));
+  };
   auto onButton = [this](std::string_view name, std::function<void()> fn) {
     namedComponent<Button>(*this, name).onClick = [fn = std::move(fn)](Component*) { fn(); };
   };

@@ -109,7 +109,10 @@ TEST_F(ProgramSettingsFile, FirstStartWritesEverySettingInWindows1250) {
     ASSERT_NE(found, std::string::npos) << line;
     at = found;
   }
-  EXPECT_TRUE(rest.ends_with(toCp1250("DIČ=\r\n")));
+  // The journals' styles, alignment and font close the file.
+  EXPECT_TRUE(rest.ends_with(toCp1250("DIČ=\r\n\r\n[Styl písma]\r\nTučné=0\r\nKurzíva=0\r\npodtržené=0\r\n"
+                                      "\r\n[Zarovnání textu]\r\nVlevo=0\r\nNa střed=1\r\nVpravo=0\r\n"
+                                      "\r\n[Písmo]\r\nNázev=MS Sans Serif\r\n")));
   IniFile written(folder / "Nastavení.ini");
   EXPECT_EQ(written.readSection("Šířka").size(), 125u);
   EXPECT_EQ(written.readInteger("Šířka", "123", -1), form->pn[83]->value());

@@ -458,4 +458,17 @@ PSČ 4=8
 PSŠ 5=9
 IČO=12345678
 DIČ=CZ12345678
+
+[Styl písma]
+Tučné=0
+Kurzíva=0
+podtržené=0
+
+[Zarovnání textu]
+Vlevo=0
+Na střed=1
+Vpravo=0
+
+[Písmo]
+Název=MS Sans Serif
 )";

@@ -123,17 +123,17 @@ TEST_F(SettingsDialogTest, EveryPageChangedReachesTheWindowAndSurvivesARestart) 
     for (const auto& [field, value] : expected) EXPECT_EQ(setting(field), value) << field;
     EXPECT_EQ(form->prehled->color(), clYellow);
     EXPECT_EQ(form->prehlednd->color(), clYellow);
+    EXPECT_EQ(form->prehled->alignment(), Alignment::Right);
+    EXPECT_TRUE(form->commands.doprava->down());
+    EXPECT_TRUE(form->prehledpl->font().bold());
+    EXPECT_TRUE(form->commands.tucnes->down());
   };
   expectSettings();
-  // What the window shows of it.
+  // What else the window shows of it.
   EXPECT_EQ(form->labelupozorneni[1]->caption(), "Není vyplněno pole - Tržby");
   const ColumnSetInfo& five = columnSetInfo(*columnSetFor("1", 0, "5"));
   EXPECT_EQ(namedComponent<Panel>(*form, five.amountColumns[0].headerPanel).caption(), "Tržby");
   EXPECT_EQ(form->prehled->colWidth(4), 150);
-  EXPECT_EQ(form->prehled->alignment(), Alignment::Right);
-  EXPECT_TRUE(form->commands.doprava->down());
-  EXPECT_TRUE(form->prehledpl->font().bold());
-  EXPECT_TRUE(form->commands.tucnes->down());
   EXPECT_TRUE(form->Timer1->enabled());
   EXPECT_EQ(calls, (std::vector<std::string>{"registerAutostart"}));
 
@@ -152,9 +152,11 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutDropsTheChanges) {
   for (const auto& way : ways) {
     startProgram();
     const ProgramSettings before = form->currentProgramSettings();
+    bool endOfFileMenuShown = true;
     runDialog({[&](Tnastav& d) {
       showPage(d, 0);
       type(d, "SpinEdit2", "9");
+      endOfFileMenuShown = form->commands.Konec->visible() || form->commands.posledni[0]->visible();
       showPage(d, 4);
       type(d, "Edit2", "Náklady");
       showPage(d, 7);
@@ -163,6 +165,11 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutDropsTheChanges) {
     }});
     EXPECT_EQ(form->currentProgramSettings(), before);
     EXPECT_TRUE(calls.empty());
+    // The count changed in the dialog hid the File menu's end; the close
+    // showed it again with the window's own count.
+    EXPECT_FALSE(endOfFileMenuShown);
+    EXPECT_TRUE(form->commands.Konec->visible());
+    for (int n = 0; n < 10; ++n) EXPECT_EQ(form->commands.posledni[static_cast<std::size_t>(n)]->visible(), n < 5) << n;
   }
 }
 
