@@ -83,7 +83,9 @@ void addHelpPreviewAndIcons(Rows& rows) {
   rows.boolean("Nápověda", "Html Help", "HtmlHelp1", SettingKind::MenuTick, true);
   rows.boolean("Nápověda", "Win Help", "WinHelp1", SettingKind::MenuTick, false);
   rows.label("Okno - Náhled", "První spuštění", "krizek", "Ano").read = SettingRead::ProgramWideOnly;
-  rows.label("Vzhled", "Ikony", "vzhledf", "1").read = SettingRead::Never;
+  // The icon set is read back like the tool bar flags, so the choice made in
+  // "Vlastní" holds at the next start.
+  rows.label("Vzhled", "Ikony", "vzhledf", "1").valid = [](std::string_view set) { return set == "1" || set == "2"; };
 }
 
 void addRecentFilesAndView(Rows& rows) {

@@ -1,4 +1,5 @@
 #include "main/main_window.h"
+#include "settings/desktop_integration.h"
 
 #include "platform/io/paths.h"
 #include "platform/ui/application.h"
@@ -41,6 +42,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectProgramLock();
   connectReports();
   connectPageLayout();
+  connectProgramSettings();
   connectPrinting();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,8 +32,11 @@
 #include "platform/ui/timer.h"
 #include "platform/text/date_time.h"
 #include "platform/workbook/spreadsheet_program.h"
+#include "settings/program_settings.h"
 
 namespace kvelbor {
+
+class DesktopIntegration;
 
 // A numbered family of components (pn1..pn83): element n is the component
 // named with the number n; element 0 is unused and stays null.
@@ -612,6 +616,31 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void Doklad1Click(platform::Component* sender = nullptr);
   void doklad2Click(platform::Component* sender = nullptr);
 
+  // Program settings (main_window_program_settings.cpp)
+  // "Nastavení programu" (F9; the tool button forwards here): the settings
+  // dialog filled from the window; its "Ok" applies what it holds, then the
+  // desktop entries, then offers a restart when the association changed.
+  void nastavenipClick(platform::Component* sender = nullptr);
+  // The settings the dialog edits, as the window holds them now.
+  ProgramSettings currentProgramSettings() const;
+  // Gives the window the settings, in the order the dialog's "Ok" applies them.
+  void applyProgramSettings(const ProgramSettings& settings);
+  // Autostart and the file association as the settings ask; the message of a
+  // failure, none when everything was written.
+  std::optional<std::string> applyDesktopIntegration(const ProgramSettings& before, const ProgramSettings& after);
+  // The question whether to restart the program now; "Ano" closes the window
+  // (with the close's own save question) and starts the program again.
+  void offerRestart();
+  // The colour n (0..9 in colourSettings() order) on the components it paints.
+  platform::Color displayColourInForce(int n) const;
+  // Where the desktop entries go; tests give their own.
+  DesktopIntegration& desktopIntegration();
+  void setDesktopIntegration(std::unique_ptr<DesktopIntegration> integration);
+  // "Vlastní" (View menu; the tool bars' pop-up item forwards here): the tool
+  // bar customisation; its "Ok" sets the hints, the items shown and the icon set.
+  void VlastninClick(platform::Component* sender = nullptr);
+  void connectProgramSettings();
+
   // ------------------------------------------------------------ start and close
   void FormCreate(platform::Component* sender = nullptr);
   void Timer6Timer(platform::Component* sender = nullptr);
@@ -839,6 +868,7 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // When automatic saving saves next; none until it is started.
   std::optional<platform::DateTime> autoSaveDeadline_;
   int documentFlows_ = 0;
+  std::unique_ptr<DesktopIntegration> integration_;
   platform::SpreadsheetFactory spreadsheets_;
   bool programLocked_ = false;
 };

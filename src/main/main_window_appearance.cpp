@@ -136,6 +136,8 @@ void TForm1::colourButtonClick(int n) {
   button.setTargetColor(button.activeColor());
 }
 
+Color TForm1::displayColourInForce(int n) const { return kColourTargets[n].first(*this); }
+
 void TForm1::colourMenuClick(int n) {
   const ColourTargets& targets = kColourTargets[n];
   ColorDialog1->setColor(targets.first(*this));

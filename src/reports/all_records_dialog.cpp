@@ -152,7 +152,8 @@ void AllRecordsDialog::prehledClick(Component*) {
 
 void AllRecordsDialog::Button2Click(Component*) {
   openReportPreview<AllRecordsPage>(
-      *this, [](AllRecordsPage&) {}, main_.stateText("vzhledf"), [this] { return printValues(); });
+      *this, [this](AllRecordsPage& page) { page.enrolWith(main_.recordWindows()); }, main_.stateText("vzhledf"),
+      [this] { return printValues(); });
 }
 
 void AllRecordsDialog::Button1Click(Component*) {

@@ -238,7 +238,10 @@ CashVoucherPrint Tdokladform::printValues() const {
 
 void Tdokladform::Button2Click(Component*) {
   openReportPreview<Tdokladnahled>(
-      *this, [this](Tdokladnahled& window) { window.PrepareVoucherReport(main_.component<platform::Label>("dokladnahled").caption()); },
+      *this, [this](Tdokladnahled& window) {
+        window.enrolWith(main_.recordWindows());
+        window.PrepareVoucherReport(main_.component<platform::Label>("dokladnahled").caption());
+      },
       main_.component<platform::Label>("vzhledf").caption(), [this] { return printValues(); });
 }
 

@@ -206,7 +206,12 @@ void PeriodOverviewForm::writePageInputs(PeriodOverviewPage& page) const {
 
 void PeriodOverviewForm::Button1Click(Component*) {
   openReportPreview<PeriodOverviewPage>(
-      *this, [this](PeriodOverviewPage& page) { writePageInputs(page); }, set_, main_.component<platform::Label>("vzhledf").caption());
+      *this,
+      [this](PeriodOverviewPage& page) {
+        page.enrolWith(main_.recordWindows());
+        writePageInputs(page);
+      },
+      set_, main_.component<platform::Label>("vzhledf").caption());
 }
 
 void PeriodOverviewForm::Button2Click(Component*) {

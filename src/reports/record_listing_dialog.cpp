@@ -139,7 +139,8 @@ void RecordListingDialog::Button5Click(Component*) {
 
 void RecordListingDialog::Button2Click(Component*) {
   openReportPreview<RecordListingPage>(
-      *this, [](RecordListingPage&) {}, main_.stateText("vzhledf"), [this] { return printValues(); });
+      *this, [this](RecordListingPage& page) { page.enrolWith(main_.recordWindows()); }, main_.stateText("vzhledf"),
+      [this] { return printValues(); });
 }
 
 void RecordListingDialog::Button1Click(Component*) {

@@ -99,6 +99,10 @@ std::vector<ControlDescription> toolBarControls(bool pageButtons, int width) {
 
 }  // namespace
 
+void ReportPreviewWindow::enrolWith(RecordWindows& windows) {
+  enrolment_ = windows.enrol([this] { close(); });
+}
+
 std::string reportPrintTitle(std::string_view caption) {
   return std::string(caption) + " - " + std::string(programNameVersion());
 }

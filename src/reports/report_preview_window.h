@@ -26,6 +26,7 @@
 #include <string_view>
 #include <utility>
 
+#include "journal/record_windows.h"
 #include "platform/bands/report.h"
 #include "platform/bands/report_preview.h"
 #include "platform/ui/application.h"
@@ -131,6 +132,10 @@ class ReportPreviewWindow : public platform::Form {
   // frees it.
   void Button1Click(platform::Component* sender = nullptr);
 
+  // The window enrols among the windows that show records, so that locking
+  // the program closes it; the enrolment ends with the window.
+  void enrolWith(RecordWindows& windows);
+
   // The print job's name from the preview's print button.
   std::string printTitle() const;
   // Prints the report as one job with this title and number of copies. A
@@ -148,6 +153,7 @@ class ReportPreviewWindow : public platform::Form {
   void releasePreview();
 
   ReportWindowDesign design_;
+  RecordWindows::Enrolment enrolment_;
   // Lets a queued print find out whether the window still exists.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -252,6 +252,8 @@ TEST_F(PeriodOverviewTest, PreviewPagesBelongToTheOverviewAndPrintTheirOwnMonth)
     for (const auto& owned : overview.components())
       if (auto* page = dynamic_cast<PeriodOverviewPage*>(owned.get())) pages.push_back(page);
     ASSERT_EQ(pages.size(), 2u);
+    // Both enrol among the windows that show records, which the lock closes.
+    EXPECT_EQ(form->recordWindows().openCount(), 2u);
     EXPECT_EQ(pages[0]->caption(), "Přehled kč za měsíc Březen");
     EXPECT_EQ(pages[1]->caption(), "Přehled kč za měsíc Únor");
     EXPECT_NE(pages[0]->QRPreview1->currentPage()->findText("Březen"), nullptr);
@@ -286,6 +288,7 @@ TEST_F(PeriodOverviewTest, PreviewPagesBelongToTheOverviewAndPrintTheirOwnMonth)
   // Closing the overview took its pages with it.
   EXPECT_TRUE(marchPages.expired());
   EXPECT_TRUE(februaryPages.expired());
+  EXPECT_EQ(form->recordWindows().openCount(), 0u);
   EXPECT_TRUE(form->commands.Hledatbutton1->enabled());
 }
 

@@ -1,0 +1,175 @@
+#include "settings/desktop_integration.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/io/paths.h"
+#include "platform/io/registry.h"
+#include "platform/io/safe_file.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kRegistryError = "Chyba při přístupu do registrů";
+constexpr const char* kShortcutError = "Zástupce se nepodařilo vytvořit.";
+constexpr const char* kRunKey = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr const char* kMimeType = "application/x-kvelbor-ucet";
+// Every file we write carries this line, and we remove only files that do.
+constexpr const char* kOwnMark = "X-Kvelbor-Entry=true";
+constexpr const char* kOwnXmlMark = "<!-- X-Kvelbor-Entry -->";
+
+class FreedesktopIntegration final : public DesktopIntegration {
+ public:
+  FreedesktopIntegration(std::string exePath, const RegistryStore& registry, const EnvironmentLookup& env)
+      : exePath_(std::move(exePath)), registry_(registry) {
+    const std::string home = env("HOME").value_or("");
+    auto folder = [&](const char* name, const std::string& fallback) {
+      const auto value = env(name);
+      return value && !value->empty() && value->front() == '/' ? *value : home + fallback;
+    };
+    dataHome_ = folder("XDG_DATA_HOME", "/.local/share");
+    configHome_ = folder("XDG_CONFIG_HOME", "/.config");
+    desktopFolder_ = folder("XDG_DESKTOP_DIR", "/Desktop");
+  }
+
+  bool autostartRegistered() const override { return ours(autostartFile()); }
+  bool associationRegistered() const override { return ours(associationEntry()) && ours(mimeFile()); }
+
+  void registerAutostart() override {
+    Registry registry(registry_, RegistryRoot::CurrentUser);
+    if (!registry.openKey(kRunKey, true)) throw IntegrationError(kRegistryError);
+    writeRegistry([&] { registry.writeString(kIntegrationName, exePath_); });
+    write(autostartFile(), entry("", false), kRegistryError);
+  }
+
+  void removeAutostart() override {
+    Registry registry(registry_, RegistryRoot::CurrentUser);
+    if (!registry.openKey(kRunKey, true)) throw IntegrationError(kRegistryError);
+    registry.deleteValue(kIntegrationName);
+    removeOurs(autostartFile());
+  }
+
+  void registerAssociation() override {
+    const std::string name = kIntegrationName;
+    const std::pair<std::string, std::string> values[] = {
+        {name, name},
+        {name + "\\DefaultIcon", exePath_ + ",0"},
+        {name + "\\Shell\\Open\\Command", exePath_ + " \"%1\""},
+        {"\\.ucet", name}};
+    Registry registry(registry_, RegistryRoot::ClassesRoot);
+    for (const auto& [key, value] : values) {
+      if (!registry.openKey(key.front() == '\\' ? key : "\\" + key, true)) throw IntegrationError(kRegistryError);
+      writeRegistry([&] { registry.writeString("", value); });
+      registry.closeKey();
+    }
+    write(mimeFile(),
+          std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + kOwnXmlMark +
+              "\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+              "  <mime-type type=\"" + kMimeType + "\">\n"
+              "    <comment>Kvelbor - peněžní deník</comment>\n"
+              "    <glob pattern=\"*.ucet\"/>\n"
+              "  </mime-type>\n</mime-info>\n",
+          kRegistryError);
+    write(associationEntry(), entry("%f", true), kRegistryError);
+  }
+
+  void removeAssociation() override {
+    const std::string name = kIntegrationName;
+    Registry registry(registry_, RegistryRoot::ClassesRoot);
+    for (const std::string& key : {name, name + "\\DefaultIcon", name + "\\Shell\\Open\\Command", std::string(".ucet")}) {
+      if (registry.openKey("\\" + key, true)) registry.deleteValue("");
+      registry.closeKey();
+    }
+    removeOurs(associationEntry());
+    removeOurs(mimeFile());
+  }
+
+  void createDesktopShortcut() override { write(desktopFolder_ + "/kvelbor.desktop", entry("", false), kShortcutError, 0755); }
+  void createMenuShortcut() override {
+    write(dataHome_ + "/applications/kvelbor.desktop", entry("", false), kShortcutError);
+  }
+
+ private:
+  std::string autostartFile() const { return configHome_ + "/autostart/kvelbor.desktop"; }
+  std::string associationEntry() const { return dataHome_ + "/applications/kvelbor-ucet.desktop"; }
+  std::string mimeFile() const { return dataHome_ + "/mime/packages/kvelbor-ucet.xml"; }
+
+  // A desktop entry that starts the program; the association's entry opens a
+  // file and stays out of the menus.
+  std::string entry(const std::string& fieldCode, bool association) const {
+    std::string text = "[Desktop Entry]\nType=Application\nName=Kvelbor 1.4\nComment=Peněžní deník\n";
+    text += "Exec=" + desktopExecLine(exePath_, fieldCode) + "\n";
+    text += "Terminal=false\nCategories=Office;Finance;\n";
+    if (association) text += std::string("MimeType=") + kMimeType + ";\nNoDisplay=true\n";
+    text += std::string(kOwnMark) + "\n";
+    return text;
+  }
+
+  static bool ours(const std::string& path) {
+    std::string content;
+    if (!readFileBytes(path, content)) return false;
+    return content.find(kOwnMark) != std::string::npos || content.find(kOwnXmlMark) != std::string::npos;
+  }
+
+  static void removeOurs(const std::string& path) {
+    if (ours(path)) deleteFileIfExists(path);
+  }
+
+  static void write(const std::string& path, const std::string& text, const char* error, mode_t mode = 0644) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    try {
+      writeFileReplacingWithMode(path, text, mode);
+    } catch (const FileWriteError&) {
+      throw IntegrationError(error);
+    }
+  }
+
+  template <typename Fn>
+  static void writeRegistry(Fn&& fn) {
+    try {
+      fn();
+    } catch (const std::exception&) {
+      throw IntegrationError(kRegistryError);
+    }
+  }
+
+  std::string exePath_;
+  const RegistryStore& registry_;
+  std::string dataHome_;
+  std::string configHome_;
+  std::string desktopFolder_;
+};
+
+}  // namespace
+
+std::unique_ptr<DesktopIntegration> makeFreedesktopIntegration(std::string exePath, const RegistryStore& registry,
+                                                               const EnvironmentLookup& env) {
+  return std::make_unique<FreedesktopIntegration>(std::move(exePath), registry, env);
+}
+
+std::string desktopExecLine(const std::string& exePath, const std::string& fieldCode) {
+  // Quoting of the argument: inside double quotes '"', '`', '$' and '\' take
+  // a backslash; a literal '%' is doubled.
+  std::string quoted = "\"";
+  for (char ch : exePath) {
+    if (ch == '"' || ch == '`' || ch == '$' || ch == '\\') quoted += '\\';
+    if (ch == '%') quoted += '%';
+    if (ch == '\n' || ch == '\r') continue;  // a line break would end the entry's line
+    quoted += ch;
+  }
+  quoted += '"';
+  // The value is a string of the entry file, in which '\' itself is escaped.
+  std::string line;
+  for (char ch : quoted) {
+    if (ch == '\\') line += '\\';
+    line += ch;
+  }
+  if (!fieldCode.empty()) line += " " + fieldCode;
+  return line;
+}
+
+}  // namespace kvelbor

@@ -1,0 +1,111 @@
+#include "settings/settings_choosers.h"
+
+#include <deque>
+
+#include "platform/ui/button.h"
+#include "platform/ui/control_builder.h"
+#include "platform/ui/events.h"
+
+namespace kvelbor {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kRowStep = 24;
+
+void prepare(Form& form, std::string caption, int width, int height) {
+  form.setCaption(std::move(caption));
+  form.setBorderStyle(BorderStyle::ToolWindow);
+  form.setPosition(FormPosition::ScreenCenter);
+  form.setClientWidth(width);
+  form.setClientHeight(height);
+  form.setKeyPreview(true);
+  form.onKeyDown = [&form](Component*, int& key, int) {
+    if (key == vk::Escape) form.close();
+  };
+}
+
+}  // namespace
+
+BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> boxes) : Form(std::move(name)) {
+  std::deque<std::string> names;
+  std::vector<ControlDescription> rows;
+  int top = 8;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    rows.push_back({.kind = ControlKind::CheckBox, .name = names.emplace_back("CheckBox" + std::to_string(i + 1)),
+                    .caption = boxes[i].caption, .bounds = {8, top, 220, 17}, .visible = boxes[i].visible,
+                    .tabStop = true});
+    if (boxes[i].visible) top += kRowStep;
+  }
+  rows.push_back({.kind = ControlKind::Button, .name = "Button1", .caption = "Ok", .bounds = {8, top + 4, 75, 23},
+                  .font = {.style = fsBold}, .tabStop = true});
+  prepare(*this, std::move(caption), 236, top + 34);
+  const BuiltControls built = buildControls(*this, rows);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    CheckBox& box = built.get<CheckBox>("CheckBox" + std::to_string(i + 1));
+    box.setChecked(boxes[i].checked);
+    boxes_.push_back(&box);
+  }
+  Button& ok = built.get<Button>("Button1");
+  ok_ = &ok;
+  ok.onClick = [this](Component*) {
+    std::vector<bool> ticks;
+    for (CheckBox* box : boxes_) ticks.push_back(box->checked());
+    result_ = std::move(ticks);
+    close();
+  };
+}
+
+RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Group> groups) : Form(std::move(name)) {
+  std::deque<std::string> names;
+  std::vector<ControlDescription> rows;
+  int left = 8;
+  int bottom = 0;
+  int number = 0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::string_view group = names.emplace_back("GroupBox" + std::to_string(g + 1));
+    const int height = 24 + static_cast<int>(groups[g].radios.size()) * kRowStep;
+    rows.push_back({.kind = ControlKind::GroupBox, .name = group, .caption = groups[g].caption,
+                    .bounds = {left, 8, 200, height}});
+    int top = 20;
+    for (const std::string& radio : groups[g].radios) {
+      rows.push_back({.kind = ControlKind::RadioButton, .name = names.emplace_back("RadioButton" + std::to_string(++number)),
+                      .caption = radio, .bounds = {8, top, 185, 17}, .parent = group, .tabStop = true});
+      top += kRowStep;
+    }
+    left += 208;
+    bottom = std::max(bottom, 8 + height);
+  }
+  rows.push_back({.kind = ControlKind::Button, .name = "Button1", .caption = "Ok", .bounds = {8, bottom + 6, 75, 23},
+                  .font = {.style = fsBold}, .tabStop = true});
+  prepare(*this, std::move(caption), left, bottom + 36);
+  const BuiltControls built = buildControls(*this, rows);
+  number = 0;
+  for (const Group& group : groups) {
+    auto& radios = radios_.emplace_back();
+    for (std::size_t i = 0; i < group.radios.size(); ++i)
+      radios.push_back(&built.get<RadioButton>("RadioButton" + std::to_string(++number)));
+    if (group.selected >= 0 && static_cast<std::size_t>(group.selected) < radios.size())
+      radios[static_cast<std::size_t>(group.selected)]->setChecked(true);
+  }
+  Button& ok = built.get<Button>("Button1");
+  ok_ = &ok;
+  ok.onClick = [this](Component*) {
+    std::vector<int> chosen;
+    for (const auto& radios : radios_) {
+      int selected = -1;
+      for (std::size_t i = 0; i < radios.size() && selected < 0; ++i)
+        if (radios[i]->checked()) selected = static_cast<int>(i);
+      chosen.push_back(selected);
+    }
+    result_ = std::move(chosen);
+    close();
+  };
+}
+
+RadioButton& RadioChooser::radio(int group, int index) const {
+  return *radios_.at(static_cast<std::size_t>(group)).at(static_cast<std::size_t>(index));
+}
+
+}  // namespace kvelbor

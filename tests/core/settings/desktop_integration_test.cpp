@@ -1,0 +1,112 @@
+#include "settings/desktop_integration.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/io/registry.h"
+#include "platform/io/safe_file.h"
+#include "platform/io/temp_folder.h"
+
+namespace kvelbor {
+namespace {
+
+using namespace platform;
+using platform::testing::TempFolder;
+
+// The freedesktop entries in a home of their own.
+class FreedesktopIntegrationTest : public ::testing::Test {
+ protected:
+  TempFolder home;
+  RegistryStore store{home / "registry.ini"};
+  std::string exe = "/opt/kvelbor dir/kvelbor";
+  std::unique_ptr<DesktopIntegration> integration = makeFreedesktopIntegration(
+      exe, store, [this](const std::string& name) -> std::optional<std::string> {
+        const std::map<std::string, std::string> env = {{"HOME", home.path() + "home"},
+                                                        {"XDG_DATA_HOME", home.path() + "data"}};
+        const auto found = env.find(name);
+        return found == env.end() ? std::nullopt : std::optional(found->second);
+      });
+
+  std::string data(const std::string& rest) const { return home.path() + "data/" + rest; }
+  std::string config(const std::string& rest) const { return home.path() + "home/.config/" + rest; }
+  std::string registryValue(RegistryRoot root, const std::string& key, const std::string& name) const {
+    Registry registry(store, root);
+    if (!registry.openKey(key, false)) return "<no key>";
+    return registry.valueExists(name) ? registry.readString(name) : "<no value>";
+  }
+};
+
+TEST_F(FreedesktopIntegrationTest, AssociationWritesOurEntriesAndRemovesOnlyThem) {
+  integration->registerAssociation();
+  EXPECT_TRUE(integration->associationRegistered());
+  const std::string entry = TempFolder::read(data("applications/kvelbor-ucet.desktop"));
+  EXPECT_NE(entry.find("Exec=\"/opt/kvelbor dir/kvelbor\" %f\n"), std::string::npos);
+  EXPECT_NE(entry.find("MimeType=application/x-kvelbor-ucet;\n"), std::string::npos);
+  EXPECT_NE(TempFolder::read(data("mime/packages/kvelbor-ucet.xml")).find("<glob pattern=\"*.ucet\"/>"),
+            std::string::npos);
+  EXPECT_EQ(registryValue(RegistryRoot::ClassesRoot, "\\.ucet", ""), "Kvelbor 1.4");
+  EXPECT_EQ(registryValue(RegistryRoot::ClassesRoot, "\\Kvelbor 1.4\\Shell\\Open\\Command", ""),
+            exe + " \"%1\"");
+  EXPECT_EQ(registryValue(RegistryRoot::ClassesRoot, "\\Kvelbor 1.4\\DefaultIcon", ""), exe + ",0");
+
+  integration->removeAssociation();
+  EXPECT_FALSE(integration->associationRegistered());
+  EXPECT_FALSE(fileExists(data("applications/kvelbor-ucet.desktop")));
+  EXPECT_EQ(registryValue(RegistryRoot::ClassesRoot, "\\.ucet", ""), "<no value>");
+
+  // An entry of the same name that someone else wrote stays.
+  const std::string foreign = "[Desktop Entry]\nType=Application\nName=Other\nExec=other %f\n";
+  TempFolder::write(data("applications/kvelbor-ucet.desktop"), foreign);
+  integration->removeAssociation();
+  EXPECT_EQ(TempFolder::read(data("applications/kvelbor-ucet.desktop")), foreign);
+  EXPECT_FALSE(integration->associationRegistered());
+}
+
+TEST_F(FreedesktopIntegrationTest, AutostartAndShortcutsGoBelowTheUsersFolders) {
+  integration->registerAutostart();
+  EXPECT_TRUE(integration->autostartRegistered());
+  EXPECT_TRUE(fileExists(config("autostart/kvelbor.desktop")));
+  EXPECT_EQ(registryValue(RegistryRoot::CurrentUser, "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                          "Kvelbor 1.4"),
+            exe);
+  integration->removeAutostart();
+  EXPECT_FALSE(integration->autostartRegistered());
+  EXPECT_FALSE(fileExists(config("autostart/kvelbor.desktop")));
+  EXPECT_EQ(registryValue(RegistryRoot::CurrentUser, "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run",
+                          "Kvelbor 1.4"),
+            "<no value>");
+
+  integration->createDesktopShortcut();
+  integration->createMenuShortcut();
+  EXPECT_TRUE(fileExists(home.path() + "home/Desktop/kvelbor.desktop"));
+  EXPECT_TRUE(fileExists(data("applications/kvelbor.desktop")));
+}
+
+TEST_F(FreedesktopIntegrationTest, AnEntryThatCannotBeWrittenIsAnError) {
+  // A file where the folder should be.
+  TempFolder::write(home.path() + "data", "x");
+  EXPECT_THROW(integration->createMenuShortcut(), IntegrationError);
+  EXPECT_THROW(integration->registerAssociation(), IntegrationError);
+}
+
+// The Exec line quotes the path so that no character of it is read as a
+// field code, a separator or a shell character.
+TEST(DesktopExecLine, QuotesThePath) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/usr/bin/kvelbor", "\"/usr/bin/kvelbor\" %f"},
+      {"/home/jan/my apps/kvelbor", "\"/home/jan/my apps/kvelbor\" %f"},
+      {"/a/50%/k", "\"/a/50%%/k\" %f"},
+      {"/a/$HOME/`x`/k", "\"/a/\\\\$HOME/\\\\`x\\\\`/k\" %f"},
+      {"/a/\"q\"/k", "\"/a/\\\\\"q\\\\\"/k\" %f"},
+      {"/a/back\\slash", "\"/a/back\\\\\\\\slash\" %f"},
+  };
+  for (const auto& [path, line] : cases) EXPECT_EQ(desktopExecLine(path, "%f"), line) << path;
+  EXPECT_EQ(desktopExecLine("/usr/bin/kvelbor", ""), "\"/usr/bin/kvelbor\"");
+}
+
+}  // namespace
+}  // namespace kvelbor

@@ -1,0 +1,415 @@
+#include "settings/settings_dialog.h"
+#include "settings/settings_choosers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/main/main_window_fixture.h"
+#include "core/settings/recording_integration.h"
+#include "journal/state_texts.h"
+#include "platform/ui/color_button.h"
+#include "platform/ui/events.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/tool_button.h"
+
+namespace kvelbor {
+namespace {
+
+using namespace platform;
+using Step = std::function<void(Tnastav&)>;
+
+constexpr const char* kRestartQuestion =
+    "Nastavení asociace souborů se projeví až po restartu programu.\rPřejete si restartovat program nyní?";
+
+class SettingsDialogTest : public kvelbor::testing::MainWindowTest {
+ protected:
+  std::vector<std::string> calls;
+  kvelbor::testing::RecordingIntegration* integration = nullptr;
+
+  void startProgram() {
+    if (app) {
+      app.reset();
+      desktop.clearModalScripts();
+    }
+    start();
+    auto made = std::make_unique<kvelbor::testing::RecordingIntegration>(calls);
+    integration = made.get();
+    form->setDesktopIntegration(std::move(made));
+    form->show();
+  }
+
+  // Opens "Nastavení programu" and runs the steps in the dialog; the last
+  // one must close it.
+  void runDialog(std::vector<Step> steps) {
+    desktop.onModal<Tnastav>(std::move(steps));
+    desktop.pick(*form->commands.nastavenip);
+  }
+
+  void showPage(Tnastav& d, int index) { desktop.input(*d.ListBox1, [&] { d.ListBox1->userClickItem(index); }); }
+  template <typename T = Control>
+  T& control(Tnastav& d, const std::string& name) {
+    return namedComponent<T>(d, name);
+  }
+  void click(Tnastav& d, const std::string& name) { desktop.click(control(d, name)); }
+  void type(Tnastav& d, const std::string& name, const std::string& text) {
+    Edit& edit = control<Edit>(d, name);
+    desktop.input(edit, [&] { edit.userSetText(text); });
+    desktop.focus(*d.ListBox1);
+  }
+  void ok(Tnastav& d) { desktop.click(*d.Button17); }
+
+  std::string setting(const std::string& field) const { return form->currentProgramSettings().text(field); }
+};
+
+// Every page changed, "Ok": the window shows each change at once, and after
+// "Nastavení.ini" is written and the program starts again it has them all.
+TEST_F(SettingsDialogTest, EveryPageChangedReachesTheWindowAndSurvivesARestart) {
+  startProgram();
+  desktop.answerColorDialog(clYellow);
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 0);
+    type(d, "SpinEdit3", "5");
+    type(d, "SpinEdit2", "7");
+    click(d, "logo");
+    click(d, "cjslabel");  // the state label toggles its box
+    showPage(d, 1);
+    click(d, "uloz");
+    type(d, "SpinEdit1", "10");
+    click(d, "esc");
+    click(d, "ulozsheslem");
+    click(d, "rzaznamy");
+    click(d, "Label58");
+    click(d, "manual");
+    click(d, "vypln");
+    showPage(d, 2);
+    click(d, "vybratb3");
+    showPage(d, 3);
+    desktop.onModal<Tzarovnani>([&](Tzarovnani& chooser) {
+      desktop.click(chooser.radio(0, 2));
+      desktop.click(chooser.okButton());
+    });
+    click(d, "vybratf0");
+    desktop.onModal<Tstyl>([&](Tstyl& chooser) {
+      desktop.click(chooser.box(0));
+      desktop.click(chooser.okButton());
+    });
+    click(d, "vybratf2");
+    showPage(d, 4);
+    type(d, "Edit1", "Tržby");
+    showPage(d, 5);
+    type(d, "se5", "150");
+    showPage(d, 6);
+    type(d, "sr12", "200");  // item count 5: the first column of pn14..pn21
+    showPage(d, 7);
+    type(d, "nazev", "Firma s.r.o.");
+    desktop.typeText(control(d, "psc1"), "a1");
+    showPage(d, 8);
+    click(d, "startp");
+    ok(d);
+  }});
+
+  const std::pair<const char*, const char*> expected[] = {
+      {"pocetp", "5"},           {"SpinEdit1", "7"},         {"logotext", state::kOff},
+      {"cjslabel", state::kOn},  {"ulozlabel", state::kOn},  {"SpinEdit2", "10"},
+      {"esclabel", state::kOff}, {"ulozsheslemlabel", state::kOn}, {"rzaznamylabel", state::kOff},
+      {"upsu", "0"},             {"vyplnlabel", state::kOff}, {"label7", "Tržby"},
+      {"ns5", "150"},            {"pn14", "200"},            {"nazev", "Firma s.r.o."},
+      {"pscn1", "1"},            {"startlabel", state::kOn}};
+  auto expectSettings = [&] {
+    for (const auto& [field, value] : expected) EXPECT_EQ(setting(field), value) << field;
+    EXPECT_EQ(form->prehled->color(), clYellow);
+    EXPECT_EQ(form->prehlednd->color(), clYellow);
+  };
+  expectSettings();
+  // What the window shows of it.
+  EXPECT_EQ(form->labelupozorneni[1]->caption(), "Není vyplněno pole - Tržby");
+  const ColumnSetInfo& five = columnSetInfo(*columnSetFor("1", 0, "5"));
+  EXPECT_EQ(namedComponent<Panel>(*form, five.amountColumns[0].headerPanel).caption(), "Tržby");
+  EXPECT_EQ(form->prehled->colWidth(4), 150);
+  EXPECT_EQ(form->prehled->alignment(), Alignment::Right);
+  EXPECT_TRUE(form->commands.doprava->down());
+  EXPECT_TRUE(form->prehledpl->font().bold());
+  EXPECT_TRUE(form->commands.tucnes->down());
+  EXPECT_TRUE(form->Timer1->enabled());
+  EXPECT_EQ(calls, (std::vector<std::string>{"registerAutostart"}));
+
+  form->puoClick();
+  startProgram();
+  expectSettings();
+}
+
+// "Zrušit", Esc and the close box leave the window as it was.
+TEST_F(SettingsDialogTest, EveryOtherWayOutDropsTheChanges) {
+  const std::vector<std::function<void(ScriptedDesktop&, Tnastav&)>> ways = {
+      [](ScriptedDesktop& desktop, Tnastav& d) { desktop.click(*d.Button18); },
+      [](ScriptedDesktop& desktop, Tnastav& d) { desktop.pressKey(d, vk::Escape); },
+      [](ScriptedDesktop& desktop, Tnastav& d) { desktop.closeBox(d); },
+  };
+  for (const auto& way : ways) {
+    startProgram();
+    const ProgramSettings before = form->currentProgramSettings();
+    runDialog({[&](Tnastav& d) {
+      showPage(d, 0);
+      type(d, "SpinEdit2", "9");
+      showPage(d, 4);
+      type(d, "Edit2", "Náklady");
+      showPage(d, 7);
+      type(d, "ico", "12345678");
+      way(desktop, d);
+    }});
+    EXPECT_EQ(form->currentProgramSettings(), before);
+    EXPECT_TRUE(calls.empty());
+  }
+}
+
+// "Výchozí nastavení" asks first; "Ano" puts every default into the dialog,
+// and only "Ok" would hand them to the window.
+TEST_F(SettingsDialogTest, DefaultsAfterTheQuestionOnlyInTheDialog) {
+  startProgram();
+  form->ndph->setCaption("0");
+  form->SpinEdit1->setValue(9);
+  form->nazev->setText("Firma");
+  form->label7->setCaption("Tržby");
+  form->commands.barvapozadi->setActiveColor(clAqua);
+  form->colourButtonClick(2);
+  const ProgramSettings before = form->currentProgramSettings();
+
+  ProgramSettings afterNo, afterYes;
+  desktop.answerNextMessage(MessageResult::No);
+  desktop.answerNextMessage(MessageResult::Yes);
+  runDialog({[&](Tnastav& d) {
+    desktop.click(*d.Button19);
+    afterNo = d.collect();
+    desktop.click(*d.Button19);
+    afterYes = d.collect();
+    desktop.click(*d.Button18);
+  }});
+  EXPECT_EQ(afterNo, before);
+  EXPECT_EQ(afterYes, defaultProgramSettings());
+  EXPECT_EQ(desktop.messages().back().text, "Opravdu chcete použít výchozí nastavení ?");
+  EXPECT_EQ(form->currentProgramSettings(), before);
+}
+
+// A DIČ entered before the EU entry gets its hyphen after the third
+// character, once, when the focus leaves it; after the entry it stays.
+TEST_F(SettingsDialogTest, TaxNumberHyphen) {
+  struct Case {
+    bool beforeEu;
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {{true, "123456789", "123-456789"}, {true, "123-456789", "123-456789"},
+                        {true, "12", "12"},                {true, "", ""},
+                        {true, "1234", "123-4"},           {false, "123456789", "123456789"}};
+  startProgram();
+  for (const Case& c : cases) {
+    std::string kept;
+    runDialog({[&](Tnastav& d) {
+      showPage(d, 7);
+      if (c.beforeEu) click(d, "predEU");
+      type(d, "dic", c.typed);
+      type(d, "dic", d.dic->text());  // leaving it again adds nothing
+      kept = d.dic->text();
+      desktop.click(*d.Button18);
+    }});
+    EXPECT_EQ(kept, c.kept) << c.typed;
+  }
+}
+
+// The column titles: an emptied title goes back empty with its warning;
+// with item count 3 showing the page resets only item 1's title.
+TEST_F(SettingsDialogTest, TitlesAndTheirWarnings) {
+  startProgram();
+  form->label17->setCaption("Nájem");
+  form->label16->setCaption("Energie");
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 4);
+    EXPECT_EQ(control<Edit>(d, "Edit6").text(), "Položka 1");
+    EXPECT_EQ(control<Edit>(d, "Edit7").text(), "Nájem");
+    EXPECT_FALSE(control(d, "Edit7").visible());
+    type(d, "Edit3", "");
+    EXPECT_EQ(control<Label>(d, "Label33").caption(), "Změna názvu - :");
+    ok(d);
+  }});
+  EXPECT_EQ(form->label10->caption(), "");
+  EXPECT_EQ(form->labelupozorneni[3]->caption(), "Není vyplněno pole - ");
+  EXPECT_EQ(form->label16->caption(), "Položka 1");
+  EXPECT_EQ(form->label17->caption(), "Nájem");
+}
+
+// The payer widths page has three sub-pages; the dialog remembers the one
+// shown per set while it lives.
+TEST_F(SettingsDialogTest, WidthSubPagesAreRemembered) {
+  startProgram();
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 0);
+    desktop.input(*d.dph, [&] { d.dph->userPick(0); });
+    showPage(d, 5);
+    EXPECT_EQ(d.subPageCount(), 3);
+    click(d, "dalsi");
+    click(d, "dalsi");
+    EXPECT_EQ(control<Label>(d, "pocitadlo").caption(), "3 / 3");
+    EXPECT_FALSE(control(d, "dalsi").enabled());
+    EXPECT_TRUE(control(d, "se29").visible());
+    EXPECT_FALSE(control(d, "se5").visible());
+    showPage(d, 0);
+    showPage(d, 5);
+    EXPECT_EQ(d.subPage(), 2);
+    desktop.click(*d.Button18);
+  }});
+}
+
+// Autostart and association are written when the option changed or what is
+// in place differs, and the restart offer follows only a change of the box.
+TEST_F(SettingsDialogTest, AssociationOnOffAndUnchanged) {
+  struct Case {
+    const char* name;
+    const char* stored;
+    bool inPlace;
+    int clicks;
+    std::vector<std::string> calls;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"on", state::kOff, false, 1, {"registerAssociation"}, true},
+      {"off", state::kOn, true, 1, {"removeAssociation"}, true},
+      {"unchanged", state::kOn, true, 0, {}, false},
+      {"unchanged, entry missing", state::kOn, false, 0, {"registerAssociation"}, false},
+      {"ticked and cleared", state::kOff, false, 2, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startProgram();
+    calls.clear();
+    form->asociacelabel->setCaption(c.stored);
+    integration->association = c.inPlace;
+    desktop.answerMessagesWhere([](const MessageBoxRequest& r) { return r.text == kRestartQuestion; },
+                                MessageResult::No);
+    const std::size_t messagesBefore = desktop.messages().size();
+    runDialog({[&](Tnastav& d) {
+      showPage(d, 8);
+      for (int n = 0; n < c.clicks; ++n) click(d, "asociace");
+      ok(d);
+    }});
+    EXPECT_EQ(calls, c.calls);
+    bool asked = false;
+    for (std::size_t i = messagesBefore; i < desktop.messages().size(); ++i)
+      asked = asked || desktop.messages()[i].text == kRestartQuestion;
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_TRUE(desktop.processStarts().empty());
+  }
+}
+
+// "Ano" to the restart offer closes the window and starts the program
+// again; the computer is never asked to restart.
+TEST_F(SettingsDialogTest, RestartStartsTheProgramAgain) {
+  startProgram();
+  desktop.answerMessagesWhere([](const MessageBoxRequest& r) { return r.text == kRestartQuestion; },
+                              MessageResult::Yes);
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 8);
+    click(d, "asociace");
+    ok(d);
+  }});
+  ASSERT_EQ(desktop.processStarts().size(), 1u);
+  EXPECT_EQ(desktop.processStarts()[0], (std::vector<std::string>{app->exeName()}));
+  EXPECT_FALSE(form->showing());
+}
+
+// A failed entry is reported after the rest of "Ok" took effect; a shortcut
+// is confirmed only when it was written.
+TEST_F(SettingsDialogTest, FailuresAreReportedAfterTheRest) {
+  startProgram();
+  desktop.answerMessagesWhere([](const MessageBoxRequest& r) { return r.buttons == MessageButtons::Ok; },
+                              MessageResult::Ok);
+  integration->failure = "Chyba při přístupu do registrů";
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 8);
+    click(d, "startp");
+    click(d, "zastupcenaplose");
+    showPage(d, 7);
+    type(d, "mesto", "Brno");
+    ok(d);
+  }});
+  EXPECT_EQ(form->mesto->text(), "Brno");
+  std::vector<std::string> texts;
+  for (const auto& m : desktop.messages()) texts.push_back(m.caption + ": " + m.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Chyba: Zástupce se nepodařilo vytvořit.",
+                                             "Chyba: Chyba při přístupu do registrů"}));
+
+  integration->failure.clear();
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 8);
+    click(d, "zastupcevnabidcestart");
+    desktop.click(*d.Button18);
+  }});
+  EXPECT_EQ(desktop.messages().back().text, "Zástupce v nabídce Start byl vytvořen");
+}
+
+}  // namespace
+}  // namespace kvelbor
+
+namespace kvelbor {
+namespace {
+
+// The entry-default choosers write into the dialog only, from their "Ok".
+TEST_F(SettingsDialogTest, EntryDefaultChoosers) {
+  startProgram();
+  form->nz[2]->setCaption("A");
+  form->nz[5]->setCaption("A");
+  form->nz[18]->setCaption("4");
+  std::vector<std::string> captions;
+  std::vector<bool> visible;
+  std::string incomeSelected;
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 4);
+    type(d, "Edit3", "Nákup");  // a title not yet confirmed captions its box
+    showPage(d, 1);
+    // Item count 3: three boxes shown; "Ok" also writes the hidden ones.
+    desktop.onModal<Tnvybern>([&](Tnvybern& chooser) {
+      for (int i = 0; i < 8; ++i) {
+        captions.push_back(chooser.box(i).caption());
+        visible.push_back(chooser.box(i).visible());
+      }
+      desktop.click(chooser.box(0));
+      desktop.click(chooser.box(1));
+      desktop.click(chooser.okButton());
+    });
+    click(d, "Button1");
+    // The payer non-tax radios: "4" selects "pokaždé jinak"; the third
+    // income radio stores "2".
+    showPage(d, 0);
+    desktop.input(*d.dph, [&] { d.dph->userPick(0); });
+    desktop.input(*d.dan, [&] { d.dan->userPick(1); });
+    showPage(d, 1);
+    desktop.onModal<Tprepinace>([&](Tprepinace& chooser) {
+      incomeSelected = chooser.radio(0, 4).checked() ? "pokaždé jinak" : "?";
+      desktop.click(chooser.radio(0, 2));
+      desktop.click(chooser.okButton());
+    });
+    click(d, "Button3");
+    // Esc in a chooser changes nothing.
+    desktop.onModal<Tprepinace>([&](Tprepinace& chooser) {
+      desktop.click(chooser.radio(1, 0));
+      desktop.pressKey(chooser, vk::Escape);
+    });
+    click(d, "Button3");
+    ok(d);
+  }});
+  EXPECT_EQ(captions, (std::vector<std::string>{"Nákup", "S. + Z. pojištění", "Provozní režie", "Položka 1",
+                                                "Položka 2", "Položka 3", "Položka 4", "Položka 5"}));
+  EXPECT_EQ(visible, (std::vector<bool>{true, true, true, false, false, false, false, false}));
+  std::string boxes;
+  for (int n = 1; n <= 8; ++n) boxes += form->nz[n]->caption();
+  EXPECT_EQ(boxes, "AZZZAZZZ");
+  EXPECT_EQ(incomeSelected, "pokaždé jinak");
+  EXPECT_EQ(form->nz[18]->caption(), "2");
+  EXPECT_EQ(form->nz[19]->caption(), "7");
+}
+
+}  // namespace
+}  // namespace kvelbor
