@@ -7,6 +7,7 @@
 #include <string>
 
 #include "datafile/data_file.h"
+#include "large_document.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {
@@ -16,48 +17,8 @@ using platform::StringGrid;
 
 constexpr int kRecords = 100000;
 
-struct LargeDocument {
-  LargeDocument() {
-    prehled.setColCount(14);
-    prehled2.setColCount(7);
-    prehlednd.setColCount(8);
-    prehledpl.setColCount(16);
-    prehled3.setColCount(7);
-    prehledpln.setColCount(15);
-    for (StringGrid* grid : {&prehled, &prehled2, &prehledpl, &prehled3}) grid->setRowCount(kRecords + 1);
-    static const std::array<const char*, 6> kAmounts = {"0", "1500", "320,5", "12345,67", "-80", "999999,99"};
-    for (StringGrid* journal : {&prehled, &prehledpl}) {
-      for (int row = 0; row < kRecords; ++row) {
-        journal->setCell(0, row, std::to_string(row + 1));
-        journal->setCell(1, row, std::to_string(1 + row % 28) + ".03.2024");
-        journal->setCell(2, row, "D" + std::to_string(row));
-        journal->setCell(3, row, row % 2 == 0 ? "Nájem kanceláře" : "Nákup materiálu");
-        for (int col = 4; col < journal->colCount(); ++col)
-          journal->setCell(col, row, kAmounts[static_cast<std::size_t>((row + col) % 6)]);
-      }
-    }
-    for (StringGrid* companion : {&prehled2, &prehled3}) {
-      for (int row = 0; row < kRecords; ++row)
-        for (int col = 0; col < 7; ++col) companion->setCell(col, row, kAmounts[static_cast<std::size_t>((row + col) % 6)]);
-    }
-    for (std::string_view name : cashBankTotalFields()) fields[std::string(name)] = "123456,78";
-  }
-
-  DocumentView view() const {
-    return {prehled, prehled2, prehlednd, prehledpl, prehled3, prehledpln, fieldReader(fields)};
-  }
-
-  StringGrid prehled{"prehled"};
-  StringGrid prehled2{"prehled2"};
-  StringGrid prehlednd{"prehlednd"};
-  StringGrid prehledpl{"prehledpl"};
-  StringGrid prehled3{"prehled3"};
-  StringGrid prehledpln{"prehledpln"};
-  FieldTexts fields;
-};
-
-const LargeDocument& largeDocument() {
-  static const LargeDocument document;
+const bench::LargeDocument& largeDocument() {
+  static const bench::LargeDocument document(kRecords, kRecords);
   return document;
 }
 
@@ -67,7 +28,7 @@ const std::string& largeFile() {
 }
 
 void BM_EncodeDataFile(benchmark::State& state) {
-  const LargeDocument& document = largeDocument();
+  const bench::LargeDocument& document = largeDocument();
   for (auto _ : state) benchmark::DoNotOptimize(encodeDataFile(document.view()));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(largeFile().size()));
 }

@@ -52,10 +52,16 @@ void preparePages(benchmark::State& state, bool statement) {
                                            },
                                            [&layouts](LayoutBlockId id) { return layouts.block(id); }});
   Report& report = statement ? pair.statement() : pair.sheet();
+  std::size_t pageCount = 0, primitives = 0;
   for (auto _ : state) {
     auto pages = report.generate(Date{2026, 12, 13});
     benchmark::DoNotOptimize(pages);
+    pageCount = pages->pages.size();
+    primitives = 0;
+    for (const ReportPage& page : pages->pages) primitives += page.items.size();
   }
+  state.counters["pages"] = static_cast<double>(pageCount);
+  state.counters["primitives"] = static_cast<double>(primitives);
 }
 
 void BM_SheetReportPages100k(benchmark::State& state) { preparePages(state, false); }

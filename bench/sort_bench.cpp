@@ -1,9 +1,10 @@
+// Sorting the non-payer tax-base journal of 100 000 records in random order
+// with its companion grid, by each kind of key.
+
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "journal/column_sets.h"
 #include "journal/journal_sort.h"
+#include "large_document.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {
@@ -13,35 +14,15 @@ using platform::StringGrid;
 
 constexpr int kRecords = 100000;
 
-std::string twoDigits(unsigned n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+const bench::LargeDocument& unsorted() {
+  static const bench::LargeDocument document(kRecords, 0);
+  return document;
+}
 
-// The payer tax-base journal (16 columns) with 100 000 records in random
-// order, its spare row and its companion grid: dates over ten years, amounts
-// of up to nine characters.
-void fillJournal(StringGrid& journal, StringGrid& companion) {
-  const ColumnSetInfo& set = columnSetInfo(ColumnSet::PayerTaxBase);
-  journal.setColCount(set.columnCount);
-  journal.setRowCount(kRecords + 1);
-  companion.setColCount(kCompanionColumnCount);
-  companion.setRowCount(kRecords + 1);
-  unsigned state = 12345;
-  auto next = [&state] {
-    state = state * 1103515245u + 12345u;
-    return state >> 8;
-  };
-  for (int r = 0; r < kRecords; ++r) {
-    journal.setCell(0, r, std::to_string(r + 1));
-    journal.setCell(
-        1, r, twoDigits(next() % 28 + 1) + "." + twoDigits(next() % 12 + 1) + "." + std::to_string(2015 + next() % 10));
-    journal.setCell(2, r, "D" + std::to_string(next() % 100000));
-    journal.setCell(3, r, "Nákup materiálu");
-    for (const AmountColumn& column : set.amountColumns) {
-      std::string amount = std::to_string(next() % 1000000);
-      if (next() % 3 == 0) amount += "," + twoDigits(next() % 100);
-      journal.setCell(column.column, r, amount);
-    }
-    for (int c = 0; c < kCompanionColumnCount; ++c) companion.setCell(c, r, std::to_string(next() % 1000));
-  }
+void restore(StringGrid& grid, const StringGrid& from) {
+  grid.setColCount(from.colCount());
+  grid.setRowCount(from.rowCount());
+  for (int r = 0; r < from.rowCount(); ++r) grid.setRowTexts(r, from.rowTexts(r));
 }
 
 void runSort(benchmark::State& state, const SortKey& key) {
@@ -50,7 +31,8 @@ void runSort(benchmark::State& state, const SortKey& key) {
   StringGrid work;
   for (auto _ : state) {
     state.PauseTiming();
-    fillJournal(journal, companion);
+    restore(journal, unsorted().prehled);
+    restore(companion, unsorted().prehled2);
     state.ResumeTiming();
     sortJournal(journal, &companion, key, work);
   }
@@ -74,6 +56,9 @@ void BM_SortByDocumentNumber(benchmark::State& state) {
   runSort(state, {2, SortKeyKind::Text, SortDirection::Ascending});
 }
 BENCHMARK(BM_SortByDocumentNumber)->Unit(benchmark::kMillisecond);
+
+void BM_SortByText(benchmark::State& state) { runSort(state, {3, SortKeyKind::Text, SortDirection::Ascending}); }
+BENCHMARK(BM_SortByText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kvelbor

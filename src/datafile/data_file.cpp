@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "journal/journal_rows.h"
 #include "platform/io/value_stream.h"
@@ -134,16 +135,31 @@ DecodedDocument decodeChecked(std::string_view bytes) {
   for (std::size_t i = 0; i < totals.size(); ++i) document.totals[std::string(totals[i])] = header(totalCell(i));
   document.verifier = header(kVerifierCell);
 
+  // Where each save column of a data row goes: the next stored cell of a
+  // grid, whose cells so come in order.
+  std::array<DecodedGrid*, kSaveColumns> targets{};
+  for (const Block& block : kBlocks) {
+    DecodedGrid& grid = partOf(document, block.part);
+    for (int i = 0; i < grid.storedColumns(); ++i) targets[static_cast<std::size_t>(block.firstColumn + i)] = &grid;
+  }
+  std::array<DecodedGrid*, kBlocks.size()> grids{};
+  for (std::size_t b = 0; b < kBlocks.size(); ++b) grids[b] = &partOf(document, kBlocks[b].part);
+
   // Journal row r lies in save row r + 1; the longest journal's spare row lies
-  // beyond the last save row and so stays empty.
+  // beyond the last save row and so stays empty. Cells are read straight
+  // into their grid.
   for (int saveRow = 1; saveRow < rows; ++saveRow) {
-    readRow(in, columns, row);
-    for (const Block& block : kBlocks) {
-      DecodedGrid& grid = partOf(document, block.part);
-      if (saveRow - 1 >= grid.rowCount()) continue;
-      for (int i = 0; i < grid.storedColumns(); ++i)
-        grid.append(row[static_cast<std::size_t>(block.firstColumn + i)]);
+    const int gridRow = saveRow - 1;
+    for (int col = 0; col < columns; ++col) {
+      DecodedGrid* target = col < kSaveColumns ? targets[static_cast<std::size_t>(col)] : nullptr;
+      if (target != nullptr && gridRow < target->rowCount())
+        in.readStrInto(target->appendCell());
+      else
+        in.skipStr();
     }
+    // A file with fewer columns leaves the rest of a row empty.
+    for (DecodedGrid* grid : grids)
+      if (gridRow < grid->rowCount()) grid->endRow(gridRow);
   }
   return document;
 }
@@ -203,6 +219,8 @@ std::string encodeDataFile(const DocumentView& document) {
   }
 
   platform::ValueWriter out;
+  // Every cell takes its length byte; most journal cells a few bytes more.
+  out.reserve(static_cast<std::size_t>(rows) * kSaveColumns * 2);
   out.writeInteger(kSaveColumns);
   out.writeInteger(rows);
   for (const std::string& text : header) out.writeStr(text);
@@ -215,21 +233,29 @@ std::string encodeDataFile(const DocumentView& document) {
 }
 
 DecodedGrid::DecodedGrid(int colCount, int rowCount, int storedColumns)
-    : colCount_(colCount), rowCount_(rowCount), storedColumns_(storedColumns) {}
+    : colCount_(colCount), rowCount_(rowCount), storedColumns_(storedColumns) {
+  cells_.reserve(static_cast<std::size_t>(std::max(rowCount, 0)) * static_cast<std::size_t>(std::max(storedColumns, 0)));
+}
 
 std::string_view DecodedGrid::storedCell(int row, int index) const {
   if (row < 0 || index < 0 || index >= storedColumns_) return {};
   const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(storedColumns_) +
                         static_cast<std::size_t>(index);
-  if (i >= ends_.size()) return {};
-  const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-  return std::string_view(texts_).substr(begin, ends_[i] - begin);
+  if (i >= cells_.size()) return {};
+  return cells_[i];
 }
 
-void DecodedGrid::append(std::string_view text) {
-  texts_.append(text);
-  ends_.push_back(texts_.size());
+void DecodedGrid::append(std::string_view text) { appendCell().assign(text); }
+
+std::string& DecodedGrid::appendCell() { return cells_.emplace_back(); }
+
+void DecodedGrid::endRow(int row) {
+  if (storedColumns_ <= 0 || row < 0) return;
+  const std::size_t end = (static_cast<std::size_t>(row) + 1) * static_cast<std::size_t>(storedColumns_);
+  if (cells_.size() < end) cells_.resize(end);
 }
+
+std::vector<std::string> DecodedGrid::takeStoredCells() { return std::exchange(cells_, {}); }
 
 DecodedDocument decodeDataFile(std::string_view bytes) {
   try {
@@ -240,19 +266,51 @@ DecodedDocument decodeDataFile(std::string_view bytes) {
 }
 
 FieldTexts applyDecodedDocument(const DecodedDocument& document, const DocumentGrids& grids) {
+  return applyDecodedDocument(DecodedDocument(document), grids);
+}
+
+FieldTexts applyDecodedDocument(DecodedDocument&& document, const DocumentGrids& grids) {
   for (const Block& block : kBlocks) {
-    const DecodedGrid& from = partOf(document, block.part);
+    DecodedGrid& from = partOf(document, block.part);
     StringGrid& grid = partOf(grids, block.part);
     // A journal's rows start over, so none keeps a height from before; the
     // companion grids keep their rows, whose column 2 the file does not hold.
     if (!block.companion) grid.setRowCount(1);
     grid.setColCount(from.colCount());
-    grid.setRowCount(from.rowCount());
-    const int stored = std::min(from.storedColumns(), static_cast<int>(block.gridColumns.size()));
-    for (int row = 0; row < from.rowCount(); ++row) {
-      for (int i = 0; i < stored; ++i)
-        grid.setCell(block.gridColumns[static_cast<std::size_t>(i)], row, std::string(from.storedCell(row, i)));
+    const int columns = grid.colCount();
+    const int rows = std::max(from.rowCount(), 1);
+    const int storedColumns = from.storedColumns();
+    const int stored = std::min(storedColumns, static_cast<int>(block.gridColumns.size()));
+    std::vector<std::string> storedCells = from.takeStoredCells();
+    storedCells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(std::max(storedColumns, 0)));
+
+    // Stored as the grid holds them: the cells change hands as they are.
+    if (stored == columns && storedColumns == columns &&
+        std::equal(block.gridColumns.begin(), block.gridColumns.begin() + stored, kSequentialColumns)) {
+      grid.assignCells(columns, rows, std::move(storedCells));
+      continue;
     }
+    // Otherwise the cells the file does not hold keep what the grid's rows had.
+    std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    const auto at = [columns](int row, int col) {
+      return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(col);
+    };
+    std::vector<bool> fromFile(static_cast<std::size_t>(columns));
+    for (int i = 0; i < stored; ++i) {
+      const int col = block.gridColumns[static_cast<std::size_t>(i)];
+      if (col < columns) fromFile[static_cast<std::size_t>(col)] = true;
+    }
+    for (int row = 0; row < std::min(rows, grid.rowCount()); ++row)
+      for (int col = 0; col < columns; ++col)
+        if (!fromFile[static_cast<std::size_t>(col)]) cells[at(row, col)] = grid.cell(col, row);
+    for (int row = 0; row < rows; ++row) {
+      const std::size_t storedRow = static_cast<std::size_t>(row) * static_cast<std::size_t>(storedColumns);
+      for (int i = 0; i < stored; ++i) {
+        const int col = block.gridColumns[static_cast<std::size_t>(i)];
+        if (col < columns) cells[at(row, col)] = std::move(storedCells[storedRow + static_cast<std::size_t>(i)]);
+      }
+    }
+    grid.assignCells(columns, rows, std::move(cells));
   }
 
   for (StringGrid* journal : {&grids.prehled, &grids.prehlednd, &grids.prehledpl, &grids.prehledpln}) {

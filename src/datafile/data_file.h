@@ -95,7 +95,8 @@ int journalRowCountN(const DocumentView& document);
 std::string encodeDataFile(const DocumentView& document);
 
 // One grid as a file holds it: the size it gets when loaded and, row by row,
-// the cells of the columns the file stores for it.
+// the cells of the columns the file stores for it. The cells are held as the
+// grid will hold them, so applying hands them over without copying.
 class DecodedGrid {
  public:
   DecodedGrid() = default;
@@ -109,13 +110,20 @@ class DecodedGrid {
 
   // Adds the next stored cell (row by row); rows not completed read as empty.
   void append(std::string_view text);
+  // Adds the next stored cell, empty, for a reader that fills it in place.
+  std::string& appendCell();
+  // Completes the rows up to `row` with empty cells.
+  void endRow(int row);
+  // Hands over the stored cells, row by row, storedColumns() each (rows
+  // never filled may be missing at the end); afterwards every cell reads
+  // as empty.
+  std::vector<std::string> takeStoredCells();
 
  private:
   int colCount_ = 1;
   int rowCount_ = 1;
   int storedColumns_ = 0;
-  std::string texts_;              // every stored text, one after the other
-  std::vector<std::size_t> ends_;  // where each cell's text ends in texts_
+  std::vector<std::string> cells_;  // up to rowCount_ x storedColumns_ texts, row by row
 };
 
 // A checked data file, ready to be applied.
@@ -147,6 +155,8 @@ DecodedDocument decodeDataFile(std::string_view bytes);
 // hidden (other rows at the default height), current rows 0 (the companions
 // follow their journals), column 0 of every journal row renumbered 1, 2, ...
 // Returns the twelve totals and kFileVerifierField with their new texts.
+// The cells move from a document given as an rvalue; a const one is copied.
+FieldTexts applyDecodedDocument(DecodedDocument&& document, const DocumentGrids& grids);
 FieldTexts applyDecodedDocument(const DecodedDocument& document, const DocumentGrids& grids);
 
 }  // namespace kvelbor

@@ -4,8 +4,42 @@
 
 namespace kvelbor {
 
+namespace {
+
+std::array<const platform::StringGrid*, 6> gridsOf(const DocumentView& document) {
+  return {&document.prehled,  &document.prehled2, &document.prehlednd,
+          &document.prehledpl, &document.prehled3, &document.prehledpln};
+}
+
+std::vector<std::string> fieldsOf(const DocumentView& document) {
+  std::vector<std::string> fields;
+  for (std::string_view name : cashBankTotalFields()) fields.push_back(document.fields(name));
+  fields.push_back(document.fields(kFileVerifierField));
+  return fields;
+}
+
+}  // namespace
+
+const std::string& DataFileEncoding::bytes(const DocumentView& document) {
+  const auto grids = gridsOf(document);
+  std::array<std::uint64_t, 6> versions{};
+  for (std::size_t i = 0; i < grids.size(); ++i) versions[i] = grids[i]->version();
+  std::vector<std::string> fields = fieldsOf(document);
+  if (made_ && grids == grids_ && versions == versions_ && fields == fields_) return bytes_;
+  bytes_ = encodeDataFile(document);
+  grids_ = grids;
+  versions_ = versions;
+  fields_ = std::move(fields);
+  made_ = true;
+  return bytes_;
+}
+
 void writeDataFile(const std::string& path, const DocumentView& document) {
   platform::writeFileReplacing(path, encodeDataFile(document));
+}
+
+void writeDataFile(const std::string& path, const DocumentView& document, DataFileEncoding& encoding) {
+  platform::writeFileReplacing(path, encoding.bytes(document));
 }
 
 DecodedDocument readDataFile(const std::string& path) {

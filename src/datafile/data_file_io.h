@@ -1,16 +1,37 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "datafile/data_file.h"
 
 namespace kvelbor {
+
+// The bytes of a document's data file, made once and used again while the
+// document stays as it was: a change of any of its grids (their version())
+// or of a field text makes them anew. A save that writes the file twice
+// encodes it once.
+class DataFileEncoding {
+ public:
+  const std::string& bytes(const DocumentView& document);
+
+ private:
+  std::array<const platform::StringGrid*, 6> grids_{};
+  std::array<std::uint64_t, 6> versions_{};
+  std::vector<std::string> fields_;
+  std::string bytes_;
+  bool made_ = false;
+};
 
 // Writes the document's data file by safe replacement: the previous file stays
 // as it was unless the whole new one was written. Throws
 // platform::FileCreateError when the file cannot be created (the caller shows
 // kDataFileSaveErrorText), platform::FileWriteError when a later step fails.
 void writeDataFile(const std::string& path, const DocumentView& document);
+// The same through an encoding that may already hold the document's bytes.
+void writeDataFile(const std::string& path, const DocumentView& document, DataFileEncoding& encoding);
 
 // Reads and checks a data file. Throws DataFileOpenError when the file is
 // missing, cannot be read or is damaged.

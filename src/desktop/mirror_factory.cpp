@@ -4,6 +4,7 @@
 
 #include "desktop/mirrors/mirrors.h"
 #include "platform/bands/report_preview.h"
+#include "platform/charting/chart.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -71,6 +72,7 @@ constexpr Maker kMakers[] = {
     makeIf<platform::ListView, makeListViewMirror>,
     makeIf<platform::Panel, makePanelMirror>,
     makeIf<platform::ReportPreview, makeReportPreviewMirror>,
+    makeIf<platform::charting::Chart, makeChartMirror>,
     makeIf<platform::GroupBox, makeGroupBoxMirror>,
     makeIf<platform::PageControl, makePageControlMirror>,
     makeIf<platform::TabSheet, makeTabSheetMirror>,

@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <exception>
 
+#include "desktop/chart_painter.h"
 #include "desktop/report_painter.h"
 #include "platform/errors.h"
 #include "platform/io/safe_file.h"
@@ -35,7 +37,8 @@ QPageLayout layoutOf(const platform::ReportPage& page, platform::Orientation ori
 // Sends the pages `passes` times to a device whose painter is not begun yet.
 // The first page's layout is set before painting starts, every further page's
 // before its new page.
-platform::PrintResult paintPasses(QPagedPaintDevice& device, const platform::ReportPages& pages, int passes) {
+platform::PrintResult paintPasses(QPagedPaintDevice& device, const platform::ReportPages& pages, int passes,
+                                  const std::function<void(QPainter&, const platform::ReportPage&, double)>& paint) {
   if (pages.pages.empty()) return platform::PrintResult::success();
   device.setPageLayout(layoutOf(pages.pages.front(), pages.orientation));
   QPainter painter;
@@ -52,7 +55,7 @@ platform::PrintResult paintPasses(QPagedPaintDevice& device, const platform::Rep
         }
       }
       first = false;
-      paintReportPage(painter, page, QPointF(0, 0), pixelsPerMm);
+      paint(painter, page, pixelsPerMm);
     }
   }
   if (!painter.end()) return platform::PrintResult::failure("Tisk se nepodařilo dokončit.");
@@ -73,12 +76,44 @@ QString freePdfPath(const QString& folder, const QString& fileName) {
 QString PrintService::printFolder() { return qEnvironmentVariable("KVELBOR_PRINT_DIR"); }
 
 platform::PrintResult PrintService::print(const platform::ReportPages& pages, const platform::PrintJob& job) {
-  const QString folder = printFolder();
-  return folder.isEmpty() ? printToPrinter(pages, job) : writePdf(pages, job, folder);
+  return print(pages, job, [](QPainter& painter, const platform::ReportPage& page, double pixelsPerMm) {
+    paintReportPage(painter, page, QPointF(0, 0), pixelsPerMm);
+  });
 }
 
-platform::PrintResult PrintService::printToPrinter(const platform::ReportPages& pages,
-                                                   const platform::PrintJob& job) {
+platform::PrintResult PrintService::print(const platform::charting::ChartModel& chart,
+                                          const platform::ChartPrintJob& job) {
+  constexpr double kMarginMm = 10;
+  platform::ReportPages pages;
+  pages.title = job.title;
+  pages.orientation = job.orientation;
+  const bool landscape = job.orientation == platform::Orientation::Landscape;
+  pages.pages.push_back({1, landscape ? 297.0 : 210.0, landscape ? 210.0 : 297.0, {}});
+  const double width = std::max(1, job.width);
+  const double height = std::max(1, job.height);
+  return print(pages, {job.title, 1},
+               [&chart, width, height](QPainter& painter, const platform::ReportPage& page, double pixelsPerMm) {
+                 // The chart keeps its on-screen proportions, scaled to the page inside the margins.
+                 const double room = (page.width - 2 * kMarginMm) * pixelsPerMm;
+                 const double roomHeight = (page.height - 2 * kMarginMm) * pixelsPerMm;
+                 const double scale = std::min(room / width, roomHeight / height);
+                 painter.save();
+                 painter.translate(kMarginMm * pixelsPerMm + (room - width * scale) / 2,
+                                   kMarginMm * pixelsPerMm + (roomHeight - height * scale) / 2);
+                 painter.scale(scale, scale);
+                 paintChart(painter, chart, QRectF(0, 0, width, height));
+                 painter.restore();
+               });
+}
+
+platform::PrintResult PrintService::print(const platform::ReportPages& pages, const platform::PrintJob& job,
+                                          const PagePainter& paint) {
+  const QString folder = printFolder();
+  return folder.isEmpty() ? printToPrinter(pages, job, paint) : writePdf(pages, job, folder, paint);
+}
+
+platform::PrintResult PrintService::printToPrinter(const platform::ReportPages& pages, const platform::PrintJob& job,
+                                                   const PagePainter& paint) {
   if (!printer_.isValid()) return platform::PrintResult::failure("Není vybrána žádná tiskárna.");
   // The job borrows the current printer: its own settings come back afterwards.
   const QPageLayout layout = printer_.pageLayout();
@@ -88,7 +123,7 @@ platform::PrintResult PrintService::printToPrinter(const platform::ReportPages& 
   printer_.setFullPage(true);
   printer_.setDocName(QString::fromStdString(job.title));
   printer_.setCopyCount(plan.printerCopies);
-  platform::PrintResult result = paintPasses(printer_, pages, plan.passes);
+  platform::PrintResult result = paintPasses(printer_, pages, plan.passes, paint);
   if (result.ok && printer_.printerState() == QPrinter::Error)
     result = platform::PrintResult::failure("Tiskárna ohlásila chybu.");
   if (result.ok && printer_.printerState() == QPrinter::Aborted)
@@ -101,7 +136,7 @@ platform::PrintResult PrintService::printToPrinter(const platform::ReportPages& 
 }
 
 platform::PrintResult PrintService::writePdf(const platform::ReportPages& pages, const platform::PrintJob& job,
-                                             const QString& folder) {
+                                             const QString& folder, const PagePainter& paint) {
   if (!QDir().mkpath(folder))
     return platform::PrintResult::failure("Složku pro tisk nelze vytvořit: " + folder.toStdString());
   QBuffer buffer;
@@ -111,7 +146,7 @@ platform::PrintResult PrintService::writePdf(const platform::ReportPages& pages,
     pdf.setTitle(QString::fromStdString(job.title));
     pdf.setCreator(QStringLiteral("Kvelbor 1.4"));
     const platform::CopyPlan plan = platform::planCopies(job.copies, false);
-    platform::PrintResult painted = paintPasses(pdf, pages, plan.passes);
+    platform::PrintResult painted = paintPasses(pdf, pages, plan.passes, paint);
     if (!painted.ok) return painted;
   }
   const QString path = freePdfPath(folder, QString::fromStdString(platform::pdfFileName(job.title)));

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/bands/print_job.h"
 #include "platform/bands/report_pages.h"
+#include "platform/charting/chart_model.h"
+#include "platform/ui/desktop.h"
 
+class QPainter;
 class QPrinter;
 
 namespace kvelbor::desktop {
@@ -25,14 +29,23 @@ class PrintService {
   explicit PrintService(QPrinter& printer) : printer_(printer) {}
 
   platform::PrintResult print(const platform::ReportPages& pages, const platform::PrintJob& job);
+  // A chart alone on one A4 page in the job's orientation, as large as the
+  // page allows with its proportions kept.
+  platform::PrintResult print(const platform::charting::ChartModel& chart, const platform::ChartPrintJob& job);
 
   // The folder named by $KVELBOR_PRINT_DIR, or empty when jobs go to the printer.
   static QString printFolder();
 
  private:
-  platform::PrintResult printToPrinter(const platform::ReportPages& pages, const platform::PrintJob& job);
+  // Draws one page; the painter's unit is the device pixel.
+  using PagePainter = std::function<void(QPainter&, const platform::ReportPage&, double pixelsPerMm)>;
+
+  platform::PrintResult print(const platform::ReportPages& pages, const platform::PrintJob& job,
+                              const PagePainter& paint);
+  platform::PrintResult printToPrinter(const platform::ReportPages& pages, const platform::PrintJob& job,
+                                       const PagePainter& paint);
   static platform::PrintResult writePdf(const platform::ReportPages& pages, const platform::PrintJob& job,
-                                        const QString& folder);
+                                        const QString& folder, const PagePainter& paint);
 
   QPrinter& printer_;
 };

@@ -1,6 +1,9 @@
 #include "desktop/qt_desktop.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QColorDialog>
 #include <QCursor>
 #include <QCoreApplication>
@@ -19,6 +22,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "desktop/chart_painter.h"
 #include "desktop/file_filter.h"
 #include "desktop/font_chooser.h"
 #include "desktop/form_window.h"
@@ -28,6 +32,8 @@
 #include "desktop/print_service.h"
 #include "desktop/qt_text_metrics.h"
 #include "desktop/toolkit_translation.h"
+#include "platform/errors.h"
+#include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -397,6 +403,37 @@ bool QtDesktop::printerSetupDialog() {
 
 platform::PrintResult QtDesktop::printPages(const platform::ReportPages& pages, const platform::PrintJob& job) {
   return PrintService(printer()).print(pages, job);
+}
+
+platform::charting::RasterImage QtDesktop::renderChart(const platform::charting::ChartModel& model, int width,
+                                                      int height) {
+  return rasterOf(chartImage(model, width, height));
+}
+
+platform::PrintResult QtDesktop::printChart(const platform::charting::ChartModel& model,
+                                            const platform::ChartPrintJob& job) {
+  return PrintService(printer()).print(model, job);
+}
+
+bool QtDesktop::copyChartToClipboard(const platform::charting::ChartModel& model, int width, int height) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return false;
+  clipboard->setImage(chartImage(model, width, height));
+  return true;
+}
+
+bool QtDesktop::saveChartBitmap(const platform::charting::ChartModel& model, int width, int height,
+                                const std::string& path) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!chartImage(model, width, height).save(&buffer, "BMP")) return false;
+  try {
+    platform::writeFileReplacing(path, std::string_view(buffer.data().constData(),
+                                                        static_cast<std::size_t>(buffer.size())));
+  } catch (const platform::PlatformError&) {
+    return false;
+  }
+  return true;
 }
 
 std::shared_ptr<const platform::TextMetrics> QtDesktop::textMetrics() {

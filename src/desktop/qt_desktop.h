@@ -68,6 +68,13 @@ class QtDesktop : public platform::Desktop {
   // proposed.
   platform::PrintResult printPages(const platform::ReportPages& pages, const platform::PrintJob& job) override;
   std::shared_ptr<const platform::TextMetrics> textMetrics() override;
+  platform::charting::RasterImage renderChart(const platform::charting::ChartModel& model, int width,
+                                              int height) override;
+  platform::PrintResult printChart(const platform::charting::ChartModel& model,
+                                   const platform::ChartPrintJob& job) override;
+  bool copyChartToClipboard(const platform::charting::ChartModel& model, int width, int height) override;
+  bool saveChartBitmap(const platform::charting::ChartModel& model, int width, int height,
+                       const std::string& path) override;
 
   platform::DateTime now() override;
   bool startProcess(const std::vector<std::string>& argv) override;

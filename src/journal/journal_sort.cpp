@@ -74,31 +74,30 @@ std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys, SortDirection
   return order;
 }
 
-// Converts the key of every record in the work grid and orders the records;
-// throws SortError at the first key that does not convert. A date sort
-// writes the day, month, year and date key texts into the columns from
+// Converts the key of every record once and orders the records; throws
+// SortError at the first key that does not convert. A date sort writes the
+// day, month, year and date key texts into the work grid's columns from
 // `datePartColumn` on.
-std::vector<std::size_t> orderRecords(StringGrid& work, const SortKey& key, int datePartColumn) {
-  const auto records = static_cast<std::size_t>(work.rowCount());
+std::vector<std::size_t> orderRecords(const StringGrid& journal, int records, const SortKey& key, StringGrid& work,
+                                      int datePartColumn) {
+  const auto count = static_cast<std::size_t>(records);
   const auto row = [](std::size_t r) { return static_cast<int>(r); };
   switch (key.kind) {
     case SortKeyKind::Text: {
-      std::vector<std::string_view> keys;
-      keys.reserve(records);
-      for (std::size_t r = 0; r < records; ++r) keys.push_back(work.cell(key.column, row(r)));
-      return sortedOrder(keys, key.direction,
-                         [](std::string_view a, std::string_view b) { return platform::compareSortText(a, b) < 0; });
+      std::vector<std::string> keys(count);
+      for (std::size_t r = 0; r < count; ++r) keys[r] = platform::sortTextKey(journal.cell(key.column, row(r)));
+      return sortedOrder(keys, key.direction, std::less<>());
     }
     case SortKeyKind::Amount: {
-      std::vector<platform::Decimal> keys(records);
-      for (std::size_t r = 0; r < records; ++r)
-        if (!platform::tryParseAmount(work.cell(key.column, row(r)), keys[r])) throw SortError();
+      std::vector<platform::Decimal> keys(count);
+      for (std::size_t r = 0; r < count; ++r)
+        if (!platform::tryParseAmount(journal.cell(key.column, row(r)), keys[r])) throw SortError();
       return sortedOrder(keys, key.direction, std::less<>());
     }
     case SortKeyKind::Date: {
-      std::vector<long long> keys(records);
-      for (std::size_t r = 0; r < records; ++r) {
-        const std::optional<DateParts> parts = dateParts(work.cell(key.column, row(r)));
+      std::vector<long long> keys(count);
+      for (std::size_t r = 0; r < count; ++r) {
+        const std::optional<DateParts> parts = dateParts(journal.cell(key.column, row(r)));
         if (!parts) throw SortError();
         keys[r] = parts->key;
         work.setCell(datePartColumn, row(r), std::string(parts->day));
@@ -157,24 +156,33 @@ bool sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key,
   const int journalColumns = journal.colCount();
   const int companionColumns = companion ? companion->colCount() : 0;
   const int datePartColumn = journalColumns + companionColumns;
-  work.setColCount(datePartColumn + (key.kind == SortKeyKind::Date ? kDatePartColumns : 0));
-  work.setRowCount(records);
+  const int workColumns = datePartColumn + (key.kind == SortKeyKind::Date ? kDatePartColumns : 0);
+  std::vector<std::string> copy(static_cast<std::size_t>(records) * static_cast<std::size_t>(workColumns));
   for (int r = 0; r < records; ++r) {
-    for (int c = 0; c < journalColumns; ++c) work.setCell(c, r, journal.cell(c, r));
-    for (int c = 0; c < companionColumns; ++c) work.setCell(journalColumns + c, r, companion->cell(c, r));
+    const auto first = copy.begin() + static_cast<std::ptrdiff_t>(r) * workColumns;
+    for (int c = 0; c < journalColumns; ++c) first[c] = journal.cell(c, r);
+    for (int c = 0; c < companionColumns; ++c) first[journalColumns + c] = companion->cell(c, r);
   }
+  work.assignCells(workColumns, records, std::move(copy));
 
   // Every key converts here or nothing is written back.
-  const std::vector<std::size_t> order = orderRecords(work, key, datePartColumn);
+  const std::vector<std::size_t> order = orderRecords(journal, records, key, work, datePartColumn);
 
   bool moved = false;
-  for (int r = 0; r < records; ++r) {
-    const int from = static_cast<int>(order[static_cast<std::size_t>(r)]);
-    moved = moved || from != r;
-    for (int c = 0; c < journalColumns; ++c) journal.setCell(c, r, work.cell(c, from));
-    for (int c = 0; c < companionColumns; ++c) companion->setCell(c, r, work.cell(journalColumns + c, from));
+  for (std::size_t r = 0; r < order.size(); ++r) moved = moved || order[r] != r;
+  if (!moved) return false;
+  // The records move as they are; a companion grid shorter than its journal
+  // takes the copy's cells for the rows it has.
+  journal.permuteRows(0, order);
+  if (companion && companion->rowCount() >= records) {
+    companion->permuteRows(0, order);
+  } else if (companion) {
+    for (int r = 0; r < companion->rowCount(); ++r) {
+      const int from = static_cast<int>(order[static_cast<std::size_t>(r)]);
+      for (int c = 0; c < companionColumns; ++c) companion->setCell(c, r, work.cell(journalColumns + c, from));
+    }
   }
-  return moved;
+  return true;
 }
 
 }  // namespace kvelbor

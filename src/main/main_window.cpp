@@ -44,6 +44,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   connectPageLayout();
   connectProgramSettings();
   connectPrinting();
+  connectCharts();
 
   onCreate = [this](Component* sender) { FormCreate(sender); };
   onCloseQuery = [this](Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };

@@ -9,6 +9,7 @@
 
 #include "platform/ui/button.h"
 #include "datafile/data_file.h"
+#include "datafile/data_file_io.h"
 #include "datafile/older_generations.h"
 #include "journal/column_sets.h"
 #include "journal/main_window_port.h"
@@ -585,6 +586,14 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Gives the two commands their handlers; run by connectReports().
   void connectSearchAndListings();
 
+  // Charts
+  // "Graf" (menu item Graf1, Ctrl+G; the tool button grafbutton forwards
+  // here): the chart chooser, shown modally and freed; nothing while the
+  // program is locked.
+  void Graf1Click(platform::Component* sender = nullptr);
+  // Gives the chart command its handler; run once while the window is built.
+  void connectCharts();
+
   // Page layout
   // "Vzhled stránky" (menu item Vzhledstranky1; the tool button
   // vzhledstranky2 forwards here): the page layout dialog, preset to the
@@ -803,13 +812,13 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Save as: the dialog, then the write; false when cancelled or failed.
   bool saveAccountFileAs();
   // One write to the save dialog's file name; false when there is none or it failed.
-  bool saveAccountFile();
+  bool saveAccountFile(DataFileEncoding& encoding);
   // Automatic saving of the unnamed document into the program folder.
   bool autoSaveUnnamed();
   // The document as the data file writer reads it.
   DocumentView documentView();
   // Writes the data file, reporting a failure; true when written.
-  bool writeDocumentFile(const std::string& path);
+  bool writeDocumentFile(const std::string& path, DataFileEncoding* encoding = nullptr);
   // The steps after every successful write of the save dialog's file; false
   // (reported) when the companion INI could not be written.
   bool completeSave();

@@ -2,6 +2,7 @@
 // saving, the save questions, the steps after every save, the reset to the
 // unnamed document and the recent-file list of the File menu.
 #include <string>
+#include <utility>
 
 #include "datafile/data_file_io.h"
 #include "datafile/older_generations.h"
@@ -202,7 +203,7 @@ bool TForm1::ReadAccountFile() {
   if (!passFilePassword(file.verifier)) return false;
 
   const FieldTexts fields =
-      applyDecodedDocument(file, {*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln});
+      applyDecodedDocument(std::move(file), {*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln});
   for (const auto& [name, text] : fields) named<Edit>(name)->setText(text);
 
   zcesta->setCaption(extractFileName(path));
@@ -275,15 +276,17 @@ bool TForm1::saveDocument() {
   const DocumentFlow flow(*this);
   // A named document is written over its own file only.
   if (!isUnnamedDocument()) SaveDialog1->setFileName(ccesta->caption());
-  // Written twice, each time with the steps after a save.
-  if (!saveAccountFile() || !saveAccountFile()) return false;
+  // Written twice, each time with the steps after a save; the second write
+  // takes the bytes of the first unless the document changed in between.
+  DataFileEncoding encoding;
+  if (!saveAccountFile(encoding) || !saveAccountFile(encoding)) return false;
   deleteOldSettingsFile();
   return true;
 }
 
-bool TForm1::saveAccountFile() {
+bool TForm1::saveAccountFile(DataFileEncoding& encoding) {
   const std::string path = SaveDialog1->fileName();
-  if (path.empty() || !writeDocumentFile(path)) return false;
+  if (path.empty() || !writeDocumentFile(path, &encoding)) return false;
   return completeSave();
 }
 
@@ -310,9 +313,12 @@ DocumentView TForm1::documentView() {
   return DocumentView{*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln, fields};
 }
 
-bool TForm1::writeDocumentFile(const std::string& path) {
+bool TForm1::writeDocumentFile(const std::string& path, DataFileEncoding* encoding) {
   try {
-    writeDataFile(path, documentView());
+    if (encoding)
+      writeDataFile(path, documentView(), *encoding);
+    else
+      writeDataFile(path, documentView());
     return true;
   } catch (const FileWriteError&) {
     // The previous file is left as it was.

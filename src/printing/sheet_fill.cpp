@@ -41,8 +41,11 @@ int topPx(const ReportLabel& label) { return static_cast<int>(std::lround(mmToRe
 
 int JournalView::recordCount() const { return grid ? std::max(0, grid->rowCount() - 1) : 0; }
 
-std::string JournalView::cell(int column, int row) const {
-  if (!grid || column < 0 || column >= grid->colCount() || row < 0 || row >= grid->rowCount()) return {};
+std::string JournalView::cell(int column, int row) const { return cellText(column, row); }
+
+const std::string& JournalView::cellText(int column, int row) const {
+  static const std::string none;
+  if (!grid || column < 0 || column >= grid->colCount() || row < 0 || row >= grid->rowCount()) return none;
   return grid->cell(column, row);
 }
 
@@ -103,8 +106,11 @@ std::vector<std::string> balanceLines(const JournalView& view) {
 
 bool feedRow(RowFeed& feed, std::span<ReportLabel* const> labels) {
   if (!feed.view || feed.next >= feed.count) return false;
-  for (std::size_t i = 0; i < labels.size() && i < feed.columns.size(); ++i)
-    labels[i]->setCaption(feed.columns[i] < 0 ? std::string() : feed.view->cell(feed.columns[i], feed.next));
+  for (std::size_t i = 0; i < labels.size() && i < feed.columns.size(); ++i) {
+    const std::string& text = feed.view->cellText(feed.columns[i], feed.next);  // -1 reads ""
+    // A column often repeats its text row after row: the label keeps it.
+    if (labels[i]->caption() != text) labels[i]->setCaption(text);
+  }
   ++feed.next;
   return true;
 }

@@ -37,6 +37,9 @@ class StringGrid;
 class TabSheet;
 class ToolBar;
 class ToolButton;
+namespace charting {
+class Chart;
+}
 }  // namespace kvelbor::platform
 
 namespace kvelbor::desktop {
@@ -46,6 +49,7 @@ class FormWindow;
 // One mirror per kind of control; mirror_factory.cpp picks among them.
 std::unique_ptr<ControlMirror> makeAnimationMirror(FormWindow& window, platform::Animation& animation);
 std::unique_ptr<ControlMirror> makeButtonMirror(FormWindow& window, platform::Button& button);
+std::unique_ptr<ControlMirror> makeChartMirror(FormWindow& window, platform::charting::Chart& chart);
 std::unique_ptr<ControlMirror> makeCheckBoxMirror(FormWindow& window, platform::CheckBox& box);
 std::unique_ptr<ControlMirror> makeColorButtonMirror(FormWindow& window, platform::ColorButton& button);
 std::unique_ptr<ControlMirror> makeComboBoxMirror(FormWindow& window, platform::ComboBox& combo);

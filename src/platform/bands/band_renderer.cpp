@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/bands/report_band.h"
@@ -42,35 +43,58 @@ std::optional<LineSegment> clippedLine(LineSegment line, const MmRect& clip) {
   return line;
 }
 
-std::vector<LineSegment> frameLines(const ReportFrame& frame, const MmRect& r) {
+// Hands each side of a frame around r that is on to draw: top, bottom, left, right.
+template <typename Draw>
+void frameLines(const ReportFrame& frame, const MmRect& r, Draw&& draw) {
+  if (!frame.any()) return;
   const double w = reportPx(frame.width);
-  std::vector<LineSegment> out;
-  if (frame.top) out.push_back({r.left, r.top, r.right(), r.top, frame.color, w});
-  if (frame.bottom) out.push_back({r.left, r.bottom(), r.right(), r.bottom(), frame.color, w});
-  if (frame.left) out.push_back({r.left, r.top, r.left, r.bottom(), frame.color, w});
-  if (frame.right) out.push_back({r.right(), r.top, r.right(), r.bottom(), frame.color, w});
-  return out;
+  if (frame.top) draw(LineSegment{r.left, r.top, r.right(), r.top, frame.color, w});
+  if (frame.bottom) draw(LineSegment{r.left, r.bottom(), r.right(), r.bottom(), frame.color, w});
+  if (frame.left) draw(LineSegment{r.left, r.top, r.left, r.bottom(), frame.color, w});
+  if (frame.right) draw(LineSegment{r.right(), r.top, r.right(), r.bottom(), frame.color, w});
 }
 
-// The font a label prints with: a size of 0 takes the report font's size.
-Font printFont(const Font& font, const Font& reportFont) {
-  Font f = font;
-  if (f.size() <= 0) f.setSize(reportFont.size() > 0 ? reportFont.size() : kDefaultReportPoints);
-  return f;
+void addClipped(std::vector<PagePrimitive>& out, const LineSegment& line, const MmRect& clip) {
+  if (auto inside = clippedLine(line, clip)) add(out, *inside);
+}
+
+// Whether text prints as one line whatever the box: no line break in it and,
+// with word wrap, no blank to break at.
+bool singleLine(std::string_view text, bool wordWrap) {
+  return text.find_first_of(wordWrap ? std::string_view("\r\n ") : std::string_view("\r\n")) ==
+         std::string_view::npos;
 }
 
 void renderLabel(const ReportLabel& label, const MmRect& bandRect, const BandPrintContext& context,
                  std::vector<PagePrimitive>& out) {
   const TextMetrics& metrics = *context.metrics;
-  const Font font = printFont(label.font(), context.reportFont);
-  const std::string text = label.printedText(context.pageNumber, context.today);
+  // A size of 0 takes the report font's size.
+  std::optional<Font> resized;
+  if (label.font().size() <= 0) {
+    resized = label.font();
+    resized->setSize(context.reportFont.size() > 0 ? context.reportFont.size() : kDefaultReportPoints);
+  }
+  const Font& font = resized ? *resized : label.font();
+  std::string text = label.printedText(context.pageNumber, context.today);
   const bool wrap = label.wordWrap() && !label.autoSize();
-  std::vector<std::string> lines = breakLines(text, label.width(), wrap, font, metrics);
+
+  // The lines: the text itself when it cannot break, else as broken before or now.
+  std::vector<std::string> broken;
+  const std::vector<std::string>* lines = &broken;
+  const bool whole = !text.empty() && singleLine(text, wrap);
+  if (!whole && !text.empty()) {
+    if (context.lineBreaks)
+      lines = &context.lineBreaks->lines(label, text, label.width(), wrap, font, metrics);
+    else
+      broken = breakLines(text, label.width(), wrap, font, metrics);
+  }
+  const std::size_t lineCount = whole ? 1 : lines->size();
+  auto lineText = [&](std::size_t i) -> const std::string& { return whole ? text : (*lines)[i]; };
 
   double width = label.width();
   if (label.autoSize()) {
     width = 0;
-    for (const std::string& line : lines) width = std::max(width, metrics.textWidth(font, line));
+    for (std::size_t i = 0; i < lineCount; ++i) width = std::max(width, metrics.textWidth(font, lineText(i)));
   }
   if (width <= 0) return;
   double left = label.left();
@@ -87,32 +111,30 @@ void renderLabel(const ReportLabel& label, const MmRect& bandRect, const BandPri
 
   // An auto-sized label is cut off only by its band, since its size came from the text.
   const MmRect textClip = label.autoSize() ? bandRect : clip;
-  const double lineHeight = metrics.lineHeight(font);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  const double lineHeight = lineCount > 0 ? metrics.lineHeight(font) : 0;
+  for (std::size_t i = 0; i < lineCount; ++i) {
     const double lineTop = rect.top + lineHeight * static_cast<double>(i);
     // Lines below the first print only where they fit whole.
     if (lineTop >= textClip.bottom() || (i > 0 && lineTop + lineHeight > textClip.bottom() + kFitTolerance)) break;
-    if (lines[i].empty() || textClip.empty()) continue;
-    add(out, TextRun{{rect.left, lineTop, rect.width, lineHeight}, textClip, std::move(lines[i]), font,
-                     label.alignment()});
+    if (lineText(i).empty() || textClip.empty()) continue;
+    out.emplace_back(std::in_place_type<TextRun>, MmRect{rect.left, lineTop, rect.width, lineHeight}, textClip,
+                     whole ? std::move(text) : lineText(i), font, label.alignment());
   }
-  for (const LineSegment& line : frameLines(label.frame(), rect))
-    if (auto inside = clippedLine(line, bandRect)) add(out, *inside);
+  frameLines(label.frame(), rect, [&](const LineSegment& line) { addClipped(out, line, bandRect); });
 }
 
 void renderShape(const ReportShape& shape, const MmRect& bandRect, std::vector<PagePrimitive>& out) {
   const MmRect r{bandRect.left + shape.left(), bandRect.top + shape.top(), shape.width(), shape.height()};
   const double w = reportPx(shape.penWidth());
-  std::vector<LineSegment> lines;
   switch (shape.kind()) {
     case ReportShapeKind::VerticalLine: {
       const double x = r.left + r.width / 2;
-      lines.push_back({x, r.top, x, r.bottom(), shape.penColor(), w});
+      addClipped(out, {x, r.top, x, r.bottom(), shape.penColor(), w}, bandRect);
       break;
     }
     case ReportShapeKind::HorizontalLine: {
       const double y = r.top + r.height / 2;
-      lines.push_back({r.left, y, r.right(), y, shape.penColor(), w});
+      addClipped(out, {r.left, y, r.right(), y, shape.penColor(), w}, bandRect);
       break;
     }
     case ReportShapeKind::Rectangle: {
@@ -120,30 +142,43 @@ void renderShape(const ReportShape& shape, const MmRect& bandRect, std::vector<P
       outline.setAll(true);
       outline.color = shape.penColor();
       outline.width = shape.penWidth();
-      lines = frameLines(outline, r);
+      frameLines(outline, r, [&](const LineSegment& line) { addClipped(out, line, bandRect); });
       break;
     }
   }
-  for (const LineSegment& line : lines)
-    if (auto inside = clippedLine(line, bandRect)) add(out, *inside);
 }
 
 }  // namespace
 
+const std::vector<std::string>& LineBreakCache::lines(const ReportLabel& label, std::string_view text, double width,
+                                                      bool wordWrap, const Font& font, const TextMetrics& metrics) {
+  Entry& entry = entries_[&label];
+  if (entry.metrics != &metrics || entry.text != text || entry.width != width || entry.wordWrap != wordWrap ||
+      !(entry.font == font)) {
+    entry.lines = breakLines(text, width, wordWrap, font, metrics);
+    entry.text.assign(text);
+    entry.width = width;
+    entry.wordWrap = wordWrap;
+    entry.font = font;
+    entry.metrics = &metrics;
+  }
+  return entry.lines;
+}
+
 void renderFrame(const ReportFrame& frame, const MmRect& rect, std::vector<PagePrimitive>& out) {
-  for (const LineSegment& line : frameLines(frame, rect)) add(out, line);
+  frameLines(frame, rect, [&](const LineSegment& line) { add(out, line); });
 }
 
 void renderBand(const ReportBand& band, double left, double top, double width, const BandPrintContext& context,
                 std::vector<PagePrimitive>& out) {
   const MmRect bandRect{left, top, width, band.height()};
   if (!bandRect.empty()) add(out, FillRect{bandRect, band.color()});
-  for (const ReportItem* item : band.items()) {
-    if (!item->enabled()) continue;
-    if (const auto* label = dynamic_cast<const ReportLabel*>(item))
-      renderLabel(*label, bandRect, context, out);
-    else if (const auto* shape = dynamic_cast<const ReportShape*>(item))
-      renderShape(*shape, bandRect, out);
+  for (const auto& component : band.components()) {
+    if (const auto* label = dynamic_cast<const ReportLabel*>(component.get())) {
+      if (label->enabled()) renderLabel(*label, bandRect, context, out);
+    } else if (const auto* shape = dynamic_cast<const ReportShape*>(component.get())) {
+      if (shape->enabled()) renderShape(*shape, bandRect, out);
+    }
   }
   renderFrame(band.frame(), bandRect, out);
 }

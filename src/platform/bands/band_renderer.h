@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/bands/report_pages.h"
@@ -8,7 +10,30 @@
 namespace kvelbor::platform {
 
 class ReportBand;
+class ReportLabel;
 class TextMetrics;
+
+// The lines each label broke into when it last printed. A detail label prints
+// once per record, mostly with a text it had before (the same description
+// row after row): such a label is not measured again. Entries are kept by
+// everything the lines depend on, so a label that changed is broken anew.
+class LineBreakCache {
+ public:
+  // The lines of text in a box width mm wide, as breakLines() gives them.
+  const std::vector<std::string>& lines(const ReportLabel& label, std::string_view text, double width,
+                                        bool wordWrap, const Font& font, const TextMetrics& metrics);
+
+ private:
+  struct Entry {
+    std::string text;
+    double width = 0;
+    bool wordWrap = false;
+    Font font;
+    const TextMetrics* metrics = nullptr;
+    std::vector<std::string> lines;
+  };
+  std::unordered_map<const ReportLabel*, Entry> entries_;
+};
 
 // What printing a band depends on besides the band itself.
 struct BandPrintContext {
@@ -16,6 +41,8 @@ struct BandPrintContext {
   Date today;
   const TextMetrics* metrics = nullptr;
   Font reportFont;  // what a font of size 0 falls back to
+  // Where labels keep their broken lines between bands; none: every label is broken anew.
+  LineBreakCache* lineBreaks = nullptr;
 };
 
 // Appends what the band draws when it stands at (left, top) of the page, width

@@ -19,8 +19,8 @@ class Paginator {
  public:
   Paginator(const Report& report, ReportPages& out, BandPrintContext context)
       : report_(report), setup_(report.page()), out_(out), context_(std::move(context)) {
-    for (const ReportBand* band : report.bands())
-      if (band->type() == BandType::PageFooter) footerHeight_ += stackHeight(*band);
+    context_.lineBreaks = &lineBreaks_;
+    forEachBand(BandType::PageFooter, [&](const ReportBand& band) { footerHeight_ += stackHeight(band); });
     areaTop_ = setup_.topMargin;
     areaBottom_ = setup_.pageHeight() - setup_.bottomMargin;
     footerTop_ = areaBottom_ - footerHeight_;
@@ -33,39 +33,44 @@ class Paginator {
     int records = 0;
     while (nextRecord()) {
       ++records;
-      for (const ReportBand* band : bandsOf(BandType::Detail)) placeBody(*band);
+      forEachBand(BandType::Detail, [&](const ReportBand& band) { placeBody(band); });
     }
     double summaryHeight = 0;
-    for (const ReportBand* band : bandsOf(BandType::Summary)) summaryHeight += stackHeight(*band);
+    forEachBand(BandType::Summary, [&](const ReportBand& band) { summaryHeight += stackHeight(band); });
     if (!fits(summaryHeight)) newPage();
-    for (const ReportBand* band : bandsOf(BandType::Summary)) printStack(*band);
+    forEachBand(BandType::Summary, [&](const ReportBand& band) { printStack(band); });
     finishPage(true);
     return records;
   }
 
  private:
-  std::vector<const ReportBand*> bandsOf(BandType type) const {
-    std::vector<const ReportBand*> out;
-    for (const ReportBand* band : report_.bands())
-      if (band->type() == type) out.push_back(band);
-    return out;
+  // Hands the bands that pass keep to use, in creation order. The bands are
+  // looked up each time: a handler may retype them between records.
+  template <typename Keep, typename Use>
+  void forEachBandWhere(Keep&& keep, Use&& use) const {
+    for (const auto& component : report_.components())
+      if (const auto* band = dynamic_cast<const ReportBand*>(component.get()); band && keep(*band)) use(*band);
   }
-  std::vector<const ReportBand*> childrenOf(const ReportBand& parent) const {
-    std::vector<const ReportBand*> out;
-    for (const ReportBand* band : report_.bands())
-      if (band->type() == BandType::Child && band->parentBand() == &parent) out.push_back(band);
-    return out;
+  template <typename Use>
+  void forEachBand(BandType type, Use&& use) const {
+    forEachBandWhere([type](const ReportBand& band) { return band.type() == type; }, use);
+  }
+  template <typename Use>
+  void forEachChild(const ReportBand& parent, Use&& use) const {
+    forEachBandWhere(
+        [&parent](const ReportBand& band) { return band.type() == BandType::Child && band.parentBand() == &parent; },
+        use);
   }
   // A band with the child bands that print under it.
   double stackHeight(const ReportBand& band) const {
     double h = band.height();
-    for (const ReportBand* child : childrenOf(band)) h += stackHeight(*child);
+    forEachChild(band, [&](const ReportBand& child) { h += stackHeight(child); });
     return h;
   }
   void printStack(const ReportBand& band) {
     renderBand(band, setup_.leftMargin, y_, setup_.bandWidth(), context_, page().items);
     y_ += band.height();
-    for (const ReportBand* child : childrenOf(band)) printStack(*child);
+    forEachChild(band, [&](const ReportBand& child) { printStack(child); });
   }
   // Whether a stack of this height fits above the footer; on a page that
   // holds nothing but its headers everything fits, so a tall band cannot
@@ -83,18 +88,20 @@ class Paginator {
     p.number = static_cast<int>(out_.pages.size()) + 1;
     p.width = setup_.pageWidth();
     p.height = setup_.pageHeight();
+    // Pages of one report draw about as much as the one before.
+    if (!out_.pages.empty()) p.items.reserve(out_.pages.back().items.size());
     out_.pages.push_back(std::move(p));
     context_.pageNumber = page().number;
     y_ = areaTop_;
     bodyOnPage_ = false;
     if (page().number > 1 || report_.firstPageHeader())
-      for (const ReportBand* band : bandsOf(BandType::PageHeader)) printStack(*band);
-    for (const ReportBand* band : bandsOf(BandType::ColumnHeader)) printStack(*band);
+      forEachBand(BandType::PageHeader, [&](const ReportBand& band) { printStack(band); });
+    forEachBand(BandType::ColumnHeader, [&](const ReportBand& band) { printStack(band); });
   }
   void finishPage(bool last) {
     if (!last || report_.lastPageFooter()) {
       y_ = footerTop_;
-      for (const ReportBand* band : bandsOf(BandType::PageFooter)) printStack(*band);
+      forEachBand(BandType::PageFooter, [&](const ReportBand& band) { printStack(band); });
     }
     const MmRect area{setup_.leftMargin, areaTop_, setup_.bandWidth(), areaBottom_ - areaTop_};
     renderFrame(setup_.frame, area, page().items);
@@ -108,6 +115,7 @@ class Paginator {
   const PageSetup& setup_;
   ReportPages& out_;
   BandPrintContext context_;
+  LineBreakCache lineBreaks_;
   double footerHeight_ = 0;
   double areaTop_ = 0;
   double areaBottom_ = 0;

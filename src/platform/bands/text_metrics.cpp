@@ -21,24 +21,12 @@ double characterEm(unsigned char lead) {
 
 bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Splits at line breaks: "\r\n", "\r" and "\n" each end a line.
-std::vector<std::string_view> hardLines(std::string_view text) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    out.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  out.push_back(text.substr(start));
-  return out;
-}
-
-// Word-wraps one line without breaks into out.
+// Word-wraps one line without breaks into out. Each candidate line is
+// measured whole, so metrics with kerning break where they draw.
 void wrapLine(std::string_view line, double width, const Font& font, const TextMetrics& metrics,
               std::vector<std::string>& out) {
   std::string current;
+  current.reserve(line.size());
   bool hasWord = false;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -48,14 +36,15 @@ void wrapLine(std::string_view line, double width, const Font& font, const TextM
     while (wordEnd < line.size() && line[wordEnd] != ' ') ++wordEnd;
     const std::string_view blanks = line.substr(i, blanksEnd - i);
     const std::string_view word = line.substr(blanksEnd, wordEnd - blanksEnd);
-    if (word.empty()) {
-      current += blanks;  // blanks at the end of the line stay with it
-    } else if (hasWord && metrics.textWidth(font, current + std::string(blanks) + std::string(word)) > width) {
-      out.push_back(std::move(current));
-      current = std::string(word);
-    } else {
-      current += blanks;
+    const std::size_t kept = current.size();
+    current += blanks;  // blanks at the end of the line stay with it
+    if (!word.empty()) {
       current += word;
+      if (hasWord && metrics.textWidth(font, current) > width) {
+        current.resize(kept);
+        out.push_back(std::move(current));
+        current.assign(word);
+      }
       hasWord = true;
     }
     i = wordEnd;
@@ -81,12 +70,21 @@ std::vector<std::string> breakLines(std::string_view text, double width, bool wo
                                     const TextMetrics& metrics) {
   std::vector<std::string> out;
   if (text.empty()) return out;
-  for (std::string_view line : hardLines(text)) {
+  auto addLine = [&](std::string_view line) {
     if (wordWrap)
       wrapLine(line, width, font, metrics, out);
     else
       out.emplace_back(line);
+  };
+  // "\r\n", "\r" and "\n" each end a line.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    addLine(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
   }
+  addLine(text.substr(start));
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/io/value_stream.h"
 
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -35,22 +36,23 @@ void ValueWriter::writeInteger(std::int32_t value) {
 }
 
 void ValueWriter::writeStr(std::string_view utf8) {
-  // Encodes straight into the stream and stops at the limit.
-  const std::size_t lengthAt = bytes_.size();
-  bytes_.push_back('\0');
+  // The length byte and the text are put together first and appended in one
+  // go; conversion stops at the limit.
+  std::array<char, 1 + kMaxTextBytes> text;
   std::size_t length = 0;
   std::size_t pos = 0;
-  for (; pos < utf8.size() && length < kMaxTextBytes; ++length) {
+  while (pos < utf8.size() && length < kMaxTextBytes) {
     const auto lead = static_cast<std::uint8_t>(utf8[pos]);
     if (lead < 0x80) {
-      bytes_.push_back(static_cast<char>(lead));
+      text[++length] = static_cast<char>(lead);
       ++pos;
       continue;
     }
     std::uint8_t byte = 0;
-    bytes_.push_back(unicodeToCp1250(decodeUtf8(utf8, pos), byte) ? static_cast<char>(byte) : '?');
+    text[++length] = unicodeToCp1250(decodeUtf8(utf8, pos), byte) ? static_cast<char>(byte) : '?';
   }
-  bytes_[lengthAt] = static_cast<char>(length);
+  text[0] = static_cast<char>(length);
+  bytes_.append(text.data(), length + 1);
 }
 
 std::string ValueWriter::takeBytes() { return std::exchange(bytes_, std::string()); }
@@ -81,8 +83,19 @@ std::int32_t ValueReader::readInteger() {
 }
 
 std::string ValueReader::readStr() {
+  std::string text;
+  readStrInto(text);
+  return text;
+}
+
+void ValueReader::readStrInto(std::string& text) {
   const auto length = static_cast<std::uint8_t>(take(1)[0]);
-  return fromCp1250(take(length));
+  assignFromCp1250(text, take(length));
+}
+
+void ValueReader::skipStr() {
+  const auto length = static_cast<std::uint8_t>(take(1)[0]);
+  take(length);
 }
 
 void ValueReader::checkCellCount(std::int32_t columns, std::int32_t rows) const {

@@ -23,6 +23,9 @@ class ValueWriter {
   // Writes a UTF-8 text as Windows-1250, cut to its first 255 bytes.
   void writeStr(std::string_view utf8);
 
+  // Room for `count` bytes in all, so a writer that knows its size grows once.
+  void reserve(std::size_t count) { bytes_.reserve(count); }
+
   const std::string& bytes() const { return bytes_; }
   // Hands over the written bytes and leaves the writer empty.
   std::string takeBytes();
@@ -41,6 +44,10 @@ class ValueReader {
   std::int32_t readInteger();
   // The text as UTF-8.
   std::string readStr();
+  // readStr into an existing string, which keeps its storage where it can.
+  void readStrInto(std::string& text);
+  // Passes over a text without converting it.
+  void skipStr();
 
   std::size_t bytesLeft() const { return bytes_.size() - pos_; }
   bool atEnd() const { return pos_ == bytes_.size(); }

@@ -201,6 +201,14 @@ int compareSortText(std::string_view a, std::string_view b) {
   return sign(a.size() - pa == 0 ? 0 : 1, b.size() - pb == 0 ? 0 : 1);
 }
 
+std::string sortTextKey(std::string_view text) {
+  std::string key;
+  key.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) key.push_back(static_cast<char>(foldSortByte(nextSortByte(text, pos))));
+  return key;
+}
+
 std::string czechUpper(std::string_view text) { return mapText(text, upperTable()); }
 
 std::string czechLower(std::string_view text) { return mapText(text, lowerTable()); }

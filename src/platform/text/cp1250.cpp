@@ -1,7 +1,7 @@
 #include "platform/text/cp1250.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
 
 namespace kvelbor::platform {
 
@@ -41,13 +41,39 @@ constexpr std::array<char16_t, 256> kToUnicode = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,};
 
-const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
-  static const std::unordered_map<char32_t, std::uint8_t> table = [] {
-    std::unordered_map<char32_t, std::uint8_t> t;
-    for (int b = 0; b < 256; ++b) t.emplace(kToUnicode[static_cast<std::size_t>(b)], static_cast<std::uint8_t>(b));
+// The highest character the code page holds (U+2122, the trade mark sign).
+constexpr char32_t kHighestCharacter = 0x2122;
+
+// The byte of every character up to kHighestCharacter; 0 for none (NUL is
+// byte 0 itself and is answered before the table is asked).
+const std::array<std::uint8_t, kHighestCharacter + 1>& reverseTable() {
+  static const std::array<std::uint8_t, kHighestCharacter + 1> table = [] {
+    std::array<std::uint8_t, kHighestCharacter + 1> t{};
+    for (std::size_t b = 1; b < 256; ++b) t[kToUnicode[b]] = static_cast<std::uint8_t>(b);
     return t;
   }();
   return table;
+}
+
+// The UTF-8 form of every byte from 0x80 on: its length, then up to three bytes.
+struct Utf8Form {
+  std::uint8_t length;
+  std::array<char, 3> bytes;
+};
+
+const std::array<Utf8Form, 128>& utf8Forms() {
+  static const std::array<Utf8Form, 128> forms = [] {
+    std::array<Utf8Form, 128> f{};
+    for (std::size_t b = 0x80; b < 256; ++b) {
+      std::string text;
+      appendUtf8(text, kToUnicode[b]);
+      Utf8Form& form = f[b - 0x80];
+      form.length = static_cast<std::uint8_t>(text.size());
+      std::copy(text.begin(), text.end(), form.bytes.begin());
+    }
+    return f;
+  }();
+  return forms;
 }
 
 }  // namespace
@@ -59,10 +85,10 @@ bool unicodeToCp1250(char32_t ch, std::uint8_t& byte) {
     byte = static_cast<std::uint8_t>(ch);
     return true;
   }
-  const auto& table = reverseTable();
-  auto it = table.find(ch);
-  if (it == table.end()) return false;
-  byte = it->second;
+  if (ch > kHighestCharacter) return false;
+  const std::uint8_t found = reverseTable()[ch];
+  if (found == 0) return false;
+  byte = found;
   return true;
 }
 
@@ -140,15 +166,30 @@ std::string toCp1250(std::string_view utf8) {
 
 std::string fromCp1250(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size() + bytes.size() / 4);
+  assignFromCp1250(out, bytes);
+  return out;
+}
+
+void assignFromCp1250(std::string& out, std::string_view bytes) {
+  const auto ascii = [](char c) { return static_cast<std::uint8_t>(c) < 0x80; };
+  if (std::all_of(bytes.begin(), bytes.end(), ascii)) {
+    out.assign(bytes);
+    return;
+  }
+  const auto& forms = utf8Forms();
+  std::size_t length = 0;
+  for (char c : bytes) length += ascii(c) ? 1 : forms[static_cast<std::uint8_t>(c) - 0x80].length;
+  out.clear();
+  out.reserve(length);
   for (char c : bytes) {
     const auto b = static_cast<std::uint8_t>(c);
-    if (b < 0x80)
+    if (b < 0x80) {
       out.push_back(c);
-    else
-      appendUtf8(out, kToUnicode[b]);
+    } else {
+      const Utf8Form& form = forms[b - 0x80];
+      out.append(form.bytes.data(), form.length);
+    }
   }
-  return out;
 }
 
 bool representableInCp1250(std::string_view utf8) {

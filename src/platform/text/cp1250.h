@@ -21,6 +21,8 @@ bool unicodeToCp1250(char32_t ch, std::uint8_t& byte);
 // Malformed UTF-8 bytes are written as "?" as well.
 std::string toCp1250(std::string_view utf8);
 std::string fromCp1250(std::string_view bytes);
+// fromCp1250 into an existing string, which keeps its storage where it can.
+void assignFromCp1250(std::string& out, std::string_view bytes);
 
 // True when every character of the UTF-8 text has a Windows-1250 byte.
 bool representableInCp1250(std::string_view utf8);

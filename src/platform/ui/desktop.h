@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bands/page_setup.h"
 #include "platform/bands/print_job.h"
+#include "platform/charting/metafile.h"
 #include "platform/text/date_time.h"
 #include "platform/ui/color.h"
 #include "platform/ui/font.h"
@@ -19,6 +21,9 @@ class PopupMenu;
 class Timer;
 struct ReportPages;
 class TextMetrics;
+namespace charting {
+class ChartModel;
+}
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -49,6 +54,14 @@ struct ColorDialogRequest {
 
 struct FontDialogRequest {
   Font font;  // in: current; out: chosen (only name, bold, italic and size change)
+};
+
+// A chart printed alone on one page, turned for this job only.
+struct ChartPrintJob {
+  std::string title;
+  Orientation orientation = Orientation::Landscape;
+  int width = 0;  // the size the chart has on screen; the page keeps its proportions
+  int height = 0;
 };
 
 struct PrintDialogRequest {
@@ -120,6 +133,23 @@ class Desktop {
   // How text measures on paper, for breaking the lines of reports; null
   // leaves the reports to their headless average metrics.
   virtual std::shared_ptr<const TextMetrics> textMetrics() { return nullptr; }
+
+  // Charts, drawn as they look on screen at the size given. A desktop that
+  // cannot draw gives a picture of the panel colour and fails the rest;
+  // nothing that failed reports success.
+  virtual charting::RasterImage renderChart(const charting::ChartModel& model, int width, int height);
+  virtual PrintResult printChart(const charting::ChartModel& /*model*/, const ChartPrintJob& /*job*/) {
+    return PrintResult::failure("Tiskárna není k dispozici.");
+  }
+  // Replaces what the clipboard holds with a picture of the chart.
+  virtual bool copyChartToClipboard(const charting::ChartModel& /*model*/, int /*width*/, int /*height*/) {
+    return false;
+  }
+  // Writes a Windows bitmap of the chart to path (safely replacing a file there).
+  virtual bool saveChartBitmap(const charting::ChartModel& /*model*/, int /*width*/, int /*height*/,
+                               const std::string& /*path*/) {
+    return false;
+  }
 
   // The clock.
   virtual DateTime now() = 0;

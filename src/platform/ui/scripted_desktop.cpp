@@ -1,5 +1,7 @@
 #include "platform/ui/scripted_desktop.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cctype>
 
@@ -237,6 +239,29 @@ PrintResult ScriptedDesktop::printPages(const ReportPages& pages, const PrintJob
   }
   printJobs_.push_back({job.title, job.copies, pages});
   return PrintResult::success();
+}
+
+PrintResult ScriptedDesktop::printChart(const charting::ChartModel& model, const ChartPrintJob& job) {
+  if (!printFailures_.empty()) {
+    std::string reason = std::move(printFailures_.front());
+    printFailures_.pop_front();
+    return PrintResult::failure(std::move(reason));
+  }
+  chartPrints_.push_back({model, job.width, job.height, job.title, job.orientation, {}});
+  return PrintResult::success();
+}
+
+bool ScriptedDesktop::copyChartToClipboard(const charting::ChartModel& model, int width, int height) {
+  if (std::exchange(failChartOutput_, false)) return false;
+  clipboardCharts_.push_back({model, width, height, {}, Orientation::Landscape, {}});
+  return true;
+}
+
+bool ScriptedDesktop::saveChartBitmap(const charting::ChartModel& model, int width, int height,
+                                      const std::string& path) {
+  if (std::exchange(failChartOutput_, false)) return false;
+  savedChartBitmaps_.push_back({model, width, height, {}, Orientation::Landscape, path});
+  return true;
 }
 
 // ---------------------------------------------------------------- the outside world

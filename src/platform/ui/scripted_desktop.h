@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/bands/report_pages.h"
+#include "platform/charting/chart_model.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 
@@ -109,6 +110,22 @@ class ScriptedDesktop : public Desktop {
   // The next job fails with this reason and is not recorded.
   void failNextPrintJob(std::string reason) { printFailures_.push_back(std::move(reason)); }
 
+  // ------------------------------------------------------------ charts
+  // Every chart printed, copied or saved as a bitmap, as it was at that moment.
+  struct ChartRecord {
+    charting::ChartModel model;
+    int width = 0;
+    int height = 0;
+    std::string title;  // printing: the job's title
+    Orientation orientation = Orientation::Landscape;
+    std::string path;  // saving: the file
+  };
+  const std::vector<ChartRecord>& chartPrints() const { return chartPrints_; }
+  const std::vector<ChartRecord>& clipboardCharts() const { return clipboardCharts_; }
+  const std::vector<ChartRecord>& savedChartBitmaps() const { return savedChartBitmaps_; }
+  // The next clipboard copy or bitmap save fails.
+  void failNextChartOutput() { failChartOutput_ = true; }
+
   // ------------------------------------------------------------ the outside world
   const std::vector<std::vector<std::string>>& processStarts() const { return processStarts_; }
   const std::vector<std::string>& openedExternals() const { return openedExternals_; }
@@ -177,6 +194,9 @@ class ScriptedDesktop : public Desktop {
   bool printDialog(PrintDialogRequest& request) override;
   bool printerSetupDialog() override;
   PrintResult printPages(const ReportPages& pages, const PrintJob& job) override;
+  PrintResult printChart(const charting::ChartModel& model, const ChartPrintJob& job) override;
+  bool copyChartToClipboard(const charting::ChartModel& model, int width, int height) override;
+  bool saveChartBitmap(const charting::ChartModel& model, int width, int height, const std::string& path) override;
   DateTime now() override;
   bool startProcess(const std::vector<std::string>& argv) override;
   bool openExternal(const std::string& target) override;
@@ -231,6 +251,10 @@ class ScriptedDesktop : public Desktop {
   std::vector<PrintDialogRequest> printDialogs_;
   std::vector<PrintRecord> printJobs_;
   std::deque<std::string> printFailures_;
+  std::vector<ChartRecord> chartPrints_;
+  std::vector<ChartRecord> clipboardCharts_;
+  std::vector<ChartRecord> savedChartBitmaps_;
+  bool failChartOutput_ = false;
   std::vector<std::vector<std::string>> processStarts_;
   std::vector<std::string> openedExternals_;
   int beeps_ = 0;

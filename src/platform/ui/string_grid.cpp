@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "platform/ui/list_keys.h"
 #include "platform/ui/menu.h"
@@ -35,17 +36,21 @@ void stableSortIndices(std::vector<std::size_t>& order,
 StringGrid::StringGrid(std::string name) : Control(std::move(name)) {
   setColor(clWindow);
   setTabStop(true);
-  rows_.assign(5, RowTexts(static_cast<std::size_t>(colCount_)));
-  rowHeights_.assign(rows_.size(), defaultRowHeight_);
+  cells_.resize(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rowCount_));
+  rowHeights_.assign(static_cast<std::size_t>(rowCount_), defaultRowHeight_);
   colWidths_.assign(static_cast<std::size_t>(colCount_), kDefaultColWidth);
 }
 
 void StringGrid::setColCount(int count) {
   count = std::max(count, 1);
   if (count == colCount_) return;
-  const auto size = static_cast<std::size_t>(count);
-  for (RowTexts& r : rows_) r.resize(size);
-  colWidths_.resize(size, kDefaultColWidth);
+  const auto keep = static_cast<std::size_t>(std::min(count, colCount_));
+  std::vector<std::string> cells(static_cast<std::size_t>(count) * static_cast<std::size_t>(rowCount_));
+  for (int r = 0; r < rowCount_; ++r)
+    std::move(rowBegin(r), rowBegin(r) + static_cast<std::ptrdiff_t>(keep),
+              cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r) * static_cast<std::size_t>(count)));
+  cells_.swap(cells);
+  colWidths_.resize(static_cast<std::size_t>(count), kDefaultColWidth);
   colCount_ = count;
   clampCurrent();
   changed();
@@ -53,69 +58,123 @@ void StringGrid::setColCount(int count) {
 
 void StringGrid::setRowCount(int count) {
   count = std::max(count, 1);
-  if (count == rowCount()) return;
+  if (count == rowCount_) return;
   const auto size = static_cast<std::size_t>(count);
-  rows_.resize(size, RowTexts(static_cast<std::size_t>(colCount_)));
+  cells_.resize(size * static_cast<std::size_t>(colCount_));
+  // A grid that shrank to a small part of what it held gives the rest back.
+  if (cells_.size() < cells_.capacity() / 4) cells_.shrink_to_fit();
   rowHeights_.resize(size, defaultRowHeight_);
+  rowCount_ = count;
+  clampCurrent();
+  changed();
+}
+
+void StringGrid::assignCells(int colCount, int rowCount, std::vector<std::string> cells) {
+  colCount = std::max(colCount, 1);
+  rowCount = std::max(rowCount, 1);
+  cells.resize(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount));
+  cells_.swap(cells);
+  if (colCount != colCount_) colWidths_.resize(static_cast<std::size_t>(colCount), kDefaultColWidth);
+  rowHeights_.resize(static_cast<std::size_t>(rowCount), defaultRowHeight_);
+  colCount_ = colCount;
+  rowCount_ = rowCount;
   clampCurrent();
   changed();
 }
 
 bool StringGrid::contains(int col, int row) const {
-  return col >= 0 && col < colCount_ && row >= 0 && row < rowCount();
+  return col >= 0 && col < colCount_ && row >= 0 && row < rowCount_;
 }
 
 const std::string& StringGrid::cell(int col, int row) const {
   static const std::string empty;
   if (!contains(col, row)) return empty;
-  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  return cells_[cellIndex(col, row)];
 }
 
 void StringGrid::setCell(int col, int row, std::string text) {
   if (!contains(col, row)) return;
-  rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+  cells_[cellIndex(col, row)] = std::move(text);
   changed();
 }
 
 StringGrid::RowTexts StringGrid::rowTexts(int row) const {
-  if (row < 0 || row >= rowCount()) return RowTexts(static_cast<std::size_t>(colCount_));
-  return rows_[static_cast<std::size_t>(row)];
+  if (row < 0 || row >= rowCount_) return RowTexts(static_cast<std::size_t>(colCount_));
+  const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(cellIndex(0, row));
+  return RowTexts(first, first + colCount_);
 }
 
 void StringGrid::setRowTexts(int row, const RowTexts& texts) {
-  if (row < 0 || row >= rowCount()) return;
-  RowTexts& target = rows_[static_cast<std::size_t>(row)];
-  for (std::size_t c = 0; c < target.size(); ++c) target[c] = c < texts.size() ? texts[c] : std::string();
+  if (row < 0 || row >= rowCount_) return;
+  const auto target = rowBegin(row);
+  for (std::size_t c = 0; c < static_cast<std::size_t>(colCount_); ++c)
+    target[static_cast<std::ptrdiff_t>(c)] = c < texts.size() ? texts[c] : std::string();
   changed();
 }
 
 void StringGrid::clearRow(int row) { setRowTexts(row, {}); }
 
 void StringGrid::deleteRow(int row) {
-  if (row < 0 || row >= rowCount()) return;
-  if (rowCount() == 1) {
+  if (row < 0 || row >= rowCount_) return;
+  if (rowCount_ == 1) {
     clearRow(row);
     return;
   }
-  rows_.erase(rows_.begin() + row);
+  cells_.erase(rowBegin(row), rowBegin(row + 1));
   rowHeights_.pop_back();
+  --rowCount_;
   clampCurrent();
   changed();
 }
 
 void StringGrid::sortRows(int firstRow, int lastRow, const RowComparator& compare) {
   firstRow = std::max(firstRow, 0);
-  lastRow = std::min(lastRow, rowCount() - 1);
+  lastRow = std::min(lastRow, rowCount_ - 1);
   if (lastRow <= firstRow) return;
-  const auto first = static_cast<std::size_t>(firstRow);
-  std::vector<std::size_t> order(static_cast<std::size_t>(lastRow - firstRow + 1));
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = first + i;
-  // Only the positions move while compare runs: a throw leaves the rows alone.
-  stableSortIndices(order, [&](std::size_t a, std::size_t b) { return compare(rows_[a], rows_[b]) < 0; });
-  std::vector<RowTexts> sorted;
-  sorted.reserve(order.size());
-  for (std::size_t from : order) sorted.push_back(std::move(rows_[from]));
-  std::move(sorted.begin(), sorted.end(), rows_.begin() + firstRow);
+  // The comparator sees whole rows: they are taken out of the block while
+  // it runs and put back, in order or as they were when it throws.
+  std::vector<RowTexts> rows;
+  rows.reserve(static_cast<std::size_t>(lastRow - firstRow + 1));
+  for (int r = firstRow; r <= lastRow; ++r)
+    rows.emplace_back(std::make_move_iterator(rowBegin(r)), std::make_move_iterator(rowBegin(r + 1)));
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto putBack = [&] {
+    for (std::size_t i = 0; i < order.size(); ++i)
+      std::move(rows[order[i]].begin(), rows[order[i]].end(), rowBegin(firstRow + static_cast<int>(i)));
+  };
+  try {
+    stableSortIndices(order, [&](std::size_t a, std::size_t b) { return compare(rows[a], rows[b]) < 0; });
+  } catch (...) {
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    putBack();
+    throw;
+  }
+  putBack();
+  changed();
+}
+
+void StringGrid::permuteRows(int firstRow, const std::vector<std::size_t>& order) {
+  if (firstRow < 0 || static_cast<std::size_t>(firstRow) + order.size() > static_cast<std::size_t>(rowCount_)) return;
+  // Follows each cycle of the permutation with one row in hand.
+  const auto columns = static_cast<std::ptrdiff_t>(colCount_);
+  std::vector<bool> placed(order.size());
+  std::vector<std::string> held(static_cast<std::size_t>(colCount_));
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (placed[start] || order[start] == start) continue;
+    std::move(rowBegin(firstRow + static_cast<int>(start)), rowBegin(firstRow + static_cast<int>(start)) + columns,
+              held.begin());
+    std::size_t to = start;
+    while (order[to] != start) {
+      const std::size_t from = order[to];
+      std::move(rowBegin(firstRow + static_cast<int>(from)), rowBegin(firstRow + static_cast<int>(from)) + columns,
+                rowBegin(firstRow + static_cast<int>(to)));
+      placed[to] = true;
+      to = from;
+    }
+    std::move(held.begin(), held.end(), rowBegin(firstRow + static_cast<int>(to)));
+    placed[to] = true;
+  }
   changed();
 }
 
@@ -173,7 +232,7 @@ bool StringGrid::moveCurrent(int col, int row) {
   return true;
 }
 
-void StringGrid::setTopRow(int row) { topRow_ = std::clamp(row, 0, rowCount() - 1); }
+void StringGrid::setTopRow(int row) { topRow_ = std::clamp(row, 0, rowCount_ - 1); }
 
 int StringGrid::visibleRowCount() const {
   if (visibleRowCount_ > 0) return visibleRowCount_;

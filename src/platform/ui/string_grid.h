@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,8 +26,9 @@ class GridIndexError : public PlatformError {
 
 // A grid of texts without fixed rows or columns and without in-place editing.
 // The program keeps its journals in grids like this (100 000 rows and more),
-// so the cells are held row by row and every size change keeps the cells of
-// the rows and columns that remain.
+// so the cells are held in one block, row after row, and every size change
+// keeps the cells of the rows and columns that remain. Short texts live
+// inside their cell; a change of the row count never allocates per row.
 //
 // The grid holds exactly colCount() x rowCount() cells: shrinking discards
 // cells, growing adds empty ones, a read outside gives "" and a write outside
@@ -56,8 +58,13 @@ class StringGrid : public Control {
   // Size: at least one row and one column.
   int colCount() const { return colCount_; }
   void setColCount(int count);
-  int rowCount() const { return static_cast<int>(rows_.size()); }
+  int rowCount() const { return rowCount_; }
   void setRowCount(int count);
+  // Replaces the size and every cell at once: `cells` holds the rows one
+  // after the other, colCount texts each (missing ones are empty, surplus
+  // ones dropped). Row heights and the current cell follow as with
+  // setColCount and setRowCount.
+  void assignCells(int colCount, int rowCount, std::vector<std::string> cells);
 
   // Cells, addressed column first.
   const std::string& cell(int col, int row) const;
@@ -79,6 +86,11 @@ class StringGrid : public Control {
   // comparator is safe, even an inconsistent one. Row heights stay with the
   // positions.
   void sortRows(int firstRow, int lastRow, const RowComparator& compare);
+  // Puts the rows firstRow.. into a new order: row firstRow + i receives the
+  // cells of row firstRow + order[i]. `order` must be a permutation of
+  // 0 .. order.size() - 1; a range that does not fit the grid changes nothing.
+  // Cells move, none is copied; row heights stay with the positions.
+  void permuteRows(int firstRow, const std::vector<std::size_t>& order);
 
   // Row heights: new rows get the default height; 0 hides a row. Setting the
   // default height gives it to every row. Reads outside give the default,
@@ -155,9 +167,17 @@ class StringGrid : public Control {
   void scrollIntoView(int row);
   void clampCurrent();
   void changed() { ++version_; }
+  std::size_t cellIndex(int col, int row) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_) + static_cast<std::size_t>(col);
+  }
+  std::vector<std::string>::iterator rowBegin(int row) {
+    return cells_.begin() + static_cast<std::ptrdiff_t>(cellIndex(0, row));
+  }
 
   int colCount_ = 5;
-  std::vector<RowTexts> rows_;
+  int rowCount_ = 5;
+  // colCount_ x rowCount_ texts, row after row.
+  std::vector<std::string> cells_;
   std::vector<int> rowHeights_;
   std::vector<int> colWidths_;
   int defaultRowHeight_ = 24;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/datafile/test_document.h"
@@ -32,6 +33,32 @@ TEST(DataFileIo, WritesTheFileAndReadsItBack) {
   EXPECT_EQ(fields.at(std::string(kFileVerifierField)), "*verifier*99*");
   EXPECT_EQ(loaded.prehledpl.rowCount(), 4);
   EXPECT_EQ(loaded.prehledpl.cell(3, 1), TestDocument::cellText("prehledpl", 3, 1));
+}
+
+// A save writes the file twice; the second write takes the bytes of the
+// first unless a grid or a field changed in between.
+TEST(DataFileIo, AnEncodingIsMadeAgainOnlyWhenTheDocumentChanged) {
+  TestDocument document(4);
+  document.fill(3, 2, 4, 1);
+  DataFileEncoding encoding;
+  const std::string* first = &encoding.bytes(document.view());
+  EXPECT_EQ(*first, encodeDataFile(document.view()));
+  const std::string kept = *first;
+  EXPECT_EQ(encoding.bytes(document.view()), kept);
+
+  const std::function<void()> changes[] = {
+      [&] { document.prehled3.setCell(1, 0, "77"); },
+      [&] { document.prehledpln.setRowCount(6); },
+      [&] { document.fields["v2pp"] = "12,5"; },
+      [&] { document.fields[std::string(kFileVerifierField)] = "*verifier*1*"; },
+  };
+  for (const auto& change : changes) {
+    const std::string before = encoding.bytes(document.view());
+    change();
+    const std::string& after = encoding.bytes(document.view());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, encodeDataFile(document.view()));
+  }
 }
 
 // A file that cannot be created stays apart from other write failures, so the

@@ -397,6 +397,50 @@ TEST(ReportLabels, WordWrapBreaksIntoLinesThatTheHeightCutsOff) {
   EXPECT_EQ(low[0]->clip, (MmRect{12, 11, 10, 3}));
 }
 
+// A detail label prints once per record; whatever of its text, width or
+// font changed since the record before, each record prints its own lines.
+TEST(ReportLabels, ADetailLabelBreaksEachRecordByItsOwnTextWidthAndFont) {
+  struct Row {
+    const char* text;
+    double width;
+    int size;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"aaaa bbbb", 40, 10, {"aaaa bbbb"}},
+      {"aaaa bbbb", 5, 10, {"aaaa", "bbbb"}},  // narrower
+      {"aaaa bbbb", 5, 10, {"aaaa", "bbbb"}},  // unchanged
+      {"aaaa bbbb", 10, 10, {"aaaa bbbb"}},
+      {"aaaa bbbb", 10, 12, {"aaaa", "bbbb"}},  // larger: 10.8 mm
+      {"aaaa  cc", 10, 12, {"aaaa  cc"}},       // another text
+      {"", 10, 12, {}},
+      {"bbbb\ncc", 40, 10, {"bbbb", "cc"}},
+  };
+  Listing l;
+  l.cell.setBounds(0, 0, 40, 10);
+  std::size_t next = 0;
+  l.report.onNeedData = [&](Component*, bool& more) {
+    more = next < std::size(rows);
+    if (!more) return;
+    const Row& row = rows[next++];
+    l.cell.setCaption(row.text);
+    l.cell.setWidth(row.width);
+    Font font = l.report.font();
+    font.setSize(row.size);
+    l.cell.setFont(font);
+  };
+  const auto pages = l.report.generate(kToday);
+  ASSERT_EQ(pages->pageCount(), 1);
+  std::vector<std::string> printed;
+  for (const TextRun* run : pages->pages[0].texts())
+    if (run->text[0] >= 'a' && run->text[0] <= 'c')
+      printed.push_back(run->text + "@" + std::to_string(run->font.size()));
+  std::vector<std::string> expected;
+  for (const Row& row : rows)
+    for (const std::string& line : row.lines) expected.push_back(line + "@" + std::to_string(row.size));
+  EXPECT_EQ(printed, expected);
+}
+
 TEST(ReportLabels, ItemsReachingBeyondTheirBandAreCutOffByIt) {
   // 41-pixel separators in a 27-pixel band; a one-pixel label draws a rule.
   OneBand b(reportPx(27));

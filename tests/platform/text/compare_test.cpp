@@ -34,6 +34,8 @@ TEST(Compare, SortTextComparesWindows1250BytesFoldingOnlyPlainLetters) {
     SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
     EXPECT_EQ(signOf(compareSortText(c.a, c.b)), c.order);
     EXPECT_EQ(signOf(compareSortText(c.b, c.a)), -c.order);
+    // The keys of many texts sort them the same way.
+    EXPECT_EQ(signOf(sortTextKey(c.a).compare(sortTextKey(c.b))), c.order);
   }
 }
 

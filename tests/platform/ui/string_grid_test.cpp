@@ -408,6 +408,57 @@ TEST(StringGrid, AThrowingComparatorLeavesEveryRowInPlace) {
   }
 }
 
+// Rows move to their new places with their cells; heights, the current row
+// and every row outside the range stay.
+TEST(StringGrid, PermutesRowsInPlace) {
+  const struct {
+    int first;
+    std::vector<std::size_t> order;
+    std::vector<std::string> rows;  // original rows after the move
+  } cases[] = {
+      {0, {2, 0, 1, 3, 4, 5}, {"2", "0", "1", "3", "4", "5"}},
+      {0, {5, 4, 3, 2, 1, 0}, {"5", "4", "3", "2", "1", "0"}},
+      {1, {1, 0, 3, 2}, {"0", "2", "1", "4", "3", "5"}},  // two cycles
+      {4, {0, 1, 2}, {"0", "1", "2", "3", "4", "5"}},     // does not fit: nothing moves
+  };
+  for (const auto& c : cases) {
+    StringGrid grid;
+    grid.setColCount(3);
+    grid.setRowCount(6);
+    fillAddresses(grid);
+    grid.setRowHeight(1, 0);
+    grid.setRow(3);
+    grid.permuteRows(c.first, c.order);
+    for (int r = 0; r < 6; ++r) {
+      const int from = std::stoi(c.rows[static_cast<std::size_t>(r)]);
+      EXPECT_EQ(grid.rowTexts(r), (StringGrid::RowTexts{label(0, from), label(1, from), label(2, from)})) << r;
+    }
+    EXPECT_EQ(grid.rowHeight(1), 0);
+    EXPECT_EQ(grid.row(), 3);
+  }
+}
+
+// Handing over all cells at once sizes the grid as setColCount and
+// setRowCount would: texts that do not fill it are padded, surplus dropped.
+TEST(StringGrid, TakesAllItsCellsAtOnce) {
+  StringGrid grid;
+  grid.setRowCount(3);
+  grid.setRowHeight(1, 0);
+  grid.setRow(2);
+  grid.assignCells(2, 2, {"a", "b", "c"});
+  EXPECT_EQ(grid.colCount(), 2);
+  ASSERT_EQ(grid.rowCount(), 2);
+  EXPECT_EQ(grid.rowTexts(0), (StringGrid::RowTexts{"a", "b"}));
+  EXPECT_EQ(grid.rowTexts(1), (StringGrid::RowTexts{"c", ""}));
+  EXPECT_EQ(grid.rowHeight(1), 0) << "an existing row keeps its height";
+  EXPECT_EQ(grid.row(), 1) << "a current row beyond the grid becomes the last";
+
+  grid.assignCells(1, 3, {"x", "y", "z", "surplus"});
+  EXPECT_EQ(grid.rowTexts(2), (StringGrid::RowTexts{"z"}));
+  EXPECT_EQ(grid.rowHeight(2), grid.defaultRowHeight());
+  EXPECT_EQ(grid.cell(0, 3), "");
+}
+
 TEST(StringGrid, AnInconsistentComparatorStillKeepsEveryRow) {
   std::vector<std::string> keys;
   for (int i = 0; i < 200; ++i) keys.push_back(std::to_string(i % 7));

@@ -1,0 +1,110 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "desktop/chart_painter.h"
+#include "desktop_fixture.h"
+#include "platform/charting/chart.h"
+#include "platform/charting/chart_layout.h"
+
+namespace kvelbor::desktop {
+namespace {
+
+using namespace platform;
+using charting::ChartModel;
+using charting::SeriesKind;
+
+ChartModel sample(SeriesKind kind) {
+  ChartModel model(kind);
+  model.append(25000, "Příjmy", clMaroon);
+  model.append(13000, "Výdaje", clBlue);
+  model.append(-500, "Celkem", clWhite);
+  model.append(0, "Nic", clBtnFace);
+  return model;
+}
+
+class ChartOutputTest : public testing::DesktopTest {};
+
+TEST_F(ChartOutputTest, EveryKindAndLookDrawsWhatTheModelSays) {
+  for (SeriesKind kind : {SeriesKind::Pie, SeriesKind::Bar, SeriesKind::HorizontalBar, SeriesKind::Line}) {
+    for (bool threeD : {false, true}) {
+      ChartModel model = sample(kind);
+      model.look().view3D = threeD;
+      model.look().usePatterns = threeD;
+      model.look().gradientVisible = !threeD;
+      model.look().legendShadowSize = 1000;  // drawn clamped
+      model.look().marksStyle = charting::MarksStyle::LabelAndValue;
+      const QImage image = chartImage(model, 500, 300);
+      ASSERT_EQ(image.size(), QSize(500, 300));
+      // The first point's colour is where the layout put it.
+      const charting::ChartLayout layout = charting::layoutChart(model, 500, 300);
+      QPoint inside;
+      if (kind == SeriesKind::Pie)
+        inside = QPoint(static_cast<int>(layout.centre.x + 5), static_cast<int>(layout.centre.y - layout.radiusY / 2));
+      else if (kind == SeriesKind::Line)
+        continue;  // a line has no area of its own colour to look at
+      else
+        inside = QPoint(static_cast<int>(layout.bars[0].left + 4), static_cast<int>(layout.bars[0].bottom() - 4));
+      EXPECT_EQ(image.pixelColor(inside), QColor(128, 0, 0)) << static_cast<int>(kind) << threeD;
+    }
+  }
+  // Nothing to draw is no trouble either.
+  EXPECT_FALSE(chartImage(ChartModel(SeriesKind::Bar), 0, 0).isNull());
+}
+
+TEST_F(ChartOutputTest, BitmapsStartWithTheirSignatureAndPrintingMakesAPdf) {
+  QTemporaryDir dir;
+  const std::string bmp = QDir(dir.path()).filePath("graf.BMP").toStdString();
+  ASSERT_TRUE(desktop.saveChartBitmap(sample(SeriesKind::Pie), 300, 200, bmp));
+  QFile file(QString::fromStdString(bmp));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.read(2), QByteArray("BM"));
+  EXPECT_EQ(QImage(QString::fromStdString(bmp), "BMP").size(), QSize(300, 200));
+  EXPECT_FALSE(desktop.saveChartBitmap(sample(SeriesKind::Pie), 30, 20, "/nonexistent folder/graf.bmp"));
+
+  const QString prints = QDir(dir.path()).filePath("tisk");
+  qputenv("KVELBOR_PRINT_DIR", prints.toUtf8());
+  const PrintResult printed =
+      desktop.printChart(sample(SeriesKind::Bar), {"Sloupcový graf", Orientation::Landscape, 600, 400});
+  qunsetenv("KVELBOR_PRINT_DIR");
+  EXPECT_TRUE(printed.ok) << printed.error;
+  QFile pdf(QDir(prints).filePath("Sloupcový graf.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pdf.read(4), QByteArray("%PDF"));
+
+  const charting::RasterImage raster = desktop.renderChart(sample(SeriesKind::Line), 40, 30);
+  EXPECT_EQ(raster.rgb.size(), 40u * 30u * 3u);
+}
+
+TEST_F(ChartOutputTest, TheMirrorPassesMouseMovesAndClicksOnPoints) {
+  Form& form = app.createForm<Form>("okno");
+  form.setClientWidth(300);
+  form.setClientHeight(300);
+  auto& chart = form.make<charting::Chart>("Chart1", SeriesKind::Pie);
+  chart.setParent(&form);
+  chart.setBounds(0, 0, 300, 300);
+  chart.model() = sample(SeriesKind::Pie);
+  chart.model().look().showInLegend = false;
+  int moves = 0;
+  int clicked = -1;
+  chart.onMouseMove = [&](Component*, int, int, int) { ++moves; };
+  chart.onClickSeries = [&](Component*, int index, int, int) { clicked = index; };
+  form.show();
+  settle();
+  QWidget* widget = widgetOf(chart);
+  ASSERT_NE(widget, nullptr);
+  const charting::ChartLayout layout = charting::layoutChart(chart.model(), 300, 300);
+  const QPoint onFirst(static_cast<int>(layout.centre.x + 5), static_cast<int>(layout.centre.y - layout.radiusY / 2));
+  QMouseEvent move(QEvent::MouseMove, onFirst, widget->mapToGlobal(onFirst), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+  QMouseEvent press(QEvent::MouseButtonPress, onFirst, widget->mapToGlobal(onFirst), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(clicked, 0);
+  form.hide();
+}
+
+}  // namespace
+}  // namespace kvelbor::desktop
