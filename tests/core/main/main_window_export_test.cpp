@@ -113,6 +113,44 @@ TEST_F(SpreadsheetExportCommands, ASpreadsheetThatCannotBeReachedIsReported) {
   EXPECT_EQ(exports.entries().size(), 2u);  // the file and the one folder written
 }
 
+// A main window that the program lock can block.
+class LockableWindow : public TForm1 {
+ public:
+  using TForm1::TForm1;
+  bool locked = false;
+  bool journalInputBlocked() const override { return locked; }
+};
+
+class LockedExport : public kvelbor::testing::MainWindowTest {};
+
+// While the program is locked the command opens nothing and neither export
+// reads a record.
+TEST_F(LockedExport, NothingIsExportedWhileTheProgramIsLocked) {
+  auto& window = start<LockableWindow>();
+  window.show();
+  kvelbor::testing::showColumnSet(window, ColumnSet::NonPayerTaxBase3);
+  window.prehled->setRowCount(2);
+  window.prehled->setCell(0, 0, "1");
+  window.prehled2->setRowCount(2);
+  window.prehled2->setRowTexts(0, {"1", "0", "", "0", "0", "", ""});
+  int started = 0;
+  window.setSpreadsheetFactory([&] {
+    ++started;
+    return nullptr;
+  });
+  window.locked = true;
+  window.me1Click();  // a choice window shown here would fail the test: nothing answers it
+  window.MEP->click();
+  window.MEV->click();
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(window.prehled2->cell(5, 0), "");  // the balances were not recomputed either
+
+  window.locked = false;
+  desktop.answerNextMessage(MessageResult::Ok);
+  window.MEP->click();
+  EXPECT_EQ(started, 1);
+}
+
 class ProgramSpreadsheet : public kvelbor::testing::MainWindowTest {};
 
 // The program's own spreadsheet writes into the system's temporary folder
