@@ -106,13 +106,22 @@ int countCell(std::string_view text, int minimum, int maximum) {
   return value;
 }
 
-DecodedDocument decodeChecked(std::string_view bytes) {
-  platform::ValueReader in(bytes);
+}  // namespace
+
+GridShape readGridShape(platform::ValueReader& in) {
   const std::int32_t columns = in.readInteger();
   if (columns < 1 || columns > 255) throwDamaged();
   const std::int32_t rows = in.readInteger();
   if (rows < 1) throwDamaged();
   in.checkCellCount(columns, rows);
+  return {columns, rows};
+}
+
+namespace {
+
+DecodedDocument decodeChecked(std::string_view bytes) {
+  platform::ValueReader in(bytes);
+  const auto [columns, rows] = readGridShape(in);
 
   SaveRow row;
   readRow(in, columns, row);

@@ -138,6 +138,19 @@ struct DecodedDocument {
   std::string verifier;  // the file verifier; "" when the file has no password
 };
 
+namespace platform {
+class ValueReader;
+}
+
+// The shape a data file's grid opens with: its column count (1..255) and row
+// count (at least 1, and no more than the remaining bytes can hold). Throws
+// DataFileOpenError when either is out of range.
+struct GridShape {
+  int columns = 0;
+  int rows = 0;
+};
+GridShape readGridShape(platform::ValueReader& in);
+
 // Reads and checks a whole data file. Throws DataFileOpenError when it is
 // damaged: a short or truncated stream, an integer with a wrong tag, a column
 // count outside 1..255, a row count outside 1 or beyond what the bytes can

@@ -39,11 +39,7 @@ using FileRow = std::array<std::string, kReadColumns>;
 
 std::vector<FileRow> readRows(std::string_view bytes) {
   platform::ValueReader in(bytes);
-  const std::int32_t columns = in.readInteger();
-  if (columns < 1 || columns > 255) throwDamaged();
-  const std::int32_t rows = in.readInteger();
-  if (rows < 1) throwDamaged();
-  in.checkCellCount(columns, rows);
+  const auto [columns, rows] = readGridShape(in);
   std::vector<FileRow> table(static_cast<std::size_t>(rows));
   for (FileRow& row : table) {
     for (int col = 0; col < columns; ++col) {

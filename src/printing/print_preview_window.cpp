@@ -30,13 +30,9 @@ constexpr int kZoomPicture = 13;
 constexpr int kPrinterSetupPicture = 12;
 constexpr int kPrintPicture = 14;
 
+// A tool button of the window's tool bar, with its hint.
 ControlDescription toolButton(std::string_view name, std::string_view hint, std::string_view caption = {}) {
-  return {.kind = ControlKind::ToolButton,
-          .name = name,
-          .caption = caption,
-          .parent = "ToolBar1",
-          .hint = hint,
-          .showHint = true};
+  return toolBarButton("ToolBar1", name, hint, caption);
 }
 
 ControlDescription parameter(std::string_view name, std::string_view value) {

@@ -56,14 +56,9 @@ const PageButton kPageButtons[] = {
      &ReportPreviewWindow::ToolButton4Click},
 };
 
-// A tool button of the tool bar, with its hint.
+// A tool button of the window's tool bar, with its hint.
 ControlDescription toolButton(std::string_view name, std::string_view hint, std::string_view caption = {}) {
-  return {.kind = ControlKind::ToolButton,
-          .name = name,
-          .caption = caption,
-          .parent = "ToolBar1",
-          .hint = hint,
-          .showHint = true};
+  return toolBarButton("ToolBar1", name, hint, caption);
 }
 
 // The tool bar across the window's top and what stands on it, left to right;

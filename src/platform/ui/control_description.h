@@ -95,4 +95,15 @@ struct ControlDescription {
   std::optional<int> maxLength{};        // edits
 };
 
+// A tool button on the tool bar named toolBar, showing its hint.
+inline ControlDescription toolBarButton(std::string_view toolBar, std::string_view name, std::string_view hint,
+                                        std::string_view caption = {}) {
+  return {.kind = ControlKind::ToolButton,
+          .name = name,
+          .caption = caption,
+          .parent = toolBar,
+          .hint = hint,
+          .showHint = true};
+}
+
 }  // namespace kvelbor::platform
