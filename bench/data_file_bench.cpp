@@ -23,7 +23,7 @@ const bench::LargeDocument& largeDocument() {
 }
 
 const std::string& largeFile() {
-  static const std::string bytes = encodeDataFile(largeDocument().view());
+  static const std::string bytes(encodeDataFile(largeDocument().view()).view());
   return bytes;
 }
 

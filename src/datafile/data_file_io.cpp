@@ -20,7 +20,7 @@ std::vector<std::string> fieldsOf(const DocumentView& document) {
 
 }  // namespace
 
-const std::string& DataFileEncoding::bytes(const DocumentView& document) {
+std::string_view DataFileEncoding::bytes(const DocumentView& document) {
   const auto grids = gridsOf(document);
   std::array<std::uint64_t, 6> versions{};
   for (std::size_t i = 0; i < grids.size(); ++i) versions[i] = grids[i]->version();
@@ -43,7 +43,7 @@ void writeDataFile(const std::string& path, const DocumentView& document, DataFi
 }
 
 DecodedDocument readDataFile(const std::string& path) {
-  std::string bytes;
+  platform::ByteBuffer bytes;
   if (!platform::readFileBytes(path, bytes)) throw DataFileOpenError();
   return decodeDataFile(bytes);
 }

@@ -157,11 +157,12 @@ bool sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key,
   const int companionColumns = companion ? companion->colCount() : 0;
   const int datePartColumn = journalColumns + companionColumns;
   const int workColumns = datePartColumn + (key.kind == SortKeyKind::Date ? kDatePartColumns : 0);
-  std::vector<std::string> copy(static_cast<std::size_t>(records) * static_cast<std::size_t>(workColumns));
+  platform::TextCells copy(static_cast<std::size_t>(records) * static_cast<std::size_t>(workColumns));
   for (int r = 0; r < records; ++r) {
-    const auto first = copy.begin() + static_cast<std::ptrdiff_t>(r) * workColumns;
-    for (int c = 0; c < journalColumns; ++c) first[c] = journal.cell(c, r);
-    for (int c = 0; c < companionColumns; ++c) first[journalColumns + c] = companion->cell(c, r);
+    const std::size_t first = static_cast<std::size_t>(r) * static_cast<std::size_t>(workColumns);
+    for (int c = 0; c < journalColumns; ++c) copy.set(first + static_cast<std::size_t>(c), journal.cell(c, r));
+    for (int c = 0; c < companionColumns; ++c)
+      copy.set(first + static_cast<std::size_t>(journalColumns + c), companion->cell(c, r));
   }
   work.assignCells(workColumns, records, std::move(copy));
 

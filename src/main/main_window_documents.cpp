@@ -125,7 +125,7 @@ void TForm1::prepareOpen(bool forgetNames, bool keepOldVerifierCell) {
   // The verifier cell of an older file survives the emptying of the read grid.
   if (keepOldVerifierCell) {
     hesloakce->items().clear();
-    hesloakce->items().add(prehledcelek->cell(16, 0));
+    hesloakce->items().add(std::string(prehledcelek->cell(16, 0)));
   }
   emptyGrid(*prehledcelek);
   if (keepOldVerifierCell) prehledcelek->setCell(16, 0, hesloakce->items().item(0));

@@ -192,6 +192,40 @@ bool readFileBytes(const std::string& path, std::string& out) {
   return ok;
 }
 
+bool readFileBytes(const std::string& path, ByteBuffer& out) {
+  out = ByteBuffer();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool grew = false;
+  if (ok) {
+    // One byte more than the file has tells a file that grew meanwhile.
+    const auto expected = static_cast<std::size_t>(st.st_size);
+    ByteBuffer bytes(expected + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) ok = false;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    grew = ok && got > expected;
+    bytes.shrink(got);
+    out = std::move(bytes);
+  }
+  ::close(fd);
+  if (grew) {
+    std::string all;
+    ok = readFileBytes(path, all);
+    out = ByteBuffer(all.size());
+    std::copy(all.begin(), all.end(), out.data());
+  }
+  if (!ok) out = ByteBuffer();
+  return ok;
+}
+
 bool fileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/errors.h"
+#include "platform/memory/byte_buffer.h"
 
 namespace kvelbor::platform {
 
@@ -42,6 +43,7 @@ std::optional<mode_t> filePermissions(const std::string& path);
 
 // Reads a whole regular file into out; false (out emptied) when it cannot.
 bool readFileBytes(const std::string& path, std::string& out);
+bool readFileBytes(const std::string& path, ByteBuffer& out);
 
 // True when path names an existing regular file (following symbolic links).
 bool fileExists(const std::string& path);

@@ -22,6 +22,11 @@ class ValueWriter {
   void writeInteger(std::int32_t value);
   // Writes a UTF-8 text as Windows-1250, cut to its first 255 bytes.
   void writeStr(std::string_view utf8);
+  // The most bytes writeStr adds for one text.
+  static constexpr std::size_t kMaxStrBytes = 256;
+  // writeStr at a place of at least kMaxStrBytes bytes; returns the end of
+  // what it wrote. For writers that keep their own buffer.
+  static char* writeStrAt(std::string_view utf8, char* out);
 
   // Room for `count` bytes in all, so a writer that knows its size grows once.
   void reserve(std::size_t count) { bytes_.reserve(count); }
@@ -46,6 +51,11 @@ class ValueReader {
   std::string readStr();
   // readStr into an existing string, which keeps its storage where it can.
   void readStrInto(std::string& text);
+  // The text's Windows-1250 bytes as they are stored.
+  std::string_view readRawStr() {
+    const auto length = static_cast<std::uint8_t>(take(1)[0]);
+    return take(length);
+  }
   // Passes over a text without converting it.
   void skipStr();
 
@@ -58,7 +68,13 @@ class ValueReader {
   void checkCellCount(std::int32_t columns, std::int32_t rows) const;
 
  private:
-  std::string_view take(std::size_t count);
+  std::string_view take(std::size_t count) {
+    if (count > bytesLeft()) throwReadError();
+    const std::string_view part = bytes_.substr(pos_, count);
+    pos_ += count;
+    return part;
+  }
+  [[noreturn]] static void throwReadError();
 
   std::string_view bytes_;
   std::size_t pos_ = 0;

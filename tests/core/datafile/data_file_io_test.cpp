@@ -41,9 +41,10 @@ TEST(DataFileIo, AnEncodingIsMadeAgainOnlyWhenTheDocumentChanged) {
   TestDocument document(4);
   document.fill(3, 2, 4, 1);
   DataFileEncoding encoding;
-  const std::string* first = &encoding.bytes(document.view());
-  EXPECT_EQ(*first, encodeDataFile(document.view()));
-  const std::string kept = *first;
+  const std::string_view first = encoding.bytes(document.view());
+  EXPECT_EQ(encodeDataFile(document.view()), first);
+  const std::string kept(first);
+  EXPECT_EQ(encoding.bytes(document.view()).data(), first.data());
   EXPECT_EQ(encoding.bytes(document.view()), kept);
 
   const std::function<void()> changes[] = {
@@ -53,9 +54,9 @@ TEST(DataFileIo, AnEncodingIsMadeAgainOnlyWhenTheDocumentChanged) {
       [&] { document.fields[std::string(kFileVerifierField)] = "*verifier*1*"; },
   };
   for (const auto& change : changes) {
-    const std::string before = encoding.bytes(document.view());
+    const std::string before(encoding.bytes(document.view()));
     change();
-    const std::string& after = encoding.bytes(document.view());
+    const std::string after(encoding.bytes(document.view()));
     EXPECT_NE(after, before);
     EXPECT_EQ(after, encodeDataFile(document.view()));
   }
