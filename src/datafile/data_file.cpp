@@ -10,6 +10,7 @@
 #include "journal/journal_rows.h"
 #include "platform/io/value_stream.h"
 #include "platform/text/cp1250.h"
+#include "platform/text/short_text.h"
 #include "platform/text/integer_text.h"
 
 namespace kvelbor {
@@ -122,6 +123,7 @@ namespace {
 
 DecodedDocument decodeChecked(std::string_view bytes) {
   platform::ValueReader in(bytes);
+  const char* const end = bytes.data() + bytes.size();
   const auto [columns, rows] = readGridShape(in);
 
   SaveRow row;
@@ -164,7 +166,11 @@ DecodedDocument decodeChecked(std::string_view bytes) {
       const std::string_view text = in.readRawStr();
       DecodedGrid* target = col < kSaveColumns ? targets[static_cast<std::size_t>(col)] : nullptr;
       if (target == nullptr || gridRow >= target->rowCount()) continue;
-      if (platform::isAscii(text)) {
+      // Short texts well before the end of the file go in one block.
+      if (text.size() <= platform::kShortTextBytes && text.data() + platform::kShortTextBlock <= end &&
+          platform::shortTextIsAscii(text.data(), text.size())) {
+        target->appendShort(text.data(), text.size());
+      } else if (platform::isAscii(text)) {
         if (char* place = target->appendCell(text.size())) std::memcpy(place, text.data(), text.size());
       } else if (char* place = target->appendCell(platform::utf8LengthOfCp1250(text))) {
         platform::writeUtf8OfCp1250(text, place);
@@ -238,16 +244,25 @@ platform::ByteBuffer encodeDataFile(const DocumentView& document) {
 
   // Every data cell takes its length byte and at most its text's bytes, so
   // the whole file fits into a buffer sized once.
-  std::size_t room = start.bytes().size() + static_cast<std::size_t>(rows) * kSaveColumns;
+  std::size_t room = start.bytes().size() + static_cast<std::size_t>(rows) * kSaveColumns + platform::kShortTextBlock;
   for (const Block& block : kBlocks) room += partOf(document, block.part).textBytes();
   platform::ByteBuffer bytes(room);
   char* out = std::copy(start.bytes().begin(), start.bytes().end(), bytes.data());
   for (int saveRow = 1; saveRow < rows; ++saveRow) {
     for (const Source& source : sources) {
-      if (source.grid == nullptr)
+      const std::string_view text =
+          source.grid != nullptr ? source.grid->cell(source.column, saveRow - 1) : std::string_view();
+      // A grid holds a non-empty text of up to 15 bytes in its 16-byte cell,
+      // and the buffer has room for the surplus bytes of a block.
+      if (text.empty()) {
         *out++ = 0;
-      else
-        out = platform::ValueWriter::writeStrAt(source.grid->cell(source.column, saveRow - 1), out);
+      } else if (text.size() <= platform::kShortTextBytes && platform::shortTextIsAscii(text.data(), text.size())) {
+        *out = static_cast<char>(text.size());
+        std::memcpy(out + 1, text.data(), platform::kShortTextBlock);
+        out += 1 + text.size();
+      } else {
+        out = platform::ValueWriter::writeStrAt(text, out);
+      }
     }
   }
   bytes.shrink(static_cast<std::size_t>(out - bytes.data()));
@@ -275,16 +290,6 @@ std::string_view DecodedGrid::cell(int col, int row) const {
 
 void DecodedGrid::append(std::string_view text) {
   if (char* place = appendCell(text.size())) std::memcpy(place, text.data(), text.size());
-}
-
-char* DecodedGrid::appendCell(std::size_t length) {
-  if (columns_.empty() || nextRow_ >= static_cast<std::size_t>(rowCount_)) return nullptr;
-  const std::size_t index = nextRow_ * static_cast<std::size_t>(colCount_) + static_cast<std::size_t>(columns_[nextStored_]);
-  if (++nextStored_ == columns_.size()) {
-    nextStored_ = 0;
-    ++nextRow_;
-  }
-  return length == 0 ? cells_.fill(index, 0) : cells_.fill(index, length);
 }
 
 void DecodedGrid::endRow(int row) {

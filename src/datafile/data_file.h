@@ -124,13 +124,33 @@ class DecodedGrid {
   void append(std::string_view text);
   // Adds the next stored cell as `length` bytes the caller writes at the
   // returned place straight away; nullptr (write nothing) beyond the last row.
-  char* appendCell(std::size_t length);
+  char* appendCell(std::size_t length) {
+    const std::size_t index = nextCell();
+    return index == kNoCell ? nullptr : cells_.fill(index, length);
+  }
+  // Adds the next stored cell as the first `length` (at most 15) bytes of
+  // the 16 at `block`.
+  void appendShort(const char* block, std::size_t length) {
+    if (const std::size_t index = nextCell(); index != kNoCell) cells_.setShort(index, block, length);
+  }
   // Ends row `row` early: the next stored cell goes to the row after it.
   void endRow(int row);
   // Hands over the cells; afterwards the grid holds none.
   platform::TextCells takeCells() { return std::move(cells_); }
 
  private:
+  static constexpr std::size_t kNoCell = static_cast<std::size_t>(-1);
+  // Where the next stored cell goes, moving on to the one after it.
+  std::size_t nextCell() {
+    if (columns_.empty() || nextRow_ >= static_cast<std::size_t>(rowCount_)) return kNoCell;
+    const std::size_t index = nextRow_ * static_cast<std::size_t>(colCount_) + static_cast<std::size_t>(columns_[nextStored_]);
+    if (++nextStored_ == columns_.size()) {
+      nextStored_ = 0;
+      ++nextRow_;
+    }
+    return index;
+  }
+
   int colCount_ = 1;
   int rowCount_ = 1;
   std::vector<int> columns_;  // the grid column of each stored cell of a row

@@ -107,7 +107,7 @@ void TextCells::release(Cell& c) {
   c.tag = 0;
 }
 
-char* TextCells::fill(std::size_t i, std::size_t length) {
+char* TextCells::fillOther(std::size_t i, std::size_t length) {
   Cell& c = cells_[i];
   release(c);
   if (length <= kInlineBytes) {

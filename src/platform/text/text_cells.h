@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace kvelbor::platform {
 // journals (a million cells and more) in one of these. A text of up to 15
 // bytes lives in its 16-byte cell; a longer one in storage the block owns,
 // in pieces that never move.
+//
+// A text of up to 15 bytes is always held in its cell, so a view of it has
+// 16 readable bytes from its start (see short_text.h).
 //
 // A view of a cell stays valid until that cell is written or cleared, the
 // block is compacted or resized, or cells are erased or reordered.
@@ -48,7 +52,23 @@ class TextCells {
   void set(std::size_t i, std::string_view text);
   // Cell i becomes `length` bytes the caller writes at the returned place
   // before anything else changes the block.
-  char* fill(std::size_t i, std::size_t length);
+  char* fill(std::size_t i, std::size_t length) {
+    Cell& c = cells_[i];
+    if (c.tag == 0 && length <= kInlineBytes) {
+      c.tag = static_cast<unsigned char>(length);
+      textBytes_ += length;
+      return c.bytes;
+    }
+    return fillOther(i, length);
+  }
+  // Cell i becomes the first `length` (at most 15) bytes of the 16 at `block`.
+  void setShort(std::size_t i, const char* block, std::size_t length) {
+    Cell& c = cells_[i];
+    if (c.tag != 0) release(c);
+    std::memcpy(&c, block, sizeof c);
+    c.tag = static_cast<unsigned char>(length);
+    textBytes_ += length;
+  }
   void clear(std::size_t i) { release(cells_[i]); }
 
   // New cells are empty; cells beyond `count` are dropped.
@@ -83,6 +103,7 @@ class TextCells {
   };
   static_assert(sizeof(Cell) == 16);
 
+  char* fillOther(std::size_t i, std::size_t length);
   char* allocate(std::size_t length, Place& place);
   void release(Cell& c);
   void compact();
