@@ -1,6 +1,8 @@
 #include "journal/journal_sort.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cstddef>
 #include <numeric>
 #include <string>
@@ -62,6 +64,26 @@ std::optional<DateParts> dateParts(std::string_view date) {
   return parts;
 }
 
+// An amount as a whole number of hundredths, for the usual texts: an
+// optional minus, at most 15 digits and at most two decimals after a comma.
+// nullopt for every other text, which the exact reading then orders.
+std::optional<long long> hundredths(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && text.front() == '-') {
+    negative = true;
+    text.remove_prefix(1);
+  }
+  const std::size_t comma = text.find(',');
+  const std::string_view whole = text.substr(0, comma);
+  const std::string_view decimals = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+  if (whole.empty() || whole.size() > 15 || !allDigits(whole)) return std::nullopt;
+  if (comma != std::string_view::npos && (decimals.empty() || decimals.size() > 2 || !allDigits(decimals)))
+    return std::nullopt;
+  long long value = digitsValue(whole) * 100;
+  if (!decimals.empty()) value += digitsValue(decimals) * (decimals.size() == 1 ? 10 : 1);
+  return negative ? -value : value;
+}
+
 // The record order that sorts the keys, equal keys keeping their order.
 template <typename Key, typename Less>
 std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys, SortDirection direction, Less less) {
@@ -89,6 +111,15 @@ std::vector<std::size_t> orderRecords(const StringGrid& journal, int records, co
       return sortedOrder(keys, key.direction, std::less<>());
     }
     case SortKeyKind::Amount: {
+      // Whole hundredths when every amount allows it, exact decimals otherwise.
+      std::vector<long long> cents(count);
+      bool allCents = true;
+      for (std::size_t r = 0; r < count && allCents; ++r) {
+        const std::optional<long long> value = hundredths(journal.cell(key.column, row(r)));
+        allCents = value.has_value();
+        if (allCents) cents[r] = *value;
+      }
+      if (allCents) return sortedOrder(cents, key.direction, std::less<>());
       std::vector<platform::Decimal> keys(count);
       for (std::size_t r = 0; r < count; ++r)
         if (!platform::tryParseAmount(journal.cell(key.column, row(r)), keys[r])) throw SortError();
@@ -100,10 +131,12 @@ std::vector<std::size_t> orderRecords(const StringGrid& journal, int records, co
         const std::optional<DateParts> parts = dateParts(journal.cell(key.column, row(r)));
         if (!parts) throw SortError();
         keys[r] = parts->key;
-        work.setCell(datePartColumn, row(r), std::string(parts->day));
-        work.setCell(datePartColumn + 1, row(r), std::string(parts->month));
-        work.setCell(datePartColumn + 2, row(r), std::string(parts->year));
-        work.setCell(datePartColumn + 3, row(r), std::to_string(parts->key));
+        work.setCell(datePartColumn, row(r), parts->day);
+        work.setCell(datePartColumn + 1, row(r), parts->month);
+        work.setCell(datePartColumn + 2, row(r), parts->year);
+        char digits[24];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), parts->key);
+        work.setCell(datePartColumn + 3, row(r), std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
       }
       return sortedOrder(keys, key.direction, std::less<>());
     }
@@ -158,11 +191,13 @@ bool sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key,
   const int datePartColumn = journalColumns + companionColumns;
   const int workColumns = datePartColumn + (key.kind == SortKeyKind::Date ? kDatePartColumns : 0);
   platform::TextCells copy(static_cast<std::size_t>(records) * static_cast<std::size_t>(workColumns));
+  const auto at = [](int row, int columns) { return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns); };
   for (int r = 0; r < records; ++r) {
-    const std::size_t first = static_cast<std::size_t>(r) * static_cast<std::size_t>(workColumns);
-    for (int c = 0; c < journalColumns; ++c) copy.set(first + static_cast<std::size_t>(c), journal.cell(c, r));
-    for (int c = 0; c < companionColumns; ++c)
-      copy.set(first + static_cast<std::size_t>(journalColumns + c), companion->cell(c, r));
+    copy.copyFrom(journal.cells(), at(r, journalColumns), at(r, workColumns), static_cast<std::size_t>(journalColumns));
+    // A companion grid shorter than its journal gives empty cells.
+    if (companion && r < companion->rowCount())
+      copy.copyFrom(companion->cells(), at(r, companionColumns), at(r, workColumns) + static_cast<std::size_t>(journalColumns),
+                    static_cast<std::size_t>(companionColumns));
   }
   work.assignCells(workColumns, records, std::move(copy));
 

@@ -140,6 +140,19 @@ void TextCells::set(std::size_t i, std::string_view text) {
   textBytes_ += text.size();
 }
 
+void TextCells::copyFrom(const TextCells& other, std::size_t from, std::size_t to, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const Cell& source = other.cells_[from + i];
+    Cell& target = cells_[to + i];
+    if (source.tag != kInArena && target.tag == 0) {
+      target = source;
+      textBytes_ += source.tag;
+    } else {
+      set(to + i, other[from + i]);
+    }
+  }
+}
+
 void TextCells::resize(std::size_t count) {
   for (std::size_t i = count; i < cells_.size(); ++i) release(cells_[i]);
   cells_.resize(count);

@@ -70,6 +70,9 @@ class TextCells {
     textBytes_ += length;
   }
   void clear(std::size_t i) { release(cells_[i]); }
+  // Cells to .. to + count - 1 become the texts of cells from .. from +
+  // count - 1 of another block.
+  void copyFrom(const TextCells& other, std::size_t from, std::size_t to, std::size_t count);
 
   // New cells are empty; cells beyond `count` are dropped.
   void resize(std::size_t count);

@@ -74,6 +74,8 @@ class StringGrid : public Control {
     return contains(col, row) ? cells_[cellIndex(col, row)] : std::string_view();
   }
   void setCell(int col, int row, std::string_view text);
+  // All cells, row after row, colCount() of them a row.
+  const TextCells& cells() const { return cells_; }
   // The bytes of all cells' texts together.
   std::size_t textBytes() const { return cells_.textBytes(); }
 
