@@ -121,9 +121,7 @@ GridShape readGridShape(platform::ValueReader& in) {
 
 namespace {
 
-DecodedDocument decodeChecked(std::string_view bytes) {
-  platform::ValueReader in(bytes);
-  const char* const end = bytes.data() + bytes.size();
+DecodedDocument decodeChecked(platform::ValueReader& in) {
   const auto [columns, rows] = readGridShape(in);
 
   SaveRow row;
@@ -167,7 +165,7 @@ DecodedDocument decodeChecked(std::string_view bytes) {
       DecodedGrid* target = col < kSaveColumns ? targets[static_cast<std::size_t>(col)] : nullptr;
       if (target == nullptr || gridRow >= target->rowCount()) continue;
       // Short texts well before the end of the file go in one block.
-      if (text.size() <= platform::kShortTextBytes && text.data() + platform::kShortTextBlock <= end &&
+      if (text.size() <= platform::kShortTextBytes && text.data() + platform::kShortTextBlock <= in.windowEnd() &&
           platform::shortTextIsAscii(text.data(), text.size())) {
         target->appendShort(text.data(), text.size());
       } else if (platform::isAscii(text)) {
@@ -302,8 +300,13 @@ void DecodedGrid::endRow(int row) {
 }
 
 DecodedDocument decodeDataFile(std::string_view bytes) {
+  platform::ValueReader in(bytes);
+  return decodeDataFile(in);
+}
+
+DecodedDocument decodeDataFile(platform::ValueReader& in) {
   try {
-    return decodeChecked(bytes);
+    return decodeChecked(in);
   } catch (const platform::StreamReadError&) {
     throw DataFileOpenError();
   }

@@ -193,6 +193,8 @@ GridShape readGridShape(platform::ValueReader& in);
 // Bytes after the last cell are ignored. Never allocates more than a small
 // multiple of the file's size.
 DecodedDocument decodeDataFile(std::string_view bytes);
+// The same for a stream read part by part.
+DecodedDocument decodeDataFile(platform::ValueReader& in);
 
 // Loads a decoded file into the grids: sizes (prehled as stored, prehled2 and
 // prehled3 7 columns with their journal's row count, prehlednd 8, prehledpl

@@ -150,7 +150,8 @@ bool folderSettingsStillNeeded(const std::string& savedFile) {
     // depend on the settings file.
     if (platform::extractFileExtUpper(entry.path().filename().string()) != ".UCET") continue;
     std::string bytes;
-    if (platform::readFileBytes(entry.path().string(), bytes) && !startsLikeCurrentGeneration(bytes)) return true;
+    if (platform::readFileHead(entry.path().string(), kGenerationHeadBytes, bytes) && !startsLikeCurrentGeneration(bytes))
+      return true;
   }
   return false;
 }

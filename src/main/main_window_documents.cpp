@@ -168,8 +168,9 @@ void TForm1::DetectFileVersion() {
     SaveDialog1->setFileName(OpenDialog1->fileName());
   }
   const std::string path = OpenDialog1->fileName();
+  // The start of the file is enough to tell a current one.
   std::string content;
-  readFileBytes(path, content);
+  readFileHead(path, kGenerationHeadBytes, content);
   const DetectedGeneration detected = detectFileGeneration(path, content, fileExists);
   verze->setCaption(std::string(generationText(detected.generation)));
   cesta2->setCaption(detected.oldSettingsFile.empty() ? kNoOldSettingsFile : detected.oldSettingsFile);

@@ -192,38 +192,45 @@ bool readFileBytes(const std::string& path, std::string& out) {
   return ok;
 }
 
-bool readFileBytes(const std::string& path, ByteBuffer& out) {
-  out = ByteBuffer();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  bool grew = false;
-  if (ok) {
-    // One byte more than the file has tells a file that grew meanwhile.
-    const auto expected = static_cast<std::size_t>(st.st_size);
-    ByteBuffer bytes(expected + 1);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) ok = false;
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
+bool readFileHead(const std::string& path, std::size_t count, std::string& out) {
+  out.clear();
+  ReadableFile file(path);
+  if (!file.isOpen()) return false;
+  out.resize(count);
+  std::size_t got = 0;
+  try {
+    while (got < count) {
+      const std::size_t n = file.read(out.data() + got, count - got);
+      if (n == 0) break;
+      got += n;
     }
-    grew = ok && got > expected;
-    bytes.shrink(got);
-    out = std::move(bytes);
+  } catch (const StreamReadError&) {
+    out.clear();
+    return false;
   }
-  ::close(fd);
-  if (grew) {
-    std::string all;
-    ok = readFileBytes(path, all);
-    out = ByteBuffer(all.size());
-    std::copy(all.begin(), all.end(), out.data());
+  out.resize(got);
+  return true;
+}
+
+ReadableFile::ReadableFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  struct stat st {};
+  if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd_);
+    fd_ = -1;
   }
-  if (!ok) out = ByteBuffer();
-  return ok;
+  if (fd_ >= 0) size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t ReadableFile::read(char* into, std::size_t room) {
+  for (;;) {
+    const ssize_t n = ::read(fd_, into, room);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) throw StreamReadError("Soubor nelze přečíst.");
+  }
 }
 
 bool fileExists(const std::string& path) {

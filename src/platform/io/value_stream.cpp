@@ -1,5 +1,6 @@
 #include "platform/io/value_stream.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -53,6 +54,28 @@ void ValueWriter::writeStr(std::string_view utf8) {
 }
 
 std::string ValueWriter::takeBytes() { return std::exchange(bytes_, std::string()); }
+
+ValueReader::ValueReader(std::uint64_t total, Source source, std::size_t window)
+    : bytes_(), total_(total), source_(std::move(source)), window_(std::max<std::size_t>(window, 512)) {}
+
+void ValueReader::refill(std::size_t count) {
+  if (!source_ || count > bytesLeft() || count > window_.size()) throwReadError();
+  // The bytes not yet read move to the front and the window fills up behind them.
+  const std::size_t kept = bytes_.size() - pos_;
+  std::memmove(window_.data(), bytes_.data() + pos_, kept);
+  consumed_ += pos_;
+  const std::uint64_t wanted = std::min<std::uint64_t>(window_.size(), total_ - consumed_);
+  std::size_t filled = kept;
+  while (filled < wanted) {
+    const std::size_t got = source_(window_.data() + filled, static_cast<std::size_t>(wanted) - filled);
+    if (got == 0) break;
+    filled += got;
+  }
+  bytes_ = std::string_view(window_.data(), filled);
+  pos_ = 0;
+  // A source that ends early is a short stream.
+  if (count > filled) throwReadError();
+}
 
 void ValueReader::throwReadError() { throw StreamReadError(std::string(kStreamReadErrorText)); }
 
