@@ -64,26 +64,6 @@ std::optional<DateParts> dateParts(std::string_view date) {
   return parts;
 }
 
-// An amount as a whole number of hundredths, for the usual texts: an
-// optional minus, at most 15 digits and at most two decimals after a comma.
-// nullopt for every other text, which the exact reading then orders.
-std::optional<long long> hundredths(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && text.front() == '-') {
-    negative = true;
-    text.remove_prefix(1);
-  }
-  const std::size_t comma = text.find(',');
-  const std::string_view whole = text.substr(0, comma);
-  const std::string_view decimals = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-  if (whole.empty() || whole.size() > 15 || !allDigits(whole)) return std::nullopt;
-  if (comma != std::string_view::npos && (decimals.empty() || decimals.size() > 2 || !allDigits(decimals)))
-    return std::nullopt;
-  long long value = digitsValue(whole) * 100;
-  if (!decimals.empty()) value += digitsValue(decimals) * (decimals.size() == 1 ? 10 : 1);
-  return negative ? -value : value;
-}
-
 // The record order that sorts the keys, equal keys keeping their order.
 template <typename Key, typename Less>
 std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys, SortDirection direction, Less less) {
@@ -115,7 +95,7 @@ std::vector<std::size_t> orderRecords(const StringGrid& journal, int records, co
       std::vector<long long> cents(count);
       bool allCents = true;
       for (std::size_t r = 0; r < count && allCents; ++r) {
-        const std::optional<long long> value = hundredths(journal.cell(key.column, row(r)));
+        const std::optional<long long> value = platform::parseHundredths(journal.cell(key.column, row(r)));
         allCents = value.has_value();
         if (allCents) cents[r] = *value;
       }

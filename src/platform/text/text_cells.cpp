@@ -162,18 +162,25 @@ void TextCells::resize(std::size_t count) {
 
 void TextCells::reshape(std::size_t from, std::size_t to, std::size_t rows) {
   if (from == to) return;
-  decltype(cells_) cells(to * rows);
-  const std::size_t keep = std::min(from, to);
-  for (std::size_t r = 0; r < rows; ++r) {
-    for (std::size_t c = keep; c < from && r * from + c < cells_.size(); ++c) release(cells_[r * from + c]);
-    const std::size_t first = r * from;
-    const std::size_t available = first < cells_.size() ? std::min(keep, cells_.size() - first) : 0;
-    std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(first), available,
-                cells.begin() + static_cast<std::ptrdiff_t>(r * to));
+  // Rows move within the block: forwards when they get shorter, backwards
+  // (from the last one) when they get longer, so none is overwritten before
+  // it has moved.
+  resize(rows * from);
+  if (to > from) resize(rows * to);
+  if (to < from) {
+    for (std::size_t r = 0; r < rows; ++r) {
+      for (std::size_t c = to; c < from; ++c) release(cells_[r * from + c]);
+      std::memmove(&cells_[r * to], &cells_[r * from], to * sizeof(Cell));
+    }
+    // What lies behind the new rows are copies of cells that moved.
+    std::memset(&cells_[rows * to], 0, (cells_.size() - rows * to) * sizeof(Cell));
+  } else {
+    for (std::size_t r = rows; r-- > 0;) {
+      std::memmove(&cells_[r * to], &cells_[r * from], from * sizeof(Cell));
+      std::memset(&cells_[r * to + from], 0, (to - from) * sizeof(Cell));
+    }
   }
-  for (std::size_t i = rows * from; i < cells_.size(); ++i) release(cells_[i]);
-  cells_.swap(cells);
-  compactIfWasteful();
+  resize(rows * to);
 }
 
 void TextCells::erase(std::size_t first, std::size_t count) {

@@ -78,7 +78,7 @@ class TextCells {
   void resize(std::size_t count);
   // Rows of `from` cells become rows of `to` cells, `rows` of them: the
   // first min(from, to) cells of each row stay, the rest are dropped or
-  // added empty.
+  // added empty. Cells beyond the `rows` rows are dropped first.
   void reshape(std::size_t from, std::size_t to, std::size_t rows);
   // Drops the cells first .. first + count - 1; the cells after move up.
   void erase(std::size_t first, std::size_t count);
