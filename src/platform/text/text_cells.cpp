@@ -171,14 +171,14 @@ void TextCells::reshape(std::size_t from, std::size_t to, std::size_t rows) {
   if (to < from) {
     for (std::size_t r = 0; r < rows; ++r) {
       for (std::size_t c = to; c < from; ++c) release(cells_[r * from + c]);
-      std::memmove(&cells_[r * to], &cells_[r * from], to * sizeof(Cell));
+      std::memmove(static_cast<void*>(&cells_[r * to]), &cells_[r * from], to * sizeof(Cell));
     }
     // What lies behind the new rows are copies of cells that moved.
-    std::memset(&cells_[rows * to], 0, (cells_.size() - rows * to) * sizeof(Cell));
+    std::memset(static_cast<void*>(cells_.data() + rows * to), 0, (cells_.size() - rows * to) * sizeof(Cell));
   } else {
     for (std::size_t r = rows; r-- > 0;) {
-      std::memmove(&cells_[r * to], &cells_[r * from], from * sizeof(Cell));
-      std::memset(&cells_[r * to + from], 0, (to - from) * sizeof(Cell));
+      std::memmove(static_cast<void*>(&cells_[r * to]), &cells_[r * from], from * sizeof(Cell));
+      std::memset(static_cast<void*>(&cells_[r * to + from]), 0, (to - from) * sizeof(Cell));
     }
   }
   resize(rows * to);
