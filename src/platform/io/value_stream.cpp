@@ -62,7 +62,7 @@ void ValueReader::refill(std::size_t count) {
   if (!source_ || count > bytesLeft() || count > window_.size()) throwReadError();
   // The bytes not yet read move to the front and the window fills up behind them.
   const std::size_t kept = bytes_.size() - pos_;
-  std::memmove(window_.data(), bytes_.data() + pos_, kept);
+  if (kept > 0) std::memmove(window_.data(), bytes_.data() + pos_, kept);
   consumed_ += pos_;
   const std::uint64_t wanted = std::min<std::uint64_t>(window_.size(), total_ - consumed_);
   std::size_t filled = kept;

@@ -136,9 +136,10 @@ TEST(SheetReport, PrintsEveryRecordButTheSpareRowWithTheColumnsTitleAndTotal) {
     EXPECT_EQ(count(pages, "Záznam " + std::to_string(row)), 1);
   }
   EXPECT_FALSE(has(pages, "9,1"));
-  EXPECT_TRUE(has(r.sheet(1), "Celkem Úvěry, půjčky: 12,5"));
   EXPECT_TRUE(has(pages, "Kvelbor 1.4"));
   EXPECT_TRUE(has(pages, "Strana: 1"));
+  // Another position makes the pages anew.
+  EXPECT_TRUE(has(r.sheet(1), "Celkem Úvěry, půjčky: 12,5"));
 }
 
 TEST(SheetReport, AnEmptyJournalPrintsNoRowAndATotalOfZeroAndAnUnreadableTotalAsItStands) {
