@@ -174,7 +174,8 @@ void TextCells::reshape(std::size_t from, std::size_t to, std::size_t rows) {
       std::memmove(static_cast<void*>(&cells_[r * to]), &cells_[r * from], to * sizeof(Cell));
     }
     // What lies behind the new rows are copies of cells that moved.
-    std::memset(static_cast<void*>(cells_.data() + rows * to), 0, (cells_.size() - rows * to) * sizeof(Cell));
+    if (cells_.size() > rows * to)
+      std::memset(static_cast<void*>(cells_.data() + rows * to), 0, (cells_.size() - rows * to) * sizeof(Cell));
   } else {
     for (std::size_t r = rows; r-- > 0;) {
       std::memmove(static_cast<void*>(&cells_[r * to]), &cells_[r * from], from * sizeof(Cell));
