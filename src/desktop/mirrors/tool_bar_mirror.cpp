@@ -75,8 +75,8 @@ class ToolButtonMirror : public ControlMirror {
     // A gap: nothing drawn, nothing to press.
     applyIfChanged(picture_, separator ? std::string() : button_.picture(),
                    [&](const std::string& p) { tool_->setIcon(pictureIcon(p)); });
-    applyIfChanged(caption_, separator ? QString() : qtCaption(button_.caption()),
-                   [&](const QString& c) { tool_->setText(c); });
+    applyIfChanged(caption_, separator ? std::string() : button_.caption(),
+                   [&](const std::string& c) { tool_->setText(qtCaption(c)); });
     applyIfChanged(autoRaise_, separator || !bar || bar->flat(), [&](bool raise) { tool_->setAutoRaise(raise); });
     if (separator) return;
     const bool captions = bar && bar->showCaptions();
@@ -93,7 +93,7 @@ class ToolButtonMirror : public ControlMirror {
   QAction* arrowAction_;
   std::optional<platform::ToolButtonStyle> style_;
   std::optional<std::string> picture_;
-  std::optional<QString> caption_;
+  std::optional<std::string> caption_;
   std::optional<bool> autoRaise_;
 };
 
