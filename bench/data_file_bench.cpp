@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "datafile/data_file.h"
 #include "large_document.h"
@@ -23,7 +24,7 @@ const bench::LargeDocument& largeDocument() {
 }
 
 const std::string& largeFile() {
-  static const std::string bytes = encodeDataFile(largeDocument().view());
+  static const std::string bytes(encodeDataFile(largeDocument().view()).view());
   return bytes;
 }
 
@@ -41,11 +42,16 @@ void BM_DecodeDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeDataFile)->Unit(benchmark::kMillisecond);
 
+// As an open does it: the decoded cells move into the grids.
 void BM_ApplyDecodedDocument(benchmark::State& state) {
-  const DecodedDocument decoded = decodeDataFile(largeFile());
   std::array<StringGrid, 6> grids;
   const DocumentGrids target{grids[0], grids[1], grids[2], grids[3], grids[4], grids[5]};
-  for (auto _ : state) benchmark::DoNotOptimize(applyDecodedDocument(decoded, target));
+  for (auto _ : state) {
+    state.PauseTiming();
+    DecodedDocument decoded = decodeDataFile(largeFile());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(applyDecodedDocument(std::move(decoded), target));
+  }
   state.SetItemsProcessed(state.iterations() * 2 * kRecords);
 }
 BENCHMARK(BM_ApplyDecodedDocument)->Unit(benchmark::kMillisecond);

@@ -20,9 +20,7 @@ const bench::LargeDocument& unsorted() {
 }
 
 void restore(StringGrid& grid, const StringGrid& from) {
-  grid.setColCount(from.colCount());
-  grid.setRowCount(from.rowCount());
-  for (int r = 0; r < from.rowCount(); ++r) grid.setRowTexts(r, from.rowTexts(r));
+  grid.assignCells(from.colCount(), from.rowCount(), from.cells());
 }
 
 void runSort(benchmark::State& state, const SortKey& key) {

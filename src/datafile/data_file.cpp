@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <span>
 #include <utility>
 
 #include "journal/journal_rows.h"
 #include "platform/io/value_stream.h"
+#include "platform/text/cp1250.h"
+#include "platform/text/short_text.h"
 #include "platform/text/integer_text.h"
 
 namespace kvelbor {
@@ -49,8 +53,6 @@ struct Block {
 };
 
 constexpr int kSequentialColumns[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-// A companion grid's column 2 is never stored.
-constexpr int kCompanionColumns[] = {0, 1, 3, 4, 5, 6};
 
 constexpr std::span<const int> firstColumns(int count) {
   return std::span<const int>(kSequentialColumns).first(static_cast<std::size_t>(count));
@@ -59,10 +61,10 @@ constexpr std::span<const int> firstColumns(int count) {
 // The cell map of the data rows, in the order the grids are packed.
 constexpr std::array<Block, 6> kBlocks{{
     {Part::Prehled, "Přehled", 0, firstColumns(kPrehledMaxColumns), 0, false, kPrehledRowCountCell},
-    {Part::Prehled2, "Přehled2", 14, kCompanionColumns, kCompanionColumnCount, true, kPrehledRowCountCell},
+    {Part::Prehled2, "Přehled2", 14, kStoredCompanionColumns, kCompanionColumnCount, true, kPrehledRowCountCell},
     {Part::Prehlednd, "Přehlednd", 20, firstColumns(8), 8, false, kPrehledndRowCountCell},
     {Part::Prehledpl, "Přehledpl", 37, firstColumns(16), 16, false, kPrehledplRowCountCell},
-    {Part::Prehled3, "Přehled3", 53, kCompanionColumns, kCompanionColumnCount, true, kPrehledplRowCountCell},
+    {Part::Prehled3, "Přehled3", 53, kStoredCompanionColumns, kCompanionColumnCount, true, kPrehledplRowCountCell},
     {Part::Prehledpln, "Přehledpln", 59, firstColumns(15), 15, false, kPrehledplnRowCountCell},
 }};
 
@@ -119,8 +121,7 @@ GridShape readGridShape(platform::ValueReader& in) {
 
 namespace {
 
-DecodedDocument decodeChecked(std::string_view bytes) {
-  platform::ValueReader in(bytes);
+DecodedDocument decodeChecked(platform::ValueReader& in) {
   const auto [columns, rows] = readGridShape(in);
 
   SaveRow row;
@@ -138,7 +139,7 @@ DecodedDocument decodeChecked(std::string_view bytes) {
     const bool prehled = block.loadedColCount == 0;
     partOf(document, block.part) =
         DecodedGrid(prehled ? prehledColumns : block.loadedColCount, rowCounts[b],
-                    prehled ? prehledColumns : static_cast<int>(block.gridColumns.size()));
+                    prehled ? block.gridColumns.first(static_cast<std::size_t>(prehledColumns)) : block.gridColumns);
   }
   const auto& totals = cashBankTotalFields();
   for (std::size_t i = 0; i < totals.size(); ++i) document.totals[std::string(totals[i])] = header(totalCell(i));
@@ -160,11 +161,18 @@ DecodedDocument decodeChecked(std::string_view bytes) {
   for (int saveRow = 1; saveRow < rows; ++saveRow) {
     const int gridRow = saveRow - 1;
     for (int col = 0; col < columns; ++col) {
+      const std::string_view text = in.readRawStr();
       DecodedGrid* target = col < kSaveColumns ? targets[static_cast<std::size_t>(col)] : nullptr;
-      if (target != nullptr && gridRow < target->rowCount())
-        in.readStrInto(target->appendCell());
-      else
-        in.skipStr();
+      if (target == nullptr || gridRow >= target->rowCount()) continue;
+      // Short texts well before the end of the file go in one block.
+      if (text.size() <= platform::kShortTextBytes && text.data() + platform::kShortTextBlock <= in.windowEnd() &&
+          platform::shortTextIsAscii(text.data(), text.size())) {
+        target->appendShort(text.data(), text.size());
+      } else if (platform::isAscii(text)) {
+        if (char* place = target->appendCell(text.size())) std::memcpy(place, text.data(), text.size());
+      } else if (char* place = target->appendCell(platform::utf8LengthOfCp1250(text))) {
+        platform::writeUtf8OfCp1250(text, place);
+      }
     }
     // A file with fewer columns leaves the rest of a row empty.
     for (DecodedGrid* grid : grids)
@@ -197,7 +205,7 @@ int journalRowCountN(const DocumentView& document) {
                    document.prehledpln.rowCount()});
 }
 
-std::string encodeDataFile(const DocumentView& document) {
+platform::ByteBuffer encodeDataFile(const DocumentView& document) {
   const int rows = journalRowCountN(document);
 
   std::array<std::string, kSaveColumns> header;
@@ -227,48 +235,78 @@ std::string encodeDataFile(const DocumentView& document) {
       sources[static_cast<std::size_t>(block.firstColumn) + i] = {&partOf(document, block.part), block.gridColumns[i]};
   }
 
-  platform::ValueWriter out;
-  // Every cell takes its length byte; most journal cells a few bytes more.
-  out.reserve(static_cast<std::size_t>(rows) * kSaveColumns * 2);
-  out.writeInteger(kSaveColumns);
-  out.writeInteger(rows);
-  for (const std::string& text : header) out.writeStr(text);
+  platform::ValueWriter start;
+  start.writeInteger(kSaveColumns);
+  start.writeInteger(rows);
+  for (const std::string& text : header) start.writeStr(text);
+
+  // Every data cell takes its length byte and at most its text's bytes, so
+  // the whole file fits into a buffer sized once.
+  std::size_t room = start.bytes().size() + static_cast<std::size_t>(rows) * kSaveColumns + platform::kShortTextBlock;
+  for (const Block& block : kBlocks) room += partOf(document, block.part).textBytes();
+  platform::ByteBuffer bytes(room);
+  char* out = std::copy(start.bytes().begin(), start.bytes().end(), bytes.data());
   for (int saveRow = 1; saveRow < rows; ++saveRow) {
-    for (const Source& source : sources)
-      out.writeStr(source.grid != nullptr ? std::string_view(source.grid->cell(source.column, saveRow - 1))
-                                          : std::string_view());
+    for (const Source& source : sources) {
+      const std::string_view text =
+          source.grid != nullptr ? source.grid->cell(source.column, saveRow - 1) : std::string_view();
+      // A grid holds a non-empty text of up to 15 bytes in its 16-byte cell,
+      // and the buffer has room for the surplus bytes of a block.
+      if (text.empty()) {
+        *out++ = 0;
+      } else if (text.size() <= platform::kShortTextBytes && platform::shortTextIsAscii(text.data(), text.size())) {
+        *out = static_cast<char>(text.size());
+        std::memcpy(out + 1, text.data(), platform::kShortTextBlock);
+        out += 1 + text.size();
+      } else {
+        out = platform::ValueWriter::writeStrAt(text, out);
+      }
+    }
   }
-  return out.takeBytes();
+  bytes.shrink(static_cast<std::size_t>(out - bytes.data()));
+  return bytes;
 }
 
 DecodedGrid::DecodedGrid(int colCount, int rowCount, int storedColumns)
-    : colCount_(colCount), rowCount_(rowCount), storedColumns_(storedColumns) {
-  cells_.reserve(static_cast<std::size_t>(std::max(rowCount, 0)) * static_cast<std::size_t>(std::max(storedColumns, 0)));
+    : DecodedGrid(colCount, rowCount, std::span<const int>(kSequentialColumns).first(static_cast<std::size_t>(
+                                          std::clamp(storedColumns, 0, static_cast<int>(std::size(kSequentialColumns)))))) {}
+
+DecodedGrid::DecodedGrid(int colCount, int rowCount, std::span<const int> storedColumns)
+    : colCount_(std::max(colCount, 1)),
+      rowCount_(std::max(rowCount, 1)),
+      cells_(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rowCount_)) {
+  for (const int col : storedColumns)
+    if (col >= 0 && col < colCount_) columns_.push_back(col);
 }
 
-std::string_view DecodedGrid::storedCell(int row, int index) const {
-  if (row < 0 || index < 0 || index >= storedColumns_) return {};
-  const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(storedColumns_) +
-                        static_cast<std::size_t>(index);
-  if (i >= cells_.size()) return {};
-  return cells_[i];
+bool DecodedGrid::stores(int col) const { return std::find(columns_.begin(), columns_.end(), col) != columns_.end(); }
+
+std::string_view DecodedGrid::cell(int col, int row) const {
+  if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) return {};
+  return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_) + static_cast<std::size_t>(col)];
 }
 
-void DecodedGrid::append(std::string_view text) { appendCell().assign(text); }
-
-std::string& DecodedGrid::appendCell() { return cells_.emplace_back(); }
+void DecodedGrid::append(std::string_view text) {
+  if (char* place = appendCell(text.size())) std::memcpy(place, text.data(), text.size());
+}
 
 void DecodedGrid::endRow(int row) {
-  if (storedColumns_ <= 0 || row < 0) return;
-  const std::size_t end = (static_cast<std::size_t>(row) + 1) * static_cast<std::size_t>(storedColumns_);
-  if (cells_.size() < end) cells_.resize(end);
+  if (row < 0) return;
+  const auto next = static_cast<std::size_t>(row) + 1;
+  if (nextRow_ < next) {
+    nextRow_ = next;
+    nextStored_ = 0;
+  }
 }
 
-std::vector<std::string> DecodedGrid::takeStoredCells() { return std::exchange(cells_, {}); }
-
 DecodedDocument decodeDataFile(std::string_view bytes) {
+  platform::ValueReader in(bytes);
+  return decodeDataFile(in);
+}
+
+DecodedDocument decodeDataFile(platform::ValueReader& in) {
   try {
-    return decodeChecked(bytes);
+    return decodeChecked(in);
   } catch (const platform::StreamReadError&) {
     throw DataFileOpenError();
   }
@@ -282,42 +320,21 @@ FieldTexts applyDecodedDocument(DecodedDocument&& document, const DocumentGrids&
   for (const Block& block : kBlocks) {
     DecodedGrid& from = partOf(document, block.part);
     StringGrid& grid = partOf(grids, block.part);
-    // A journal's rows start over, so none keeps a height from before; the
-    // companion grids keep their rows, whose column 2 the file does not hold.
-    if (!block.companion) grid.setRowCount(1);
-    grid.setColCount(from.colCount());
-    const int columns = grid.colCount();
-    const int rows = std::max(from.rowCount(), 1);
-    const int storedColumns = from.storedColumns();
-    const int stored = std::min(storedColumns, static_cast<int>(block.gridColumns.size()));
-    std::vector<std::string> storedCells = from.takeStoredCells();
-    storedCells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(std::max(storedColumns, 0)));
-
-    // Stored as the grid holds them: the cells change hands as they are.
-    if (stored == columns && storedColumns == columns &&
-        std::equal(block.gridColumns.begin(), block.gridColumns.begin() + stored, kSequentialColumns)) {
-      grid.assignCells(columns, rows, std::move(storedCells));
-      continue;
-    }
-    // Otherwise the cells the file does not hold keep what the grid's rows had.
-    std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
-    const auto at = [columns](int row, int col) {
-      return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(col);
-    };
-    std::vector<bool> fromFile(static_cast<std::size_t>(columns));
-    for (int i = 0; i < stored; ++i) {
-      const int col = block.gridColumns[static_cast<std::size_t>(i)];
-      if (col < columns) fromFile[static_cast<std::size_t>(col)] = true;
-    }
-    for (int row = 0; row < std::min(rows, grid.rowCount()); ++row)
-      for (int col = 0; col < columns; ++col)
-        if (!fromFile[static_cast<std::size_t>(col)]) cells[at(row, col)] = grid.cell(col, row);
-    for (int row = 0; row < rows; ++row) {
-      const std::size_t storedRow = static_cast<std::size_t>(row) * static_cast<std::size_t>(storedColumns);
-      for (int i = 0; i < stored; ++i) {
-        const int col = block.gridColumns[static_cast<std::size_t>(i)];
-        if (col < columns) cells[at(row, col)] = std::move(storedCells[storedRow + static_cast<std::size_t>(i)]);
+    const int columns = from.colCount();
+    const int rows = from.rowCount();
+    platform::TextCells cells = from.takeCells();
+    if (block.companion) {
+      // The companion grids keep what their rows held in the columns the
+      // file does not store.
+      for (int col = 0; col < columns; ++col) {
+        if (from.stores(col)) continue;
+        for (int row = 0; row < std::min(rows, grid.rowCount()); ++row)
+          cells.set(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(col),
+                    grid.cell(col, row));
       }
+    } else {
+      // A journal's rows start over, so none keeps a height from before.
+      grid.setRowCount(1);
     }
     grid.assignCells(columns, rows, std::move(cells));
   }

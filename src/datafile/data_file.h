@@ -31,12 +31,14 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "journal/column_sets.h"
 #include "platform/errors.h"
+#include "platform/memory/byte_buffer.h"
 #include "platform/ui/string_grid.h"
 
 namespace kvelbor {
@@ -92,38 +94,69 @@ int journalRowCountN(const DocumentView& document);
 // (prehled's column count, the four row counts), totals and the verifier as
 // the fields give them. Texts longer than 255 bytes are cut, characters
 // without a Windows-1250 byte become "?".
-std::string encodeDataFile(const DocumentView& document);
+platform::ByteBuffer encodeDataFile(const DocumentView& document);
 
-// One grid as a file holds it: the size it gets when loaded and, row by row,
-// the cells of the columns the file stores for it. The cells are held as the
-// grid will hold them, so applying hands them over without copying.
+// The columns of a companion grid a data file stores, in the order it
+// stores them; column 2 is never stored.
+inline constexpr std::array<int, 6> kStoredCompanionColumns{0, 1, 3, 4, 5, 6};
+
+// One grid as a file holds it: the size it gets when loaded and its cells,
+// laid out as the grid will hold them, so applying hands them over without
+// copying. Each row is filled from the file's stored cells, which go into
+// the grid's columns in a fixed order; columns the file does not store stay
+// empty.
 class DecodedGrid {
  public:
   DecodedGrid() = default;
+  // The file stores the first `storedColumns` columns, in order.
   DecodedGrid(int colCount, int rowCount, int storedColumns);
+  // The file stores these columns, in this order (each below colCount).
+  DecodedGrid(int colCount, int rowCount, std::span<const int> storedColumns);
 
   int colCount() const { return colCount_; }
   int rowCount() const { return rowCount_; }
-  int storedColumns() const { return storedColumns_; }
-  // Stored column `index` of a row ("" beyond what was stored).
-  std::string_view storedCell(int row, int index) const;
+  int storedColumns() const { return static_cast<int>(columns_.size()); }
+  bool stores(int col) const;
+  std::string_view cell(int col, int row) const;
 
-  // Adds the next stored cell (row by row); rows not completed read as empty.
+  // Adds the next stored cell: row by row, storedColumns() of them a row.
+  // Cells beyond the last row are dropped.
   void append(std::string_view text);
-  // Adds the next stored cell, empty, for a reader that fills it in place.
-  std::string& appendCell();
-  // Completes the rows up to `row` with empty cells.
+  // Adds the next stored cell as `length` bytes the caller writes at the
+  // returned place straight away; nullptr (write nothing) beyond the last row.
+  char* appendCell(std::size_t length) {
+    const std::size_t index = nextCell();
+    return index == kNoCell ? nullptr : cells_.fill(index, length);
+  }
+  // Adds the next stored cell as the first `length` (at most 15) bytes of
+  // the 16 at `block`.
+  void appendShort(const char* block, std::size_t length) {
+    if (const std::size_t index = nextCell(); index != kNoCell) cells_.setShort(index, block, length);
+  }
+  // Ends row `row` early: the next stored cell goes to the row after it.
   void endRow(int row);
-  // Hands over the stored cells, row by row, storedColumns() each (rows
-  // never filled may be missing at the end); afterwards every cell reads
-  // as empty.
-  std::vector<std::string> takeStoredCells();
+  // Hands over the cells; afterwards the grid holds none.
+  platform::TextCells takeCells() { return std::move(cells_); }
 
  private:
+  static constexpr std::size_t kNoCell = static_cast<std::size_t>(-1);
+  // Where the next stored cell goes, moving on to the one after it.
+  std::size_t nextCell() {
+    if (columns_.empty() || nextRow_ >= static_cast<std::size_t>(rowCount_)) return kNoCell;
+    const std::size_t index = nextRow_ * static_cast<std::size_t>(colCount_) + static_cast<std::size_t>(columns_[nextStored_]);
+    if (++nextStored_ == columns_.size()) {
+      nextStored_ = 0;
+      ++nextRow_;
+    }
+    return index;
+  }
+
   int colCount_ = 1;
   int rowCount_ = 1;
-  int storedColumns_ = 0;
-  std::vector<std::string> cells_;  // up to rowCount_ x storedColumns_ texts, row by row
+  std::vector<int> columns_;  // the grid column of each stored cell of a row
+  platform::TextCells cells_;  // rowCount_ x colCount_, row by row
+  std::size_t nextRow_ = 0;
+  std::size_t nextStored_ = 0;
 };
 
 // A checked data file, ready to be applied.
@@ -160,6 +193,8 @@ GridShape readGridShape(platform::ValueReader& in);
 // Bytes after the last cell are ignored. Never allocates more than a small
 // multiple of the file's size.
 DecodedDocument decodeDataFile(std::string_view bytes);
+// The same for a stream read part by part.
+DecodedDocument decodeDataFile(platform::ValueReader& in);
 
 // Loads a decoded file into the grids: sizes (prehled as stored, prehled2 and
 // prehled3 7 columns with their journal's row count, prehlednd 8, prehledpl

@@ -1,10 +1,13 @@
 #include "datafile/data_file_io.h"
 
 #include "platform/io/safe_file.h"
+#include "platform/io/value_stream.h"
 
 namespace kvelbor {
 
 namespace {
+
+constexpr std::size_t kReadWindow = std::size_t{1} << 20;
 
 std::array<const platform::StringGrid*, 6> gridsOf(const DocumentView& document) {
   return {&document.prehled,  &document.prehled2, &document.prehlednd,
@@ -20,7 +23,7 @@ std::vector<std::string> fieldsOf(const DocumentView& document) {
 
 }  // namespace
 
-const std::string& DataFileEncoding::bytes(const DocumentView& document) {
+std::string_view DataFileEncoding::bytes(const DocumentView& document) {
   const auto grids = gridsOf(document);
   std::array<std::uint64_t, 6> versions{};
   for (std::size_t i = 0; i < grids.size(); ++i) versions[i] = grids[i]->version();
@@ -43,9 +46,12 @@ void writeDataFile(const std::string& path, const DocumentView& document, DataFi
 }
 
 DecodedDocument readDataFile(const std::string& path) {
-  std::string bytes;
-  if (!platform::readFileBytes(path, bytes)) throw DataFileOpenError();
-  return decodeDataFile(bytes);
+  // The file is read through a window of its bytes, never whole.
+  platform::ReadableFile file(path);
+  if (!file.isOpen()) throw DataFileOpenError();
+  platform::ValueReader in(file.size(), [&file](char* into, std::size_t room) { return file.read(into, room); },
+                           kReadWindow);
+  return decodeDataFile(in);
 }
 
 }  // namespace kvelbor

@@ -15,13 +15,13 @@ namespace kvelbor {
 // encodes it once.
 class DataFileEncoding {
  public:
-  const std::string& bytes(const DocumentView& document);
+  std::string_view bytes(const DocumentView& document);
 
  private:
   std::array<const platform::StringGrid*, 6> grids_{};
   std::array<std::uint64_t, 6> versions_{};
   std::vector<std::string> fields_;
-  std::string bytes_;
+  platform::ByteBuffer bytes_;
   bool made_ = false;
 };
 

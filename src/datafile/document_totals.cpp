@@ -32,17 +32,24 @@ DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>&
     const StringGrid& cells = grid(journal.journal);
     const int records = recordCount(cells);
     for (const AmountColumn& column : columnSetInfo(set).amountColumns) {
-      Decimal sum;
+      // The usual amounts are added up as whole hundredths, the others exactly.
+      __int128 hundredths = 0;
+      Decimal others;
       int unreadableRow = -1;
       for (int row = 0; row < records && unreadableRow < 0; ++row) {
+        const std::string_view text = cells.cell(column.column, row);
+        if (const std::optional<long long> quick = parseHundredths(text)) {
+          hundredths += *quick;
+          continue;
+        }
         Decimal amount;
-        if (tryParseAmount(cells.cell(column.column, row), amount))
-          sum += amount;
+        if (tryParseAmount(text, amount))
+          others += amount;
         else
           unreadableRow = row;
       }
       if (unreadableRow < 0)
-        result.totals.emplace(std::string(column.totalField), formatAmount(sum));
+        result.totals.emplace(std::string(column.totalField), formatAmount(fromHundredths(hundredths) + others));
       else
         result.unreadable.push_back({journal.journal, unreadableRow + 1, column.titleField});
     }

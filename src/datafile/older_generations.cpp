@@ -120,7 +120,7 @@ DecodedDocument decodeOlderDataFile(std::string_view bytes, FileGeneration gener
 
   DecodedDocument document;
   document.prehled = DecodedGrid(kJournalColumns, rows, kJournalColumns);
-  document.prehled2 = DecodedGrid(kCompanionColumnCount, rows, static_cast<int>(kCompanionFileColumns.size()));
+  document.prehled2 = DecodedGrid(kCompanionColumnCount, rows, kStoredCompanionColumns);
   for (std::size_t r = 0; r < records; ++r) {
     for (int col = 0; col < kJournalColumns; ++col) document.prehled.append(table[r][static_cast<std::size_t>(col)]);
     for (const int col : kCompanionFileColumns)
@@ -150,7 +150,8 @@ bool folderSettingsStillNeeded(const std::string& savedFile) {
     // depend on the settings file.
     if (platform::extractFileExtUpper(entry.path().filename().string()) != ".UCET") continue;
     std::string bytes;
-    if (platform::readFileBytes(entry.path().string(), bytes) && !startsLikeCurrentGeneration(bytes)) return true;
+    if (platform::readFileHead(entry.path().string(), kGenerationHeadBytes, bytes) && !startsLikeCurrentGeneration(bytes))
+      return true;
   }
   return false;
 }

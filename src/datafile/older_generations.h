@@ -38,6 +38,8 @@ std::string_view generationText(FileGeneration generation);
 // Whether the bytes begin as a current-generation data file does: the column
 // count 83 and the first cell "Přehled".
 bool startsLikeCurrentGeneration(std::string_view bytes);
+// The bytes at the start of a file that tell it.
+inline constexpr std::size_t kGenerationHeadBytes = 64;
 
 // The settings file an older generation keeps beside the data file; "" for 1.4.
 std::string oldSettingsFilePath(const std::string& dataFile, FileGeneration generation);

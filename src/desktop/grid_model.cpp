@@ -42,7 +42,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   const int col = index.column();
   const int row = index.row();
   switch (role) {
-    case Qt::DisplayRole: return QString::fromStdString(grid_->cell(col, row));
+    case Qt::DisplayRole: {
+      const std::string_view text = grid_->cell(col, row);
+      return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
     case Qt::TextAlignmentRole: return QVariant::fromValue(qtAlignment(grid_->columnAlignment(col)) | Qt::AlignVCenter);
     case Qt::BackgroundRole: return QBrush(qtColor(grid_->columnColor(col)));
     case Qt::ForegroundRole: return QBrush(qtColor(grid_->font().color()));

@@ -16,7 +16,7 @@ void writeCompanionRows(platform::StringGrid& companion, int journalRows, const 
   const int rowCount = std::max(companion.rowCount(), journalRows);
   const CompanionCellReader cell = [&](int column, int row) -> std::string {
     const auto replaced = rows.find(row);
-    if (replaced == rows.end()) return companion.cell(column, row);
+    if (replaced == rows.end()) return std::string(companion.cell(column, row));
     const platform::StringGrid::RowTexts& texts = replaced->second;
     return static_cast<std::size_t>(column) < texts.size() ? texts[static_cast<std::size_t>(column)] : std::string();
   };

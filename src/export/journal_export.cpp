@@ -61,7 +61,7 @@ void writeJournalSheet(Worksheet& sheet, const JournalExportView& view) {
   // The caption row and the records; the spare row stays behind.
   for (int c = 0; c < columns; ++c) sheet.setCell(1, c + 1, view.field(info.headerPanels[static_cast<std::size_t>(c)]));
   for (int r = 0; r + 1 < n; ++r)
-    for (int c = 0; c < columns; ++c) sheet.setCell(r + 2, c + 1, journal.cell(c, r));
+    for (int c = 0; c < columns; ++c) sheet.setCell(r + 2, c + 1, std::string(journal.cell(c, r)));
 
   // The totals lines: each amount column's title and total in column order,
   // then the status line's totals as they stand.

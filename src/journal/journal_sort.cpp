@@ -1,7 +1,10 @@
 #include "journal/journal_sort.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -77,18 +80,46 @@ std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys, SortDirection
 // Converts the key of every record once and orders the records; throws
 // SortError at the first key that does not convert. A date sort writes the
 // day, month, year and date key texts into the work grid's columns from
-// `datePartColumn` on.
-std::vector<std::size_t> orderRecords(const StringGrid& journal, int records, const SortKey& key, StringGrid& work,
-                                      int datePartColumn) {
+// `datePartColumn` on of the copy's rows of `copyColumns` cells.
+std::vector<std::size_t> orderRecords(const StringGrid& journal, int records, const SortKey& key,
+                                      platform::TextCells& copy, int copyColumns, int datePartColumn) {
   const auto count = static_cast<std::size_t>(records);
   const auto row = [](std::size_t r) { return static_cast<int>(r); };
   switch (key.kind) {
     case SortKeyKind::Text: {
-      std::vector<std::string> keys(count);
-      for (std::size_t r = 0; r < count; ++r) keys[r] = platform::sortTextKey(journal.cell(key.column, row(r)));
-      return sortedOrder(keys, key.direction, std::less<>());
+      // The first eight bytes of each key as one number decide most
+      // comparisons; only keys that begin alike are compared whole.
+      // All keys lie one after the other in one text.
+      struct TextKey {
+        std::uint64_t head = 0;
+        std::size_t offset = 0;
+        std::size_t length = 0;
+      };
+      std::string bytes;
+      std::vector<TextKey> keys(count);
+      for (std::size_t r = 0; r < count; ++r) {
+        TextKey& k = keys[r];
+        k.offset = bytes.size();
+        platform::appendSortTextKey(bytes, journal.cell(key.column, row(r)));
+        k.length = bytes.size() - k.offset;
+        for (std::size_t i = 0; i < sizeof(std::uint64_t); ++i)
+          k.head = k.head << 8 | (i < k.length ? static_cast<std::uint8_t>(bytes[k.offset + i]) : 0);
+      }
+      const std::string_view all = bytes;
+      return sortedOrder(keys, key.direction, [all](const TextKey& a, const TextKey& b) {
+        return a.head != b.head ? a.head < b.head : all.substr(a.offset, a.length) < all.substr(b.offset, b.length);
+      });
     }
     case SortKeyKind::Amount: {
+      // Whole hundredths when every amount allows it, exact decimals otherwise.
+      std::vector<long long> cents(count);
+      bool allCents = true;
+      for (std::size_t r = 0; r < count && allCents; ++r) {
+        const std::optional<long long> value = platform::parseHundredths(journal.cell(key.column, row(r)));
+        allCents = value.has_value();
+        if (allCents) cents[r] = *value;
+      }
+      if (allCents) return sortedOrder(cents, key.direction, std::less<>());
       std::vector<platform::Decimal> keys(count);
       for (std::size_t r = 0; r < count; ++r)
         if (!platform::tryParseAmount(journal.cell(key.column, row(r)), keys[r])) throw SortError();
@@ -100,10 +131,13 @@ std::vector<std::size_t> orderRecords(const StringGrid& journal, int records, co
         const std::optional<DateParts> parts = dateParts(journal.cell(key.column, row(r)));
         if (!parts) throw SortError();
         keys[r] = parts->key;
-        work.setCell(datePartColumn, row(r), std::string(parts->day));
-        work.setCell(datePartColumn + 1, row(r), std::string(parts->month));
-        work.setCell(datePartColumn + 2, row(r), std::string(parts->year));
-        work.setCell(datePartColumn + 3, row(r), std::to_string(parts->key));
+        const std::size_t first = r * static_cast<std::size_t>(copyColumns) + static_cast<std::size_t>(datePartColumn);
+        copy.set(first, parts->day);
+        copy.set(first + 1, parts->month);
+        copy.set(first + 2, parts->year);
+        char digits[24];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), parts->key);
+        copy.set(first + 3, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
       }
       return sortedOrder(keys, key.direction, std::less<>());
     }
@@ -157,16 +191,25 @@ bool sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key,
   const int companionColumns = companion ? companion->colCount() : 0;
   const int datePartColumn = journalColumns + companionColumns;
   const int workColumns = datePartColumn + (key.kind == SortKeyKind::Date ? kDatePartColumns : 0);
-  std::vector<std::string> copy(static_cast<std::size_t>(records) * static_cast<std::size_t>(workColumns));
+  platform::TextCells copy(static_cast<std::size_t>(records) * static_cast<std::size_t>(workColumns));
+  const auto at = [](int row, int columns) { return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns); };
   for (int r = 0; r < records; ++r) {
-    const auto first = copy.begin() + static_cast<std::ptrdiff_t>(r) * workColumns;
-    for (int c = 0; c < journalColumns; ++c) first[c] = journal.cell(c, r);
-    for (int c = 0; c < companionColumns; ++c) first[journalColumns + c] = companion->cell(c, r);
+    copy.copyFrom(journal.cells(), at(r, journalColumns), at(r, workColumns), static_cast<std::size_t>(journalColumns));
+    // A companion grid shorter than its journal gives empty cells.
+    if (companion && r < companion->rowCount())
+      copy.copyFrom(companion->cells(), at(r, companionColumns), at(r, workColumns) + static_cast<std::size_t>(journalColumns),
+                    static_cast<std::size_t>(companionColumns));
+  }
+  // Every key converts here or nothing is written back; the work grid
+  // receives the copy either way.
+  std::vector<std::size_t> order;
+  try {
+    order = orderRecords(journal, records, key, copy, workColumns, datePartColumn);
+  } catch (...) {
+    work.assignCells(workColumns, records, std::move(copy));
+    throw;
   }
   work.assignCells(workColumns, records, std::move(copy));
-
-  // Every key converts here or nothing is written back.
-  const std::vector<std::size_t> order = orderRecords(journal, records, key, work, datePartColumn);
 
   bool moved = false;
   for (std::size_t r = 0; r < order.size(); ++r) moved = moved || order[r] != r;

@@ -51,7 +51,7 @@ RecordDeletion planRecordDeletion(ColumnSet set, const platform::StringGrid& jou
     deletion.totals.merge(cashAndBankWithout(*names, *companion, row, field));
     // The rows below the record move up: their balances follow the new order.
     deletion.balances = planRunningBalances(companion->rowCount() - 1, [&](int column, int r) {
-      return companion->cell(column, r < row ? r : r + 1);
+      return std::string(companion->cell(column, r < row ? r : r + 1));
     });
   }
 

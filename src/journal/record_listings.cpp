@@ -25,12 +25,12 @@ const CompanionInfo& companionOf(Journal journal) {
 
 // No movement: "0" as the companion grid writes it, nothing at all, or any
 // other form of zero.
-bool noMovement(const std::string& cell) {
+bool noMovement(std::string_view cell) {
   Decimal value;
   return cell.empty() || (tryParseAmount(cell, value) && value.isZero());
 }
 
-std::string movementOrNone(const std::string& cell) { return noMovement(cell) ? std::string(kNone) : cell; }
+std::string movementOrNone(std::string_view cell) { return std::string(noMovement(cell) ? std::string_view(kNone) : cell); }
 
 // The main income or expense column of a tax-base journal.
 const AmountColumn& mainColumn(Journal journal, Side side) {
@@ -60,7 +60,7 @@ std::string recordDateLine(std::string_view date) { return "[ Datum: " + std::st
 RecordListing recordListing(const StringGrid& journal, const StringGrid& companion, int row,
                             const CashBankFigures& totals) {
   RecordListing listing;
-  const std::string& number = journal.cell(0, row);
+  const std::string number(journal.cell(0, row));
   listing.heading = recordHeading(number);
   listing.dateLine = recordDateLine(journal.cell(1, row));
   listing.caption = "Výpis záznamu číslo: " + number;

@@ -87,7 +87,7 @@ void applyRunningBalances(const RunningBalanceChange& change, platform::StringGr
 
 void recomputeRunningBalances(platform::StringGrid& companion) {
   const RunningBalanceChange change = planRunningBalances(
-      companion.rowCount(), [&](int column, int row) { return companion.cell(column, row); });
+      companion.rowCount(), [&](int column, int row) { return std::string(companion.cell(column, row)); });
   applyRunningBalances(change, companion);
 }
 

@@ -125,7 +125,7 @@ void TForm1::prepareOpen(bool forgetNames, bool keepOldVerifierCell) {
   // The verifier cell of an older file survives the emptying of the read grid.
   if (keepOldVerifierCell) {
     hesloakce->items().clear();
-    hesloakce->items().add(prehledcelek->cell(16, 0));
+    hesloakce->items().add(std::string(prehledcelek->cell(16, 0)));
   }
   emptyGrid(*prehledcelek);
   if (keepOldVerifierCell) prehledcelek->setCell(16, 0, hesloakce->items().item(0));
@@ -168,8 +168,9 @@ void TForm1::DetectFileVersion() {
     SaveDialog1->setFileName(OpenDialog1->fileName());
   }
   const std::string path = OpenDialog1->fileName();
+  // The start of the file is enough to tell a current one.
   std::string content;
-  readFileBytes(path, content);
+  readFileHead(path, kGenerationHeadBytes, content);
   const DetectedGeneration detected = detectFileGeneration(path, content, fileExists);
   verze->setCaption(std::string(generationText(detected.generation)));
   cesta2->setCaption(detected.oldSettingsFile.empty() ? kNoOldSettingsFile : detected.oldSettingsFile);

@@ -41,12 +41,10 @@ int topPx(const ReportLabel& label) { return static_cast<int>(std::lround(mmToRe
 
 int JournalView::recordCount() const { return grid ? std::max(0, grid->rowCount() - 1) : 0; }
 
-std::string JournalView::cell(int column, int row) const { return cellText(column, row); }
+std::string JournalView::cell(int column, int row) const { return std::string(cellText(column, row)); }
 
-const std::string& JournalView::cellText(int column, int row) const {
-  static const std::string none;
-  if (!grid || column < 0 || column >= grid->colCount() || row < 0 || row >= grid->rowCount()) return none;
-  return grid->cell(column, row);
+std::string_view JournalView::cellText(int column, int row) const {
+  return grid ? grid->cell(column, row) : std::string_view();
 }
 
 const ColumnSetInfo& JournalView::columnSet() const {
@@ -107,9 +105,9 @@ std::vector<std::string> balanceLines(const JournalView& view) {
 bool feedRow(RowFeed& feed, std::span<ReportLabel* const> labels) {
   if (!feed.view || feed.next >= feed.count) return false;
   for (std::size_t i = 0; i < labels.size() && i < feed.columns.size(); ++i) {
-    const std::string& text = feed.view->cellText(feed.columns[i], feed.next);  // -1 reads ""
+    const std::string_view text = feed.view->cellText(feed.columns[i], feed.next);  // -1 reads ""
     // A column often repeats its text row after row: the label keeps it.
-    if (labels[i]->caption() != text) labels[i]->setCaption(text);
+    if (labels[i]->caption() != text) labels[i]->setCaption(std::string(text));
   }
   ++feed.next;
   return true;

@@ -40,7 +40,7 @@ struct JournalView {
   // A cell; a column or row the grid does not have reads as "".
   std::string cell(int column, int row) const;
   // The same without a copy; valid while the grid is unchanged.
-  const std::string& cellText(int column, int row) const;
+  std::string_view cellText(int column, int row) const;
   // The column set of the journal at its item count.
   const ColumnSetInfo& columnSet() const;
 };

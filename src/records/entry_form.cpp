@@ -222,12 +222,12 @@ void EntryForm::prepareEditFrame() {
   datum->setVisible(false);
   for (Control* shown : std::initializer_list<Control*>{cislo, Label4, Label15, Upravit, zrusite})
     shown->setVisible(true);
-  cislo->setCaption(grid.cell(0, row));
-  datumtext->setText(grid.cell(1, row));
+  cislo->setCaption(std::string(grid.cell(0, row)));
+  datumtext->setText(std::string(grid.cell(1, row)));
   datumtext->setVisible(true);
-  cdokladu->setText(grid.cell(2, row));
+  cdokladu->setText(std::string(grid.cell(2, row)));
   Text->setMaxLength(main_.component<SpinEdit>("ns19").value());
-  Text->setText(grid.cell(3, row));
+  Text->setText(std::string(grid.cell(3, row)));
 }
 
 void EntryForm::setEditedSide(Side side) {

@@ -86,8 +86,8 @@ void Thlavnizaznamnd::prepareEdit() {
   }
 
   const auto columns = sideColumns(*side);
-  Prijem->setText(journal().cell(columns[0]->column, row));
-  ostatni->setText(journal().cell(columns[1]->column, row));
+  Prijem->setText(std::string(journal().cell(columns[0]->column, row)));
+  ostatni->setText(std::string(journal().cell(columns[1]->column, row)));
   if (Prijem->text() == "0")
     nevyplnovatv1Click();
   else if (ostatni->text() == "0")

@@ -178,7 +178,7 @@ void Thlavnizaznampn::prepareEdit() {
   for (std::size_t k = 0; k < columns.size(); ++k)
     if (journal().cell(columns[k]->column, row) != "0") chooseCategory(static_cast<int>(k));
   const std::vector<Edit*> fields = sideFields(side);
-  for (std::size_t k = 0; k < columns.size(); ++k) fields[k]->setText(journal().cell(columns[k]->column, row));
+  for (std::size_t k = 0; k < columns.size(); ++k) fields[k]->setText(std::string(journal().cell(columns[k]->column, row)));
 
   showSide(side);
   const std::vector<Panel*> titles = sideTitles(side);

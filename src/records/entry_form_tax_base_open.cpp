@@ -84,7 +84,7 @@ void TaxBaseEntryForm::prepareEdit() {
   const StringGrid& cashBank = companion();
   // The companion row of a record is the record's own row.
   const int row = editRow();
-  const auto cell = [&](int column) { return grid.cell(column, row); };
+  const auto cell = [&](int column) { return std::string(grid.cell(column, row)); };
 
   // A record without an income is an expense record, also one whose amounts
   // are all "0", so that every record can be opened and corrected.
@@ -101,8 +101,8 @@ void TaxBaseEntryForm::prepareEdit() {
   setEditedSide(side);
 
   // The cash/bank split: a part stored as "0" is not used.
-  const std::string cash = cashBank.cell(income ? kCashIncomeColumn : kCashExpenseColumn, row);
-  const std::string bank = cashBank.cell(income ? kBankIncomeColumn : kBankExpenseColumn, row);
+  const std::string cash(cashBank.cell(income ? kCashIncomeColumn : kCashExpenseColumn, row));
+  const std::string bank(cashBank.cell(income ? kBankIncomeColumn : kBankExpenseColumn, row));
   if (cash == "0") nevyplnovatvh->setChecked(true);
   if (bank == "0") nevyplnovatvb->setChecked(true);
   hotovost->setText(cash);

@@ -112,7 +112,7 @@ EntryResult writeRecord(const Record& record, platform::StringGrid& journal, std
     const AmountColumn& column = *record.amounts[i].column;
     Decimal old;
     if (editRow) {
-      const std::string& cell = journal.cell(column.column, row);
+      const std::string cell(journal.cell(column.column, row));
       if (!parseStored(cell, old)) return refused(cellNotANumber(title(column), cell));
     }
     totals[column.column] += values[i] - old;

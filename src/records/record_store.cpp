@@ -234,7 +234,7 @@ void planEditedBalances(const StringGrid& companion, Plan& plan) {
       const auto* at = std::find(kMovementColumns.begin(), kMovementColumns.end(), column);
       if (at != kMovementColumns.end()) return plan.movements[static_cast<std::size_t>(at - kMovementColumns.begin())];
     }
-    std::string text = companion.cell(column, row);
+    std::string text(companion.cell(column, row));
     if (column != kCashBalanceColumn && column != kBankBalanceColumn) storedCell(text, companionTitle(column));
     return text;
   };

@@ -15,8 +15,8 @@ constexpr int kExpenseColumn = 5;
 
 // An empty amount cell holds no amount, as "0" does.
 std::string amountText(const platform::StringGrid& grid, int column, int row) {
-  const std::string& text = grid.cell(column, row);
-  return text.empty() ? std::string("0") : text;
+  const std::string_view text = grid.cell(column, row);
+  return std::string(text.empty() ? std::string_view("0") : text);
 }
 
 VoucherAmount amountOf(const platform::StringGrid& grid, int row, Side side, int column) {
@@ -80,7 +80,8 @@ CashVoucher cashVoucher(Journal journal, const platform::StringGrid& grid, int r
   const std::optional<VoucherAmount> amount = voucherAmount(journal, grid, row);
   if (!amount) noVoucher();
 
-  CashVoucher voucher{amount->side, std::move(firm), grid.cell(2, row), grid.cell(1, row), grid.cell(3, row),
+  CashVoucher voucher{amount->side, std::move(firm), std::string(grid.cell(2, row)), std::string(grid.cell(1, row)),
+                      std::string(grid.cell(3, row)),
                       amount->text, {}, std::nullopt};
   try {
     if (route == VoucherRoute::ToolButton) voucher.total = platform::formatAmount(platform::parseAmount(amount->text));

@@ -64,7 +64,7 @@ std::vector<std::string> findRecords(const StringGrid& journal, int column, std:
   const int records = recordCount(journal);
   for (int row = 0; row < records; ++row) {
     if (czechUpper(journal.cell(column, row)) != sought) continue;
-    const std::string& number = journal.cell(0, row);
+    const std::string number(journal.cell(0, row));
     if (listed.insert(number).second) found.push_back(number);
   }
   return found;

@@ -121,7 +121,7 @@ std::string_view monthName(int month) {
   return kMonthNames[static_cast<std::size_t>(month - 1)];
 }
 
-platform::Decimal amountOf(const std::string& cell) {
+platform::Decimal amountOf(std::string_view cell) {
   return cell.empty() ? platform::Decimal() : platform::parseAmount(cell);
 }
 

@@ -192,6 +192,47 @@ bool readFileBytes(const std::string& path, std::string& out) {
   return ok;
 }
 
+bool readFileHead(const std::string& path, std::size_t count, std::string& out) {
+  out.clear();
+  ReadableFile file(path);
+  if (!file.isOpen()) return false;
+  out.resize(count);
+  std::size_t got = 0;
+  try {
+    while (got < count) {
+      const std::size_t n = file.read(out.data() + got, count - got);
+      if (n == 0) break;
+      got += n;
+    }
+  } catch (const StreamReadError&) {
+    out.clear();
+    return false;
+  }
+  out.resize(got);
+  return true;
+}
+
+ReadableFile::ReadableFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  struct stat st {};
+  if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (fd_ >= 0) size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t ReadableFile::read(char* into, std::size_t room) {
+  for (;;) {
+    const ssize_t n = ::read(fd_, into, room);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) throw StreamReadError("Soubor nelze přečíst.");
+  }
+}
+
 bool fileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,30 @@ std::optional<mode_t> filePermissions(const std::string& path);
 
 // Reads a whole regular file into out; false (out emptied) when it cannot.
 bool readFileBytes(const std::string& path, std::string& out);
+// The first `count` bytes of a file (all of a shorter one); false when it
+// cannot be read.
+bool readFileHead(const std::string& path, std::size_t count, std::string& out);
+
+// A regular file open for reading, closed with the object.
+class ReadableFile {
+ public:
+  // Opens the file; isOpen() tells whether that worked.
+  explicit ReadableFile(const std::string& path);
+  ~ReadableFile();
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  // The size when opened.
+  std::uint64_t size() const { return size_; }
+  // Reads up to `room` bytes; 0 at the end. Throws StreamReadError when the
+  // read fails.
+  std::size_t read(char* into, std::size_t room);
+
+ private:
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+};
 
 // True when path names an existing regular file (following symbolic links).
 bool fileExists(const std::string& path);

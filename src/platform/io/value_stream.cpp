@@ -1,6 +1,8 @@
 #include "platform/io/value_stream.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -14,8 +16,6 @@ namespace {
 enum Tag : std::uint8_t { kInt8 = 2, kInt16 = 3, kInt32 = 4 };
 
 constexpr std::size_t kMaxTextBytes = 255;
-
-[[noreturn]] void throwReadError() { throw StreamReadError(std::string(kStreamReadErrorText)); }
 
 }  // namespace
 
@@ -35,34 +35,49 @@ void ValueWriter::writeInteger(std::int32_t value) {
   for (int i = 0; i < width; ++i) bytes_.push_back(static_cast<char>((raw >> (8 * i)) & 0xFF));
 }
 
-void ValueWriter::writeStr(std::string_view utf8) {
-  // The length byte and the text are put together first and appended in one
-  // go; conversion stops at the limit.
-  std::array<char, 1 + kMaxTextBytes> text;
-  std::size_t length = 0;
-  std::size_t pos = 0;
-  while (pos < utf8.size() && length < kMaxTextBytes) {
-    const auto lead = static_cast<std::uint8_t>(utf8[pos]);
-    if (lead < 0x80) {
-      text[++length] = static_cast<char>(lead);
-      ++pos;
-      continue;
-    }
-    std::uint8_t byte = 0;
-    text[++length] = unicodeToCp1250(decodeUtf8(utf8, pos), byte) ? static_cast<char>(byte) : '?';
+char* ValueWriter::writeStrAt(std::string_view utf8, char* out) {
+  // Plain ASCII, the usual case, is copied as it stands.
+  if (utf8.size() <= kMaxTextBytes && isAscii(utf8)) {
+    *out = static_cast<char>(utf8.size());
+    std::memcpy(out + 1, utf8.data(), utf8.size());
+    return out + 1 + utf8.size();
   }
-  text[0] = static_cast<char>(length);
-  bytes_.append(text.data(), length + 1);
+  char* end = writeCp1250(utf8, kMaxTextBytes, out + 1);
+  *out = static_cast<char>(end - out - 1);
+  return end;
+}
+
+void ValueWriter::writeStr(std::string_view utf8) {
+  std::array<char, kMaxStrBytes> text;
+  const char* end = writeStrAt(utf8, text.data());
+  bytes_.append(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 std::string ValueWriter::takeBytes() { return std::exchange(bytes_, std::string()); }
 
-std::string_view ValueReader::take(std::size_t count) {
-  if (count > bytesLeft()) throwReadError();
-  const std::string_view part = bytes_.substr(pos_, count);
-  pos_ += count;
-  return part;
+ValueReader::ValueReader(std::uint64_t total, Source source, std::size_t window)
+    : bytes_(), total_(total), source_(std::move(source)), window_(std::max<std::size_t>(window, 512)) {}
+
+void ValueReader::refill(std::size_t count) {
+  if (!source_ || count > bytesLeft() || count > window_.size()) throwReadError();
+  // The bytes not yet read move to the front and the window fills up behind them.
+  const std::size_t kept = bytes_.size() - pos_;
+  std::memmove(window_.data(), bytes_.data() + pos_, kept);
+  consumed_ += pos_;
+  const std::uint64_t wanted = std::min<std::uint64_t>(window_.size(), total_ - consumed_);
+  std::size_t filled = kept;
+  while (filled < wanted) {
+    const std::size_t got = source_(window_.data() + filled, static_cast<std::size_t>(wanted) - filled);
+    if (got == 0) break;
+    filled += got;
+  }
+  bytes_ = std::string_view(window_.data(), filled);
+  pos_ = 0;
+  // A source that ends early is a short stream.
+  if (count > filled) throwReadError();
 }
+
+void ValueReader::throwReadError() { throw StreamReadError(std::string(kStreamReadErrorText)); }
 
 std::int32_t ValueReader::readInteger() {
   const auto tag = static_cast<std::uint8_t>(take(1)[0]);
@@ -88,15 +103,9 @@ std::string ValueReader::readStr() {
   return text;
 }
 
-void ValueReader::readStrInto(std::string& text) {
-  const auto length = static_cast<std::uint8_t>(take(1)[0]);
-  assignFromCp1250(text, take(length));
-}
+void ValueReader::readStrInto(std::string& text) { assignFromCp1250(text, readRawStr()); }
 
-void ValueReader::skipStr() {
-  const auto length = static_cast<std::uint8_t>(take(1)[0]);
-  take(length);
-}
+void ValueReader::skipStr() { readRawStr(); }
 
 void ValueReader::checkCellCount(std::int32_t columns, std::int32_t rows) const {
   if (columns < 0 || rows < 0) throwReadError();

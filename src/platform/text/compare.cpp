@@ -203,10 +203,13 @@ int compareSortText(std::string_view a, std::string_view b) {
 
 std::string sortTextKey(std::string_view text) {
   std::string key;
-  key.reserve(text.size());
-  std::size_t pos = 0;
-  while (pos < text.size()) key.push_back(static_cast<char>(foldSortByte(nextSortByte(text, pos))));
+  appendSortTextKey(key, text);
   return key;
+}
+
+void appendSortTextKey(std::string& out, std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) out.push_back(static_cast<char>(foldSortByte(nextSortByte(text, pos))));
 }
 
 std::string czechUpper(std::string_view text) { return mapText(text, upperTable()); }

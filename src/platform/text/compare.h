@@ -15,6 +15,8 @@ int compareSortText(std::string_view a, std::string_view b);
 // The bytes compareSortText compares, for sorting many texts: two keys
 // compared byte by byte (as std::string does) are in the order of their texts.
 std::string sortTextKey(std::string_view text);
+// sortTextKey's bytes appended to `out`.
+void appendSortTextKey(std::string& out, std::string_view text);
 
 // Every letter that Windows-1250 holds in both cases becomes its capital
 // ("nájem" -> "NÁJEM"); "ß", other characters and malformed bytes stay as they are.

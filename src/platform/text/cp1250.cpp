@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kvelbor::platform {
 
@@ -148,19 +149,9 @@ void appendUtf8(std::string& out, char32_t ch) {
 }
 
 std::string toCp1250(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[pos]);
-    if (lead < 0x80) {  // fast path for plain ASCII
-      out.push_back(static_cast<char>(lead));
-      ++pos;
-      continue;
-    }
-    std::uint8_t byte = 0;
-    out.push_back(unicodeToCp1250(decodeUtf8(utf8, pos), byte) ? static_cast<char>(byte) : '?');
-  }
+  // Every character gives one byte, so the UTF-8 length is room enough.
+  std::string out(utf8.size(), '\0');
+  out.resize(static_cast<std::size_t>(writeCp1250(utf8, utf8.size(), out.data()) - out.data()));
   return out;
 }
 
@@ -170,26 +161,65 @@ std::string fromCp1250(std::string_view bytes) {
   return out;
 }
 
-void assignFromCp1250(std::string& out, std::string_view bytes) {
-  const auto ascii = [](char c) { return static_cast<std::uint8_t>(c) < 0x80; };
-  if (std::all_of(bytes.begin(), bytes.end(), ascii)) {
-    out.assign(bytes);
-    return;
+bool isAscii(std::string_view bytes) {
+  // Eight bytes at a time, then the rest.
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    high |= word;
   }
+  for (; i < bytes.size(); ++i) high |= static_cast<std::uint8_t>(bytes[i]);
+  return (high & 0x8080808080808080ull) == 0;
+}
+
+std::size_t utf8LengthOfCp1250(std::string_view bytes) {
   const auto& forms = utf8Forms();
   std::size_t length = 0;
-  for (char c : bytes) length += ascii(c) ? 1 : forms[static_cast<std::uint8_t>(c) - 0x80].length;
-  out.clear();
-  out.reserve(length);
+  for (char c : bytes) {
+    const auto b = static_cast<std::uint8_t>(c);
+    length += b < 0x80 ? 1 : forms[b - 0x80].length;
+  }
+  return length;
+}
+
+char* writeUtf8OfCp1250(std::string_view bytes, char* out) {
+  const auto& forms = utf8Forms();
   for (char c : bytes) {
     const auto b = static_cast<std::uint8_t>(c);
     if (b < 0x80) {
-      out.push_back(c);
+      *out++ = c;
     } else {
       const Utf8Form& form = forms[b - 0x80];
-      out.append(form.bytes.data(), form.length);
+      out = std::copy_n(form.bytes.data(), form.length, out);
     }
   }
+  return out;
+}
+
+char* writeCp1250(std::string_view utf8, std::size_t limit, char* out) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; pos < utf8.size() && n < limit; ++n) {
+    const auto lead = static_cast<std::uint8_t>(utf8[pos]);
+    if (lead < 0x80) {
+      *out++ = static_cast<char>(lead);
+      ++pos;
+      continue;
+    }
+    std::uint8_t byte = 0;
+    *out++ = unicodeToCp1250(decodeUtf8(utf8, pos), byte) ? static_cast<char>(byte) : '?';
+  }
+  return out;
+}
+
+void assignFromCp1250(std::string& out, std::string_view bytes) {
+  if (isAscii(bytes)) {
+    out.assign(bytes);
+    return;
+  }
+  out.resize(utf8LengthOfCp1250(bytes));
+  writeUtf8OfCp1250(bytes, out.data());
 }
 
 bool representableInCp1250(std::string_view utf8) {

@@ -24,6 +24,17 @@ std::string fromCp1250(std::string_view bytes);
 // fromCp1250 into an existing string, which keeps its storage where it can.
 void assignFromCp1250(std::string& out, std::string_view bytes);
 
+// The same conversion for callers that place the text themselves: the
+// length of the UTF-8 form of Windows-1250 bytes, and the form written at
+// `out`, which returns the end of what it wrote.
+std::size_t utf8LengthOfCp1250(std::string_view bytes);
+char* writeUtf8OfCp1250(std::string_view bytes, char* out);
+// True when no byte has its high bit set.
+bool isAscii(std::string_view bytes);
+// toCp1250 of the UTF-8 text's first `limit` characters, written at `out`;
+// returns the end of what it wrote.
+char* writeCp1250(std::string_view utf8, std::size_t limit, char* out);
+
 // True when every character of the UTF-8 text has a Windows-1250 byte.
 bool representableInCp1250(std::string_view utf8);
 

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,7 @@ class Decimal {
  private:
   using Coefficient = unsigned __int128;
   friend bool tryParseAmount(std::string_view text, Decimal& value);
+  friend Decimal fromHundredths(__int128 hundredths);
 
   // Brings the value to its single form; false when it cannot be held.
   static bool make(bool negative, Coefficient coefficient, long long exponent, Decimal& result);
@@ -74,6 +76,12 @@ class Decimal {
 Decimal parseAmount(std::string_view text);
 // Returns false and leaves value unchanged when the text is not a number.
 bool tryParseAmount(std::string_view text, Decimal& value);
+// The usual amount texts (an optional minus, at most 15 digits, at most two
+// decimals after a comma) as a whole number of hundredths, read quickly;
+// nullopt for every other text, which tryParseAmount may still read.
+std::optional<long long> parseHundredths(std::string_view text);
+// A whole number of hundredths as a Decimal.
+Decimal fromHundredths(__int128 hundredths);
 
 // The general form: rounded to 15 significant digits (halves to even), no
 // trailing zeros and no bare comma, "-" for negatives, zero as "0". Fixed

@@ -44,12 +44,8 @@ StringGrid::StringGrid(std::string name) : Control(std::move(name)) {
 void StringGrid::setColCount(int count) {
   count = std::max(count, 1);
   if (count == colCount_) return;
-  const auto keep = static_cast<std::size_t>(std::min(count, colCount_));
-  std::vector<std::string> cells(static_cast<std::size_t>(count) * static_cast<std::size_t>(rowCount_));
-  for (int r = 0; r < rowCount_; ++r)
-    std::move(rowBegin(r), rowBegin(r) + static_cast<std::ptrdiff_t>(keep),
-              cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r) * static_cast<std::size_t>(count)));
-  cells_.swap(cells);
+  cells_.reshape(static_cast<std::size_t>(colCount_), static_cast<std::size_t>(count),
+                 static_cast<std::size_t>(rowCount_));
   colWidths_.resize(static_cast<std::size_t>(count), kDefaultColWidth);
   colCount_ = count;
   clampCurrent();
@@ -61,19 +57,17 @@ void StringGrid::setRowCount(int count) {
   if (count == rowCount_) return;
   const auto size = static_cast<std::size_t>(count);
   cells_.resize(size * static_cast<std::size_t>(colCount_));
-  // A grid that shrank to a small part of what it held gives the rest back.
-  if (cells_.size() < cells_.capacity() / 4) cells_.shrink_to_fit();
   rowHeights_.resize(size, defaultRowHeight_);
   rowCount_ = count;
   clampCurrent();
   changed();
 }
 
-void StringGrid::assignCells(int colCount, int rowCount, std::vector<std::string> cells) {
+void StringGrid::assignCells(int colCount, int rowCount, TextCells cells) {
   colCount = std::max(colCount, 1);
   rowCount = std::max(rowCount, 1);
   cells.resize(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount));
-  cells_.swap(cells);
+  cells_ = std::move(cells);
   if (colCount != colCount_) colWidths_.resize(static_cast<std::size_t>(colCount), kDefaultColWidth);
   rowHeights_.resize(static_cast<std::size_t>(rowCount), defaultRowHeight_);
   colCount_ = colCount;
@@ -82,33 +76,28 @@ void StringGrid::assignCells(int colCount, int rowCount, std::vector<std::string
   changed();
 }
 
-bool StringGrid::contains(int col, int row) const {
-  return col >= 0 && col < colCount_ && row >= 0 && row < rowCount_;
-}
-
-const std::string& StringGrid::cell(int col, int row) const {
-  static const std::string empty;
-  if (!contains(col, row)) return empty;
-  return cells_[cellIndex(col, row)];
-}
-
-void StringGrid::setCell(int col, int row, std::string text) {
+void StringGrid::setCell(int col, int row, std::string_view text) {
   if (!contains(col, row)) return;
-  cells_[cellIndex(col, row)] = std::move(text);
+  cells_.set(cellIndex(col, row), text);
   changed();
 }
 
 StringGrid::RowTexts StringGrid::rowTexts(int row) const {
-  if (row < 0 || row >= rowCount_) return RowTexts(static_cast<std::size_t>(colCount_));
-  const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(cellIndex(0, row));
-  return RowTexts(first, first + colCount_);
+  RowTexts texts(static_cast<std::size_t>(colCount_));
+  if (row < 0 || row >= rowCount_) return texts;
+  for (int c = 0; c < colCount_; ++c) texts[static_cast<std::size_t>(c)] = cells_[cellIndex(c, row)];
+  return texts;
 }
 
 void StringGrid::setRowTexts(int row, const RowTexts& texts) {
   if (row < 0 || row >= rowCount_) return;
-  const auto target = rowBegin(row);
-  for (std::size_t c = 0; c < static_cast<std::size_t>(colCount_); ++c)
-    target[static_cast<std::ptrdiff_t>(c)] = c < texts.size() ? texts[c] : std::string();
+  for (std::size_t c = 0; c < static_cast<std::size_t>(colCount_); ++c) {
+    const std::size_t i = cellIndex(static_cast<int>(c), row);
+    if (c < texts.size())
+      cells_.set(i, texts[c]);
+    else
+      cells_.clear(i);
+  }
   changed();
 }
 
@@ -120,7 +109,7 @@ void StringGrid::deleteRow(int row) {
     clearRow(row);
     return;
   }
-  cells_.erase(rowBegin(row), rowBegin(row + 1));
+  cells_.erase(cellIndex(0, row), static_cast<std::size_t>(colCount_));
   rowHeights_.pop_back();
   --rowCount_;
   clampCurrent();
@@ -131,50 +120,20 @@ void StringGrid::sortRows(int firstRow, int lastRow, const RowComparator& compar
   firstRow = std::max(firstRow, 0);
   lastRow = std::min(lastRow, rowCount_ - 1);
   if (lastRow <= firstRow) return;
-  // The comparator sees whole rows: they are taken out of the block while
-  // it runs and put back, in order or as they were when it throws.
+  // The comparator sees whole rows as copies, so when it throws the grid
+  // has not changed at all.
   std::vector<RowTexts> rows;
   rows.reserve(static_cast<std::size_t>(lastRow - firstRow + 1));
-  for (int r = firstRow; r <= lastRow; ++r)
-    rows.emplace_back(std::make_move_iterator(rowBegin(r)), std::make_move_iterator(rowBegin(r + 1)));
+  for (int r = firstRow; r <= lastRow; ++r) rows.push_back(rowTexts(r));
   std::vector<std::size_t> order(rows.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto putBack = [&] {
-    for (std::size_t i = 0; i < order.size(); ++i)
-      std::move(rows[order[i]].begin(), rows[order[i]].end(), rowBegin(firstRow + static_cast<int>(i)));
-  };
-  try {
-    stableSortIndices(order, [&](std::size_t a, std::size_t b) { return compare(rows[a], rows[b]) < 0; });
-  } catch (...) {
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    putBack();
-    throw;
-  }
-  putBack();
-  changed();
+  stableSortIndices(order, [&](std::size_t a, std::size_t b) { return compare(rows[a], rows[b]) < 0; });
+  permuteRows(firstRow, order);
 }
 
 void StringGrid::permuteRows(int firstRow, const std::vector<std::size_t>& order) {
   if (firstRow < 0 || static_cast<std::size_t>(firstRow) + order.size() > static_cast<std::size_t>(rowCount_)) return;
-  // Follows each cycle of the permutation with one row in hand.
-  const auto columns = static_cast<std::ptrdiff_t>(colCount_);
-  std::vector<bool> placed(order.size());
-  std::vector<std::string> held(static_cast<std::size_t>(colCount_));
-  for (std::size_t start = 0; start < order.size(); ++start) {
-    if (placed[start] || order[start] == start) continue;
-    std::move(rowBegin(firstRow + static_cast<int>(start)), rowBegin(firstRow + static_cast<int>(start)) + columns,
-              held.begin());
-    std::size_t to = start;
-    while (order[to] != start) {
-      const std::size_t from = order[to];
-      std::move(rowBegin(firstRow + static_cast<int>(from)), rowBegin(firstRow + static_cast<int>(from)) + columns,
-                rowBegin(firstRow + static_cast<int>(to)));
-      placed[to] = true;
-      to = from;
-    }
-    std::move(held.begin(), held.end(), rowBegin(firstRow + static_cast<int>(to)));
-    placed[to] = true;
-  }
+  cells_.permuteRows(static_cast<std::size_t>(firstRow), static_cast<std::size_t>(colCount_), order);
   changed();
 }
 

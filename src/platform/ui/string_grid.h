@@ -5,9 +5,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/text/text_cells.h"
 #include "platform/ui/alignment.h"
 #include "platform/ui/control.h"
 #include "platform/ui/events.h"
@@ -26,9 +28,10 @@ class GridIndexError : public PlatformError {
 
 // A grid of texts without fixed rows or columns and without in-place editing.
 // The program keeps its journals in grids like this (100 000 rows and more),
-// so the cells are held in one block, row after row, and every size change
-// keeps the cells of the rows and columns that remain. Short texts live
-// inside their cell; a change of the row count never allocates per row.
+// so the cells are held in one block, row after row (TextCells), and every
+// size change keeps the cells of the rows and columns that remain. A cell
+// read gives a view, valid until that cell is written or the grid's size or
+// row order changes.
 //
 // The grid holds exactly colCount() x rowCount() cells: shrinking discards
 // cells, growing adds empty ones, a read outside gives "" and a write outside
@@ -64,11 +67,17 @@ class StringGrid : public Control {
   // after the other, colCount texts each (missing ones are empty, surplus
   // ones dropped). Row heights and the current cell follow as with
   // setColCount and setRowCount.
-  void assignCells(int colCount, int rowCount, std::vector<std::string> cells);
+  void assignCells(int colCount, int rowCount, TextCells cells);
 
-  // Cells, addressed column first.
-  const std::string& cell(int col, int row) const;
-  void setCell(int col, int row, std::string text);
+  // Cells, addressed column first. The text set may be a view of any cell.
+  std::string_view cell(int col, int row) const {
+    return contains(col, row) ? cells_[cellIndex(col, row)] : std::string_view();
+  }
+  void setCell(int col, int row, std::string_view text);
+  // All cells, row after row, colCount() of them a row.
+  const TextCells& cells() const { return cells_; }
+  // The bytes of all cells' texts together.
+  std::size_t textBytes() const { return cells_.textBytes(); }
 
   // Whole rows over the colCount() cells of a row. None of them runs a handler.
   // A row outside the grid reads as colCount() empty texts; writes to it are ignored.
@@ -161,7 +170,9 @@ class StringGrid : public Control {
   bool controlKeyDown(int& key, int shift) override;
 
  private:
-  bool contains(int col, int row) const;
+  bool contains(int col, int row) const {
+    return col >= 0 && col < colCount_ && row >= 0 && row < rowCount_;
+  }
   // Asks onSelectCell and moves there when allowed; true when it moved.
   bool moveCurrent(int col, int row);
   void scrollIntoView(int row);
@@ -170,14 +181,11 @@ class StringGrid : public Control {
   std::size_t cellIndex(int col, int row) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_) + static_cast<std::size_t>(col);
   }
-  std::vector<std::string>::iterator rowBegin(int row) {
-    return cells_.begin() + static_cast<std::ptrdiff_t>(cellIndex(0, row));
-  }
 
   int colCount_ = 5;
   int rowCount_ = 5;
   // colCount_ x rowCount_ texts, row after row.
-  std::vector<std::string> cells_;
+  TextCells cells_;
   std::vector<int> rowHeights_;
   std::vector<int> colWidths_;
   int defaultRowHeight_ = 24;

@@ -35,15 +35,39 @@ TEST(DataFileIo, WritesTheFileAndReadsItBack) {
   EXPECT_EQ(loaded.prehledpl.cell(3, 1), TestDocument::cellText("prehledpl", 3, 1));
 }
 
+// A file larger than the reader's window reads as its bytes decode.
+TEST(DataFileIo, ALargeFileReadsPartByPart) {
+  TempFolder folder;
+  const std::string path = folder / "Velký.ucet";
+  TestDocument original(8);
+  original.fill(6000, 2, 3000, 1);
+  writeDataFile(path, original.view());
+  ASSERT_GT(TempFolder::read(path).size(), std::size_t{2} << 20);
+
+  TestDocument fromFile;
+  TestDocument fromBytes;
+  EXPECT_EQ(applyDecodedDocument(readDataFile(path), fromFile.grids()),
+            applyDecodedDocument(decodeDataFile(encodeDataFile(original.view())), fromBytes.grids()));
+  const auto files = fromFile.all();
+  const auto bytes = fromBytes.all();
+  for (std::size_t g = 0; g < files.size(); ++g) {
+    ASSERT_EQ(files[g]->rowCount(), bytes[g]->rowCount());
+    for (int row = 0; row < files[g]->rowCount(); ++row)
+      ASSERT_EQ(files[g]->rowTexts(row), bytes[g]->rowTexts(row)) << files[g]->name() << " row " << row;
+  }
+  EXPECT_EQ(fromFile.prehled.cell(3, 5998), TestDocument::cellText("prehled", 3, 5998));
+}
+
 // A save writes the file twice; the second write takes the bytes of the
 // first unless a grid or a field changed in between.
 TEST(DataFileIo, AnEncodingIsMadeAgainOnlyWhenTheDocumentChanged) {
   TestDocument document(4);
   document.fill(3, 2, 4, 1);
   DataFileEncoding encoding;
-  const std::string* first = &encoding.bytes(document.view());
-  EXPECT_EQ(*first, encodeDataFile(document.view()));
-  const std::string kept = *first;
+  const std::string_view first = encoding.bytes(document.view());
+  EXPECT_EQ(encodeDataFile(document.view()), first);
+  const std::string kept(first);
+  EXPECT_EQ(encoding.bytes(document.view()).data(), first.data());
   EXPECT_EQ(encoding.bytes(document.view()), kept);
 
   const std::function<void()> changes[] = {
@@ -53,9 +77,9 @@ TEST(DataFileIo, AnEncodingIsMadeAgainOnlyWhenTheDocumentChanged) {
       [&] { document.fields[std::string(kFileVerifierField)] = "*verifier*1*"; },
   };
   for (const auto& change : changes) {
-    const std::string before = encoding.bytes(document.view());
+    const std::string before(encoding.bytes(document.view()));
     change();
-    const std::string& after = encoding.bytes(document.view());
+    const std::string after(encoding.bytes(document.view()));
     EXPECT_NE(after, before);
     EXPECT_EQ(after, encodeDataFile(document.view()));
   }

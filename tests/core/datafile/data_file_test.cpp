@@ -204,7 +204,7 @@ TEST(DataFile, WritingAndReadingRestoresTheDocument) {
       EXPECT_EQ(grid.row(), 0);
       for (int row = 0; row < grid.rowCount(); ++row) {
         for (int col = 0; col < grid.colCount(); ++col) {
-          std::string expected = row < n - 1 ? from.cell(col, row) : "";
+          std::string expected = row < n - 1 ? std::string(from.cell(col, row)) : "";
           if (companion && col == 2)
             expected = row < oldCompanionRows ? TestDocument::cellText(grid.name(), 2, row) : "";
           else if (!companion && col == 0)
@@ -226,7 +226,7 @@ TEST(DataFile, WritingAndReadingRestoresTheDocument) {
 TEST(DataFile, ReadsFilesOfOtherWidths) {
   TestDocument original(6);
   build(original, {6, {3, 2, 4, 2}, "*verifier*7*"});
-  const std::string bytes = encodeDataFile(original.view());
+  const std::string bytes(encodeDataFile(original.view()).view());
   const SaveTable table = SaveTable::parse(bytes);
 
   struct Case {
@@ -270,7 +270,7 @@ TEST(DataFile, APrehledOfAnOddWidthStillGivesAFileThatOpens) {
     TestDocument document;
     document.prehled.setColCount(width);
     document.fill(2, 1, 1, 1);
-    const std::string bytes = encodeDataFile(document.view());
+    const std::string bytes(encodeDataFile(document.view()).view());
     EXPECT_EQ(SaveTable::parse(bytes).at(28, 0), stored);
     TestDocument loaded;
     applyDecodedDocument(decodeDataFile(bytes), loaded.grids());
@@ -282,7 +282,7 @@ TEST(DataFile, APrehledOfAnOddWidthStillGivesAFileThatOpens) {
 TEST(DataFile, DamagedFilesRaiseTheOpenError) {
   TestDocument document;
   build(document, {3, {3, 2, 1, 1}, ""});  // N = 3
-  const std::string valid = encodeDataFile(document.view());
+  const std::string valid(encodeDataFile(document.view()).view());
   const SaveTable table = SaveTable::parse(valid);
   const std::string cells = valid.substr(4);  // after 02 53 02 03
 
@@ -360,7 +360,7 @@ TEST(DataFile, DecodesOrRefusesRandomAndMutatedFiles) {
   for (const Shape& shape : {Shape{3, {1, 1, 1, 1}, ""}, Shape{3, {3, 2, 1, 1}, ""}, Shape{8, {2, 3, 4, 2}, "*v*9*"}}) {
     TestDocument document(shape.itemCount);
     build(document, shape);
-    seeds.push_back(encodeDataFile(document.view()));
+    seeds.emplace_back(encodeDataFile(document.view()).view());
   }
 
   std::mt19937 random(20240611);

@@ -93,7 +93,7 @@ inline Cells cellsOf(const platform::StringGrid& grid) {
 // One column of a grid over its record rows.
 inline std::vector<std::string> columnOf(const platform::StringGrid& grid, int column, int rows) {
   std::vector<std::string> texts;
-  for (int row = 0; row < rows; ++row) texts.push_back(grid.cell(column, row));
+  for (int row = 0; row < rows; ++row) texts.emplace_back(grid.cell(column, row));
   return texts;
 }
 

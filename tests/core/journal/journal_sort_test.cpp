@@ -32,7 +32,7 @@ std::vector<Column> rowsOf(const StringGrid& grid) {
 
 Column columnOf(const StringGrid& grid, int column, int rows) {
   Column texts;
-  for (int r = 0; r < rows; ++r) texts.push_back(grid.cell(column, r));
+  for (int r = 0; r < rows; ++r) texts.emplace_back(grid.cell(column, r));
   return texts;
 }
 
@@ -50,6 +50,10 @@ TEST(JournalSort, OrdersTheRecordsByTheirKey) {
        {5, SortKeyKind::Amount, Up},
        {"0,3", "-2", " 0,1 ", "0,30000000000000000001", "1E2", "99,99"},
        {"-2", " 0,1 ", "0,3", "0,30000000000000000001", "99,99", "1E2"}},
+      {"amounts of whole hundredths: signs, one or two decimals",
+       {4, SortKeyKind::Amount, Up},
+       {"5,5", "-0,5", "5,05", "-10", "0", "5,50", "-0"},
+       {"-10", "-0,5", "0", "-0", "5,05", "5,5", "5,50"}},
       {"equal amounts keep their order", {4, SortKeyKind::Amount, Up}, {"5", "1", "5,0", "1,00"},
        {"1", "1,00", "5", "5,0"}},
       {"document numbers as text, a..z as A..Z", {2, SortKeyKind::Text, Up}, {"9", "10", "A2", "a1"},
@@ -77,7 +81,7 @@ TEST(JournalSort, OrdersTheRecordsByTheirKey) {
     EXPECT_EQ(columnOf(journal, c.key.column, records), c.sorted);
     // Each record moved whole: its original position went with its key.
     for (int r = 0; r < records; ++r) {
-      const std::size_t from = std::stoul(journal.cell(0, r)) - 1;
+      const std::size_t from = std::stoul(std::string(journal.cell(0, r))) - 1;
       EXPECT_EQ(journal.cell(c.key.column, r), c.keys[from]);
     }
     EXPECT_EQ(journal.rowTexts(records), Column(8, "spare"));
@@ -136,7 +140,8 @@ TEST(JournalSort, ADateSortKeepsTheDatePartsInTheWorkGrid) {
   sortJournal(journal, nullptr, {1, SortKeyKind::Date, SortDirection::Descending}, work);
   ASSERT_EQ(work.colCount(), 8 + 4);
   const auto dateParts = [&](int row) {
-    return Column{work.cell(8, row), work.cell(9, row), work.cell(10, row), work.cell(11, row)};
+    return Column{std::string(work.cell(8, row)), std::string(work.cell(9, row)), std::string(work.cell(10, row)),
+                  std::string(work.cell(11, row))};
   };
   EXPECT_EQ(dateParts(0), (Column{"15", "03", "2024", "20240315"}));
   EXPECT_EQ(dateParts(1), (Column{"2", "1", "2025", "20250102"}));

@@ -70,7 +70,7 @@ TEST(RecordListings, OneRecordShowsItsOwnMovementsAndBothBalances) {
     const std::string number = std::to_string(c.row + 1);
     EXPECT_EQ(listing.heading, "Záznam číslo: " + number);
     EXPECT_EQ(listing.caption, "Výpis záznamu číslo: " + number);
-    EXPECT_EQ(listing.dateLine, "[ Datum: " + l.journal.cell(1, c.row) + " ]");
+    EXPECT_EQ(listing.dateLine, "[ Datum: " + std::string(l.journal.cell(1, c.row)) + " ]");
   }
 }
 

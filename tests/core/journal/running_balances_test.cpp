@@ -42,7 +42,7 @@ struct Grids {
 
 std::vector<std::string> column(const StringGrid& grid, int col) {
   std::vector<std::string> texts;
-  for (int r = 0; r < grid.rowCount(); ++r) texts.push_back(grid.cell(col, r));
+  for (int r = 0; r < grid.rowCount(); ++r) texts.emplace_back(grid.cell(col, r));
   return texts;
 }
 

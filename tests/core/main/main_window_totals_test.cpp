@@ -104,7 +104,7 @@ class RunningBalanceButtons : public kvelbor::testing::MainWindowTest,
   }
   std::vector<std::string> column(int col) const {
     std::vector<std::string> texts;
-    for (int r = 0; r < companion().rowCount(); ++r) texts.push_back(companion().cell(col, r));
+    for (int r = 0; r < companion().rowCount(); ++r) texts.emplace_back(companion().cell(col, r));
     return texts;
   }
   std::vector<std::string> totals() const {

@@ -101,7 +101,7 @@ std::string currentFile(const std::vector<OldRecord>& records) {
   document.fields["zustatek2"] = "-300";
   document.fields["p1"] = "1500";
   document.fields["v1"] = "250,5";
-  return encodeDataFile(document.view());
+  return std::string(encodeDataFile(document.view()).view());
 }
 
 struct GenerationCase {
@@ -135,7 +135,7 @@ class OlderFiles : public kvelbor::testing::DocumentsTest {
                              form->prehledpln}) {
       out.push_back(grid->name() + " " + std::to_string(grid->colCount()) + "x" + std::to_string(grid->rowCount()));
       for (int r = 0; r < grid->rowCount(); ++r)
-        for (int c = 0; c < grid->colCount(); ++c) out.push_back(grid->cell(c, r));
+        for (int c = 0; c < grid->colCount(); ++c) out.emplace_back(grid->cell(c, r));
     }
     for (const char* field : {"zustatek1", "zustatek2", "p1", "v1", "p2", "v2", "zustatek3", "zustatek4", "Penize1",
                               "penize2", "penize3", "penize4", "penize5"})

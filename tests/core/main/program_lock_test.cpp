@@ -55,7 +55,7 @@ class ProgramLock : public kvelbor::testing::MainWindowTest {
 
   std::vector<std::string> records() const {
     std::vector<std::string> texts;
-    for (int row = 0; row < journal->rowCount(); ++row) texts.push_back(journal->cell(3, row));
+    for (int row = 0; row < journal->rowCount(); ++row) texts.emplace_back(journal->cell(3, row));
     return texts;
   }
 };

@@ -149,7 +149,7 @@ class NonTaxEntryForms : public kvelbor::testing::MainWindowTest {
 // Columns 4.. of a row.
 std::vector<std::string> amountsOf(const StringGrid& g, int row) {
   std::vector<std::string> cells;
-  for (int c = 4; c < g.colCount(); ++c) cells.push_back(g.cell(c, row));
+  for (int c = 4; c < g.colCount(); ++c) cells.emplace_back(g.cell(c, row));
   return cells;
 }
 std::vector<std::string> oneAmount(ColumnSet set, int column, const std::string& amount) {

@@ -67,7 +67,7 @@ struct Journal {
   }
   std::vector<std::string> amounts(int row) const {
     std::vector<std::string> cells;
-    for (int c = 4; c < grid.colCount(); ++c) cells.push_back(grid.cell(c, row));
+    for (int c = 4; c < grid.colCount(); ++c) cells.emplace_back(grid.cell(c, row));
     return cells;
   }
 };

@@ -130,12 +130,13 @@ Row amountCells(const RecordEntry& entry) {
 Row amountCellsOf(const Book& book, int row) {
   Row cells;
   for (const AmountColumn& column : columnSetInfo(book.set).amountColumns)
-    cells.push_back(book.journal.cell(column.column, row));
+    cells.emplace_back(book.journal.cell(column.column, row));
   return cells;
 }
 
 Row fixedCellsOf(const Book& book, int row) {
-  return {book.journal.cell(0, row), book.journal.cell(1, row), book.journal.cell(2, row), book.journal.cell(3, row)};
+  return {std::string(book.journal.cell(0, row)), std::string(book.journal.cell(1, row)),
+          std::string(book.journal.cell(2, row)), std::string(book.journal.cell(3, row))};
 }
 
 // The totals the window holds agree with the grids: each column total with

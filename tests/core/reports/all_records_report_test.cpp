@@ -134,7 +134,7 @@ TEST_F(AllRecordsReportTest, PagesEveryRecordUnderHeadersAndEndsWithTheTotals) {
     const int columns[] = {kCashIncomeColumn, kCashExpenseColumn, kBankIncomeColumn, kBankExpenseColumn};
     const std::size_t at[] = {0, 1, 3, 4};
     for (std::size_t i = 0; i < 4; ++i) {
-      const std::string& cell = companion.cell(columns[i], r);
+      const std::string cell(companion.cell(columns[i], r));
       EXPECT_EQ(row[at[i]], cell == "0" ? "/" : cell);
     }
     const bool cashMoved = row[0] != "/" || row[1] != "/";

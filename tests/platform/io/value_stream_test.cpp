@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -183,6 +184,51 @@ TEST(ValueStream, EmptyDocumentHasItsKnownSize) {
   for (int i = 0; i < columns * rows; ++i) read.push_back(reader.readStr());
   EXPECT_EQ(read, row);
   EXPECT_TRUE(reader.atEnd());
+}
+
+// A long stream read part by part, as a file is: pieces of any size, texts
+// across the window's edges, and a stream that ends early.
+TEST(ValueStream, AStreamReadThroughAWindowReadsAsInPlace) {
+  ValueWriter writer;
+  for (int i = 0; i < 400; ++i) {
+    writer.writeInteger(i * 1000);
+    writer.writeStr(std::string(static_cast<std::size_t>(i % 256), static_cast<char>('a' + i % 26)) + "č");
+  }
+  const std::string& stream = writer.bytes();
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
+    SCOPED_TRACE(piece);
+    std::size_t given = 0;
+    ValueReader::Source source = [&](char* into, std::size_t room) {
+      const std::size_t n = std::min({piece, room, stream.size() - given});
+      std::copy_n(stream.data() + given, n, into);
+      given += n;
+      return n;
+    };
+    ValueReader windowed(stream.size(), source, 512);
+    ValueReader inPlace(stream);
+    for (int i = 0; i < 400; ++i) {
+      ASSERT_EQ(windowed.readInteger(), inPlace.readInteger());
+      ASSERT_EQ(windowed.readStr(), inPlace.readStr());
+    }
+    EXPECT_TRUE(windowed.atEnd());
+    EXPECT_THROW(windowed.readInteger(), StreamReadError);
+  }
+
+  // The source gives less than it announced.
+  std::size_t given = 0;
+  ValueReader cut(stream.size() + 10, [&](char* into, std::size_t room) {
+    const std::size_t n = std::min(room, stream.size() - given);
+    std::copy_n(stream.data() + given, n, into);
+    given += n;
+    return n;
+  }, 512);
+  EXPECT_NO_THROW(cut.checkCellCount(1, static_cast<std::int32_t>(stream.size() + 10)));
+  EXPECT_THROW(
+      for (;;) {
+        cut.readInteger();
+        cut.readStr();
+      },
+      StreamReadError);
 }
 
 }  // namespace

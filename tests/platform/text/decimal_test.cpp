@@ -225,5 +225,21 @@ TEST(Decimal, ConvertsToAndFromBinaryValues) {
   EXPECT_EQ(formatAmount(Decimal::fromInteger(-320)), "-320");
 }
 
+// The quick reading of usual amounts gives what the exact reading gives, and
+// leaves every other text to it.
+TEST(Decimal, UsualAmountsReadQuicklyAsWholeHundredths) {
+  for (const char* text : {"0", "-0", "5", "5,5", "5,05", "-10", "999999999999999,99", "-123456,78", "0012,30"}) {
+    SCOPED_TRACE(text);
+    const std::optional<long long> quick = parseHundredths(text);
+    ASSERT_TRUE(quick.has_value());
+    EXPECT_EQ(fromHundredths(*quick), parseAmount(text));
+  }
+  for (const char* text : {"", "-", " 1", "1 ", "1E2", "1,234", ",5", "1,", "+1", "1.5", "1000000000000000", "--1"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(parseHundredths(text).has_value());
+  }
+  EXPECT_EQ(formatAmount(fromHundredths(static_cast<__int128>(1) << 100)), formatAmount(parseAmount("12676506002282294014967032053,76")));
+}
+
 }  // namespace
 }  // namespace kvelbor::platform

@@ -364,7 +364,7 @@ void fillKeyed(StringGrid& grid, const std::vector<std::string>& keys) {
 
 std::vector<std::string> column(const StringGrid& grid, int col) {
   std::vector<std::string> out;
-  for (int r = 0; r < grid.rowCount(); ++r) out.push_back(grid.cell(col, r));
+  for (int r = 0; r < grid.rowCount(); ++r) out.emplace_back(grid.cell(col, r));
   return out;
 }
 
