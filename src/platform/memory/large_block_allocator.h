@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <cstring>
 #include <new>
+#include <utility>
 
 namespace kvelbor::platform {
 
@@ -38,6 +40,42 @@ struct LargeBlockAllocator {
 
   template <typename U>
   bool operator==(const LargeBlockAllocator<U>&) const noexcept { return true; }
+};
+
+// The same, for elements whose all-zero bytes are their empty value: every
+// block it gives is all zero (large ones come so from the system, small
+// ones are cleared), and elements made without a value are left as the
+// bytes are, so a fresh block is never cleared twice. A container using it
+// must clear the elements it drops before it reuses their place.
+template <typename T>
+struct ZeroedBlockAllocator : LargeBlockAllocator<T> {
+  using value_type = T;
+  template <typename U>
+  struct rebind {
+    using other = ZeroedBlockAllocator<U>;
+  };
+
+  ZeroedBlockAllocator() = default;
+  template <typename U>
+  ZeroedBlockAllocator(const ZeroedBlockAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    T* block = LargeBlockAllocator<T>::allocate(n);
+    if (n * sizeof(T) < kLargeBlockBytes) std::memset(static_cast<void*>(block), 0, n * sizeof(T));
+    return block;
+  }
+
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+
+  template <typename U>
+  bool operator==(const ZeroedBlockAllocator<U>&) const noexcept { return true; }
 };
 
 }  // namespace kvelbor::platform

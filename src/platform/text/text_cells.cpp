@@ -155,6 +155,7 @@ void TextCells::copyFrom(const TextCells& other, std::size_t from, std::size_t t
 
 void TextCells::resize(std::size_t count) {
   for (std::size_t i = count; i < cells_.size(); ++i) release(cells_[i]);
+  if (count < cells_.size()) std::memset(static_cast<void*>(&cells_[count]), 0, (cells_.size() - count) * sizeof(Cell));
   cells_.resize(count);
   if (cells_.size() < cells_.capacity() / 4) cells_.shrink_to_fit();
   compactIfWasteful();
@@ -187,8 +188,11 @@ void TextCells::erase(std::size_t first, std::size_t count) {
   count = std::min(count, cells_.size() - std::min(first, cells_.size()));
   if (count == 0) return;
   for (std::size_t i = first; i < first + count; ++i) release(cells_[i]);
+  const std::size_t size = cells_.size();
   cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(first),
                cells_.begin() + static_cast<std::ptrdiff_t>(first + count));
+  // The places behind the new end hold copies of cells that moved up.
+  std::memset(static_cast<void*>(cells_.data() + cells_.size()), 0, (size - cells_.size()) * sizeof(Cell));
   compactIfWasteful();
 }
 

@@ -111,7 +111,9 @@ class TextCells {
   void release(Cell& c);
   void compact();
 
-  std::vector<Cell, LargeBlockAllocator<Cell>> cells_;
+  // Cells dropped from the end are cleared before the vector lets go of
+  // them, so any place it hands out again is an empty cell.
+  std::vector<Cell, ZeroedBlockAllocator<Cell>> cells_;
   std::vector<std::unique_ptr<char[]>> chunks_;
   std::vector<std::size_t> chunkSizes_;
   std::size_t lastChunkUsed_ = 0;
