@@ -5,6 +5,9 @@
 # reports the time to its titled window, then the time of a save (Ctrl+S,
 # until the last file is written) and of a sort by date (newest first, chosen
 # under the "Datum" header), each with the process's peak memory (VmHWM) so far.
+# The program folder gets a settings file that turns the splash window off
+# ([Zobrazení] "Uvítací obrazovka" = "Zrušeno"), so that the open is timed
+# without the splash's designed pause of 1.8 s.
 #
 # Usage: bench/startup.sh [RECORDS]     (after a release build in build/rel)
 #        KVELBOR_BUILD=other/build bench/startup.sh
@@ -29,6 +32,7 @@ cleanup() {
 trap cleanup EXIT
 export KVELBOR_HOME=$work/home KVELBOR_REGISTRY=$work/registry.ini KVELBOR_PRINT_DIR=$work/print
 mkdir -p "$KVELBOR_HOME" "$KVELBOR_PRINT_DIR"
+printf '[Zobrazení]\r\nUvítací obrazovka=Zrušeno\r\n' | iconv -f UTF-8 -t CP1250 >"$KVELBOR_HOME/Nastavení.ini"
 document=$work/Velky.ucet
 "$build/bench/make_large_document" "$document" "$records"
 

@@ -63,11 +63,11 @@ namespace {
 
 // A hint shows as a tool tip when it is not empty and hints are on for the
 // control or one of its parents.
-QString toolTipOf(const platform::Control& control) {
-  if (control.hint().empty()) return {};
+bool hintShows(const platform::Control& control) {
+  if (control.hint().empty()) return false;
   for (const platform::Control* c = &control; c; c = c->parent())
-    if (c->showHint()) return QString::fromStdString(control.hint());
-  return {};
+    if (c->showHint()) return true;
+  return false;
 }
 
 }  // namespace
@@ -111,7 +111,12 @@ void ControlMirror::refresh(QWidget* container) {
     applyIfChanged(fill_, *role == QPalette::Window && fillsBackground(),
                    [&](bool fill) { w.setAutoFillBackground(fill); });
   }
-  applyIfChanged(toolTip_, toolTipOf(c), [&](const QString& tip) { w.setToolTip(tip); });
+  // Compared as the control holds it: a refresh runs on every tick.
+  const bool tip = hintShows(c);
+  if (!toolTip_ || toolTip_->first != tip || (tip && toolTip_->second != c.hint())) {
+    toolTip_.emplace(tip, tip ? c.hint() : std::string());
+    w.setToolTip(tip ? QString::fromStdString(c.hint()) : QString());
+  }
   applyIfChanged(cursor_, c.cursor(), [&](platform::Cursor cursor) {
     if (cursor == platform::Cursor::Hand)
       w.setCursor(Qt::PointingHandCursor);

@@ -4,9 +4,12 @@
 #include <QString>
 #include <QKeyEvent>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <typeindex>
+#include <utility>
 
 #include "desktop/retirable.h"
 #include "platform/ui/control.h"
@@ -44,6 +47,9 @@ class ControlMirror : public Retirable {
   // Cuts the mirror off from its control and hides its widget.
   void retire();
   bool retired() const { return retired_; }
+  // The window's refresh that last reached the control.
+  std::uint64_t seenIn() const { return seenIn_; }
+  void markSeen(std::uint64_t sweep) { seenIn_ = sweep; }
 
  protected:
   // Takes the widget this mirror shows (created without a parent).
@@ -83,6 +89,7 @@ class ControlMirror : public Retirable {
   std::type_index kind_;
   QPointer<QWidget> widget_;
   bool retired_ = false;
+  std::uint64_t seenIn_ = 0;
   // What was last applied, so that a refresh touches only what changed.
   std::optional<QRect> geometry_;
   std::optional<bool> visible_;
@@ -90,7 +97,7 @@ class ControlMirror : public Retirable {
   std::optional<platform::Font> font_;
   std::optional<platform::Color> color_;
   std::optional<bool> fill_;
-  std::optional<QString> toolTip_;
+  std::optional<std::pair<bool, std::string>> toolTip_;
   std::optional<platform::Cursor> cursor_;
 };
 

@@ -268,10 +268,10 @@ void FormWindow::layOut() {
 void FormWindow::refresh() {
   if (!attached() || !window_) return;
   applyWindowProperties();
-  seen_.clear();
+  ++sweep_;
   sync(*form_, client_, true);
   for (auto it = mirrors_.begin(); it != mirrors_.end();) {
-    if (seen_.count(it->first)) {
+    if (it->second->seenIn() == sweep_) {
       ++it;
       continue;
     }
@@ -303,8 +303,8 @@ void FormWindow::sync(platform::Control& parent, QWidget* container, bool create
       sync(*child, nullptr, false);
       continue;
     }
-    seen_[child] = true;
     ControlMirror& mirror = *it->second;
+    mirror.markSeen(sweep_);
     mirror.refresh(container);
     sync(*child, mirror.childContainer(), makeHere);
   }

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,7 +88,9 @@ class FormWindow : public Retirable {
   QtDesktop* desktop_;
   platform::Form* form_;
   std::unordered_map<const platform::Control*, std::unique_ptr<ControlMirror>> mirrors_;
-  std::unordered_map<const platform::Control*, bool> seen_;
+  // Counts the refreshes; a mirror whose control the last one did not
+  // reach is dropped.
+  std::uint64_t sweep_ = 0;
   QPointer<WindowWidget> window_;
   QScrollArea* scroll_ = nullptr;
   QMenuBar* menuBar_ = nullptr;

@@ -4,9 +4,12 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "desktop/retirable.h"
+#include "platform/ui/short_cut.h"
 
 class QAction;
 class QMenu;
@@ -47,19 +50,40 @@ class MenuMirror : public Retirable {
   void retire() { retired_ = true; }
 
  private:
+  // What an action shows, as last applied from its item.
+  struct Shown {
+    bool visible = false;
+    bool enabled = false;
+    bool checkable = false;
+    bool checked = false;
+    std::string caption;
+    platform::ShortCut shortCut;
+    bool operator==(const Shown&) const = default;
+  };
   struct Entry {
     platform::MenuItem* item;
     QPointer<QAction> action;
+    // The sub-menu the action sits in, whose pictures wait until it first
+    // opens; null when the action shows at once (bar or pop-up root).
+    QMenu* waitsFor = nullptr;
+    std::optional<Shown> shown;
+    std::optional<std::string> picture;
   };
-  void add(QWidget& menu, platform::MenuItem& item);
-  void apply(const Entry& entry) const;
+  void add(QWidget& menu, platform::MenuItem& item, QMenu* waitsFor);
+  void apply(Entry& entry) const;
+  void applyPicture(Entry& entry) const;
+  // The sub-menu opens: its actions get their pictures.
+  void opening(QMenu* menu);
   std::vector<platform::MenuItem*> structure(platform::MenuItem& root) const;
+  // Whether root still has the items in the order structure_ holds, from at on.
+  bool sameStructure(const platform::MenuItem& root, std::size_t& at) const;
 
   PickHandler onPick_;
   platform::MenuItem* root_ = nullptr;
   std::vector<Entry> entries_;
   std::vector<platform::MenuItem*> structure_;
   std::vector<std::unique_ptr<QMenu>> menus_;
+  std::vector<const QMenu*> opened_;  // sub-menus that showed at least once
   std::unique_ptr<QObject> actions_;  // parent of every command's action
   bool retired_ = false;
 };

@@ -122,6 +122,8 @@ void QtDesktop::refresh() {
   refreshing_ = true;
   for (auto& [form, window] : windows_) window->refresh();
   refreshing_ = false;
+  // Draw handlers that ran meanwhile changed nothing the windows show.
+  if (app_) refreshedAt_ = app_->handlersRun();
 }
 
 void QtDesktop::focusChanged(platform::Form& form) {
@@ -131,8 +133,10 @@ void QtDesktop::focusChanged(platform::Form& form) {
 // ---- loops and handlers --------------------------------------------------
 
 void QtDesktop::processEvents(platform::Form&) {
-  // Posted calls the loop ran just now may have changed what the windows show.
-  refresh();
+  // Posted calls the loop ran just now may have changed what the windows
+  // show; when no handler ran since the last refresh, nothing did, and the
+  // loop goes back to sleep without touching a window.
+  if (!app_ || app_->handlersRun() != refreshedAt_) refresh();
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
@@ -264,7 +268,11 @@ void QtDesktop::timerDestroyed(platform::Timer& timer) {
 }
 
 void QtDesktop::tick(platform::Timer& timer) {
-  userAction([&timer] { timer.tick(); });
+  // No widget reported anything, so none changes itself afterwards: one
+  // refresh, without the late one that user input needs.
+  guarded([&timer] { timer.tick(); });
+  refresh();
+  scheduleCleanup();
 }
 
 // ---- menus ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -115,6 +116,8 @@ class QtDesktop : public platform::Desktop {
   std::unique_ptr<QPrinter> printer_;
   std::shared_ptr<const platform::TextMetrics> textMetrics_;
   QPointer<QEventLoop> mainLoop_;
+  // The application's count of handlers run when the windows were last refreshed.
+  std::uint64_t refreshedAt_ = ~std::uint64_t{0};
   int handlerDepth_ = 0;
   bool quitRequested_ = false;
   bool refreshing_ = false;

@@ -880,6 +880,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   std::unique_ptr<DesktopIntegration> integration_;
   platform::SpreadsheetFactory spreadsheets_;
   bool programLocked_ = false;
+  // The deferred start-up step has opened the command-line file.
+  bool commandLineFileOpened_ = false;
 };
 
 }  // namespace kvelbor

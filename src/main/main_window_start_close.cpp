@@ -87,7 +87,11 @@ void TForm1::showSplash() {
 void TForm1::Timer6Timer(Component*) {
   scrollToLeftEdge();
   if (horzScrollPosition() == 0) Timer6->setEnabled(false);
-  if (!app_.arguments().empty()) OpenCommandLineFile();
+  // The file opens on the first tick only, also when the scroll position
+  // keeps the timer running for another.
+  if (app_.arguments().empty() || commandLineFileOpened_) return;
+  commandLineFileOpened_ = true;
+  OpenCommandLineFile();
 }
 
 void TForm1::OpenCommandLineFile() {

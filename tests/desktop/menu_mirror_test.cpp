@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include "desktop_fixture.h"
+#include "journal/icon_pictures.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image_list.h"
 #include "platform/ui/menu.h"
 
 namespace kvelbor::desktop {
@@ -94,6 +96,29 @@ TEST_F(MenuMirrorTest, AltLetterClicksTheButtonOnce) {
   desktop.refresh();
   QTest::keyClick(windowOf(form), Qt::Key_K, Qt::AltModifier);
   EXPECT_EQ(clicks, 1);
+}
+
+// A sub-menu's pictures are painted when it first opens, and follow their
+// items from then on, as captions do.
+TEST_F(MenuMirrorTest, PicturesShowOnceTheirMenuOpensAndFollowTheirItems) {
+  auto& images = form.make<ImageList>("ImageList1");
+  images.add(iconPicture(1, 0));
+  menu.setImages(&images);
+  newItem.setImageIndex(0);
+  desktop.refresh();
+  QAction* action = actionOf(QString::fromUtf8("&Nový\tF2"));
+  ASSERT_NE(action, nullptr);
+  QMenu* fileMenu = windowOf(form)->findChild<QMenuBar*>()->actions().front()->menu();
+  ASSERT_NE(fileMenu, nullptr);
+  fileMenu->popup(QPoint(0, 0));
+  EXPECT_FALSE(action->icon().isNull());
+  fileMenu->hide();
+
+  newItem.setImageIndex(-1);
+  newItem.setCaption("&Nový list");
+  desktop.refresh();
+  EXPECT_TRUE(action->icon().isNull());
+  EXPECT_EQ(action->text(), QString::fromUtf8("&Nový list\tF2"));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class LabelMirror : public ControlMirror {
     return r;
   }
   void refreshContent() override {
-    applyIfChanged(caption_, plainCaption(label_.caption()), [&](const QString& c) { area_->setText(c); });
+    applyIfChanged(caption_, label_.caption(), [&](const std::string& c) { area_->setText(plainCaption(c)); });
     applyIfChanged(alignment_, label_.alignment(), [&](platform::Alignment a) {
       area_->setAlignment(qtAlignment(a) | Qt::AlignTop);
     });
@@ -43,7 +43,7 @@ class LabelMirror : public ControlMirror {
  private:
   platform::Label& label_;
   ClickArea* area_;
-  std::optional<QString> caption_;
+  std::optional<std::string> caption_;
   std::optional<platform::Alignment> alignment_;
   std::optional<bool> wordWrap_;
 };

@@ -67,25 +67,23 @@ class ToolButtonMirror : public ControlMirror {
         tool_->setPopupMode(QToolButton::DelayedPopup);
       }
     });
-    if (style == platform::ToolButtonStyle::Separator) {
-      // A gap: nothing drawn, nothing to press.
-      tool_->setText({});
-      tool_->setIcon({});
-      tool_->setAutoRaise(true);
-      tool_->setAttribute(Qt::WA_TransparentForMouseEvents);
-      return;
-    }
-    tool_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    // Qt repaints a button on every set of its icon or raise look, changed
+    // or not: only a change is applied.
+    const bool separator = style == platform::ToolButtonStyle::Separator;
+    tool_->setAttribute(Qt::WA_TransparentForMouseEvents, separator);
     const auto* bar = dynamic_cast<const platform::ToolBar*>(button_.parent());
+    // A gap: nothing drawn, nothing to press.
+    applyIfChanged(picture_, separator ? std::string() : button_.picture(),
+                   [&](const std::string& p) { tool_->setIcon(pictureIcon(p)); });
+    applyIfChanged(caption_, separator ? std::string() : button_.caption(),
+                   [&](const std::string& c) { tool_->setText(qtCaption(c)); });
+    applyIfChanged(autoRaise_, separator || !bar || bar->flat(), [&](bool raise) { tool_->setAutoRaise(raise); });
+    if (separator) return;
     const bool captions = bar && bar->showCaptions();
-    const std::string picture = button_.picture();
-    applyIfChanged(picture_, picture, [&](const std::string& p) { tool_->setIcon(pictureIcon(p)); });
-    applyIfChanged(caption_, qtCaption(button_.caption()), [&](const QString& c) { tool_->setText(c); });
     const Qt::ToolButtonStyle look = tool_->icon().isNull() ? Qt::ToolButtonTextOnly
                                      : captions        ? Qt::ToolButtonTextUnderIcon
                                                        : Qt::ToolButtonIconOnly;
     if (tool_->toolButtonStyle() != look) tool_->setToolButtonStyle(look);
-    tool_->setAutoRaise(!bar || bar->flat());
     if (tool_->isCheckable() && tool_->isChecked() != button_.down()) tool_->setChecked(button_.down());
   }
 
@@ -95,7 +93,8 @@ class ToolButtonMirror : public ControlMirror {
   QAction* arrowAction_;
   std::optional<platform::ToolButtonStyle> style_;
   std::optional<std::string> picture_;
-  std::optional<QString> caption_;
+  std::optional<std::string> caption_;
+  std::optional<bool> autoRaise_;
 };
 
 // A tool bar: the area its buttons (placed by the component) sit in.

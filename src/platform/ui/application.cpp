@@ -64,6 +64,7 @@ void Application::leaveModal(Form& form) {
 }
 
 void Application::dispatch(const std::function<void()>& fn) {
+  ++handlersRun_;
   try {
     fn();
   } catch (const DesktopFailure&) {

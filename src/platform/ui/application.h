@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -68,6 +69,9 @@ class Application : public Component {
   // exception that escapes fn is shown by the error report, the rest of fn is
   // abandoned, and the program runs on. A DesktopFailure passes through.
   void dispatch(const std::function<void()>& fn);
+  // How many times dispatch has run a handler: a desktop whose windows were
+  // brought up to date at one count has nothing to show anew at the same count.
+  std::uint64_t handlersRun() const { return handlersRun_; }
   // The error report: a message box with the error's text unchanged, the
   // application title as caption, the error icon and OK.
   void showException(std::exception_ptr error);
@@ -113,6 +117,7 @@ class Application : public Component {
   std::vector<Form*> modalForms_;
   bool terminated_ = false;
   std::deque<Posted> posted_;
+  std::uint64_t handlersRun_ = 0;
 };
 
 }  // namespace kvelbor::platform

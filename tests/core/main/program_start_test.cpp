@@ -118,6 +118,8 @@ TEST_F(ProgramStart, CommandLineFileResetsTheDocumentBeforeItIsRead) {
     EXPECT_EQ(form->zcesta->caption(), "Nový.ucet");
     EXPECT_EQ(form->konecse->caption(), "konecse");
     EXPECT_FALSE(form->documentModified());
+    // Later ticks open nothing more.
+    desktop.advance(100);
     desktop.closeBox(*form);
   });
   app->run();
