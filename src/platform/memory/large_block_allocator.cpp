@@ -2,13 +2,18 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace kvelbor::platform {
 
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kPreparingThreads = 4;
 
 std::size_t rounded(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
 
@@ -29,6 +34,26 @@ void* allocateLargeBlock(std::size_t bytes) {
   // Only advice: a system without huge pages hands out ordinary ones.
   madvise(block, size, MADV_HUGEPAGE);
   return block;
+}
+
+void prepareLargeBlock(void* block, std::size_t bytes) {
+  if (bytes < kLargeBlockBytes) return;
+  // Each thread takes its own run of huge pages.
+  const std::size_t size = rounded(bytes);
+  const std::size_t pages = size / kHugePage;
+  const std::size_t threads = std::min<std::size_t>({kPreparingThreads, pages, std::max(1u, std::thread::hardware_concurrency())});
+  const std::size_t perThread = (pages + threads - 1) / threads * kHugePage;
+  const auto prepare = [block, size, perThread](std::size_t part) {
+    const std::size_t first = part * perThread;
+    if (first < size) madvise(static_cast<char*>(block) + first, std::min(perThread, size - first), MADV_POPULATE_WRITE);
+  };
+  std::vector<std::jthread> helpers;
+  try {
+    for (std::size_t part = 1; part < threads; ++part) helpers.emplace_back(prepare, part);
+  } catch (const std::system_error&) {
+    // Without more threads the pages come as they are first written.
+  }
+  prepare(0);
 }
 
 void freeLargeBlock(void* block, std::size_t bytes) noexcept { munmap(block, rounded(bytes)); }

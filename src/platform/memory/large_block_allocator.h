@@ -15,6 +15,10 @@ namespace kvelbor::platform {
 void* allocateLargeBlock(std::size_t bytes);
 void freeLargeBlock(void* block, std::size_t bytes) noexcept;
 inline constexpr std::size_t kLargeBlockBytes = std::size_t{4} << 20;
+// Has the system provide the pages of a large block now, several threads
+// at a time, for a block that is about to be filled. Nothing for smaller
+// blocks; only advice where the system cannot.
+void prepareLargeBlock(void* block, std::size_t bytes);
 
 template <typename T>
 struct LargeBlockAllocator {

@@ -30,6 +30,11 @@ void TextCells::Cell::setPlace(const Place& p) {
   tag = kInArena;
 }
 
+TextCells::TextCells(std::size_t count) : cells_(count) {
+  // A new block is about to be filled: its pages are made ready at once.
+  prepareLargeBlock(cells_.data(), cells_.size() * sizeof(Cell));
+}
+
 TextCells::TextCells(const TextCells& other) : cells_(other.cells_.size()) {
   for (std::size_t i = 0; i < other.cells_.size(); ++i) {
     if (other.cells_[i].tag != kInArena) {

@@ -28,7 +28,7 @@ class TextCells {
 
   TextCells() = default;
   // `count` empty cells.
-  explicit TextCells(std::size_t count) : cells_(count) {}
+  explicit TextCells(std::size_t count);
   TextCells(std::initializer_list<std::string_view> texts);
   TextCells(const TextCells& other);
   TextCells& operator=(const TextCells& other);

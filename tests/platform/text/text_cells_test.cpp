@@ -144,5 +144,22 @@ TEST(TextCells, FillPlacesTextsOfEveryLength) {
   EXPECT_EQ(cells.textBytes(), 3u + 15u + 16u);
 }
 
+// A block large enough to come straight from the system starts empty, and
+// grows and shrinks as a small one does.
+TEST(TextCells, ALargeBlockStartsEmptyAndKeepsItsTexts) {
+  TextCells cells(600000);
+  std::size_t filled = 0;
+  for (std::size_t i = 0; i < cells.size(); i += 997) {
+    ASSERT_EQ(cells[i], "") << i;
+    cells.set(i, textFor(static_cast<unsigned>(i)));
+    filled += textFor(static_cast<unsigned>(i)).size();
+  }
+  EXPECT_EQ(cells.textBytes(), filled);
+  cells.resize(300000);
+  cells.resize(900000);
+  for (std::size_t i = 0; i < cells.size(); i += 997)
+    ASSERT_EQ(cells[i], i < 300000 ? textFor(static_cast<unsigned>(i)) : "") << i;
+}
+
 }  // namespace
 }  // namespace kvelbor::platform
