@@ -45,9 +45,9 @@ void addTotals(FieldTexts& out, std::string_view incomeField, std::string_view e
 }
 
 // One chain of running balances (cash or bank) down a companion grid.
-std::vector<std::optional<std::string>> balanceChain(int rowCount, const CompanionCellReader& cell,
-                                                     int incomeColumn, int expenseColumn, int balanceColumn) {
-  std::vector<std::optional<std::string>> written(static_cast<std::size_t>(rowCount > 0 ? rowCount : 0));
+platform::TextCells balanceChain(int rowCount, const CompanionCellReader& cell, int incomeColumn, int expenseColumn,
+                                 int balanceColumn) {
+  platform::TextCells written(static_cast<std::size_t>(rowCount > 0 ? rowCount : 0));
   // The balance above the current row: a value worked out here, or the text a
   // row kept, read only when a row below needs it (a kept text nobody builds
   // on may be anything). An empty kept text breaks the chain.
@@ -64,7 +64,7 @@ std::vector<std::optional<std::string>> balanceChain(int rowCount, const Compani
     const std::string expense = cell(expenseColumn, row);
     *above += platform::parseAmount(income);
     if (!expense.empty()) *above -= platform::parseAmount(expense);
-    written[static_cast<std::size_t>(row)] = platform::formatAmount(*above);
+    written.set(static_cast<std::size_t>(row), platform::formatAmount(*above));
   }
   return written;
 }
@@ -77,9 +77,9 @@ RunningBalanceChange planRunningBalances(int rowCount, const CompanionCellReader
 }
 
 void applyRunningBalances(const RunningBalanceChange& change, platform::StringGrid& companion) {
-  const auto write = [&](const std::vector<std::optional<std::string>>& texts, int column) {
+  const auto write = [&](const platform::TextCells& texts, int column) {
     for (std::size_t row = 0; row < texts.size(); ++row)
-      if (texts[row]) companion.setCell(column, static_cast<int>(row), *texts[row]);
+      if (!texts[row].empty()) companion.setCell(column, static_cast<int>(row), texts[row]);
   };
   write(change.cash, kCashBalanceColumn);
   write(change.bank, kBankBalanceColumn);

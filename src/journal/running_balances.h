@@ -46,11 +46,11 @@ FieldTexts recomputeCashAndBank(const CompanionInfo& names, const platform::Stri
 using CompanionCellReader = std::function<std::string(int column, int row)>;
 
 // The texts a recomputation writes: per row of the grid the new cash
-// (column 5) and bank (column 6) balance, or nullopt where the cell keeps its
-// text.
+// (column 5) and bank (column 6) balance, or "" where the cell keeps its text
+// (a balance written is never empty).
 struct RunningBalanceChange {
-  std::vector<std::optional<std::string>> cash;
-  std::vector<std::optional<std::string>> bank;
+  platform::TextCells cash;
+  platform::TextCells bank;
 };
 
 // Works the balances out for rows 0..rowCount-1 read through `cell`, so that a
