@@ -243,7 +243,7 @@ platform::ByteBuffer encodeDataFile(const DocumentView& document) {
   // Every data cell takes its length byte and at most its text's bytes, so
   // the whole file fits into a buffer sized once.
   std::size_t room = start.bytes().size() + static_cast<std::size_t>(rows) * kSaveColumns + platform::kShortTextBlock;
-  for (const Block& block : kBlocks) room += partOf(document, block.part).textBytes();
+  for (const Block& block : kBlocks) room += partOf(document, block.part).cells().textBytes();
   platform::ByteBuffer bytes(room);
   char* out = std::copy(start.bytes().begin(), start.bytes().end(), bytes.data());
   for (int saveRow = 1; saveRow < rows; ++saveRow) {

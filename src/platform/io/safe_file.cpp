@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 namespace kvelbor::platform {
@@ -170,47 +172,36 @@ std::optional<mode_t> filePermissions(const std::string& path) {
   return st.st_mode & 07777;
 }
 
-bool readFileBytes(const std::string& path, std::string& out) {
-  out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) {
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) ok = false;
-      if (n <= 0) break;
-      out.append(buffer, static_cast<std::size_t>(n));
-    }
-  }
-  ::close(fd);
-  if (!ok) out.clear();
-  return ok;
-}
+namespace {
 
-bool readFileHead(const std::string& path, std::size_t count, std::string& out) {
+// At most `limit` bytes of a file from its start; false (and nothing) when
+// it cannot be opened or read.
+bool readUpTo(const std::string& path, std::size_t limit, std::string& out) {
   out.clear();
   ReadableFile file(path);
   if (!file.isOpen()) return false;
-  out.resize(count);
-  std::size_t got = 0;
+  out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), limit)));
+  char buffer[65536];
   try {
-    while (got < count) {
-      const std::size_t n = file.read(out.data() + got, count - got);
+    while (out.size() < limit) {
+      const std::size_t n = file.read(buffer, std::min(sizeof buffer, limit - out.size()));
       if (n == 0) break;
-      got += n;
+      out.append(buffer, n);
     }
   } catch (const StreamReadError&) {
     out.clear();
     return false;
   }
-  out.resize(got);
   return true;
 }
+
+}  // namespace
+
+bool readFileBytes(const std::string& path, std::string& out) {
+  return readUpTo(path, std::numeric_limits<std::size_t>::max(), out);
+}
+
+bool readFileHead(const std::string& path, std::size_t count, std::string& out) { return readUpTo(path, count, out); }
 
 ReadableFile::ReadableFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
   struct stat st {};

@@ -14,7 +14,7 @@ struct ByteBufferRelease {
 
 // The bytes of a whole file on their way to or from the disk: sized once and
 // not cleared first, as the writer fills them anyway; a large buffer lies in
-// huge pages (see LargeBlockAllocator).
+// huge pages (see allocateLargeBlock).
 class ByteBuffer {
  public:
   ByteBuffer() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -20,19 +20,27 @@ inline constexpr std::size_t kLargeBlockBytes = std::size_t{4} << 20;
 // blocks; only advice where the system cannot.
 void prepareLargeBlock(void* block, std::size_t bytes);
 
+// An allocator for elements whose all-zero bytes are their empty value:
+// large blocks come from allocateLargeBlock, smaller ones from the heap.
+// Every block it gives is all zero (large ones come so from the system,
+// small ones are cleared), and elements made without a value are left as
+// the bytes are, so a fresh block is never cleared twice. A container using
+// it must clear the elements it drops before it reuses their place.
 template <typename T>
-struct LargeBlockAllocator {
+struct ZeroedBlockAllocator {
   using value_type = T;
 
-  LargeBlockAllocator() = default;
+  ZeroedBlockAllocator() = default;
   template <typename U>
-  LargeBlockAllocator(const LargeBlockAllocator<U>&) noexcept {}
+  ZeroedBlockAllocator(const ZeroedBlockAllocator<U>&) noexcept {}
 
   T* allocate(std::size_t n) {
     if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
     const std::size_t bytes = n * sizeof(T);
     if (bytes >= kLargeBlockBytes) return static_cast<T*>(allocateLargeBlock(bytes));
-    return std::allocator<T>().allocate(n);
+    T* block = std::allocator<T>().allocate(n);
+    std::memset(static_cast<void*>(block), 0, bytes);
+    return block;
   }
   void deallocate(T* p, std::size_t n) noexcept {
     const std::size_t bytes = n * sizeof(T);
@@ -40,33 +48,6 @@ struct LargeBlockAllocator {
       freeLargeBlock(p, bytes);
     else
       std::allocator<T>().deallocate(p, n);
-  }
-
-  template <typename U>
-  bool operator==(const LargeBlockAllocator<U>&) const noexcept { return true; }
-};
-
-// The same, for elements whose all-zero bytes are their empty value: every
-// block it gives is all zero (large ones come so from the system, small
-// ones are cleared), and elements made without a value are left as the
-// bytes are, so a fresh block is never cleared twice. A container using it
-// must clear the elements it drops before it reuses their place.
-template <typename T>
-struct ZeroedBlockAllocator : LargeBlockAllocator<T> {
-  using value_type = T;
-  template <typename U>
-  struct rebind {
-    using other = ZeroedBlockAllocator<U>;
-  };
-
-  ZeroedBlockAllocator() = default;
-  template <typename U>
-  ZeroedBlockAllocator(const ZeroedBlockAllocator<U>&) noexcept {}
-
-  T* allocate(std::size_t n) {
-    T* block = LargeBlockAllocator<T>::allocate(n);
-    if (n * sizeof(T) < kLargeBlockBytes) std::memset(static_cast<void*>(block), 0, n * sizeof(T));
-    return block;
   }
 
   template <typename U>

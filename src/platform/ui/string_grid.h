@@ -76,8 +76,6 @@ class StringGrid : public Control {
   void setCell(int col, int row, std::string_view text);
   // All cells, row after row, colCount() of them a row.
   const TextCells& cells() const { return cells_; }
-  // The bytes of all cells' texts together.
-  std::size_t textBytes() const { return cells_.textBytes(); }
 
   // Whole rows over the colCount() cells of a row. None of them runs a handler.
   // A row outside the grid reads as colCount() empty texts; writes to it are ignored.
