@@ -2,8 +2,10 @@
 #include <QStringList>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "datafile/data_file_read_ahead.h"
 #include "desktop/qt_desktop.h"
 #include "desktop/toolkit_translation.h"
 #include "main/program.h"
@@ -37,6 +39,10 @@ class GuardedApplication : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The document named on the command line is read while the window system
+  // starts. Qt's own options, which it removes from the arguments, start
+  // with "-"; when the guess is wrong, the open reads its file itself.
+  DataFileReadAhead readAhead = argc > 1 && argv[1][0] != '-' ? DataFileReadAhead(argv[1]) : DataFileReadAhead();
   GuardedApplication qt(argc, argv);
   desktop::installCzechToolkitTexts(qt);
   desktop::QtDesktop desktop;
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
   for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(qtArgs[i].toStdString());
   platform::Application app(desktop, QCoreApplication::applicationFilePath().toStdString(), args);
   qt.setReport(&app);
-  const int code = runCashBook(app);
+  const int code = runCashBook(app, std::move(readAhead));
   qt.setReport(nullptr);
   return code;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "datafile/data_file.h"
+#include "datafile/document_totals.h"
 #include "large_document.h"
 #include "platform/ui/string_grid.h"
 
@@ -66,6 +67,27 @@ void BM_OpenDataFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_OpenDataFile)->Unit(benchmark::kMillisecond);
+
+// The column totals an open recomputes from the journals.
+void BM_SumJournalTotals(benchmark::State& state) {
+  const bench::LargeDocument& document = largeDocument();
+  const auto grid = [&document](Journal journal) -> const StringGrid& {
+    switch (journal) {
+      case Journal::NonPayerTaxBase:
+        return document.prehled;
+      case Journal::NonPayerNonTax:
+        return document.prehlednd;
+      case Journal::PayerTaxBase:
+        return document.prehledpl;
+      case Journal::PayerNonTax:
+        return document.prehledpln;
+    }
+    return document.prehled;
+  };
+  for (auto _ : state) benchmark::DoNotOptimize(sumJournalTotals(grid, ColumnSet::NonPayerTaxBase8));
+  state.SetItemsProcessed(state.iterations() * 2 * kRecords);
+}
+BENCHMARK(BM_SumJournalTotals)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kvelbor

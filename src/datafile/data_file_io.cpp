@@ -49,6 +49,10 @@ DecodedDocument readDataFile(const std::string& path) {
   // The file is read through a window of its bytes, never whole.
   platform::ReadableFile file(path);
   if (!file.isOpen()) throw DataFileOpenError();
+  return readDataFile(file);
+}
+
+DecodedDocument readDataFile(platform::ReadableFile& file) {
   platform::ValueReader in(file.size(), [&file](char* into, std::size_t room) { return file.read(into, room); },
                            kReadWindow);
   return decodeDataFile(in);

@@ -7,6 +7,10 @@
 
 #include "datafile/data_file.h"
 
+namespace kvelbor::platform {
+class ReadableFile;
+}
+
 namespace kvelbor {
 
 // The bytes of a document's data file, made once and used again while the
@@ -36,5 +40,7 @@ void writeDataFile(const std::string& path, const DocumentView& document, DataFi
 // Reads and checks a data file. Throws DataFileOpenError when the file is
 // missing, cannot be read or is damaged.
 DecodedDocument readDataFile(const std::string& path);
+// The same for a file already open, read from where it stands.
+DecodedDocument readDataFile(platform::ReadableFile& file);
 
 }  // namespace kvelbor

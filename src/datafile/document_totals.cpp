@@ -1,5 +1,11 @@
 #include "datafile/document_totals.h"
 
+#include <algorithm>
+#include <functional>
+#include <future>
+#include <thread>
+#include <vector>
+
 #include "journal/journal_rows.h"
 #include "platform/text/decimal.h"
 
@@ -23,6 +29,32 @@ std::string_view journalName(Journal journal) {
   return {};
 }
 
+// The usual amounts of some columns over rows [begin, end): for each column
+// their sum in hundredths up to its first cell that is no usual amount, and
+// that cell's row (`end` when there is none).
+struct QuickSums {
+  std::vector<__int128> hundredths;
+  std::vector<int> stop;
+};
+
+QuickSums sumUsualAmounts(const StringGrid& cells, const std::vector<int>& columns, int begin, int end) {
+  QuickSums sums{std::vector<__int128>(columns.size()), std::vector<int>(columns.size(), end)};
+  // Row by row, so that each record's cells are read together.
+  for (int row = begin; row < end; ++row)
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (sums.stop[i] != end) continue;
+      if (const std::optional<long long> quick = parseHundredths(cells.cell(columns[i], row)))
+        sums.hundredths[i] += *quick;
+      else
+        sums.stop[i] = row;
+    }
+  return sums;
+}
+
+// A large journal is summed in parts, each on a thread of its own.
+constexpr int kRowsPerPart = 16384;
+constexpr unsigned kMostParts = 8;
+
 }  // namespace
 
 DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>& grid, ColumnSet taxBaseSet) {
@@ -31,13 +63,36 @@ DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>&
     const ColumnSet set = journal.journal == Journal::NonPayerTaxBase ? taxBaseSet : journal.widestSet;
     const StringGrid& cells = grid(journal.journal);
     const int records = recordCount(cells);
-    for (const AmountColumn& column : columnSetInfo(set).amountColumns) {
-      // The usual amounts are added up as whole hundredths, the others exactly.
+    const std::vector<AmountColumn>& amountColumns = columnSetInfo(set).amountColumns;
+    std::vector<int> columns;
+    for (const AmountColumn& column : amountColumns) columns.push_back(column.column);
+
+    const int parts = static_cast<int>(std::clamp(
+        std::min(static_cast<unsigned>(records / kRowsPerPart), std::thread::hardware_concurrency()), 1u, kMostParts));
+    std::vector<std::future<QuickSums>> pending;
+    for (int part = 1; part < parts; ++part)
+      pending.push_back(std::async(std::launch::async, sumUsualAmounts, std::cref(cells), std::cref(columns),
+                                   records * part / parts, records * (part + 1) / parts));
+    std::vector<QuickSums> partSums;
+    partSums.push_back(sumUsualAmounts(cells, columns, 0, records / parts));
+    for (std::future<QuickSums>& part : pending) partSums.push_back(part.get());
+
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      // The parts' sums up to the column's first other text; from there on
+      // the column is read in order, the other texts exactly.
       __int128 hundredths = 0;
+      int row = records;
+      for (int part = 0; part < parts; ++part) {
+        hundredths += partSums[part].hundredths[i];
+        if (partSums[part].stop[i] != records * (part + 1) / parts) {
+          row = partSums[part].stop[i];
+          break;
+        }
+      }
       Decimal others;
       int unreadableRow = -1;
-      for (int row = 0; row < records && unreadableRow < 0; ++row) {
-        const std::string_view text = cells.cell(column.column, row);
+      for (; row < records && unreadableRow < 0; ++row) {
+        const std::string_view text = cells.cell(columns[i], row);
         if (const std::optional<long long> quick = parseHundredths(text)) {
           hundredths += *quick;
           continue;
@@ -48,6 +103,7 @@ DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>&
         else
           unreadableRow = row;
       }
+      const AmountColumn& column = amountColumns[i];
       if (unreadableRow < 0)
         result.totals.emplace(std::string(column.totalField), formatAmount(fromHundredths(hundredths) + others));
       else

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "datafile/data_file.h"
 #include "datafile/data_file_io.h"
+#include "datafile/data_file_read_ahead.h"
 #include "datafile/older_generations.h"
 #include "journal/column_sets.h"
 #include "journal/main_window_port.h"
@@ -664,6 +665,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void AskSaveChangesOnClose();
   // Opens the data file named by the first command-line argument.
   void OpenCommandLineFile();
+  // The command-line file as read while the program started; the open takes
+  // it when it is still that file's content.
+  void setCommandLineReadAhead(DataFileReadAhead readAhead) { commandLineReadAhead_ = std::move(readAhead); }
 
   // ------------------------------------------------------------ document state
   // The four journal row counts as the saved state.
@@ -882,6 +886,7 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool programLocked_ = false;
   // The deferred start-up step has opened the command-line file.
   bool commandLineFileOpened_ = false;
+  DataFileReadAhead commandLineReadAhead_;
 };
 
 }  // namespace kvelbor

@@ -194,7 +194,8 @@ bool TForm1::ReadAccountFile() {
   // entry's open has kept the names of the document before it.)
   DecodedDocument file;
   try {
-    file = readDataFile(path);
+    std::optional<DecodedDocument> readAhead = commandLineReadAhead_.take(path);
+    file = readAhead ? std::move(*readAhead) : readDataFile(path);
   } catch (const DataFileOpenError& error) {
     if (kontrolao->caption() == "1") ResetToNewDocument();
     app_.messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);

@@ -203,6 +203,22 @@ bool readFileBytes(const std::string& path, std::string& out) {
 
 bool readFileHead(const std::string& path, std::size_t count, std::string& out) { return readUpTo(path, count, out); }
 
+namespace {
+
+FileIdentity identityOf(const struct stat& st) {
+  const auto ns = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return identityOf(st);
+}
+
 ReadableFile::ReadableFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
   struct stat st {};
   if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
@@ -222,6 +238,12 @@ std::size_t ReadableFile::read(char* into, std::size_t room) {
     if (n >= 0) return static_cast<std::size_t>(n);
     if (errno != EINTR) throw StreamReadError("Soubor nelze přečíst.");
   }
+}
+
+std::optional<FileIdentity> ReadableFile::identity() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::nullopt;
+  return identityOf(st);
 }
 
 bool fileExists(const std::string& path) {

@@ -47,6 +47,22 @@ bool readFileBytes(const std::string& path, std::string& out);
 // cannot be read.
 bool readFileHead(const std::string& path, std::size_t count, std::string& out);
 
+// One state of a file: which file it is (device and inode), its size and the
+// times of its last write and last change. While two identities of a path are
+// equal, nothing has written to the file between them.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the regular file a path names (following symbolic links),
+// or none when there is no such file.
+std::optional<FileIdentity> fileIdentity(const std::string& path);
+
 // A regular file open for reading, closed with the object.
 class ReadableFile {
  public:
@@ -62,6 +78,8 @@ class ReadableFile {
   // Reads up to `room` bytes; 0 at the end. Throws StreamReadError when the
   // read fails.
   std::size_t read(char* into, std::size_t room);
+  // The open file's identity now; none when it cannot be examined.
+  std::optional<FileIdentity> identity() const;
 
  private:
   int fd_ = -1;

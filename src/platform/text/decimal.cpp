@@ -244,31 +244,6 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
 
 std::string Decimal::coefficientDigits() const { return digitsOf(coefficient_); }
 
-std::optional<long long> parseHundredths(std::string_view text) {
-  const auto digits = [](std::string_view part) {
-    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  const auto value = [](std::string_view part) {
-    long long v = 0;
-    for (char c : part) v = v * 10 + (c - '0');
-    return v;
-  };
-  bool negative = false;
-  if (!text.empty() && text.front() == '-') {
-    negative = true;
-    text.remove_prefix(1);
-  }
-  const std::size_t comma = text.find(',');
-  const std::string_view whole = text.substr(0, comma);
-  const std::string_view decimals = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-  if (whole.empty() || whole.size() > 15 || !digits(whole)) return std::nullopt;
-  if (comma != std::string_view::npos && (decimals.empty() || decimals.size() > 2 || !digits(decimals)))
-    return std::nullopt;
-  long long result = value(whole) * 100;
-  if (!decimals.empty()) result += value(decimals) * (decimals.size() == 1 ? 10 : 1);
-  return negative ? -result : result;
-}
-
 Decimal fromHundredths(__int128 hundredths) {
   Decimal result;
   const bool negative = hundredths < 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -79,7 +80,30 @@ bool tryParseAmount(std::string_view text, Decimal& value);
 // The usual amount texts (an optional minus, at most 15 digits, at most two
 // decimals after a comma) as a whole number of hundredths, read quickly;
 // nullopt for every other text, which tryParseAmount may still read.
-std::optional<long long> parseHundredths(std::string_view text);
+// Inline, as it is read for every amount cell of a document.
+inline std::optional<long long> parseHundredths(std::string_view text) {
+  const auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* const whole = p;
+  long long result = 0;
+  for (; p != end && digit(*p); ++p) {
+    if (p - whole == 15) return std::nullopt;
+    result = result * 10 + (*p - '0');
+  }
+  if (p == whole) return std::nullopt;
+  result *= 100;
+  if (p != end) {
+    if (*p++ != ',') return std::nullopt;
+    const std::ptrdiff_t decimals = end - p;
+    if (decimals < 1 || decimals > 2 || !digit(p[0]) || (decimals == 2 && !digit(p[1]))) return std::nullopt;
+    result += (p[0] - '0') * 10 + (decimals == 2 ? p[1] - '0' : 0);
+  }
+  return negative ? -result : result;
+}
+
 // A whole number of hundredths as a Decimal.
 Decimal fromHundredths(__int128 hundredths);
 

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "core/datafile/test_document.h"
+#include "datafile/data_file_io.h"
+#include "datafile/data_file_read_ahead.h"
+#include "main/main_window.h"
 #include "main/program.h"
 #include "main/splash_window.h"
 #include "main_window_fixture.h"
@@ -43,6 +47,42 @@ TEST_F(ProgramStart, MainRoutineRunsTheWindowUntilItCloses) {
   EXPECT_EQ(runCashBook(program), 0);
   EXPECT_EQ(titleWhileRunning, "Kvelbor [ Neplátci DPH ] - Nový.ucet");
 }
+
+// The file named on the command line is read while the program starts; the
+// window opens what the file holds when the deferred step runs, also when it
+// was saved anew in between.
+class CommandLineReadAhead : public ProgramStart, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CommandLineReadAhead, TheWindowOpensTheFileAsItIsNow) {
+  const bool savedAgain = GetParam();
+  const std::string path = folder / "firma.ucet";
+  kvelbor::testing::TestDocument document(3);
+  document.fill(5, 0, 0, 0);
+  writeDataFile(path, document.view());
+  Application program(desktop, exePath(), {path});
+  DataFileReadAhead readAhead(path);
+  if (savedAgain) {
+    document.fill(7, 0, 0, 0);
+    writeDataFile(path, document.view());
+  }
+  desktop.onModal<Tlogo>([this](Tlogo&) { desktop.advance(1800); });
+  // The test document's amount cells are texts, which the open reports.
+  desktop.answerNextMessage(MessageResult::Ok);
+  int rows = -1;
+  std::string title;
+  desktop.setMainLoopScript([&] {
+    desktop.advance(20);
+    auto& window = static_cast<TForm1&>(*program.mainForm());
+    rows = window.prehled->rowCount();
+    title = window.caption();
+    desktop.closeBox(window);
+  });
+  EXPECT_EQ(runCashBook(program, std::move(readAhead)), 0);
+  EXPECT_EQ(rows, document.prehled.rowCount());
+  EXPECT_EQ(title, "Kvelbor [ Neplátci DPH ] - firma.ucet");
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramStart, CommandLineReadAhead, ::testing::Bool());
 
 TEST_F(ProgramStart, SplashAdvancesEvery16MsAndClosesOnItsOwnTime) {
   const struct {

@@ -1,0 +1,31 @@
+#include "datafile/data_file_read_ahead.h"
+
+#include <utility>
+
+#include "datafile/data_file_io.h"
+
+namespace kvelbor {
+
+DataFileReadAhead::DataFileReadAhead(const std::string& path)
+    : pending_(std::async(std::launch::async, [path]() -> std::optional<Read> {
+        try {
+          platform::ReadableFile file(path);
+          if (!file.isOpen()) return std::nullopt;
+          const std::optional<platform::FileIdentity> before = file.identity();
+          DecodedDocument document = readDataFile(file);
+          // A file written to while it was read is read again by the open.
+          if (!before || file.identity() != before) return std::nullopt;
+          return Read{*before, std::move(document)};
+        } catch (...) {
+          return std::nullopt;
+        }
+      })) {}
+
+std::optional<DecodedDocument> DataFileReadAhead::take(const std::string& path) {
+  if (!pending_.valid()) return std::nullopt;
+  std::optional<Read> read = pending_.get();
+  if (!read || platform::fileIdentity(path) != read->identity) return std::nullopt;
+  return std::move(read->document);
+}
+
+}  // namespace kvelbor
