@@ -219,7 +219,11 @@ std::optional<FileIdentity> fileIdentity(const std::string& path) {
   return identityOf(st);
 }
 
-ReadableFile::ReadableFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+// Opened without waiting: a pipe or device named for a file would otherwise
+// hold the open until something writes to it; it is no regular file and is
+// closed again at once.
+ReadableFile::ReadableFile(const std::string& path)
+    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
   struct stat st {};
   if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
     ::close(fd_);

@@ -181,6 +181,18 @@ TEST(SafeFile, ReadsChecksAndDeletesFiles) {
   EXPECT_FALSE(readFileBytes(folder / "missing", read));
   EXPECT_EQ(read, "");
   EXPECT_FALSE(readFileBytes(folder / "dir", read));
+  // A pipe is no file: reading it neither waits for a writer nor succeeds.
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(readFileBytes(folder / "pipe", read));
+  EXPECT_FALSE(ReadableFile(folder / "pipe").isOpen());
+
+  // A file's identity stays while nothing writes to it.
+  const std::optional<FileIdentity> identity = fileIdentity(folder / "file");
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(identity->size, bytes.size());
+  EXPECT_EQ(ReadableFile(folder / "file").identity(), identity);
+  EXPECT_FALSE(fileIdentity(folder / "missing").has_value());
+  EXPECT_FALSE(fileIdentity(folder / "dir").has_value());
 
   EXPECT_TRUE(fileExists(folder / "file"));
   EXPECT_FALSE(fileExists(folder / "missing"));
