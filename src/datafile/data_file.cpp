@@ -1,6 +1,7 @@
 #include "datafile/data_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -154,6 +155,11 @@ DecodedDocument decodeChecked(platform::ValueReader& in) {
   }
   std::array<DecodedGrid*, kBlocks.size()> grids{};
   for (std::size_t b = 0; b < kBlocks.size(); ++b) grids[b] = &partOf(document, kBlocks[b].part);
+  // A journal's first stored cell of a row is its record number, which an
+  // open writes anew: the number goes in place of what the file holds.
+  std::array<bool, kSaveColumns> numbers{};
+  for (const Block& block : kBlocks)
+    if (!block.companion) numbers[static_cast<std::size_t>(block.firstColumn)] = true;
 
   // Journal row r lies in save row r + 1; the longest journal's spare row lies
   // beyond the last save row and so stays empty. Cells are read straight
@@ -164,6 +170,12 @@ DecodedDocument decodeChecked(platform::ValueReader& in) {
       const std::string_view text = in.readRawStr();
       DecodedGrid* target = col < kSaveColumns ? targets[static_cast<std::size_t>(col)] : nullptr;
       if (target == nullptr || gridRow >= target->rowCount()) continue;
+      if (numbers[static_cast<std::size_t>(col)]) {
+        char number[platform::kShortTextBlock] = {};
+        const std::size_t length = static_cast<std::size_t>(std::to_chars(number, number + 15, gridRow + 1).ptr - number);
+        target->appendShort(number, length);
+        continue;
+      }
       // Short texts well before the end of the file go in one block.
       if (text.size() <= platform::kShortTextBytes && text.data() + platform::kShortTextBlock <= in.windowEnd() &&
           platform::shortTextIsAscii(text.data(), text.size())) {
@@ -177,6 +189,13 @@ DecodedDocument decodeChecked(platform::ValueReader& in) {
     // A file with fewer columns leaves the rest of a row empty.
     for (DecodedGrid* grid : grids)
       if (gridRow < grid->rowCount()) grid->endRow(gridRow);
+  }
+  // The longest journal's spare row lies beyond the last save row.
+  for (const Block& block : kBlocks) {
+    if (block.companion) continue;
+    DecodedGrid& journal = partOf(document, block.part);
+    journal.setRowNumber(journal.rowCount() - 1);
+    journal.markRowsNumbered();
   }
   return document;
 }
@@ -290,6 +309,13 @@ void DecodedGrid::append(std::string_view text) {
   if (char* place = appendCell(text.size())) std::memcpy(place, text.data(), text.size());
 }
 
+void DecodedGrid::setRowNumber(int row) {
+  if (row < 0 || row >= rowCount_) return;
+  char number[platform::kShortTextBlock] = {};
+  const std::size_t length = static_cast<std::size_t>(std::to_chars(number, number + 15, row + 1).ptr - number);
+  cells_.setShort(static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_), number, length);
+}
+
 void DecodedGrid::endRow(int row) {
   if (row < 0) return;
   const auto next = static_cast<std::size_t>(row) + 1;
@@ -317,6 +343,8 @@ FieldTexts applyDecodedDocument(const DecodedDocument& document, const DocumentG
 }
 
 FieldTexts applyDecodedDocument(DecodedDocument&& document, const DocumentGrids& grids) {
+  std::array<bool, kBlocks.size()> numbered{};
+  for (std::size_t b = 0; b < kBlocks.size(); ++b) numbered[b] = partOf(document, kBlocks[b].part).rowsNumbered();
   for (const Block& block : kBlocks) {
     DecodedGrid& from = partOf(document, block.part);
     StringGrid& grid = partOf(grids, block.part);
@@ -339,11 +367,13 @@ FieldTexts applyDecodedDocument(DecodedDocument&& document, const DocumentGrids&
     grid.assignCells(columns, rows, std::move(cells));
   }
 
-  for (StringGrid* journal : {&grids.prehled, &grids.prehlednd, &grids.prehledpl, &grids.prehledpln}) {
-    journal->setRowHeight(0, kFirstRowHeight);
-    journal->setRowHeight(journal->rowCount() - 1, 0);  // the spare row
-    journal->setRow(0);
-    renumberJournal(*journal);
+  for (std::size_t b = 0; b < kBlocks.size(); ++b) {
+    if (kBlocks[b].companion) continue;
+    StringGrid& journal = partOf(grids, kBlocks[b].part);
+    journal.setRowHeight(0, kFirstRowHeight);
+    journal.setRowHeight(journal.rowCount() - 1, 0);  // the spare row
+    journal.setRow(0);
+    if (!numbered[b]) renumberJournal(journal);
   }
   grids.prehled2.setRow(grids.prehled.row());
   grids.prehled3.setRow(grids.prehledpl.row());

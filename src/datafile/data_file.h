@@ -135,6 +135,12 @@ class DecodedGrid {
   }
   // Ends row `row` early: the next stored cell goes to the row after it.
   void endRow(int row);
+  // Column 0 of row `row` holds the row's number, 1 for the first row.
+  void setRowNumber(int row);
+  // A journal's rows are numbered in column 0 as an open numbers them,
+  // whatever the file held there, so the open need not go over them again.
+  void markRowsNumbered() { rowsNumbered_ = true; }
+  bool rowsNumbered() const { return rowsNumbered_; }
   // Hands over the cells; afterwards the grid holds none.
   platform::TextCells takeCells() { return std::move(cells_); }
 
@@ -157,6 +163,7 @@ class DecodedGrid {
   platform::TextCells cells_;  // rowCount_ x colCount_, row by row
   std::size_t nextRow_ = 0;
   std::size_t nextStored_ = 0;
+  bool rowsNumbered_ = false;
 };
 
 // A checked data file, ready to be applied.
