@@ -99,6 +99,8 @@ void TForm1::OpenCommandLineFile() {
   prepareOpen(true, true);
   kontrolao->setCaption("2");
   ReadCommandLineFile(longPathName(app_.arguments().front()));
+  // What the open did not take (an older file's read, say) is let go.
+  commandLineReadAhead_ = {};
   finishOpen();
 }
 
