@@ -7,6 +7,7 @@
 #include <iterator>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "journal/journal_rows.h"
 #include "platform/io/value_stream.h"
@@ -161,29 +162,62 @@ DecodedDocument decodeChecked(platform::ValueReader& in) {
   for (const Block& block : kBlocks)
     if (!block.companion) numbers[static_cast<std::size_t>(block.firstColumn)] = true;
 
+  // The columns of a save row in runs that a grid takes or that none does
+  // (no grid there, or the grid has fewer rows). They hold for grid rows
+  // below `runsEnd`, where the next grid runs out of rows.
+  struct Run {
+    int first;
+    int count;
+    bool taken;
+  };
+  std::vector<Run> runs;
+  int runsEnd = 0;
+  const auto planRuns = [&](int gridRow) {
+    runs.clear();
+    runsEnd = rows;
+    for (int col = 0; col < columns; ++col) {
+      const DecodedGrid* target = col < kSaveColumns ? targets[static_cast<std::size_t>(col)] : nullptr;
+      const bool taken = target != nullptr && gridRow < target->rowCount();
+      if (taken) runsEnd = std::min(runsEnd, target->rowCount());
+      if (!runs.empty() && runs.back().taken == taken)
+        ++runs.back().count;
+      else
+        runs.push_back({col, 1, taken});
+    }
+  };
+
   // Journal row r lies in save row r + 1; the longest journal's spare row lies
   // beyond the last save row and so stays empty. Cells are read straight
-  // into their grid.
+  // into their grid; the cells no grid takes, empty as a rule, are passed
+  // over a run at a time.
   for (int saveRow = 1; saveRow < rows; ++saveRow) {
     const int gridRow = saveRow - 1;
-    for (int col = 0; col < columns; ++col) {
-      const std::string_view text = in.readRawStr();
-      DecodedGrid* target = col < kSaveColumns ? targets[static_cast<std::size_t>(col)] : nullptr;
-      if (target == nullptr || gridRow >= target->rowCount()) continue;
-      if (numbers[static_cast<std::size_t>(col)]) {
-        char number[platform::kShortTextBlock] = {};
-        const std::size_t length = static_cast<std::size_t>(std::to_chars(number, number + 15, gridRow + 1).ptr - number);
-        target->appendShort(number, length);
+    if (gridRow >= runsEnd) planRuns(gridRow);
+    for (const Run& run : runs) {
+      if (!run.taken) {
+        if (!in.skipEmptyStrs(static_cast<std::size_t>(run.count)))
+          for (int i = 0; i < run.count; ++i) in.readRawStr();
         continue;
       }
-      // Short texts well before the end of the file go in one block.
-      if (text.size() <= platform::kShortTextBytes && text.data() + platform::kShortTextBlock <= in.windowEnd() &&
-          platform::shortTextIsAscii(text.data(), text.size())) {
-        target->appendShort(text.data(), text.size());
-      } else if (platform::isAscii(text)) {
-        if (char* place = target->appendCell(text.size())) std::memcpy(place, text.data(), text.size());
-      } else if (char* place = target->appendCell(platform::utf8LengthOfCp1250(text))) {
-        platform::writeUtf8OfCp1250(text, place);
+      for (int col = run.first; col < run.first + run.count; ++col) {
+        const std::string_view text = in.readRawStr();
+        DecodedGrid* target = targets[static_cast<std::size_t>(col)];
+        if (numbers[static_cast<std::size_t>(col)]) {
+          char number[platform::kShortTextBlock] = {};
+          const std::size_t length =
+              static_cast<std::size_t>(std::to_chars(number, number + 15, gridRow + 1).ptr - number);
+          target->appendShort(number, length);
+          continue;
+        }
+        // Short texts well before the end of the file go in one block.
+        if (text.size() <= platform::kShortTextBytes && text.data() + platform::kShortTextBlock <= in.windowEnd() &&
+            platform::shortTextIsAscii(text.data(), text.size())) {
+          target->appendShort(text.data(), text.size());
+        } else if (platform::isAscii(text)) {
+          if (char* place = target->appendCell(text.size())) std::memcpy(place, text.data(), text.size());
+        } else if (char* place = target->appendCell(platform::utf8LengthOfCp1250(text))) {
+          platform::writeUtf8OfCp1250(text, place);
+        }
       }
     }
     // A file with fewer columns leaves the rest of a row empty.

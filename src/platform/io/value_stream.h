@@ -68,6 +68,17 @@ class ValueReader {
   }
   // Passes over a text without converting it.
   void skipStr();
+  // Passes over `count` texts at once when all of them are empty (one zero
+  // byte each) and in hand; false, with nothing passed, otherwise.
+  bool skipEmptyStrs(std::size_t count) {
+    if (count > bytes_.size() - pos_) return false;
+    const char* const first = bytes_.data() + pos_;
+    unsigned char any = 0;
+    for (std::size_t i = 0; i < count; ++i) any |= static_cast<unsigned char>(first[i]);
+    if (any != 0) return false;
+    pos_ += count;
+    return true;
+  }
 
   std::uint64_t bytesLeft() const { return total_ - consumed_ - pos_; }
   bool atEnd() const { return bytesLeft() == 0; }
