@@ -43,6 +43,12 @@ constexpr int kFirstRowHeight = 19;
 
 enum class Part { Prehled, Prehled2, Prehlednd, Prehledpl, Prehled3, Prehledpln };
 
+// The number of grid row `row` (row + 1) as text at the start of a block,
+// which a journal cell takes whole; returns its length.
+std::size_t rowNumberText(int row, char (&block)[platform::kShortTextBlock]) {
+  return static_cast<std::size_t>(std::to_chars(block, block + platform::kShortTextBytes, row + 1).ptr - block);
+}
+
 // A run of consecutive save-grid columns that holds columns of one grid.
 struct Block {
   Part part;
@@ -204,9 +210,7 @@ DecodedDocument decodeChecked(platform::ValueReader& in) {
         DecodedGrid* target = targets[static_cast<std::size_t>(col)];
         if (numbers[static_cast<std::size_t>(col)]) {
           char number[platform::kShortTextBlock] = {};
-          const std::size_t length =
-              static_cast<std::size_t>(std::to_chars(number, number + 15, gridRow + 1).ptr - number);
-          target->appendShort(number, length);
+          target->appendShort(number, rowNumberText(gridRow, number));
           continue;
         }
         // Short texts well before the end of the file go in one block.
@@ -346,8 +350,8 @@ void DecodedGrid::append(std::string_view text) {
 void DecodedGrid::setRowNumber(int row) {
   if (row < 0 || row >= rowCount_) return;
   char number[platform::kShortTextBlock] = {};
-  const std::size_t length = static_cast<std::size_t>(std::to_chars(number, number + 15, row + 1).ptr - number);
-  cells_.setShort(static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_), number, length);
+  cells_.setShort(static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_), number,
+                  rowNumberText(row, number));
 }
 
 void DecodedGrid::endRow(int row) {

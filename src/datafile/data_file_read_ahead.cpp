@@ -1,25 +1,32 @@
 #include "datafile/data_file_read_ahead.h"
 
+#include <system_error>
 #include <utility>
 
 #include "datafile/data_file_io.h"
 
 namespace kvelbor {
 
-DataFileReadAhead::DataFileReadAhead(const std::string& path)
-    : pending_(std::async(std::launch::async, [path]() -> std::optional<Read> {
-        try {
-          platform::ReadableFile file(path);
-          if (!file.isOpen()) return std::nullopt;
-          const std::optional<platform::FileIdentity> before = file.identity();
-          DecodedDocument document = readDataFile(file);
-          // A file written to while it was read is read again by the open.
-          if (!before || file.identity() != before) return std::nullopt;
-          return Read{*before, std::move(document)};
-        } catch (...) {
-          return std::nullopt;
-        }
-      })) {}
+DataFileReadAhead::DataFileReadAhead(const std::string& path) {
+  const auto read = [path]() -> std::optional<Read> {
+    try {
+      platform::ReadableFile file(path);
+      if (!file.isOpen()) return std::nullopt;
+      const std::optional<platform::FileIdentity> before = file.identity();
+      DecodedDocument document = readDataFile(file);
+      // A file written to while it was read is read again by the open.
+      if (!before || file.identity() != before) return std::nullopt;
+      return Read{*before, std::move(document)};
+    } catch (...) {
+      return std::nullopt;
+    }
+  };
+  try {
+    pending_ = std::async(std::launch::async, read);
+  } catch (const std::system_error&) {
+    // Without a thread of its own there is no reading ahead: the open reads.
+  }
+}
 
 std::optional<DecodedDocument> DataFileReadAhead::take(const std::string& path) {
   if (!pending_.valid()) return std::nullopt;

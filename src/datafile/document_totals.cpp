@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -69,12 +70,22 @@ DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>&
 
     const int parts = static_cast<int>(std::clamp(
         std::min(static_cast<unsigned>(records / kRowsPerPart), std::thread::hardware_concurrency()), 1u, kMostParts));
+    const auto partBegin = [records, parts](int part) {
+      return static_cast<int>(static_cast<long long>(records) * part / parts);
+    };
     std::vector<std::future<QuickSums>> pending;
-    for (int part = 1; part < parts; ++part)
-      pending.push_back(std::async(std::launch::async, sumUsualAmounts, std::cref(cells), std::cref(columns),
-                                   records * part / parts, records * (part + 1) / parts));
+    for (int part = 1; part < parts; ++part) {
+      try {
+        pending.push_back(std::async(std::launch::async, sumUsualAmounts, std::cref(cells), std::cref(columns),
+                                     partBegin(part), partBegin(part + 1)));
+      } catch (const std::system_error&) {
+        // Without another thread the part is summed here.
+        pending.push_back(std::async(std::launch::deferred, sumUsualAmounts, std::cref(cells), std::cref(columns),
+                                     partBegin(part), partBegin(part + 1)));
+      }
+    }
     std::vector<QuickSums> partSums;
-    partSums.push_back(sumUsualAmounts(cells, columns, 0, records / parts));
+    partSums.push_back(sumUsualAmounts(cells, columns, 0, partBegin(1)));
     for (std::future<QuickSums>& part : pending) partSums.push_back(part.get());
 
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -84,7 +95,7 @@ DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>&
       int row = records;
       for (int part = 0; part < parts; ++part) {
         hundredths += partSums[part].hundredths[i];
-        if (partSums[part].stop[i] != records * (part + 1) / parts) {
+        if (partSums[part].stop[i] != partBegin(part + 1)) {
           row = partSums[part].stop[i];
           break;
         }
