@@ -159,6 +159,21 @@ void TextCells::copyFrom(const TextCells& other, std::size_t from, std::size_t t
 }
 
 void TextCells::resize(std::size_t count) {
+  if (count < cells_.size() && count < cells_.capacity() / 4) {
+    // Most of the block goes: the cells that stay move to a block of their
+    // own and are counted anew, and the old block is let go unread.
+    std::vector<Cell, ZeroedBlockAllocator<Cell>> kept(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(count));
+    textBytes_ = 0;
+    liveBytes_ = 0;
+    for (const Cell& c : kept) {
+      const std::size_t length = c.tag == kInArena ? c.place().length : c.tag;
+      if (c.tag == kInArena) liveBytes_ += length;
+      textBytes_ += length;
+    }
+    cells_ = std::move(kept);
+    compactIfWasteful();
+    return;
+  }
   for (std::size_t i = count; i < cells_.size(); ++i) release(cells_[i]);
   if (count < cells_.size()) std::memset(static_cast<void*>(&cells_[count]), 0, (cells_.size() - count) * sizeof(Cell));
   cells_.resize(count);

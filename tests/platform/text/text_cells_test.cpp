@@ -159,6 +159,16 @@ TEST(TextCells, ALargeBlockStartsEmptyAndKeepsItsTexts) {
   cells.resize(900000);
   for (std::size_t i = 0; i < cells.size(); i += 997)
     ASSERT_EQ(cells[i], i < 300000 ? textFor(static_cast<unsigned>(i)) : "") << i;
+
+  // Cut to a small part of itself, it keeps that part's texts, and grows
+  // again with empty cells.
+  cells.resize(5000);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < 5000; i += 997) kept += textFor(static_cast<unsigned>(i)).size();
+  EXPECT_EQ(cells.textBytes(), kept);
+  cells.resize(700000);
+  for (std::size_t i = 0; i < cells.size(); i += 997)
+    ASSERT_EQ(cells[i], i < 5000 ? textFor(static_cast<unsigned>(i)) : "") << i;
 }
 
 }  // namespace
