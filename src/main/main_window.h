@@ -796,6 +796,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // with a cell that is no number keeps its total, and one message names
   // every such cell.
   void recomputeColumnTotals();
+  // Sets the item count from the stored journal when a file has no companion.
+  void keepStoredItemCount();
 
   // Documents (main_window_documents.cpp).
   void connectDocumentCommands();

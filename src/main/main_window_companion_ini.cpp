@@ -1,5 +1,6 @@
 // The companion INI of the open document: written after every save, read and
 // applied after every open of a current-generation data file.
+#include <optional>
 #include <string>
 
 #include "datafile/companion_ini.h"
@@ -34,7 +35,7 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
   // plain, centred text that the reset before opening gave it; reading
   // every switch as on would turn the journals bold, italic, underlined and
   // aligned to the left.
-  readCompanionIni(*this, dataFile);
+  if (!readCompanionIni(*this, dataFile)) keepStoredItemCount();
   if (uns->caption() == "1") runColourButtonClicks();
   // The totals are the sums of the records the file holds.
   recomputeColumnTotals();
@@ -62,6 +63,18 @@ void TForm1::showToolBarsAsTicked() {
   phorni2->setHeight(commands.format->visible() ? 25 : 0);
   commands.Informace1->setChecked(stavnaliste->caption() == state::kYes);
   commands.Stavovyradek1->setChecked(dolnilista->visible());
+}
+
+// Without its companion a data file's item count would fall back to the
+// default, and the columns of its last items would be cut off the journal;
+// the count its non-payer tax-base journal was stored with is kept instead.
+void TForm1::keepStoredItemCount() {
+  const JournalInfo& journal = journalInfo(Journal::NonPayerTaxBase);
+  for (char items = '3'; items <= '8'; ++items) {
+    const std::string count(1, items);
+    const std::optional<ColumnSet> set = columnSetFor(journal.ndph, journal.danItem, count);
+    if (set && columnSetInfo(*set).columnCount == prehled->colCount()) pocetp->setCaption(count);
+  }
 }
 
 void TForm1::recomputeColumnTotals() {

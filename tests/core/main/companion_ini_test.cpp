@@ -176,6 +176,22 @@ TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
   EXPECT_EQ(form->SaveDialog1->fileName(), dataFile);
 }
 
+// A data file without its companion (a diskette copy, say) keeps the columns
+// it holds: its item count is the one its journal was stored with, so no
+// record loses the amounts of its last items.
+TEST_F(CompanionIni, AFileWithoutItsCompanionKeepsItsItemCount) {
+  start();
+  form->pocetp->setCaption("3");
+  StringGrid& prehled = *form->prehled;
+  prehled.setRowCount(3);
+  prehled.setColCount(14);  // as an open of an 8-item file leaves it
+  prehled.setCell(13, 0, "77");
+  form->ReadCompanionIni(folder / "kopie.ucet");
+  EXPECT_EQ(form->pocetp->caption(), "8");
+  EXPECT_EQ(prehled.colCount(), 14);
+  EXPECT_EQ(prehled.cell(13, 0), "77");
+}
+
 TEST_F(CompanionIni, ValuesThatCannotBeUsedKeepTheWindowsValues) {
   start();
   TempFolder::write(folder / "firma.ini", toCp1250("[Počet]\r\nPoložky=9\r\n"
