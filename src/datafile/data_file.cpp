@@ -338,11 +338,6 @@ DecodedGrid::DecodedGrid(int colCount, int rowCount, std::span<const int> stored
 
 bool DecodedGrid::stores(int col) const { return std::find(columns_.begin(), columns_.end(), col) != columns_.end(); }
 
-std::string_view DecodedGrid::cell(int col, int row) const {
-  if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) return {};
-  return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_) + static_cast<std::size_t>(col)];
-}
-
 void DecodedGrid::append(std::string_view text) {
   if (char* place = appendCell(text.size())) std::memcpy(place, text.data(), text.size());
 }
@@ -381,8 +376,6 @@ FieldTexts applyDecodedDocument(const DecodedDocument& document, const DocumentG
 }
 
 FieldTexts applyDecodedDocument(DecodedDocument&& document, const DocumentGrids& grids) {
-  std::array<bool, kBlocks.size()> numbered{};
-  for (std::size_t b = 0; b < kBlocks.size(); ++b) numbered[b] = partOf(document, kBlocks[b].part).rowsNumbered();
   for (const Block& block : kBlocks) {
     DecodedGrid& from = partOf(document, block.part);
     StringGrid& grid = partOf(grids, block.part);
@@ -405,13 +398,13 @@ FieldTexts applyDecodedDocument(DecodedDocument&& document, const DocumentGrids&
     grid.assignCells(columns, rows, std::move(cells));
   }
 
-  for (std::size_t b = 0; b < kBlocks.size(); ++b) {
-    if (kBlocks[b].companion) continue;
-    StringGrid& journal = partOf(grids, kBlocks[b].part);
+  for (const Block& block : kBlocks) {
+    if (block.companion) continue;
+    StringGrid& journal = partOf(grids, block.part);
     journal.setRowHeight(0, kFirstRowHeight);
     journal.setRowHeight(journal.rowCount() - 1, 0);  // the spare row
     journal.setRow(0);
-    if (!numbered[b]) renumberJournal(journal);
+    if (!partOf(document, block.part).rowsNumbered()) renumberJournal(journal);
   }
   grids.prehled2.setRow(grids.prehled.row());
   grids.prehled3.setRow(grids.prehledpl.row());

@@ -117,7 +117,6 @@ class DecodedGrid {
   int rowCount() const { return rowCount_; }
   int storedColumns() const { return static_cast<int>(columns_.size()); }
   bool stores(int col) const;
-  std::string_view cell(int col, int row) const;
 
   // Adds the next stored cell: row by row, storedColumns() of them a row.
   // Cells beyond the last row are dropped.

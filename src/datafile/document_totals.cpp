@@ -73,15 +73,17 @@ DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>&
     const auto partBegin = [records, parts](int part) {
       return static_cast<int>(static_cast<long long>(records) * part / parts);
     };
+    const auto sumPart = [&](std::launch policy, int part) {
+      return std::async(policy, sumUsualAmounts, std::cref(cells), std::cref(columns), partBegin(part),
+                        partBegin(part + 1));
+    };
     std::vector<std::future<QuickSums>> pending;
     for (int part = 1; part < parts; ++part) {
       try {
-        pending.push_back(std::async(std::launch::async, sumUsualAmounts, std::cref(cells), std::cref(columns),
-                                     partBegin(part), partBegin(part + 1)));
+        pending.push_back(sumPart(std::launch::async, part));
       } catch (const std::system_error&) {
         // Without another thread the part is summed here.
-        pending.push_back(std::async(std::launch::deferred, sumUsualAmounts, std::cref(cells), std::cref(columns),
-                                     partBegin(part), partBegin(part + 1)));
+        pending.push_back(sumPart(std::launch::deferred, part));
       }
     }
     std::vector<QuickSums> partSums;

@@ -97,15 +97,7 @@ std::int32_t ValueReader::readInteger() {
   return static_cast<std::int32_t>(value);
 }
 
-std::string ValueReader::readStr() {
-  std::string text;
-  readStrInto(text);
-  return text;
-}
-
-void ValueReader::readStrInto(std::string& text) { assignFromCp1250(text, readRawStr()); }
-
-void ValueReader::skipStr() { readRawStr(); }
+std::string ValueReader::readStr() { return fromCp1250(readRawStr()); }
 
 void ValueReader::checkCellCount(std::int32_t columns, std::int32_t rows) const {
   if (columns < 0 || rows < 0) throwReadError();

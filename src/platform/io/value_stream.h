@@ -30,9 +30,6 @@ class ValueWriter {
   // what it wrote. For writers that keep their own buffer.
   static char* writeStrAt(std::string_view utf8, char* out);
 
-  // Room for `count` bytes in all, so a writer that knows its size grows once.
-  void reserve(std::size_t count) { bytes_.reserve(count); }
-
   const std::string& bytes() const { return bytes_; }
   // Hands over the written bytes and leaves the writer empty.
   std::string takeBytes();
@@ -59,15 +56,11 @@ class ValueReader {
   std::int32_t readInteger();
   // The text as UTF-8.
   std::string readStr();
-  // readStr into an existing string, which keeps its storage where it can.
-  void readStrInto(std::string& text);
   // The text's Windows-1250 bytes as they are stored.
   std::string_view readRawStr() {
     const auto length = static_cast<std::uint8_t>(take(1)[0]);
     return take(length);
   }
-  // Passes over a text without converting it.
-  void skipStr();
   // Passes over `count` texts at once when all of them are empty (one zero
   // byte each) and in hand; false, with nothing passed, otherwise.
   bool skipEmptyStrs(std::size_t count) {

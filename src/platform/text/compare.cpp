@@ -201,12 +201,6 @@ int compareSortText(std::string_view a, std::string_view b) {
   return sign(a.size() - pa == 0 ? 0 : 1, b.size() - pb == 0 ? 0 : 1);
 }
 
-std::string sortTextKey(std::string_view text) {
-  std::string key;
-  appendSortTextKey(key, text);
-  return key;
-}
-
 void appendSortTextKey(std::string& out, std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) out.push_back(static_cast<char>(foldSortByte(nextSortByte(text, pos))));

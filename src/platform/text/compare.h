@@ -12,10 +12,8 @@ namespace kvelbor::platform {
 // diacritics come after "Z"); a prefix sorts first. A character without a
 // Windows-1250 byte counts as "?". Returns <0, 0 or >0.
 int compareSortText(std::string_view a, std::string_view b);
-// The bytes compareSortText compares, for sorting many texts: two keys
+// Appends the bytes compareSortText compares, for sorting many texts: two keys
 // compared byte by byte (as std::string does) are in the order of their texts.
-std::string sortTextKey(std::string_view text);
-// sortTextKey's bytes appended to `out`.
 void appendSortTextKey(std::string& out, std::string_view text);
 
 // Every letter that Windows-1250 holds in both cases becomes its capital

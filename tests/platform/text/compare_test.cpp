@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvelbor::platform {
@@ -29,6 +30,11 @@ TEST(Compare, SortTextComparesWindows1250BytesFoldingOnlyPlainLetters) {
       {"10", "9", -1},
       {"日", "?", 0},         // no Windows-1250 byte: counts as "?"
       {"Nájem 2", "NÁJEM 1", 1},
+  };
+  const auto sortTextKey = [](std::string_view text) {
+    std::string key;
+    appendSortTextKey(key, text);
+    return key;
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
