@@ -11,9 +11,10 @@
 #
 # Usage: bench/startup.sh [RECORDS]     (after a release build in build/rel)
 #        KVELBOR_BUILD=other/build bench/startup.sh
-# Needs xvfb-run and xdotool. Times are in milliseconds; the end of an open
-# or a sort is the end of the program's last busy moment (sampled every
-# 10 ms), so those figures are good to about 20 ms.
+# Needs xvfb-run, xdotool and the tool wait_for_title beside
+# make_large_document (built when the xcb headers are present). Times are in
+# milliseconds; the end of an open or a sort is the end of the program's last
+# busy moment (sampled every 10 ms), so those figures are good to about 20 ms.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KVELBOR_BUILD:-$here/build/rel}
@@ -64,14 +65,10 @@ wait_idle() {
   echo $((busy_end - since))
 }
 
+# The title is awaited through the X server's notifications: polling for it
+# would load the server and the processor the program starts on.
 start=$(now_ms)
-"$build/kvelbor" "$document" &
-pid=$!
-window=
-until window=$(xdotool search --name "Velky\.ucet" 2>/dev/null | head -n 1) && [[ -n "$window" ]]; do
-  sleep 0.005
-done
-titled=$(( $(now_ms) - start ))
+read -r titled window pid < <("$build/bench/wait_for_title" "Velky.ucet" "$build/kvelbor" "$document")
 settled=$(wait_idle "$start")
 printf '%-6s %8s ms   (idle after %s ms)   peak %s MiB\n' open "$titled" "$settled" "$(peak_mib)"
 
