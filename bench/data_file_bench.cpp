@@ -4,10 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 
 #include "datafile/data_file.h"
+#include "datafile/data_file_io.h"
 #include "datafile/document_totals.h"
 #include "large_document.h"
 #include "platform/ui/string_grid.h"
@@ -67,6 +70,24 @@ void BM_OpenDataFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_OpenDataFile)->Unit(benchmark::kMillisecond);
+
+// As the program opens a file: read from the disk cache through a window of
+// its bytes, decoded and applied.
+void BM_ReadDataFile(benchmark::State& state) {
+  const std::string path = (std::filesystem::temp_directory_path() / "kvelbor_bench_read.ucet").string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << largeFile();
+  }
+  for (auto _ : state) {
+    std::array<StringGrid, 6> grids;
+    applyDecodedDocument(readDataFile(path), {grids[0], grids[1], grids[2], grids[3], grids[4], grids[5]});
+    benchmark::DoNotOptimize(grids);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(largeFile().size()));
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
 
 // The column totals an open recomputes from the journals.
 void BM_SumJournalTotals(benchmark::State& state) {

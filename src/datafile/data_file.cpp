@@ -4,6 +4,11 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <future>
+#include <limits>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -116,6 +121,154 @@ int countCell(std::string_view text, int minimum, int maximum) {
   return value;
 }
 
+// Where each save column of a data row goes.
+struct ColumnTarget {
+  int grid = -1;        // index of the grid in kBlocks order; -1: none
+  int column = 0;       // the grid's column
+  bool number = false;  // a journal's record number, which an open writes anew
+};
+
+// The save columns of a row in runs that a grid takes or that none does (no
+// grid there, or the grid has fewer rows). They hold for grid rows below
+// `end`, where the next grid runs out of rows.
+struct Run {
+  int first;
+  int count;
+  bool taken;
+};
+
+struct RowMap {
+  std::array<ColumnTarget, kSaveColumns> targets{};
+  std::array<int, kBlocks.size()> rowCounts{};
+  std::array<int, kBlocks.size()> colCounts{};
+};
+
+// A large file's data rows are read in parts of at least this many rows.
+constexpr int kRowsPerPart = 16384;
+constexpr unsigned kMostParts = 8;
+
+using GridWriters = std::array<platform::TextCells::Writer, kBlocks.size()>;
+
+template <std::size_t... I>
+GridWriters writersOf(const std::array<DecodedGrid*, kBlocks.size()>& grids, std::index_sequence<I...>) {
+  return {grids[I]->writer()...};
+}
+
+GridWriters writersOf(const std::array<DecodedGrid*, kBlocks.size()>& grids) {
+  return writersOf(grids, std::make_index_sequence<kBlocks.size()>());
+}
+
+RowMap rowMap(const std::array<DecodedGrid*, kBlocks.size()>& grids) {
+  RowMap map;
+  for (std::size_t b = 0; b < kBlocks.size(); ++b) {
+    const DecodedGrid& grid = *grids[b];
+    map.rowCounts[b] = grid.rowCount();
+    map.colCounts[b] = grid.colCount();
+    for (int i = 0; i < grid.storedColumns(); ++i)
+      map.targets[static_cast<std::size_t>(kBlocks[b].firstColumn + i)] = {static_cast<int>(b), grid.storedColumn(i),
+                                                                         !kBlocks[b].companion && i == 0};
+  }
+  return map;
+}
+
+std::vector<Run> planRuns(const RowMap& map, int columns, int gridRow, int& end) {
+  std::vector<Run> runs;
+  end = std::numeric_limits<int>::max();
+  for (int col = 0; col < columns; ++col) {
+    const int grid = col < kSaveColumns ? map.targets[static_cast<std::size_t>(col)].grid : -1;
+    const bool taken = grid >= 0 && gridRow < map.rowCounts[static_cast<std::size_t>(grid)];
+    if (taken) end = std::min(end, map.rowCounts[static_cast<std::size_t>(grid)]);
+    if (!runs.empty() && runs.back().taken == taken)
+      ++runs.back().count;
+    else
+      runs.push_back({col, 1, taken});
+  }
+  return runs;
+}
+
+// `count` texts from `pos` when all of them are empty (one zero byte each).
+bool emptyTexts(std::string_view data, std::size_t pos, std::size_t count) {
+  if (count > data.size() - pos) return false;
+  unsigned char any = 0;
+  for (std::size_t i = 0; i < count; ++i) any |= static_cast<unsigned char>(data[pos + i]);
+  return any == 0;
+}
+
+// The text at `pos`, moving `pos` past it.
+std::string_view nextText(std::string_view data, std::size_t& pos) {
+  if (pos >= data.size()) throwDamaged();
+  const auto length = static_cast<std::uint8_t>(data[pos]);
+  if (length > data.size() - pos - 1) throwDamaged();
+  const std::string_view text = data.substr(pos + 1, length);
+  pos += 1 + length;
+  return text;
+}
+
+// Where the data row `rows` rows after the one at `pos` starts.
+std::size_t passRows(std::string_view data, std::size_t pos, int rows, int columns) {
+  for (int row = 0; row < rows; ++row) {
+    int left = columns;
+    while (left > 0) {
+      // Empty texts, the rule between the grids, eight at a time.
+      if (left >= 8 && emptyTexts(data, pos, 8)) {
+        pos += 8;
+        left -= 8;
+        continue;
+      }
+      nextText(data, pos);
+      --left;
+    }
+  }
+  return pos;
+}
+
+// Reads save rows first .. last - 1, which start at `pos`, into the grids.
+// Journal row r lies in save row r + 1. Cells are written straight into
+// their grid; the cells no grid takes, empty as a rule, are passed over a
+// run at a time, and so are empty cells, which a new grid holds already.
+void decodeRows(const RowMap& map, std::string_view data, std::size_t pos, int first, int last, int columns,
+                GridWriters& writers) {
+  std::vector<Run> runs;
+  int runsEnd = 0;
+  for (int saveRow = first; saveRow < last; ++saveRow) {
+    const int gridRow = saveRow - 1;
+    if (gridRow >= runsEnd) runs = planRuns(map, columns, gridRow, runsEnd);
+    for (const Run& run : runs) {
+      if (!run.taken) {
+        if (emptyTexts(data, pos, static_cast<std::size_t>(run.count)))
+          pos += static_cast<std::size_t>(run.count);
+        else
+          for (int i = 0; i < run.count; ++i) nextText(data, pos);
+        continue;
+      }
+      for (int col = run.first; col < run.first + run.count; ++col) {
+        const std::string_view text = nextText(data, pos);
+        const ColumnTarget& target = map.targets[static_cast<std::size_t>(col)];
+        const auto grid = static_cast<std::size_t>(target.grid);
+        platform::TextCells::Writer& cells = writers[grid];
+        const std::size_t cell =
+            static_cast<std::size_t>(gridRow) * static_cast<std::size_t>(map.colCounts[grid]) +
+            static_cast<std::size_t>(target.column);
+        if (target.number) {
+          char number[platform::kShortTextBlock] = {};
+          cells.setShort(cell, number, rowNumberText(gridRow, number));
+          continue;
+        }
+        if (text.empty()) continue;
+        // Short texts well before the end of the file go in one block.
+        if (text.size() <= platform::kShortTextBytes && text.data() + platform::kShortTextBlock <= data.data() + data.size() &&
+            platform::shortTextIsAscii(text.data(), text.size())) {
+          cells.setShort(cell, text.data(), text.size());
+        } else if (platform::isAscii(text)) {
+          std::memcpy(cells.fill(cell, text.size()), text.data(), text.size());
+        } else {
+          platform::writeUtf8OfCp1250(text, cells.fill(cell, platform::utf8LengthOfCp1250(text)));
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 GridShape readGridShape(platform::ValueReader& in) {
@@ -153,81 +306,46 @@ DecodedDocument decodeChecked(platform::ValueReader& in) {
   for (std::size_t i = 0; i < totals.size(); ++i) document.totals[std::string(totals[i])] = header(totalCell(i));
   document.verifier = header(kVerifierCell);
 
-  // Where each save column of a data row goes: the next stored cell of a
-  // grid, whose cells so come in order.
-  std::array<DecodedGrid*, kSaveColumns> targets{};
-  for (const Block& block : kBlocks) {
-    DecodedGrid& grid = partOf(document, block.part);
-    for (int i = 0; i < grid.storedColumns(); ++i) targets[static_cast<std::size_t>(block.firstColumn + i)] = &grid;
-  }
   std::array<DecodedGrid*, kBlocks.size()> grids{};
   for (std::size_t b = 0; b < kBlocks.size(); ++b) grids[b] = &partOf(document, kBlocks[b].part);
-  // A journal's first stored cell of a row is its record number, which an
-  // open writes anew: the number goes in place of what the file holds.
-  std::array<bool, kSaveColumns> numbers{};
-  for (const Block& block : kBlocks)
-    if (!block.companion) numbers[static_cast<std::size_t>(block.firstColumn)] = true;
+  const RowMap map = rowMap(grids);
 
-  // The columns of a save row in runs that a grid takes or that none does
-  // (no grid there, or the grid has fewer rows). They hold for grid rows
-  // below `runsEnd`, where the next grid runs out of rows.
-  struct Run {
-    int first;
-    int count;
-    bool taken;
+  // The data rows are read in one piece; a large file in parts, each on a
+  // thread of its own, once the part before has been passed over.
+  platform::ByteBuffer storage;
+  const std::string_view data = in.readRest(storage);
+  const int dataRows = rows - 1;
+  const int parts = static_cast<int>(std::clamp(
+      std::min(static_cast<unsigned>(dataRows / kRowsPerPart), std::thread::hardware_concurrency()), 1u, kMostParts));
+  const auto partBegin = [dataRows, parts](int part) {
+    return 1 + static_cast<int>(static_cast<long long>(dataRows) * part / parts);
   };
-  std::vector<Run> runs;
-  int runsEnd = 0;
-  const auto planRuns = [&](int gridRow) {
-    runs.clear();
-    runsEnd = rows;
-    for (int col = 0; col < columns; ++col) {
-      const DecodedGrid* target = col < kSaveColumns ? targets[static_cast<std::size_t>(col)] : nullptr;
-      const bool taken = target != nullptr && gridRow < target->rowCount();
-      if (taken) runsEnd = std::min(runsEnd, target->rowCount());
-      if (!runs.empty() && runs.back().taken == taken)
-        ++runs.back().count;
-      else
-        runs.push_back({col, 1, taken});
+  std::vector<GridWriters> writers;
+  for (int part = 0; part < parts; ++part) writers.push_back(writersOf(grids));
+  std::vector<std::future<void>> pending;
+  std::size_t pos = 0;
+  for (int part = 0; part < parts; ++part) {
+    const int first = partBegin(part);
+    const int last = partBegin(part + 1);
+    const auto decode = [&map, &writers, data, pos, first, last, columns, part] {
+      decodeRows(map, data, pos, first, last, columns, writers[static_cast<std::size_t>(part)]);
+    };
+    if (part + 1 == parts) {
+      decode();
+      break;
     }
-  };
-
-  // Journal row r lies in save row r + 1; the longest journal's spare row lies
-  // beyond the last save row and so stays empty. Cells are read straight
-  // into their grid; the cells no grid takes, empty as a rule, are passed
-  // over a run at a time.
-  for (int saveRow = 1; saveRow < rows; ++saveRow) {
-    const int gridRow = saveRow - 1;
-    if (gridRow >= runsEnd) planRuns(gridRow);
-    for (const Run& run : runs) {
-      if (!run.taken) {
-        if (!in.skipEmptyStrs(static_cast<std::size_t>(run.count)))
-          for (int i = 0; i < run.count; ++i) in.readRawStr();
-        continue;
-      }
-      for (int col = run.first; col < run.first + run.count; ++col) {
-        const std::string_view text = in.readRawStr();
-        DecodedGrid* target = targets[static_cast<std::size_t>(col)];
-        if (numbers[static_cast<std::size_t>(col)]) {
-          char number[platform::kShortTextBlock] = {};
-          target->appendShort(number, rowNumberText(gridRow, number));
-          continue;
-        }
-        // Short texts well before the end of the file go in one block.
-        if (text.size() <= platform::kShortTextBytes && text.data() + platform::kShortTextBlock <= in.windowEnd() &&
-            platform::shortTextIsAscii(text.data(), text.size())) {
-          target->appendShort(text.data(), text.size());
-        } else if (platform::isAscii(text)) {
-          if (char* place = target->appendCell(text.size())) std::memcpy(place, text.data(), text.size());
-        } else if (char* place = target->appendCell(platform::utf8LengthOfCp1250(text))) {
-          platform::writeUtf8OfCp1250(text, place);
-        }
-      }
+    try {
+      pending.push_back(std::async(std::launch::async, decode));
+    } catch (const std::system_error&) {
+      // Without another thread the part is read here.
+      decode();
     }
-    // A file with fewer columns leaves the rest of a row empty.
-    for (DecodedGrid* grid : grids)
-      if (gridRow < grid->rowCount()) grid->endRow(gridRow);
+    pos = passRows(data, pos, last - first, columns);
   }
+  for (std::future<void>& part : pending) part.get();
+  for (GridWriters& part : writers)
+    for (std::size_t b = 0; b < grids.size(); ++b) grids[b]->adopt(std::move(part[b]));
+
   // The longest journal's spare row lies beyond the last save row.
   for (const Block& block : kBlocks) {
     if (block.companion) continue;
@@ -332,8 +450,9 @@ DecodedGrid::DecodedGrid(int colCount, int rowCount, std::span<const int> stored
     : colCount_(std::max(colCount, 1)),
       rowCount_(std::max(rowCount, 1)),
       cells_(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rowCount_)) {
+  // Each column once, so that each cell is written once.
   for (const int col : storedColumns)
-    if (col >= 0 && col < colCount_) columns_.push_back(col);
+    if (col >= 0 && col < colCount_ && !stores(col)) columns_.push_back(col);
 }
 
 bool DecodedGrid::stores(int col) const { return std::find(columns_.begin(), columns_.end(), col) != columns_.end(); }
@@ -347,15 +466,6 @@ void DecodedGrid::setRowNumber(int row) {
   char number[platform::kShortTextBlock] = {};
   cells_.setShort(static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_), number,
                   rowNumberText(row, number));
-}
-
-void DecodedGrid::endRow(int row) {
-  if (row < 0) return;
-  const auto next = static_cast<std::size_t>(row) + 1;
-  if (nextRow_ < next) {
-    nextRow_ = next;
-    nextStored_ = 0;
-  }
 }
 
 DecodedDocument decodeDataFile(std::string_view bytes) {

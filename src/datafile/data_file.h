@@ -127,13 +127,13 @@ class DecodedGrid {
     const std::size_t index = nextCell();
     return index == kNoCell ? nullptr : cells_.fill(index, length);
   }
-  // Adds the next stored cell as the first `length` (at most 15) bytes of
-  // the 16 at `block`.
-  void appendShort(const char* block, std::size_t length) {
-    if (const std::size_t index = nextCell(); index != kNoCell) cells_.setShort(index, block, length);
-  }
-  // Ends row `row` early: the next stored cell goes to the row after it.
-  void endRow(int row);
+  // The grid column of the i-th stored cell of a row.
+  int storedColumn(int i) const { return columns_[static_cast<std::size_t>(i)]; }
+  // Fills cells of a new grid from several threads, a writer each (see
+  // TextCells::Writer), instead of appending; the grid takes in what each
+  // wrote once it is done.
+  platform::TextCells::Writer writer() { return cells_.writer(); }
+  void adopt(platform::TextCells::Writer&& writer) { cells_.adopt(std::move(writer)); }
   // Column 0 of row `row` holds the row's number, 1 for the first row.
   void setRowNumber(int row);
   // A journal's rows are numbered in column 0 as an open numbers them,
@@ -197,9 +197,10 @@ GridShape readGridShape(platform::ValueReader& in);
 // outside 9..14, or a journal row count outside 1..N. The file's column count
 // is followed: cells it lacks read as empty, cells beyond 83 are skipped.
 // Bytes after the last cell are ignored. Never allocates more than a small
-// multiple of the file's size.
+// multiple of the file's size. The data rows of a large file are read in
+// parts, each on a thread of its own.
 DecodedDocument decodeDataFile(std::string_view bytes);
-// The same for a stream read part by part.
+// The same for a stream read part by part; its data rows are read whole.
 DecodedDocument decodeDataFile(platform::ValueReader& in);
 
 // Loads a decoded file into the grids: sizes (prehled as stored, prehled2 and

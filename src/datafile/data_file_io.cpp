@@ -46,12 +46,13 @@ void writeDataFile(const std::string& path, const DocumentView& document, DataFi
 }
 
 DecodedDocument readDataFile(const std::string& path) {
-  // The file is read through a window of its bytes, never whole.
   platform::ReadableFile file(path);
   if (!file.isOpen()) throw DataFileOpenError();
   return readDataFile(file);
 }
 
+// The header row is read through a window of the file's bytes; the data rows,
+// which are read in parts on several threads, come whole.
 DecodedDocument readDataFile(platform::ReadableFile& file) {
   platform::ValueReader in(file.size(), [&file](char* into, std::size_t room) { return file.read(into, room); },
                            kReadWindow);

@@ -77,6 +77,32 @@ void ValueReader::refill(std::size_t count) {
   if (count > filled) throwReadError();
 }
 
+std::string_view ValueReader::readRest(ByteBuffer& storage) {
+  const std::uint64_t left = bytesLeft();
+  const std::size_t inHand = bytes_.size() - pos_;
+  std::string_view rest;
+  if (left == inHand) {
+    rest = bytes_.substr(pos_);
+  } else {
+    if (!source_ || left > bytes_.max_size()) throwReadError();
+    const auto size = static_cast<std::size_t>(left);
+    storage = ByteBuffer(size);
+    std::memcpy(storage.data(), bytes_.data() + pos_, inHand);
+    std::size_t filled = inHand;
+    while (filled < size) {
+      const std::size_t got = source_(storage.data() + filled, size - filled);
+      // A source that ends early is a short stream.
+      if (got == 0) throwReadError();
+      filled += got;
+    }
+    rest = storage.view();
+  }
+  consumed_ = total_;
+  bytes_ = {};
+  pos_ = 0;
+  return rest;
+}
+
 void ValueReader::throwReadError() { throw StreamReadError(std::string(kStreamReadErrorText)); }
 
 std::int32_t ValueReader::readInteger() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/memory/byte_buffer.h"
+
 namespace kvelbor::platform {
 
 // The binary value stream of the data file. Integers carry a one-byte tag
@@ -61,24 +63,13 @@ class ValueReader {
     const auto length = static_cast<std::uint8_t>(take(1)[0]);
     return take(length);
   }
-  // Passes over `count` texts at once when all of them are empty (one zero
-  // byte each) and in hand; false, with nothing passed, otherwise.
-  bool skipEmptyStrs(std::size_t count) {
-    if (count > bytes_.size() - pos_) return false;
-    const char* const first = bytes_.data() + pos_;
-    unsigned char any = 0;
-    for (std::size_t i = 0; i < count; ++i) any |= static_cast<unsigned char>(first[i]);
-    if (any != 0) return false;
-    pos_ += count;
-    return true;
-  }
+  // The rest of the stream in one piece: a view of the bytes in hand when
+  // they are all of it, else read whole into `storage`, which then holds
+  // them. Afterwards the reader is at the end of the stream.
+  std::string_view readRest(ByteBuffer& storage);
 
   std::uint64_t bytesLeft() const { return total_ - consumed_ - pos_; }
   bool atEnd() const { return bytesLeft() == 0; }
-  // The end of the bytes in hand: the bytes of a text just read can be read
-  // on up to here.
-  const char* windowEnd() const { return bytes_.data() + bytes_.size(); }
-
   // Checks stored counts before anything is sized by them: both must be
   // non-negative and columns × rows cells must fit into the bytes left, as
   // every cell takes at least one byte. Raises StreamReadError otherwise.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -236,6 +237,38 @@ void TextCells::permuteRows(std::size_t first, std::size_t width, const std::vec
     placed[to] = true;
   }
   compactIfWasteful();
+}
+
+TextCells::Writer TextCells::writer() { return Writer(cells_.data()); }
+
+char* TextCells::Writer::fillLong(std::size_t i, std::size_t length) {
+  Place p{};
+  char* out = storage_.allocate(length, p);
+  cells_[i].setPlace(p);
+  placed_.push_back(i);
+  textBytes_ += length;
+  return out;
+}
+
+void TextCells::adopt(Writer&& writer) {
+  textBytes_ += std::exchange(writer.textBytes_, 0);
+  TextCells& storage = writer.storage_;
+  if (storage.chunks_.empty()) return;
+  // The writer's pieces follow this block's own, and its cells' places are
+  // moved along with them.
+  const auto firstChunk = static_cast<std::uint32_t>(chunks_.size());
+  for (const std::size_t i : writer.placed_) {
+    Place p = cells_[i].place();
+    p.chunk += firstChunk;
+    cells_[i].setPlace(p);
+  }
+  writer.placed_.clear();
+  std::move(storage.chunks_.begin(), storage.chunks_.end(), std::back_inserter(chunks_));
+  chunkSizes_.insert(chunkSizes_.end(), storage.chunkSizes_.begin(), storage.chunkSizes_.end());
+  lastChunkUsed_ = storage.lastChunkUsed_;
+  liveBytes_ += storage.liveBytes_;
+  storedBytes_ += storage.storedBytes_;
+  storage = TextCells();
 }
 
 void TextCells::compactIfWasteful() {

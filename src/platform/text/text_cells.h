@@ -54,11 +54,7 @@ class TextCells {
   // before anything else changes the block.
   char* fill(std::size_t i, std::size_t length) {
     Cell& c = cells_[i];
-    if (c.tag == 0 && length <= kInlineBytes) {
-      c.tag = static_cast<unsigned char>(length);
-      textBytes_ += length;
-      return c.bytes;
-    }
+    if (c.tag == 0 && length <= kInlineBytes) return fillInline(c, length, textBytes_);
     return fillOther(i, length);
   }
   // Cell i becomes the first `length` (at most 15) bytes of the 16 at `block`.
@@ -91,6 +87,15 @@ class TextCells {
   // much of it.
   void compactIfWasteful();
 
+  // Fills empty cells of a block from several threads at once: each thread
+  // has a writer of its own and writes cells no other writer does. Longer
+  // texts go into the writer's own storage until the block adopts it. The
+  // block must be neither used nor resized until every writer is adopted.
+  class Writer;
+  Writer writer();
+  // Takes in what a writer of this block wrote.
+  void adopt(Writer&& writer);
+
  private:
   static constexpr unsigned char kInArena = 0xFF;
   struct Place {
@@ -106,6 +111,13 @@ class TextCells {
   };
   static_assert(sizeof(Cell) == 16);
 
+  // An empty cell becomes `length` (at most 15) bytes to be written at the
+  // returned place, counted in `textBytes`.
+  static char* fillInline(Cell& c, std::size_t length, std::size_t& textBytes) {
+    c.tag = static_cast<unsigned char>(length);
+    textBytes += length;
+    return c.bytes;
+  }
   char* fillOther(std::size_t i, std::size_t length);
   char* allocate(std::size_t length, Place& place);
   void release(Cell& c);
@@ -120,6 +132,31 @@ class TextCells {
   std::size_t liveBytes_ = 0;    // bytes of texts cells hold outside
   std::size_t storedBytes_ = 0;  // bytes ever put outside since the last compaction
   std::size_t textBytes_ = 0;    // bytes of all texts, inside and outside
+};
+
+class TextCells::Writer {
+ public:
+  // As TextCells::fill and TextCells::setShort, for a cell that is empty.
+  char* fill(std::size_t i, std::size_t length) {
+    if (length <= kInlineBytes) return fillInline(cells_[i], length, textBytes_);
+    return fillLong(i, length);
+  }
+  void setShort(std::size_t i, const char* block, std::size_t length) {
+    Cell& c = cells_[i];
+    std::memcpy(&c, block, sizeof c);
+    c.tag = static_cast<unsigned char>(length);
+    textBytes_ += length;
+  }
+
+ private:
+  friend class TextCells;
+  explicit Writer(Cell* cells) : cells_(cells) {}
+  char* fillLong(std::size_t i, std::size_t length);
+
+  Cell* cells_;
+  TextCells storage_;                // its longer texts; holds no cells
+  std::vector<std::size_t> placed_;  // the cells whose texts lie there
+  std::size_t textBytes_ = 0;
 };
 
 }  // namespace kvelbor::platform

@@ -412,5 +412,42 @@ TEST(DataFile, DecodesOrRefusesRandomAndMutatedFiles) {
   }
 }
 
+// A file large enough to be read in parts, on several threads, reads as a
+// small one does: journals of different lengths end inside the parts, and
+// empty, short, long and Czech cells lie everywhere. Cut short anywhere, it
+// is refused.
+TEST(DataFile, ALargeFileReadInPartsRestoresTheDocument) {
+  TestDocument original(8);
+  original.fill(70001, 33000, 50001, 1);
+  for (StringGrid* grid : original.all())
+    for (int row = 0; row < grid->rowCount(); row += 7)
+      for (int col = 1; col < grid->colCount(); col += 2) grid->setCell(col, row, row % 2 == 0 ? "" : "12,50");
+  const std::string bytes(encodeDataFile(original.view()).view());
+
+  TestDocument loaded;
+  applyDecodedDocument(decodeDataFile(bytes), loaded.grids());
+  const auto grids = loaded.all();
+  const auto originals = original.all();
+  for (std::size_t g = 0; g < grids.size(); ++g) {
+    const StringGrid& grid = *grids[g];
+    const StringGrid& from = *originals[g];
+    const bool companion = grid.name() == "prehled2" || grid.name() == "prehled3";
+    ASSERT_EQ(grid.rowCount(), from.rowCount()) << grid.name();
+    ASSERT_EQ(grid.colCount(), from.colCount()) << grid.name();
+    for (int row = 0; row < grid.rowCount() - 1; ++row)
+      for (int col = 0; col < grid.colCount(); ++col) {
+        const std::string expected = !companion && col == 0 ? std::to_string(row + 1)
+                                     : companion && col == 2 ? ""
+                                                             : std::string(from.cell(col, row));
+        ASSERT_EQ(grid.cell(col, row), expected) << grid.name() << " column " << col << ", row " << row;
+      }
+  }
+
+  for (const std::size_t cut : {bytes.size() / 5, bytes.size() / 2, bytes.size() - 1}) {
+    SCOPED_TRACE(cut);
+    expectOpenError(bytes.substr(0, cut));
+  }
+}
+
 }  // namespace
 }  // namespace kvelbor

@@ -231,5 +231,38 @@ TEST(ValueStream, AStreamReadThroughAWindowReadsAsInPlace) {
       StreamReadError);
 }
 
+// The rest of a stream in one piece, after a few reads: in place a view of
+// the stream, through a window the bytes read whole; a source that gives less
+// than it announced is a short stream.
+TEST(ValueStream, TheRestOfAStreamComesInOnePiece) {
+  std::string stream;
+  for (int i = 0; i < 3000; ++i) stream += static_cast<char>('a' + i % 26);
+  const auto sourceOf = [&stream](std::size_t* given) {
+    return [&stream, given](char* into, std::size_t room) {
+      const std::size_t n = std::min({std::size_t{100}, room, stream.size() - *given});
+      std::copy_n(stream.data() + *given, n, into);
+      *given += n;
+      return n;
+    };
+  };
+  ByteBuffer storage;
+  ValueReader inPlace(stream);
+  inPlace.readRawStr();
+  EXPECT_EQ(inPlace.readRest(storage), stream.substr(1 + 'a'));
+  EXPECT_TRUE(inPlace.atEnd());
+  EXPECT_EQ(storage.size(), 0u);
+
+  std::size_t given = 0;
+  ValueReader windowed(stream.size(), sourceOf(&given), 512);
+  windowed.readRawStr();
+  EXPECT_EQ(windowed.readRest(storage), stream.substr(1 + 'a'));
+  EXPECT_TRUE(windowed.atEnd());
+
+  given = 0;
+  ValueReader cut(stream.size() + 10, sourceOf(&given), 512);
+  cut.readRawStr();
+  EXPECT_THROW(cut.readRest(storage), StreamReadError);
+}
+
 }  // namespace
 }  // namespace kvelbor::platform

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kvelbor::platform {
@@ -169,6 +170,58 @@ TEST(TextCells, ALargeBlockStartsEmptyAndKeepsItsTexts) {
   cells.resize(700000);
   for (std::size_t i = 0; i < cells.size(); i += 997)
     ASSERT_EQ(cells[i], i < 5000 ? textFor(static_cast<unsigned>(i)) : "") << i;
+}
+
+// Writers on threads of their own fill a block that already holds long
+// texts; once adopted, their texts read back, count and survive changes and
+// compaction as any others.
+TEST(TextCells, WritersOnThreadsFillABlockThatAdoptsTheirTexts) {
+  constexpr std::size_t kCells = 40000;
+  TextCells cells(kCells);
+  std::vector<std::string> expected(kCells);
+  for (std::size_t i = 0; i < kCells; i += 4) {
+    expected[i] = textFor(static_cast<unsigned>(i / 4 + 6));
+    cells.set(i, expected[i]);
+  }
+  constexpr std::size_t kWriters = 3;
+  std::vector<TextCells::Writer> writers;
+  for (std::size_t w = 0; w < kWriters; ++w) writers.push_back(cells.writer());
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t w = 0; w < kWriters; ++w)
+      threads.emplace_back([&, w] {
+        // Every writer takes its own cells among the empty ones.
+        for (std::size_t i = w + 1; i < kCells; i += 4) {
+          const std::string text = textFor(static_cast<unsigned>(i));
+          if (text.size() <= TextCells::kInlineBytes && i % 2 == 0) {
+            char block[16] = {};
+            std::copy(text.begin(), text.end(), block);
+            writers[w].setShort(i, block, text.size());
+          } else {
+            std::copy(text.begin(), text.end(), writers[w].fill(i, text.size()));
+          }
+        }
+      });
+  }
+  for (std::size_t i = 0; i < kCells; ++i)
+    if (i % 4 != 0) expected[i] = textFor(static_cast<unsigned>(i));
+  for (TextCells::Writer& writer : writers) cells.adopt(std::move(writer));
+  EXPECT_EQ(textsOf(cells), expected);
+  EXPECT_EQ(cells.textBytes(), bytesOf(expected));
+
+  // Long texts written after the adoption, and most of them dropped again.
+  for (std::size_t i = 0; i < kCells; i += 3) {
+    expected[i] = std::string(200, static_cast<char>('a' + i % 26));
+    cells.set(i, expected[i]);
+  }
+  for (std::size_t i = 0; i < kCells; ++i)
+    if (i % 5 != 0) {
+      expected[i].clear();
+      cells.clear(i);
+    }
+  cells.compactIfWasteful();
+  EXPECT_EQ(textsOf(cells), expected);
+  EXPECT_EQ(cells.textBytes(), bytesOf(expected));
 }
 
 }  // namespace
