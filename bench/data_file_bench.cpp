@@ -89,10 +89,11 @@ void BM_ReadDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDataFile)->Unit(benchmark::kMillisecond);
 
-// The column totals an open recomputes from the journals.
+// The column totals an open recomputes from the journals, whose empty amount
+// cells it fills.
 void BM_SumJournalTotals(benchmark::State& state) {
-  const bench::LargeDocument& document = largeDocument();
-  const auto grid = [&document](Journal journal) -> const StringGrid& {
+  bench::LargeDocument document(kRecords, kRecords);
+  const auto grid = [&document](Journal journal) -> StringGrid& {
     switch (journal) {
       case Journal::NonPayerTaxBase:
         return document.prehled;
@@ -105,7 +106,7 @@ void BM_SumJournalTotals(benchmark::State& state) {
     }
     return document.prehled;
   };
-  for (auto _ : state) benchmark::DoNotOptimize(sumJournalTotals(grid, ColumnSet::NonPayerTaxBase8));
+  for (auto _ : state) benchmark::DoNotOptimize(zeroFillAndSumJournalTotals(grid, ColumnSet::NonPayerTaxBase8));
   state.SetItemsProcessed(state.iterations() * 2 * kRecords);
 }
 BENCHMARK(BM_SumJournalTotals)->Unit(benchmark::kMillisecond);

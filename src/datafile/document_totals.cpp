@@ -30,22 +30,32 @@ std::string_view journalName(Journal journal) {
   return {};
 }
 
+// An empty amount cell, which counts as 0 and is filled with "0".
+struct EmptyCell {
+  int row;
+  std::size_t column;  // index into the summed columns
+};
+
 // The usual amounts of some columns over rows [begin, end): for each column
 // their sum in hundredths up to its first cell that is no usual amount, and
-// that cell's row (`end` when there is none).
+// that cell's row (`end` when there is none); and the empty cells before it.
 struct QuickSums {
   std::vector<__int128> hundredths;
   std::vector<int> stop;
+  std::vector<EmptyCell> empty;
 };
 
 QuickSums sumUsualAmounts(const StringGrid& cells, const std::vector<int>& columns, int begin, int end) {
-  QuickSums sums{std::vector<__int128>(columns.size()), std::vector<int>(columns.size(), end)};
+  QuickSums sums{std::vector<__int128>(columns.size()), std::vector<int>(columns.size(), end), {}};
   // Row by row, so that each record's cells are read together.
   for (int row = begin; row < end; ++row)
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (sums.stop[i] != end) continue;
-      if (const std::optional<long long> quick = parseHundredths(cells.cell(columns[i], row)))
+      const std::string_view text = cells.cell(columns[i], row);
+      if (const std::optional<long long> quick = parseHundredths(text))
         sums.hundredths[i] += *quick;
+      else if (text.empty() && columns[i] < cells.colCount())
+        sums.empty.push_back({row, i});
       else
         sums.stop[i] = row;
     }
@@ -58,11 +68,11 @@ constexpr unsigned kMostParts = 8;
 
 }  // namespace
 
-DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>& grid, ColumnSet taxBaseSet) {
+DocumentTotals zeroFillAndSumJournalTotals(const std::function<StringGrid&(Journal)>& grid, ColumnSet taxBaseSet) {
   DocumentTotals result;
   for (const JournalInfo& journal : allJournals()) {
     const ColumnSet set = journal.journal == Journal::NonPayerTaxBase ? taxBaseSet : journal.widestSet;
-    const StringGrid& cells = grid(journal.journal);
+    StringGrid& cells = grid(journal.journal);
     const int records = recordCount(cells);
     const std::vector<AmountColumn>& amountColumns = columnSetInfo(set).amountColumns;
     std::vector<int> columns;
@@ -90,9 +100,12 @@ DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>&
     partSums.push_back(sumUsualAmounts(cells, columns, 0, partBegin(1)));
     for (std::future<QuickSums>& part : pending) partSums.push_back(part.get());
 
+    std::vector<EmptyCell> empty;
+    for (const QuickSums& part : partSums) empty.insert(empty.end(), part.empty.begin(), part.empty.end());
     for (std::size_t i = 0; i < columns.size(); ++i) {
       // The parts' sums up to the column's first other text; from there on
-      // the column is read in order, the other texts exactly.
+      // the column is read in order, the other texts exactly. Past an
+      // unreadable cell only empty ones are looked for.
       __int128 hundredths = 0;
       int row = records;
       for (int part = 0; part < parts; ++part) {
@@ -104,8 +117,14 @@ DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>&
       }
       Decimal others;
       int unreadableRow = -1;
-      for (; row < records && unreadableRow < 0; ++row) {
+      const bool inGrid = columns[i] < cells.colCount();
+      for (; row < cells.rowCount(); ++row) {
         const std::string_view text = cells.cell(columns[i], row);
+        if (text.empty() && inGrid) {
+          empty.push_back({row, i});
+          continue;
+        }
+        if (row >= records || unreadableRow >= 0) continue;
         if (const std::optional<long long> quick = parseHundredths(text)) {
           hundredths += *quick;
           continue;
@@ -122,6 +141,8 @@ DocumentTotals sumJournalTotals(const std::function<const StringGrid&(Journal)>&
       else
         result.unreadable.push_back({journal.journal, unreadableRow + 1, column.titleField});
     }
+    // Empty amount cells show 0, as the journal shows them.
+    for (const EmptyCell& cell : empty) cells.setCell(columns[cell.column], cell.row, "0");
   }
   return result;
 }

@@ -32,9 +32,10 @@ struct DocumentTotals {
 // Sums every amount column of the four journals over their records (the
 // spare rows left out). `grid` gives each journal's grid; the non-payer
 // tax-base journal counts the columns of `taxBaseSet`, the others all of
-// theirs. Empty cells must have been filled with "0" before.
-DocumentTotals sumJournalTotals(const std::function<const platform::StringGrid&(Journal)>& grid,
-                                ColumnSet taxBaseSet);
+// theirs. Empty amount cells, the spare rows' too, count as 0 and are filled
+// with "0", as the journal shows them (see zeroFill).
+DocumentTotals zeroFillAndSumJournalTotals(const std::function<platform::StringGrid&(Journal)>& grid,
+                                           ColumnSet taxBaseSet);
 
 // The one message that names the unreadable cells: each with its journal,
 // record number and column title (read by title field from `fields`), and

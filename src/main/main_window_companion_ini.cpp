@@ -8,7 +8,6 @@
 #include "journal/column_sets.h"
 #include "journal/state_texts.h"
 #include "journal/window_fields.h"
-#include "journal/zero_fill.h"
 #include "main/journal_text_look.h"
 #include "main/main_window.h"
 #include "main/recent_file_lists.h"
@@ -80,10 +79,7 @@ void TForm1::keepStoredItemCount() {
 void TForm1::recomputeColumnTotals() {
   const ColumnSet taxBaseSet = columnSetFor("1", 0, pocetp->caption()).value_or(ColumnSet::NonPayerTaxBase3);
   auto grid = [this](Journal journal) -> StringGrid& { return *named<StringGrid>(std::string(journalInfo(journal).grid)); };
-  // Empty amount cells count as 0, as the journal shows them.
-  for (const JournalInfo& journal : allJournals())
-    zeroFill(journal.journal == Journal::NonPayerTaxBase ? taxBaseSet : journal.widestSet, grid(journal.journal));
-  const DocumentTotals sums = sumJournalTotals(grid, taxBaseSet);
+  const DocumentTotals sums = zeroFillAndSumJournalTotals(grid, taxBaseSet);
   storeWindowFields(*this, sums.totals);
   // A column with a cell that is no number keeps its total; the user hears
   // which cells they are.

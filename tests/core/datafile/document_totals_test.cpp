@@ -12,9 +12,10 @@ namespace {
 using platform::StringGrid;
 
 // A journal large enough to be summed in parts on several threads gives what
-// one pass in record order gives: other amount texts are added exactly and the
-// first unreadable cell of a column is the one reported, wherever the parts
-// begin and end.
+// one pass in record order gives: other amount texts are added exactly, empty
+// cells count as 0, and the first unreadable cell of a column is the one
+// reported, wherever the parts begin and end. Every empty amount cell, also
+// behind an unreadable one and in the spare rows, then shows 0.
 TEST(DocumentTotals, ALargeJournalSumsAsOnePassInOrder) {
   constexpr int kRecords = 70001;
   std::map<Journal, StringGrid> grids;
@@ -30,10 +31,10 @@ TEST(DocumentTotals, ALargeJournalSumsAsOnePassInOrder) {
     int unreadableRecord;
   };
   const std::vector<Column> columns = {
-      {"12,34", {}, "863812,34", 0},
+      {"12,34", {{5, ""}}, "863800", 0},
       {"1", {{0, "1E2"}, {69999, " 5"}}, "70104", 0},
       {"0,5", {{40000, "2E1"}}, "35020", 0},
-      {"-3", {{17500, "abc"}, {52000, "x"}, {3, "1,5E1"}}, "", 17501},
+      {"-3", {{17500, "abc"}, {52000, "x"}, {60000, ""}, {3, "1,5E1"}}, "", 17501},
       {"7", {{kRecords - 1, "?"}}, "", kRecords},
   };
   const std::vector<AmountColumn>& amountColumns = columnSetInfo(ColumnSet::NonPayerTaxBase8).amountColumns;
@@ -52,7 +53,7 @@ TEST(DocumentTotals, ALargeJournalSumsAsOnePassInOrder) {
     }
 
   const DocumentTotals sums =
-      sumJournalTotals([&](Journal journal) -> const StringGrid& { return grids.at(journal); }, ColumnSet::NonPayerTaxBase8);
+      zeroFillAndSumJournalTotals([&](Journal journal) -> StringGrid& { return grids.at(journal); }, ColumnSet::NonPayerTaxBase8);
 
   std::vector<UnreadableAmount> expectedUnreadable;
   for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -66,6 +67,12 @@ TEST(DocumentTotals, ALargeJournalSumsAsOnePassInOrder) {
       EXPECT_EQ(sums.totals.at(field), columns[i].total);
     }
   }
+  EXPECT_EQ(prehled.cell(amountColumns[0].column, 5), "0");
+  EXPECT_EQ(prehled.cell(amountColumns[3].column, 60000), "0");
+  EXPECT_EQ(prehled.cell(amountColumns[3].column, 52000), "x");
+  for (const AmountColumn& column : amountColumns) EXPECT_EQ(prehled.cell(column.column, kRecords), "0");
+  for (const AmountColumn& column : columnSetInfo(ColumnSet::PayerTaxBase).amountColumns)
+    EXPECT_EQ(grids[Journal::PayerTaxBase].cell(column.column, 0), "0");
   ASSERT_EQ(sums.unreadable.size(), expectedUnreadable.size());
   for (std::size_t i = 0; i < expectedUnreadable.size(); ++i) {
     EXPECT_EQ(sums.unreadable[i].record, expectedUnreadable[i].record);
