@@ -6,9 +6,6 @@
 #include <cstring>
 #include <future>
 #include <limits>
-#include <memory>
-#include <system_error>
-#include <thread>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -19,6 +16,7 @@
 #include "platform/text/cp1250.h"
 #include "platform/text/short_text.h"
 #include "platform/text/integer_text.h"
+#include "platform/work_parts.h"
 
 namespace kvelbor {
 
@@ -145,7 +143,6 @@ struct RowMap {
 
 // A large file's data rows are read in parts of at least this many rows.
 constexpr int kRowsPerPart = 16384;
-constexpr unsigned kMostParts = 8;
 
 using GridWriters = std::array<platform::TextCells::Writer, kBlocks.size()>;
 
@@ -314,32 +311,23 @@ DecodedDocument decodeChecked(platform::ValueReader& in) {
   // thread of its own, once the part before has been passed over.
   platform::ByteBuffer storage;
   const std::string_view data = in.readRest(storage);
-  const int dataRows = rows - 1;
-  const int parts = static_cast<int>(std::clamp(
-      std::min(static_cast<unsigned>(dataRows / kRowsPerPart), std::thread::hardware_concurrency()), 1u, kMostParts));
-  const auto partBegin = [dataRows, parts](int part) {
-    return 1 + static_cast<int>(static_cast<long long>(dataRows) * part / parts);
-  };
+  // Data row r (from 0) is save row r + 1.
+  const platform::WorkParts parts(rows - 1, kRowsPerPart);
   std::vector<GridWriters> writers;
-  for (int part = 0; part < parts; ++part) writers.push_back(writersOf(grids));
+  for (int part = 0; part < parts.count(); ++part) writers.push_back(writersOf(grids));
   std::vector<std::future<void>> pending;
   std::size_t pos = 0;
-  for (int part = 0; part < parts; ++part) {
-    const int first = partBegin(part);
-    const int last = partBegin(part + 1);
+  for (int part = 0; part < parts.count(); ++part) {
+    const int first = 1 + parts.begin(part);
+    const int last = 1 + parts.begin(part + 1);
     const auto decode = [&map, &writers, data, pos, first, last, columns, part] {
       decodeRows(map, data, pos, first, last, columns, writers[static_cast<std::size_t>(part)]);
     };
-    if (part + 1 == parts) {
+    if (part + 1 == parts.count()) {
       decode();
       break;
     }
-    try {
-      pending.push_back(std::async(std::launch::async, decode));
-    } catch (const std::system_error&) {
-      // Without another thread the part is read here.
-      decode();
-    }
+    pending.push_back(platform::startPart(decode));
     pos = passRows(data, pos, last - first, columns);
   }
   for (std::future<void>& part : pending) part.get();

@@ -1,14 +1,12 @@
 #include "datafile/document_totals.h"
 
-#include <algorithm>
 #include <functional>
 #include <future>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "journal/journal_rows.h"
 #include "platform/text/decimal.h"
+#include "platform/work_parts.h"
 
 namespace kvelbor {
 
@@ -64,7 +62,6 @@ QuickSums sumUsualAmounts(const StringGrid& cells, const std::vector<int>& colum
 
 // A large journal is summed in parts, each on a thread of its own.
 constexpr int kRowsPerPart = 16384;
-constexpr unsigned kMostParts = 8;
 
 }  // namespace
 
@@ -78,26 +75,14 @@ DocumentTotals zeroFillAndSumJournalTotals(const std::function<StringGrid&(Journ
     std::vector<int> columns;
     for (const AmountColumn& column : amountColumns) columns.push_back(column.column);
 
-    const int parts = static_cast<int>(std::clamp(
-        std::min(static_cast<unsigned>(records / kRowsPerPart), std::thread::hardware_concurrency()), 1u, kMostParts));
-    const auto partBegin = [records, parts](int part) {
-      return static_cast<int>(static_cast<long long>(records) * part / parts);
-    };
-    const auto sumPart = [&](std::launch policy, int part) {
-      return std::async(policy, sumUsualAmounts, std::cref(cells), std::cref(columns), partBegin(part),
-                        partBegin(part + 1));
-    };
+    const WorkParts parts(records, kRowsPerPart);
     std::vector<std::future<QuickSums>> pending;
-    for (int part = 1; part < parts; ++part) {
-      try {
-        pending.push_back(sumPart(std::launch::async, part));
-      } catch (const std::system_error&) {
-        // Without another thread the part is summed here.
-        pending.push_back(sumPart(std::launch::deferred, part));
-      }
-    }
+    for (int part = 1; part < parts.count(); ++part)
+      pending.push_back(startPart([&cells, &columns, first = parts.begin(part), last = parts.begin(part + 1)] {
+        return sumUsualAmounts(cells, columns, first, last);
+      }));
     std::vector<QuickSums> partSums;
-    partSums.push_back(sumUsualAmounts(cells, columns, 0, partBegin(1)));
+    partSums.push_back(sumUsualAmounts(cells, columns, 0, parts.begin(1)));
     for (std::future<QuickSums>& part : pending) partSums.push_back(part.get());
 
     std::vector<EmptyCell> empty;
@@ -108,9 +93,9 @@ DocumentTotals zeroFillAndSumJournalTotals(const std::function<StringGrid&(Journ
       // unreadable cell only empty ones are looked for.
       __int128 hundredths = 0;
       int row = records;
-      for (int part = 0; part < parts; ++part) {
+      for (int part = 0; part < parts.count(); ++part) {
         hundredths += partSums[part].hundredths[i];
-        if (partSums[part].stop[i] != partBegin(part + 1)) {
+        if (partSums[part].stop[i] != parts.begin(part + 1)) {
           row = partSums[part].stop[i];
           break;
         }

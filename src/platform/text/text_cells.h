@@ -61,9 +61,7 @@ class TextCells {
   void setShort(std::size_t i, const char* block, std::size_t length) {
     Cell& c = cells_[i];
     if (c.tag != 0) release(c);
-    std::memcpy(&c, block, sizeof c);
-    c.tag = static_cast<unsigned char>(length);
-    textBytes_ += length;
+    putShort(c, block, length, textBytes_);
   }
   void clear(std::size_t i) { release(cells_[i]); }
   // Cells to .. to + count - 1 become the texts of cells from .. from +
@@ -118,6 +116,13 @@ class TextCells {
     textBytes += length;
     return c.bytes;
   }
+  // An empty cell becomes the first `length` (at most 15) bytes of the 16 at
+  // `block`, counted in `textBytes`.
+  static void putShort(Cell& c, const char* block, std::size_t length, std::size_t& textBytes) {
+    std::memcpy(&c, block, sizeof c);
+    c.tag = static_cast<unsigned char>(length);
+    textBytes += length;
+  }
   char* fillOther(std::size_t i, std::size_t length);
   char* allocate(std::size_t length, Place& place);
   void release(Cell& c);
@@ -142,10 +147,7 @@ class TextCells::Writer {
     return fillLong(i, length);
   }
   void setShort(std::size_t i, const char* block, std::size_t length) {
-    Cell& c = cells_[i];
-    std::memcpy(&c, block, sizeof c);
-    c.tag = static_cast<unsigned char>(length);
-    textBytes_ += length;
+    putShort(cells_[i], block, length, textBytes_);
   }
 
  private:
