@@ -10,6 +10,7 @@
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/label.h"
+#include "platform/ui/tool_button.h"
 
 namespace kvelbor {
 
@@ -27,12 +28,13 @@ std::vector<Setting> buildCompanionSettings() {
     row.kind = kind;
     return row;
   };
-  // The view, styles and alignment come only from a file that is there; an
-  // absent key of it reads as on.
+  // The view, styles and alignment come only from a file that is there. An
+  // absent key of the view reads as shown; of a style or an alignment as off
+  // (the centre takes over when no alignment is on, see readCompanionIni).
   auto fromFile = [&add](std::string section, std::string key, std::string field, SettingKind kind) {
     Setting& row = add(std::move(section), std::move(key), std::move(field), kind);
     row.read = SettingRead::FromExistingFile;
-    row.absent = "1";
+    row.absent = kind == SettingKind::ButtonDown ? "0" : "1";
   };
 
   add("Počet", "Položky", "pocetp", SettingKind::Label).valid = isItemCountValue;
@@ -98,6 +100,13 @@ bool readCompanionIni(Component& window, const std::string& dataFile) {
   for (const Setting& setting : companionSettings()) {
     if (setting.read == SettingRead::Never || (setting.read == SettingRead::FromExistingFile && !present)) continue;
     readSetting(window, ini, setting);
+  }
+  // A file that turns neither side alignment on leaves the text centred.
+  if (present) {
+    auto button = [&window](std::string_view field) -> ToolButton& {
+      return dynamic_cast<ToolButton&>(settingComponent(window, field));
+    };
+    if (!button("doleva").down() && !button("doprava").down()) button("nastred").setDown(true);
   }
   // `uns` as just read decides.
   if (perDocument(window))

@@ -36,6 +36,8 @@ void writeCompanionIni(const platform::Component& window, const std::string& dat
 // Reads the companion INI of dataFile into the main window's fields (each
 // key as its row says; nothing is applied) and tells whether it exists.
 // Without the file the view switches, styles and alignment keep their values.
+// A file without a style key leaves that style off, and one that turns
+// neither the left nor the right alignment on leaves the text centred.
 bool readCompanionIni(platform::Component& window, const std::string& dataFile);
 
 }  // namespace kvelbor

@@ -214,6 +214,39 @@ TEST_F(CompanionIni, ValuesThatCannotBeUsedKeepTheWindowsValues) {
     EXPECT_EQ((form->commands.*s.button)->activeColor(), s.initial) << s.key;
 }
 
+// A companion written without some of the style and alignment keys turns
+// nothing on that it does not name: a missing style is off, and the text
+// stays centred unless a side alignment is on.
+TEST_F(CompanionIni, MissingStyleAndAlignmentKeysTurnNothingOn) {
+  const struct {
+    const char* file;
+    int style;
+    Alignment alignment;
+  } cases[] = {
+      {"[Počet]\r\nPoložky=3\r\n", 0, Alignment::Center},
+      {"[Styl písma]\r\nKurzíva=1\r\n", fsItalic, Alignment::Center},
+      {"[Styl písma]\r\nTučné=1\r\npodtržené=1\r\n[Zarovnání textu]\r\nVpravo=1\r\n", fsBold | fsUnderline,
+       Alignment::Right},
+      {"[Zarovnání textu]\r\nVlevo=1\r\n", 0, Alignment::Left},
+      {"[Zarovnání textu]\r\nVlevo=0\r\nNa střed=0\r\nVpravo=0\r\n", 0, Alignment::Center},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempFolder::write(folder / "styl.ini", toCp1250(c.file));
+    start();
+    form->ReadCompanionIni(folder / "styl.ucet");
+    MainWindowCommands& commands = form->commands;
+    EXPECT_EQ(commands.tucnes->down(), (c.style & fsBold) != 0);
+    EXPECT_EQ(commands.kurzivas->down(), (c.style & fsItalic) != 0);
+    EXPECT_EQ(commands.podtrzenes->down(), (c.style & fsUnderline) != 0);
+    EXPECT_EQ(commands.doleva->down(), c.alignment == Alignment::Left);
+    EXPECT_EQ(commands.nastred->down(), c.alignment == Alignment::Center);
+    EXPECT_EQ(commands.doprava->down(), c.alignment == Alignment::Right);
+    EXPECT_EQ(form->prehledpln->font().style(), c.style);
+    EXPECT_EQ(form->prehledpln->alignment(), c.alignment);
+  }
+}
+
 // The totals are the journals' sums whatever the companion INI holds, and
 // one cell that is no number costs only its own column's total, with one
 // message that names it.
