@@ -1,5 +1,6 @@
 #include "datafile/document_totals.h"
 
+#include <algorithm>
 #include <functional>
 #include <future>
 #include <vector>
@@ -86,6 +87,7 @@ DocumentTotals zeroFillAndSumJournalTotals(const std::function<StringGrid&(Journ
     for (std::future<QuickSums>& part : pending) partSums.push_back(part.get());
 
     std::vector<EmptyCell> empty;
+    std::vector<UnreadableAmount> unreadable;
     for (const QuickSums& part : partSums) empty.insert(empty.end(), part.empty.begin(), part.empty.end());
     for (std::size_t i = 0; i < columns.size(); ++i) {
       // The parts' sums up to the column's first other text; from there on
@@ -101,31 +103,35 @@ DocumentTotals zeroFillAndSumJournalTotals(const std::function<StringGrid&(Journ
         }
       }
       Decimal others;
-      int unreadableRow = -1;
+      bool readable = true;
       const bool inGrid = columns[i] < cells.colCount();
+      const AmountColumn& column = amountColumns[i];
       for (; row < cells.rowCount(); ++row) {
         const std::string_view text = cells.cell(columns[i], row);
         if (text.empty() && inGrid) {
           empty.push_back({row, i});
           continue;
         }
-        if (row >= records || unreadableRow >= 0) continue;
+        if (row >= records) continue;
         if (const std::optional<long long> quick = parseHundredths(text)) {
           hundredths += *quick;
           continue;
         }
         Decimal amount;
-        if (tryParseAmount(text, amount))
+        if (tryParseAmount(text, amount)) {
           others += amount;
-        else
-          unreadableRow = row;
+        } else {
+          readable = false;
+          unreadable.push_back({journal.journal, row + 1, column.titleField});
+        }
       }
-      const AmountColumn& column = amountColumns[i];
-      if (unreadableRow < 0)
+      if (readable)
         result.totals.emplace(std::string(column.totalField), formatAmount(fromHundredths(hundredths) + others));
-      else
-        result.unreadable.push_back({journal.journal, unreadableRow + 1, column.titleField});
     }
+    // Record by record, each record's cells in column order.
+    std::stable_sort(unreadable.begin(), unreadable.end(),
+                     [](const UnreadableAmount& a, const UnreadableAmount& b) { return a.record < b.record; });
+    result.unreadable.insert(result.unreadable.end(), unreadable.begin(), unreadable.end());
     // Empty amount cells show 0, as the journal shows them.
     for (const EmptyCell& cell : empty) cells.setCell(columns[cell.column], cell.row, "0");
   }
@@ -134,9 +140,11 @@ DocumentTotals zeroFillAndSumJournalTotals(const std::function<StringGrid&(Journ
 
 std::string unreadableAmountsMessage(const std::vector<UnreadableAmount>& cells, const FieldReader& fields) {
   std::string text = "Některé částky nelze přečíst, součty jejich sloupců zůstávají beze změny:";
-  for (const UnreadableAmount& cell : cells)
-    text += "\r" + std::string(journalName(cell.journal)) + ": záznam " + std::to_string(cell.record) +
-            ", sloupec \"" + fields(cell.titleField) + "\"";
+  const std::size_t named = std::min(cells.size(), kUnreadableAmountsNamed);
+  for (std::size_t i = 0; i < named; ++i)
+    text += "\r" + std::string(journalName(cells[i].journal)) + ": záznam " + std::to_string(cells[i].record) +
+            ", sloupec \"" + fields(cells[i].titleField) + "\"";
+  if (cells.size() > named) text += "\rDalší nečitelné částky: " + std::to_string(cells.size() - named);
   return text;
 }
 

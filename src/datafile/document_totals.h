@@ -25,7 +25,8 @@ struct DocumentTotals {
   // The total field of every amount column whose cells are all numbers, with
   // its sum as amount text.
   FieldTexts totals;
-  // The first unreadable cell of every other column, in column order.
+  // Every cell of a record that is no number, journal by journal, record by
+  // record, a record's cells in column order.
   std::vector<UnreadableAmount> unreadable;
 };
 
@@ -37,9 +38,13 @@ struct DocumentTotals {
 DocumentTotals zeroFillAndSumJournalTotals(const std::function<platform::StringGrid&(Journal)>& grid,
                                            ColumnSet taxBaseSet);
 
-// The one message that names the unreadable cells: each with its journal,
-// record number and column title (read by title field from `fields`), and
-// that their columns' totals stay as they were.
+// How many unreadable cells the message names one by one.
+inline constexpr std::size_t kUnreadableAmountsNamed = 10;
+
+// The one message that names the unreadable cells: the first ten each with
+// its journal, record number and column title (read by title field from
+// `fields`), then how many more there are, and that their columns' totals
+// stay as they were.
 std::string unreadableAmountsMessage(const std::vector<UnreadableAmount>& cells, const FieldReader& fields);
 
 }  // namespace kvelbor

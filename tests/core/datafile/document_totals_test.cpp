@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,8 +14,8 @@ using platform::StringGrid;
 
 // A journal large enough to be summed in parts on several threads gives what
 // one pass in record order gives: other amount texts are added exactly, empty
-// cells count as 0, and the first unreadable cell of a column is the one
-// reported, wherever the parts begin and end. Every empty amount cell, also
+// cells count as 0, and every unreadable cell is reported, record by record,
+// wherever the parts begin and end. Every empty amount cell, also
 // behind an unreadable one and in the spare rows, then shows 0.
 TEST(DocumentTotals, ALargeJournalSumsAsOnePassInOrder) {
   constexpr int kRecords = 70001;
@@ -28,14 +29,14 @@ TEST(DocumentTotals, ALargeJournalSumsAsOnePassInOrder) {
     std::string usual;                  // the text of most records
     std::map<int, std::string> others;  // record index -> text
     std::string total;                  // "" when unreadable
-    int unreadableRecord;
+    std::vector<int> unreadableRecords;
   };
   const std::vector<Column> columns = {
-      {"12,34", {{5, ""}}, "863800", 0},
-      {"1", {{0, "1E2"}, {69999, " 5"}}, "70104", 0},
-      {"0,5", {{40000, "2E1"}}, "35020", 0},
-      {"-3", {{17500, "abc"}, {52000, "x"}, {60000, ""}, {3, "1,5E1"}}, "", 17501},
-      {"7", {{kRecords - 1, "?"}}, "", kRecords},
+      {"12,34", {{5, ""}}, "863800", {}},
+      {"1", {{0, "1E2"}, {69999, " 5"}}, "70104", {}},
+      {"0,5", {{40000, "2E1"}}, "35020", {}},
+      {"-3", {{17500, "abc"}, {52000, "x"}, {60000, ""}, {3, "1,5E1"}}, "", {17501, 52001}},
+      {"7", {{kRecords - 1, "?"}, {52000, "y"}}, "", {52001, kRecords}},
   };
   const std::vector<AmountColumn>& amountColumns = columnSetInfo(ColumnSet::NonPayerTaxBase8).amountColumns;
   ASSERT_GE(amountColumns.size(), columns.size());
@@ -56,12 +57,16 @@ TEST(DocumentTotals, ALargeJournalSumsAsOnePassInOrder) {
       zeroFillAndSumJournalTotals([&](Journal journal) -> StringGrid& { return grids.at(journal); }, ColumnSet::NonPayerTaxBase8);
 
   std::vector<UnreadableAmount> expectedUnreadable;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    for (const int record : columns[i].unreadableRecords)
+      expectedUnreadable.push_back({Journal::NonPayerTaxBase, record, amountColumns[i].titleField});
+  std::stable_sort(expectedUnreadable.begin(), expectedUnreadable.end(),
+                   [](const UnreadableAmount& a, const UnreadableAmount& b) { return a.record < b.record; });
   for (std::size_t i = 0; i < columns.size(); ++i) {
     SCOPED_TRACE(i);
     const std::string field(amountColumns[i].totalField);
     if (columns[i].total.empty()) {
       EXPECT_EQ(sums.totals.count(field), 0u);
-      expectedUnreadable.push_back({Journal::NonPayerTaxBase, columns[i].unreadableRecord, amountColumns[i].titleField});
     } else {
       ASSERT_EQ(sums.totals.count(field), 1u);
       EXPECT_EQ(sums.totals.at(field), columns[i].total);
@@ -77,6 +82,24 @@ TEST(DocumentTotals, ALargeJournalSumsAsOnePassInOrder) {
   for (std::size_t i = 0; i < expectedUnreadable.size(); ++i) {
     EXPECT_EQ(sums.unreadable[i].record, expectedUnreadable[i].record);
     EXPECT_EQ(sums.unreadable[i].titleField, expectedUnreadable[i].titleField);
+  }
+}
+
+// The message names the first ten cells and counts the rest.
+TEST(UnreadableAmountsMessage, NamesTenCellsThenCountsTheRest) {
+  const FieldReader titles = [](std::string_view field) { return "S-" + std::string(field); };
+  const std::string head = "Některé částky nelze přečíst, součty jejich sloupců zůstávají beze změny:";
+  auto line = [](int record) {
+    return "\rPlátci DPH, Neovlivňující základ daně: záznam " + std::to_string(record) + ", sloupec \"S-t\"";
+  };
+  for (const int cells : {1, 10, 11, 25}) {
+    SCOPED_TRACE(cells);
+    std::vector<UnreadableAmount> unreadable;
+    for (int record = 1; record <= cells; ++record) unreadable.push_back({Journal::PayerNonTax, record, "t"});
+    std::string expected = head;
+    for (int record = 1; record <= std::min(cells, 10); ++record) expected += line(record);
+    if (cells > 10) expected += "\rDalší nečitelné částky: " + std::to_string(cells - 10);
+    EXPECT_EQ(unreadableAmountsMessage(unreadable, titles), expected);
   }
 }
 
