@@ -42,7 +42,7 @@ class FreedesktopIntegration final : public DesktopIntegration {
     Registry registry(registry_, RegistryRoot::CurrentUser);
     if (!registry.openKey(kRunKey, true)) throw IntegrationError(kRegistryError);
     writeRegistry([&] { registry.writeString(kIntegrationName, exePath_); });
-    write(autostartFile(), entry("", false), kRegistryError);
+    write(autostartFile(), entry(EntryKind::Autostart), kRegistryError);
   }
 
   void removeAutostart() override {
@@ -57,7 +57,8 @@ class FreedesktopIntegration final : public DesktopIntegration {
     const std::pair<std::string, std::string> values[] = {
         {name, name},
         {name + "\\DefaultIcon", exePath_ + ",0"},
-        {name + "\\Shell\\Open\\Command", exePath_ + " \"%1\""},
+        // The path in quotes, so that a blank in it does not split the command.
+        {name + "\\Shell\\Open\\Command", "\"" + exePath_ + "\" \"%1\""},
         {"\\.ucet", name}};
     Registry registry(registry_, RegistryRoot::ClassesRoot);
     for (const auto& [key, value] : values) {
@@ -73,7 +74,7 @@ class FreedesktopIntegration final : public DesktopIntegration {
               "    <glob pattern=\"*.ucet\"/>\n"
               "  </mime-type>\n</mime-info>\n",
           kRegistryError);
-    write(associationEntry(), entry("%f", true), kRegistryError);
+    write(associationEntry(), entry(EntryKind::Association), kRegistryError);
   }
 
   void removeAssociation() override {
@@ -87,23 +88,26 @@ class FreedesktopIntegration final : public DesktopIntegration {
     removeOurs(mimeFile());
   }
 
-  void createDesktopShortcut() override { write(desktopFolder_ + "/kvelbor.desktop", entry("", false), kShortcutError, 0755); }
-  void createMenuShortcut() override {
-    write(dataHome_ + "/applications/kvelbor.desktop", entry("", false), kShortcutError);
+  void createDesktopShortcut() override {
+    write(desktopFolder_ + "/kvelbor.desktop", entry(EntryKind::Shortcut), kShortcutError, 0755);
   }
+  void createMenuShortcut() override { write(dataHome_ + "/applications/kvelbor.desktop", entry(EntryKind::Shortcut), kShortcutError); }
 
  private:
   std::string autostartFile() const { return configHome_ + "/autostart/kvelbor.desktop"; }
   std::string associationEntry() const { return dataHome_ + "/applications/kvelbor-ucet.desktop"; }
   std::string mimeFile() const { return dataHome_ + "/mime/packages/kvelbor-ucet.xml"; }
 
-  // A desktop entry that starts the program; the association's entry opens a
-  // file and stays out of the menus.
-  std::string entry(const std::string& fieldCode, bool association) const {
+  enum class EntryKind { Autostart, Shortcut, Association };
+
+  // A desktop entry that starts the program; a shortcut starts it in its own
+  // folder; the association's entry opens a file and stays out of the menus.
+  std::string entry(EntryKind kind) const {
     std::string text = "[Desktop Entry]\nType=Application\nName=Kvelbor 1.4\nComment=Peněžní deník\n";
-    text += "Exec=" + desktopExecLine(exePath_, fieldCode) + "\n";
+    text += "Exec=" + desktopExecLine(exePath_, kind == EntryKind::Association ? "%f" : "") + "\n";
+    if (kind == EntryKind::Shortcut) text += "Path=" + desktopPathValue(exePath_) + "\n";
     text += "Terminal=false\nCategories=Office;Finance;\n";
-    if (association) text += std::string("MimeType=") + kMimeType + ";\nNoDisplay=true\n";
+    if (kind == EntryKind::Association) text += std::string("MimeType=") + kMimeType + ";\nNoDisplay=true\n";
     text += std::string(kOwnMark) + "\n";
     return text;
   }
@@ -149,6 +153,19 @@ class FreedesktopIntegration final : public DesktopIntegration {
 std::unique_ptr<DesktopIntegration> makeFreedesktopIntegration(std::string exePath, const RegistryStore& registry,
                                                                const EnvironmentLookup& env) {
   return std::make_unique<FreedesktopIntegration>(std::move(exePath), registry, env);
+}
+
+std::string desktopPathValue(const std::string& exePath) {
+  std::string folder = extractFilePath(exePath);
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  // A string of the entry file: '\' is escaped, a line break would end the line.
+  std::string value;
+  for (char ch : folder) {
+    if (ch == '\n' || ch == '\r') continue;
+    if (ch == '\\') value += '\\';
+    value += ch;
+  }
+  return value;
 }
 
 std::string desktopExecLine(const std::string& exePath, const std::string& fieldCode) {

@@ -63,4 +63,8 @@ std::unique_ptr<DesktopIntegration> makeFreedesktopIntegration(
 // escaped, as the desktop entry format asks.
 std::string desktopExecLine(const std::string& exePath, const std::string& fieldCode);
 
+// The Path line's value of a shortcut to exePath: the folder it lies in,
+// without a trailing separator unless it is the root, '\' escaped.
+std::string desktopPathValue(const std::string& exePath);
+
 }  // namespace kvelbor

@@ -49,8 +49,9 @@ TEST_F(FreedesktopIntegrationTest, AssociationWritesOurEntriesAndRemovesOnlyThem
   EXPECT_NE(TempFolder::read(data("mime/packages/kvelbor-ucet.xml")).find("<glob pattern=\"*.ucet\"/>"),
             std::string::npos);
   EXPECT_EQ(registryValue(RegistryRoot::ClassesRoot, "\\.ucet", ""), "Kvelbor 1.4");
+  // The path holds a blank: quoted, it stays one word of the command.
   EXPECT_EQ(registryValue(RegistryRoot::ClassesRoot, "\\Kvelbor 1.4\\Shell\\Open\\Command", ""),
-            exe + " \"%1\"");
+            "\"/opt/kvelbor dir/kvelbor\" \"%1\"");
   EXPECT_EQ(registryValue(RegistryRoot::ClassesRoot, "\\Kvelbor 1.4\\DefaultIcon", ""), exe + ",0");
 
   integration->removeAssociation();
@@ -82,8 +83,11 @@ TEST_F(FreedesktopIntegrationTest, AutostartAndShortcutsGoBelowTheUsersFolders) 
 
   integration->createDesktopShortcut();
   integration->createMenuShortcut();
-  EXPECT_TRUE(fileExists(home.path() + "home/Desktop/kvelbor.desktop"));
-  EXPECT_TRUE(fileExists(data("applications/kvelbor.desktop")));
+  // Both shortcuts start the program in its own folder.
+  for (const std::string& shortcut : {home.path() + "home/Desktop/kvelbor.desktop", data("applications/kvelbor.desktop")})
+    EXPECT_NE(TempFolder::read(shortcut).find("\nExec=\"/opt/kvelbor dir/kvelbor\"\nPath=/opt/kvelbor dir\n"),
+              std::string::npos)
+        << shortcut;
 }
 
 TEST_F(FreedesktopIntegrationTest, AnEntryThatCannotBeWrittenIsAnError) {
@@ -106,6 +110,16 @@ TEST(DesktopExecLine, QuotesThePath) {
   };
   for (const auto& [path, line] : cases) EXPECT_EQ(desktopExecLine(path, "%f"), line) << path;
   EXPECT_EQ(desktopExecLine("/usr/bin/kvelbor", ""), "\"/usr/bin/kvelbor\"");
+}
+
+TEST(DesktopPathValue, TheProgramsFolderWithoutItsLastSeparator) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/usr/bin/kvelbor", "/usr/bin"},
+      {"/kvelbor", "/"},
+      {"/home/jan/my apps/kvelbor", "/home/jan/my apps"},
+      {"/a/back\\slash/kvelbor", "/a/back\\\\slash"},
+  };
+  for (const auto& [path, value] : cases) EXPECT_EQ(desktopPathValue(path), value) << path;
 }
 
 }  // namespace
