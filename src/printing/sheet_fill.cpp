@@ -159,8 +159,11 @@ void sizeStatementColumns(const StatementReportParts& s, int n) {
     for (int k = 1; k <= 4; ++k)
       for (ReportLabel* separator : {s.headerSeparatorAfter(k), s.cellSeparatorAfter(k)})
         separator->setEnabled(k < n);
-    for (int k = n == kStatementSlots ? 1 : 2; k <= kStatementSlots; ++k)
-      for (ReportLabel* part : {s.slotTitle(k), s.slotCell(k), s.slotTotal(k)}) part->setEnabled(k <= n);
+    for (int k = n == kStatementSlots ? 1 : 2; k <= kStatementSlots; ++k) {
+      for (ReportLabel* part : {s.slotTitle(k), s.slotCell(k)}) part->setEnabled(k <= n);
+      // A total that the layout hides stays hidden.
+      s.slotTotal(k)->setEnabled(k <= n && s.slotTotal(k)->enabled());
+    }
   }
   setTop(*s.balance, 5 + 19 * n);
 }
@@ -192,15 +195,18 @@ void fillStatement(const StatementReportParts& s, const JournalView& view, int p
   ReportLabel& balance = *s.balance;
   ReportLabel& second = *s.secondBalance;
   auto heightBelow = [&](const ReportLabel& last) { s.summary->setHeight(reportPx(topPx(last) + 25)); };
+  // A second line that does not show is not drawn.
   auto hideSecond = [&] {
     Font font = second.font();
     font.setColor(clWhite);
     second.setFont(font);
+    second.setEnabled(false);
   };
   auto secondLikeFirst = [&] {
     Font font = second.font();
     font.setColor(balance.font().color());
     second.setFont(font);
+    second.setEnabled(balance.enabled());
   };
   const LayoutBlock& b = block;
   switch (journal) {

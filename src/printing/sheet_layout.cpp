@@ -49,6 +49,12 @@ void setAlignment(std::span<ReportLabel* const> labels, const std::string& text)
 void setFontColors(std::span<ReportLabel* const> labels, Color color) {
   for (ReportLabel* label : labels) setFontColor(*label, color);
 }
+// A hidden text is white and not drawn at all, so that a page holds no
+// trace of it.
+void hideTexts(std::span<ReportLabel* const> labels) {
+  setFontColors(labels, clWhite);
+  for (ReportLabel* label : labels) label->setEnabled(false);
+}
 void setFontFaces(std::span<ReportLabel* const> labels, const LayoutBlock& block, C category) {
   for (ReportLabel* label : labels) setFontFace(*label, block, category);
 }
@@ -118,7 +124,7 @@ Color frameColorAt(const LayoutBlock& block, C category) {
   return number(block, category, F::FrameWidth) == 1 ? clBlack : number(block, category, F::FrameColor);
 }
 
-// The page footer: its texts black and its frame while shown, else white
+// The page footer: its texts black and its frame while shown, else hidden
 // texts and no height. Returns whether it shows.
 bool applyFooter(ReportBand& band, std::span<ReportLabel* const> texts, const LayoutBlock& block) {
   ReportFrame& footer = band.frame();
@@ -130,7 +136,7 @@ bool applyFooter(ReportBand& band, std::span<ReportLabel* const> texts, const La
     setHeight(band, 39);
     footer.color = frameColorAt(block, C::PageFooter);
   } else {
-    setFontColors(texts, clWhite);
+    hideTexts(texts);
     footer.top = true;
     footer.left = footer.right = false;
     setHeight(band, 0);
@@ -175,7 +181,7 @@ void applySheetLayout(const SheetReportParts& s, const LayoutBlock& block) {
     setHeight(*s.headerRule, 1);
     if (header.width == 1) header.bottom = false;
   } else {
-    setFontColors(s.headerTexts, clWhite);
+    hideTexts(s.headerTexts);
     header.setAll(false);
     setHeight(*s.pageHeader, 1);
     setHeight(*s.headerRule, 0);
@@ -195,7 +201,7 @@ void applySheetLayout(const SheetReportParts& s, const LayoutBlock& block) {
     total.color = frameColorAt(block, C::TotalLine);
     setHeight(*s.summary, 28);
   } else {
-    setFontColor(*s.total, clWhite);
+    hideTexts(std::span(&s.total, 1));
     total = ReportFrame{true, false, false, false, clBlack, 1};
     setHeight(*s.summary, 1);
   }
@@ -218,7 +224,7 @@ void applyStatementLayout(const StatementReportParts& s, const LayoutBlock& bloc
     setHeight(*s.headerRule, 1);
     if (header.width == 1) header.bottom = false;
   } else {
-    setFontColors(s.headerTexts, clWhite);
+    hideTexts(s.headerTexts);
     setSides(header, true, !member.headerKeepsBottomRule, true, true, false);
     setHeight(*s.pageHeader, 1);
     setHeight(*s.headerRule, 0);
@@ -244,7 +250,7 @@ void applyStatementLayout(const StatementReportParts& s, const LayoutBlock& bloc
     band.color = frameColorAt(block, C::TotalLine);
     setHeight(*s.summary, 125);
   } else {
-    setFontColors(totals, clWhite);
+    hideTexts(totals);
     band.top = band.bottom = true;
     band.left = band.right = false;
     setHeight(*s.summary, 1);

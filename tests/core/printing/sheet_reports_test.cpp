@@ -232,5 +232,41 @@ TEST(StatementReport, EveryVariantAndColumnPageShowsItsColumnsTotalsAndExactBala
   }
 }
 
+// A part that the layout hides (the page header and footer, the total line,
+// a second balance line the journal does not have) leaves no text on the
+// page at all, as a PDF would otherwise keep it.
+TEST(SheetReports, HiddenPartsLeaveNoTextOnThePage) {
+  auto totalLines = [](const ReportPages& pages) {
+    std::vector<std::string> lines;
+    for (const std::string& text : textsOf(pages))
+      if (text.starts_with("Celkem")) lines.push_back(text);
+    return lines;
+  };
+  for (const JournalInfo& info : allJournals()) {
+    const Journal journal = info.journal;
+    SCOPED_TRACE(static_cast<int>(journal));
+    TestJournal j(journal, 2);
+    Reports r;
+    r.journal = &j;
+    // Shown, the statement's lines are its totals and its own balance lines;
+    // a journal with one balance line prints no second one.
+    const ReportPages& shown = r.statement(0);
+    for (const std::string& line : balanceLines(j.view())) EXPECT_EQ(count(shown, line), 1) << line;
+    EXPECT_EQ(count(shown, "Celkem:"), 0);
+
+    std::vector<LayoutBlockId> blocks = {layoutBlockForStatement(journal)};
+    if (const std::optional<LayoutBlockId> sheet = layoutBlockForSheet(journal, 1)) blocks.push_back(*sheet);
+    for (const LayoutBlockId id : blocks)
+      for (const LayoutCategory category : {LayoutCategory::PageHeader, LayoutCategory::TotalLine,
+                                            LayoutCategory::PageFooter})
+        r.layouts.block(id).setFlag(layoutValue(category, LayoutField::Shown), false);
+    for (const ReportPages* pages : {&r.statement(0), &r.sheet(0)}) {
+      EXPECT_EQ(totalLines(*pages), std::vector<std::string>{});
+      for (const char* text : {"/data/kniha.ucet", "Kvelbor 1.4", "Strana: 1"}) EXPECT_FALSE(has(*pages, text)) << text;
+      EXPECT_TRUE(has(*pages, "Záznam 2"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kvelbor
