@@ -26,7 +26,11 @@ constexpr ControlDescription kControls[] = {
      .name = "Label2",
      .caption = "Zobrazovat při dalším spuštění",
      .bounds = {36, 68, 0, 13}},
-    {.kind = ControlKind::Button, .name = "Button1", .caption = "Ok", .bounds = {102, 102, 75, 25}},
+    {.kind = ControlKind::Button,
+     .name = "Button1",
+     .caption = "Ok",
+     .bounds = {102, 102, 75, 25},
+     .isDefault = true},
 };
 
 }  // namespace

@@ -12,8 +12,9 @@ class TForm1;
 // "Informace", the hint shown before the print preview while the main
 // window's `krizek` is "Ano". Its box "Zobrazovat při dalším spuštění"
 // (ticked or cleared also by a click on its label) decides, when "Ok" is
-// pressed, whether the hint comes again: "Ok" writes "Ano" or "Ne" into
-// `krizek`. Esc closes it and leaves `krizek` as it was.
+// pressed, whether the hint comes again: "Ok" (also Return, as the default
+// button) writes "Ano" or "Ne" into `krizek`. Esc closes it and leaves
+// `krizek` as it was.
 class TOkno : public platform::Form {
  public:
   explicit TOkno(TForm1& main);

@@ -30,6 +30,11 @@ TEST_F(PreviewHint, OkWritesTheBoxWhileEscLeavesKrizekAsItWas) {
     d.click(*hint.krizek);
     d.pressKey(hint, vk::Escape);
   };
+  // "Ok" is the default button: Return presses it wherever the focus is.
+  const Answer clearThenReturn = [](TOkno& hint, ScriptedDesktop& d) {
+    d.click(*hint.krizek);
+    d.pressKey(hint, vk::Return);
+  };
   const struct {
     const char* name;
     const char* before;
@@ -41,6 +46,7 @@ TEST_F(PreviewHint, OkWritesTheBoxWhileEscLeavesKrizekAsItWas) {
       {"label twice, ok", "Ne", labelTwiceThenOk, "Ano"},
       {"cleared, esc", "Ano", clearThenEsc, "Ano"},
       {"cleared, esc from Ne", "Ne", clearThenEsc, "Ne"},
+      {"cleared, return", "Ano", clearThenReturn, "Ne"},
   };
   start();
   form->show();
