@@ -27,7 +27,7 @@ using V = LayoutValue;
 // the plain sections with the older colour keys of sections 12..16 before
 // their own, and "Nastavení PON" with "Zobrazitzč153" beside "Zobrazitzč152".
 std::string goldenDefaultFile() {
-  return TempFolder::read((std::filesystem::path(__FILE__).parent_path() / "default_layout.ini").string());
+  return TempFolder::read((std::filesystem::path(KVELBOR_TESTS_SOURCE_DIR) / "core/journal/default_layout.ini").string());
 }
 
 std::string fileText(const LayoutSet& set) {
