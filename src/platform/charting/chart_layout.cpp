@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 #include "platform/charting/label_placement.h"
 
@@ -233,10 +232,9 @@ std::vector<std::pair<double, std::string>> axisNumbers(const ValueAxis& axis) {
   return numbers;
 }
 
-// Lays out bars or a line with the value axis cut into about `steps`; empty
-// when the numbers of the axis would not stand apart.
-std::optional<ChartLayout> placeSeries(const ChartModel& model, const RectF& area, double depth,
-                                       const LabelMetrics& metrics, const ChartLayout& legend, int steps) {
+// Lays out bars or a line.
+ChartLayout placeSeries(const ChartModel& model, const RectF& area, double depth, const LabelMetrics& metrics,
+                        const ChartLayout& legend) {
   ChartLayout layout = legend;
   const ChartLook& look = model.look();
   const bool horizontal = model.kind() == SeriesKind::HorizontalBar;
@@ -245,7 +243,7 @@ std::optional<ChartLayout> placeSeries(const ChartModel& model, const RectF& are
   const double d = depth;
   const double lh = metrics.lineHeight();
   layout.depth = d;
-  layout.axis = valueAxis(points, steps);
+  layout.axis = valueAxis(points);
   const ValueAxis& axis = layout.axis;
   const auto numbers = axisNumbers(axis);
   double numberWidth = 0;
@@ -255,6 +253,9 @@ std::optional<ChartLayout> placeSeries(const ChartModel& model, const RectF& are
   bool anyName = false;
   for (const ChartPoint& point : points) anyName = anyName || !point.label.empty();
   std::vector<std::vector<std::string>> names(static_cast<std::size_t>(n));
+  bool staggered = false;  // every other name a row lower
+  double namesTop = 0;     // from the plot's bottom to the first row of names
+  double secondRow = 0;    // from the first row of names to the second
   RectF plot = area;
   if (horizontal) {
     double nameWidth = 0;
@@ -277,13 +278,25 @@ std::optional<ChartLayout> placeSeries(const ChartModel& model, const RectF& are
     plot.width = std::max(0.0, area.right() - d - plot.left);
     plot.top = area.top + std::max(d, lh / 2);
     const double slot = n > 0 ? plot.width / n : 0;
-    std::size_t lines = 0;
+    // Each name under its own point when it fits there on one or two lines;
+    // else every other name a row lower, each with two points' width.
+    for (int i = 0; i < n && anyName && !staggered; ++i)
+      staggered = widestLine(wrapLines(points[static_cast<std::size_t>(i)].label, slot - ChartLayout::kGap, metrics),
+                             metrics) > slot - ChartLayout::kGap;
+    const double room = (staggered ? 2 * slot : slot) - ChartLayout::kGap;
+    std::size_t rowLines[2] = {0, 0};
     for (int i = 0; i < n && anyName; ++i) {
       auto& name = names[static_cast<std::size_t>(i)];
-      name = fitLines(points[static_cast<std::size_t>(i)].label, slot - ChartLayout::kGap, 2, metrics);
+      name = fitLines(points[static_cast<std::size_t>(i)].label, room, 2, metrics);
+      std::size_t& lines = rowLines[staggered ? i % 2 : 0];
       lines = std::max(lines, name.size());
     }
-    const double band = lines > 0 ? static_cast<double>(lines) * lh + 3 : lh / 2;
+    // Below the lowest number of the axis, which stands half a line under the plot.
+    namesTop = lh / 2 + 2;
+    secondRow = static_cast<double>(rowLines[0]) * lh + ChartLayout::kGap;
+    const double band = rowLines[0] + rowLines[1] > 0
+                            ? namesTop + secondRow + static_cast<double>(rowLines[1]) * lh
+                            : lh / 2;
     plot.height = std::max(0.0, area.bottom() - band - plot.top);
   }
   layout.plot = plot;
@@ -330,22 +343,30 @@ std::optional<ChartLayout> placeSeries(const ChartModel& model, const RectF& are
   }
   auto toScreen = [&](double value) { return sign * u(value); };
 
-  // The axis' numbers, each beside its tick.
+  // The axis' numbers, each beside its tick: every one, or where they would
+  // not stand apart every second, third... counted from zero.
   std::vector<ChartLabel> labels;
-  for (const auto& [value, text] : numbers) {
-    ChartLabel label;
-    label.kind = LabelKind::Axis;
-    label.value = value;
-    label.at = toScreen(value);
-    label.lines = {text};
-    const double w = metrics.textWidth(text);
-    if (horizontal)
-      label.box = {std::clamp(label.at - w / 2, area.left, area.right() - w), plot.bottom() + 2, w, lh};
-    else
-      label.box = {plot.left - 4 - w, std::clamp(label.at - lh / 2, area.top, area.bottom() - lh), w, lh};
-    for (const ChartLabel& other : labels)
-      if (other.box.intersects(label.box)) return std::nullopt;  // too close: fewer steps
-    labels.push_back(label);
+  for (long long stride = 1; stride <= static_cast<long long>(numbers.size()); ++stride) {
+    labels.clear();
+    bool apart = true;
+    for (std::size_t k = 0; k < numbers.size() && apart; ++k) {
+      const auto& [value, text] = numbers[k];
+      if (std::llround(value / axis.step) % stride != 0) continue;
+      ChartLabel label;
+      label.kind = LabelKind::Axis;
+      label.value = value;
+      label.at = toScreen(value);
+      label.lines = {text};
+      const double w = metrics.textWidth(text);
+      if (horizontal)
+        label.box = {std::clamp(label.at - w / 2, area.left, area.right() - w), plot.bottom() + 2, w, lh};
+      else
+        label.box = {plot.left - 4 - w, std::clamp(label.at - lh / 2, area.top, area.bottom() - lh), w, lh};
+      const RectF spaced{label.box.left - 2, label.box.top, label.box.width + 4, label.box.height};
+      apart = labels.empty() || !labels.back().box.intersects(spaced);
+      labels.push_back(label);
+    }
+    if (apart) break;
   }
 
   // The points' shapes and names.
@@ -381,7 +402,8 @@ std::optional<ChartLayout> placeSeries(const ChartModel& model, const RectF& are
     if (horizontal)
       label.box = {plot.left - 6 - w, middle - h / 2, w, h};
     else
-      label.box = {middle - w / 2, plot.bottom() + 3, w, h};
+      label.box = {std::clamp(middle - w / 2, area.left, area.right() - w),
+                   plot.bottom() + namesTop + (staggered && i % 2 == 1 ? secondRow : 0), w, h};
     labels.push_back(label);
   }
 
@@ -424,7 +446,7 @@ ValueAxis valueAxis(const std::vector<ChartPoint>& points, int steps) {
   const double rough = (high - low) / std::max(1, steps);
   const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
   const double norm = rough / magnitude;
-  const double step = (norm <= 1 ? 1 : norm <= 2 ? 2 : norm <= 5 ? 5 : 10) * magnitude;
+  const double step = (norm <= 1 ? 1 : norm <= 2 ? 2 : norm <= 2.5 ? 2.5 : norm <= 5 ? 5 : 10) * magnitude;
   return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 
@@ -436,12 +458,7 @@ ChartLayout layoutChart(const ChartModel& model, double width, double height, co
     placePie(model, area, depth, metrics, layout);
     return layout;
   }
-  for (int steps = 5; steps > 1; --steps)
-    if (auto placed = placeSeries(model, area, depth, metrics, layout, steps)) return *std::move(placed);
-  // One step always stands apart, or there is no room for any.
-  if (auto placed = placeSeries(model, area, depth, metrics, layout, 1)) return *std::move(placed);
-  layout.depth = depth;
-  return layout;
+  return placeSeries(model, area, depth, metrics, layout);
 }
 
 ChartLayout layoutChart(const ChartModel& model, double width, double height) {

@@ -96,7 +96,7 @@ int pointAt(const ChartLayout& layout, SeriesKind kind, double x, double y);
 int pointAt(const ChartModel& model, double width, double height, double x, double y);
 
 // The value axis over the values: zero always included, rounded out to
-// steps of 1, 2 or 5 times a power of ten, about `steps` of them.
+// steps of 1, 2, 2.5 or 5 times a power of ten, about `steps` of them.
 ValueAxis valueAxis(const std::vector<ChartPoint>& points, int steps = 5);
 
 }  // namespace kvelbor::platform::charting

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,18 +69,27 @@ inline void checkChartLabels(const ChartModel& model, const ChartLayout& layout,
     EXPECT_EQ(joined, model.markText(label.point));
   }
   if (model.kind() == SeriesKind::Pie) return;
-  // The axis' numbers read back as the ticks they stand at, whole, in steps.
+  // The axis' numbers read back as the ticks they stand at, whole, evenly
+  // from the axis' start on, zero among them when the axis holds it, one
+  // stride of steps apart.
   std::vector<const ChartLabel*> numbers;
   for (const ChartLabel& label : layout.labels)
     if (label.kind == LabelKind::Axis) numbers.push_back(&label);
   ASSERT_GE(numbers.size(), 2u);
+  const double step = layout.axis.step;
+  const double stride = std::round((numbers[1]->value - numbers[0]->value) / step);
+  EXPECT_LT(numbers.front()->value - stride * step, layout.axis.minimum + step * 1e-9);
+  EXPECT_GT(numbers.back()->value + stride * step, layout.axis.maximum - step * 1e-9);
+  bool zero = false;
   for (std::size_t k = 0; k < numbers.size(); ++k) {
-    const double expected = layout.axis.minimum + static_cast<double>(k) * layout.axis.step;
     ASSERT_EQ(numbers[k]->lines.size(), 1u);
-    EXPECT_NEAR(readNumber(numbers[k]->lines[0]), expected, layout.axis.step * 1e-9) << numbers[k]->lines[0];
-    EXPECT_DOUBLE_EQ(numbers[k]->value, readNumber(numbers[k]->lines[0]));
+    const double shown = readNumber(numbers[k]->lines[0]);
+    EXPECT_NEAR(shown, numbers[0]->value + static_cast<double>(k) * stride * step, step * 1e-9) << numbers[k]->lines[0];
+    EXPECT_NEAR(std::remainder(shown / step, 1), 0, 1e-9) << numbers[k]->lines[0];
+    EXPECT_DOUBLE_EQ(numbers[k]->value, shown);
+    zero = zero || shown == 0;
   }
-  EXPECT_NEAR(numbers.back()->value, layout.axis.maximum, layout.axis.step * 1e-9);
+  EXPECT_TRUE(zero);
   for (const ChartPoint& point : model.points()) {
     EXPECT_LE(layout.axis.minimum, point.value);
     EXPECT_GE(layout.axis.maximum, point.value);
