@@ -214,11 +214,13 @@ void paintLabels(QPainter& p, const ChartModel& model, const ChartLayout& layout
 
 }  // namespace
 
+ChartTextMetrics::ChartTextMetrics() : metrics_(chartFont()) {}
+
 double ChartTextMetrics::textWidth(std::string_view text) const {
-  return QFontMetricsF(chartFont()).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-double ChartTextMetrics::lineHeight() const { return QFontMetricsF(chartFont()).height(); }
+double ChartTextMetrics::lineHeight() const { return metrics_.height(); }
 
 void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area) {
   painter.save();

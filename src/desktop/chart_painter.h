@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRectF>
 
@@ -14,8 +15,12 @@ namespace kvelbor::desktop {
 // The chart font's measures, as the painter draws it.
 class ChartTextMetrics final : public platform::charting::LabelMetrics {
  public:
+  ChartTextMetrics();
   double textWidth(std::string_view text) const override;
   double lineHeight() const override;
+
+ private:
+  QFontMetricsF metrics_;
 };
 
 // Draws a chart model into a rectangle of a painter: the background (plain
