@@ -270,7 +270,7 @@ ChartLayout placeSeries(const ChartModel& model, const RectF& area, double depth
     // The last number may reach half its width beyond its tick.
     plot.width = std::max(0.0, area.right() - std::max(d, numberWidth / 2) - plot.left);
     const double slot = n > 0 ? plot.height / n : 0;
-    const int maxLines = std::clamp(static_cast<int>((slot - ChartLayout::kGap) / lh), 0, 2);
+    const int maxLines = std::clamp(static_cast<int>(slot / lh), 0, 2);
     for (int i = 0; i < n && anyName; ++i)
       names[static_cast<std::size_t>(i)] = fitLines(points[static_cast<std::size_t>(i)].label, nameWidth, maxLines, metrics);
   } else {

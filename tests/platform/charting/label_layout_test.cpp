@@ -54,6 +54,8 @@ TEST(ChartLabels, StayInsideApartAndOffTheLegendForEveryDataSetKindAndLook) {
           for (bool threeD : {false, true})
             for (MarksStyle style : {MarksStyle::Label, MarksStyle::LabelAndValue}) {
               ChartModel model = modelOf(kind, set);
+              // The legend's shadow at its widest (in the window) keeps off the labels too.
+              model.look().legendShadowSize = width > 600 && threeD && style == MarksStyle::Label ? 100 : 2;
               model.look().legendAlignment = legend;
               model.look().view3D = threeD;
               model.look().marksStyle = style;
