@@ -59,6 +59,7 @@ TEST(ChartLabels, StayInsideApartAndOffTheLegendForEveryDataSetKindAndLook) {
               model.look().legendAlignment = legend;
               model.look().view3D = threeD;
               model.look().marksStyle = style;
+              model.look().circled = style == MarksStyle::LabelAndValue;  // pie only
               SCOPED_TRACE(std::string(set.name) + ", kind " + std::to_string(static_cast<int>(kind)) + ", legend " +
                            std::to_string(static_cast<int>(legend)) + (threeD ? ", 3D" : ", flat") +
                            (style == MarksStyle::LabelAndValue ? ", with values" : "") + ", " +
