@@ -89,7 +89,7 @@ void paintPie(QPainter& p, const ChartModel& model, const ChartLayout& layout) {
   }
 }
 
-// The back wall and the grid at the value axis' ticks.
+// The back wall and the grid at every step of the value axis.
 void paintAxes(QPainter& p, const ChartModel& model, const ChartLayout& layout) {
   const QRectF plot = qt(layout.plot);
   const double d = layout.depth;
@@ -108,12 +108,11 @@ void paintAxes(QPainter& p, const ChartModel& model, const ChartLayout& layout) 
   // Bars and lines draw a solid grid; columns a dotted one.
   const Qt::PenStyle gridStyle = model.kind() == SeriesKind::Bar ? Qt::DotLine : Qt::SolidLine;
   p.setPen(QPen(QColor(128, 128, 128), 1, gridStyle));
-  for (const auto& label : layout.labels) {
-    if (label.kind != LabelKind::Axis) continue;
+  for (double at : layout.ticks) {
     if (horizontal)
-      p.drawLine(QPointF(label.at + d, plot.top() - d), QPointF(label.at + d, plot.bottom() - d));
+      p.drawLine(QPointF(at + d, plot.top() - d), QPointF(at + d, plot.bottom() - d));
     else
-      p.drawLine(QPointF(plot.left() + d, label.at - d), QPointF(plot.right() + d, label.at - d));
+      p.drawLine(QPointF(plot.left() + d, at - d), QPointF(plot.right() + d, at - d));
   }
 }
 

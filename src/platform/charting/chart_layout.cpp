@@ -345,6 +345,7 @@ ChartLayout placeSeries(const ChartModel& model, const RectF& area, double depth
 
   // The axis' numbers, each beside its tick: every one, or where they would
   // not stand apart every second, third... counted from zero.
+  for (const auto& number : numbers) layout.ticks.push_back(toScreen(number.first));
   std::vector<ChartLabel> labels;
   for (long long stride = 1; stride <= static_cast<long long>(numbers.size()); ++stride) {
     labels.clear();

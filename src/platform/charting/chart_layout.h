@@ -81,6 +81,7 @@ struct ChartLayout {
 
   // Bars and lines.
   ValueAxis axis;
+  std::vector<double> ticks;     // every step of the axis: x on a horizontal axis, y on a vertical one
   std::vector<RectF> bars;       // the front face of every bar
   std::vector<PointF> vertices;  // the line's points
 

@@ -88,6 +88,15 @@ inline void checkChartLabels(const ChartModel& model, const ChartLayout& layout,
     EXPECT_NEAR(std::remainder(shown / step, 1), 0, 1e-9) << numbers[k]->lines[0];
     EXPECT_DOUBLE_EQ(numbers[k]->value, shown);
     zero = zero || shown == 0;
+    // Beside its own tick.
+    const ChartLabel& number = *numbers[k];
+    const auto steps = static_cast<std::size_t>(std::llround((shown - layout.axis.minimum) / step));
+    ASSERT_LT(steps, layout.ticks.size());
+    EXPECT_DOUBLE_EQ(number.at, layout.ticks[steps]);
+    if (model.kind() == SeriesKind::HorizontalBar)
+      EXPECT_TRUE(number.box.left <= number.at && number.at <= number.box.right()) << number.lines[0];
+    else
+      EXPECT_TRUE(number.box.top <= number.at && number.at <= number.box.bottom()) << number.lines[0];
   }
   EXPECT_TRUE(zero);
   for (const ChartPoint& point : model.points()) {
