@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "desktop/control_mirror.h"
+#include "desktop/font_substitution.h"
 #include "platform/charting/chart_layout.h"
 
 namespace kvelbor::desktop {
@@ -20,6 +21,7 @@ namespace {
 using platform::charting::ChartLayout;
 using platform::charting::ChartLook;
 using platform::charting::ChartModel;
+using platform::charting::LabelKind;
 using platform::charting::SeriesKind;
 
 constexpr Qt::BrushStyle kPatterns[] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
@@ -30,8 +32,10 @@ QRectF qt(const platform::charting::RectF& r) { return {r.left, r.top, r.width, 
 QColor sideColour(const QColor& c, const ChartLook& look) { return look.dark3D ? c.darker(150) : c; }
 
 QFont chartFont() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(11);
+  platform::Font face;
+  face.setName("Arial");
+  QFont font = toQFont(face);
+  font.setPixelSize(platform::charting::LabelMetrics::kFontPixels);
   return font;
 }
 
@@ -51,23 +55,6 @@ void paintBackground(QPainter& p, const ChartLook& look, double w, double h) {
   p.setPen(Qt::white);
   p.drawLine(QPointF(0, h - 1), QPointF(w - 1, h - 1));
   p.drawLine(QPointF(w - 1, 0), QPointF(w - 1, h - 1));
-}
-
-// A mark: the text in a box of the marks' colour, with an arrow to its point.
-void paintMark(QPainter& p, const ChartLook& look, const QString& text, QPointF point, QPointF direction) {
-  const double length = std::hypot(direction.x(), direction.y());
-  if (length > 0) direction /= length;
-  const QPointF tip = point + direction * ChartLayout::kMarkArrow;
-  p.setPen(QPen(Qt::black, 1));
-  p.drawLine(point, tip);
-  const QFontMetricsF metrics(p.font());
-  const QSizeF size(metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
-  QPointF topLeft(tip.x() - size.width() / 2, tip.y() - size.height() / 2);
-  topLeft += QPointF(direction.x() * size.width() / 2, direction.y() * size.height() / 2);
-  const QRectF box(topLeft, size);
-  p.setBrush(qtColor(look.marksBackColor));
-  p.drawRect(box);
-  p.drawText(box, Qt::AlignCenter, text);
 }
 
 void paintPie(QPainter& p, const ChartModel& model, const ChartLayout& layout) {
@@ -100,19 +87,9 @@ void paintPie(QPainter& p, const ChartModel& model, const ChartLayout& layout) {
       p.drawPie(top, start, sweep);
     }
   }
-  if (!look.marksVisible) return;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const auto& slice = layout.slices[i];
-    if (slice.sweep <= 0) continue;
-    const double middle = (slice.start + slice.sweep / 2) * std::numbers::pi / 180;
-    const QPointF direction(std::cos(middle), -std::sin(middle));
-    const QPointF edge(layout.centre.x + layout.radiusX * direction.x(),
-                       layout.centre.y + layout.radiusY * direction.y());
-    paintMark(p, look, QString::fromStdString(model.markText(static_cast<int>(i))), edge, direction);
-  }
 }
 
-// The back wall, the grid and the value axis' labels.
+// The back wall and the grid at every step of the value axis.
 void paintAxes(QPainter& p, const ChartModel& model, const ChartLayout& layout) {
   const QRectF plot = qt(layout.plot);
   const double d = layout.depth;
@@ -128,42 +105,14 @@ void paintAxes(QPainter& p, const ChartModel& model, const ChartLayout& layout) 
     p.drawPolygon(QPolygonF({plot.topLeft(), plot.topLeft() + QPointF(d, -d), plot.bottomLeft() + QPointF(d, -d),
                              plot.bottomLeft()}));
   }
-  const auto& axis = layout.axis;
-  const double span = axis.maximum - axis.minimum;
   // Bars and lines draw a solid grid; columns a dotted one.
   const Qt::PenStyle gridStyle = model.kind() == SeriesKind::Bar ? Qt::DotLine : Qt::SolidLine;
-  for (double v = axis.minimum; v <= axis.maximum + axis.step / 2; v += axis.step) {
-    const QString text = QString::fromStdString(platform::charting::valueText(std::abs(v) < axis.step / 1e6 ? 0 : v));
-    p.setPen(QPen(QColor(128, 128, 128), 1, gridStyle));
-    if (horizontal) {
-      const double x = plot.left() + (v - axis.minimum) / span * plot.width();
-      p.drawLine(QPointF(x + d, plot.top() - d), QPointF(x + d, plot.bottom() - d));
-      p.setPen(Qt::black);
-      p.drawText(QRectF(x - 40, plot.bottom() + 2, 80, ChartLayout::kAxisLabelHeight), Qt::AlignHCenter | Qt::AlignTop,
-                 text);
-    } else {
-      const double y = plot.bottom() - (v - axis.minimum) / span * plot.height();
-      p.drawLine(QPointF(plot.left() + d, y - d), QPointF(plot.right() + d, y - d));
-      p.setPen(Qt::black);
-      p.drawText(QRectF(plot.left() - ChartLayout::kAxisLabelWidth, y - 8, ChartLayout::kAxisLabelWidth - 4, 16),
-                 Qt::AlignRight | Qt::AlignVCenter, text);
-    }
-  }
-  // The points' labels along the other axis.
-  const auto& points = model.points();
-  const double slot = points.empty() ? 0 : (horizontal ? plot.height() : plot.width()) / points.size();
-  const QFontMetricsF metrics(p.font());
-  p.setPen(Qt::black);
-  for (std::size_t i = 0; i < layout.labelAnchors.size(); ++i) {
-    const auto& anchor = layout.labelAnchors[i];
-    if (horizontal) {
-      const QString text = metrics.elidedText(QString::fromStdString(points[i].label), Qt::ElideRight, plot.left() - 4);
-      p.drawText(QRectF(0, anchor.y - 8, anchor.x, 16), Qt::AlignRight | Qt::AlignVCenter, text);
-    } else {
-      const QString text = metrics.elidedText(QString::fromStdString(points[i].label), Qt::ElideRight, slot);
-      p.drawText(QRectF(anchor.x - slot / 2, anchor.y, slot, ChartLayout::kAxisLabelHeight), Qt::AlignHCenter | Qt::AlignTop,
-                 text);
-    }
+  p.setPen(QPen(QColor(128, 128, 128), 1, gridStyle));
+  for (double at : layout.ticks) {
+    if (horizontal)
+      p.drawLine(QPointF(at + d, plot.top() - d), QPointF(at + d, plot.bottom() - d));
+    else
+      p.drawLine(QPointF(plot.left() + d, at - d), QPointF(plot.right() + d, at - d));
   }
 }
 
@@ -186,19 +135,6 @@ void paintBars(QPainter& p, const ChartModel& model, const ChartLayout& layout) 
     p.setBrush(c);
     p.drawRect(bar);
   }
-  if (!look.marksVisible) return;
-  const bool horizontal = model.kind() == SeriesKind::HorizontalBar;
-  for (std::size_t i = 0; i < layout.bars.size(); ++i) {
-    const QRectF bar = qt(layout.bars[i]);
-    const bool negative = points[i].value < 0;
-    const QString text = QString::fromStdString(model.markText(static_cast<int>(i)));
-    if (horizontal)
-      paintMark(p, look, text, negative ? QPointF(bar.left(), bar.center().y()) : QPointF(bar.right() + d / 2, bar.center().y() - d / 2),
-                QPointF(negative ? -1 : 1, 0));
-    else
-      paintMark(p, look, text, negative ? QPointF(bar.center().x(), bar.bottom()) : QPointF(bar.center().x() + d / 2, bar.top() - d / 2),
-                QPointF(0, negative ? 1 : -1));
-  }
 }
 
 void paintLine(QPainter& p, const ChartModel& model, const ChartLayout& layout) {
@@ -219,22 +155,16 @@ void paintLine(QPainter& p, const ChartModel& model, const ChartLayout& layout) 
       p.drawLine(a, b);
     }
   }
-  if (!look.marksVisible) return;
-  for (std::size_t i = 0; i < v.size(); ++i)
-    paintMark(p, look, QString::fromStdString(model.markText(static_cast<int>(i))), QPointF(v[i].x + d / 2, v[i].y - d / 2),
-              QPointF(0, -1));
 }
 
 void paintLegend(QPainter& p, const ChartModel& model, const ChartLayout& layout) {
   if (!layout.legendShown) return;
   const ChartLook& look = model.look();
   const QRectF box = qt(layout.legend);
-  const double shadow = std::clamp(look.legendShadowSize, 0, 100);
-  if (shadow > 0) p.fillRect(box.translated(shadow, shadow), qtColor(look.legendShadowColor));
+  if (layout.legendShadow.width > 0) p.fillRect(qt(layout.legendShadow), qtColor(look.legendShadowColor));
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(qtColor(look.legendColor));
   p.drawRect(box);
-  const QFontMetricsF metrics(p.font());
   const auto& points = model.points();
   for (std::size_t i = 0; i < layout.legendRows.size(); ++i) {
     const QRectF row = qt(layout.legendRows[i]);
@@ -244,8 +174,8 @@ void paintLegend(QPainter& p, const ChartModel& model, const ChartLayout& layout
     p.setBrush(qtColor(points[i].color));
     p.drawRect(symbol);
     const QRectF text(symbol.right() + 5, row.top(), row.right() - symbol.right() - 6, row.height());
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-               metrics.elidedText(QString::fromStdString(points[i].label), Qt::ElideRight, text.width()));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+               QString::fromStdString(layout.legendTexts[i]));
     if (look.dividingLinesVisible && i + 1 < layout.legendRows.size()) {
       p.setPen(QPen(qtColor(look.dividingLinesColor), 1));
       p.drawLine(QPointF(box.left(), row.bottom()), QPointF(box.right(), row.bottom()));
@@ -253,7 +183,43 @@ void paintLegend(QPainter& p, const ChartModel& model, const ChartLayout& layout
   }
 }
 
+// The labels: first the marks' leader lines, then every text over them.
+void paintLabels(QPainter& p, const ChartModel& model, const ChartLayout& layout, double lineHeight) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::NoBrush);
+  for (const auto& label : layout.labels) {
+    if (label.leader.size() < 2) continue;
+    QPolygonF line;
+    for (const auto& point : label.leader) line << QPointF(point.x, point.y);
+    p.drawPolyline(line);
+  }
+  const bool namesRight = model.kind() == SeriesKind::HorizontalBar;
+  for (const auto& label : layout.labels) {
+    QRectF box = qt(label.box);
+    if (label.kind == LabelKind::Mark) {
+      p.setPen(QPen(Qt::black, 1));
+      p.setBrush(qtColor(model.look().marksBackColor));
+      p.drawRect(box);
+      box.adjust(ChartLayout::kMarkPadding, 1, -ChartLayout::kMarkPadding, -1);
+    }
+    const Qt::Alignment across =
+        label.kind == LabelKind::Category && namesRight ? Qt::AlignRight : Qt::AlignHCenter;
+    p.setPen(Qt::black);
+    for (std::size_t k = 0; k < label.lines.size(); ++k)
+      p.drawText(QRectF(box.left(), box.top() + static_cast<double>(k) * lineHeight, box.width(), lineHeight),
+                 across | Qt::AlignVCenter | Qt::TextDontClip, QString::fromStdString(label.lines[k]));
+  }
+}
+
 }  // namespace
+
+ChartTextMetrics::ChartTextMetrics() : metrics_(chartFont()) {}
+
+double ChartTextMetrics::textWidth(std::string_view text) const {
+  return metrics_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+double ChartTextMetrics::lineHeight() const { return metrics_.height(); }
 
 void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area) {
   painter.save();
@@ -261,7 +227,8 @@ void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area) 
   painter.setClipRect(QRectF(0, 0, area.width(), area.height()));
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setFont(chartFont());
-  const ChartLayout layout = platform::charting::layoutChart(model, area.width(), area.height());
+  const ChartTextMetrics metrics;
+  const ChartLayout layout = platform::charting::layoutChart(model, area.width(), area.height(), metrics);
   paintBackground(painter, model.look(), area.width(), area.height());
   if (model.kind() == SeriesKind::Pie) {
     paintPie(painter, model, layout);
@@ -273,6 +240,7 @@ void paintChart(QPainter& painter, const ChartModel& model, const QRectF& area) 
       paintBars(painter, model, layout);
   }
   paintLegend(painter, model, layout);
+  paintLabels(painter, model, layout, metrics.lineHeight());
   painter.restore();
 }
 

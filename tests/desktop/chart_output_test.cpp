@@ -38,7 +38,7 @@ TEST_F(ChartOutputTest, EveryKindAndLookDrawsWhatTheModelSays) {
       const QImage image = chartImage(model, 500, 300);
       ASSERT_EQ(image.size(), QSize(500, 300));
       // The first point's colour is where the layout put it.
-      const charting::ChartLayout layout = charting::layoutChart(model, 500, 300);
+      const charting::ChartLayout layout = charting::layoutChart(model, 500, 300, ChartTextMetrics());
       QPoint inside;
       if (kind == SeriesKind::Pie)
         inside = QPoint(static_cast<int>(layout.centre.x + 5), static_cast<int>(layout.centre.y - layout.radiusY / 2));
@@ -94,7 +94,7 @@ TEST_F(ChartOutputTest, TheMirrorPassesMouseMovesAndClicksOnPoints) {
   settle();
   QWidget* widget = widgetOf(chart);
   ASSERT_NE(widget, nullptr);
-  const charting::ChartLayout layout = charting::layoutChart(chart.model(), 300, 300);
+  const charting::ChartLayout layout = chart.layout();
   const QPoint onFirst(static_cast<int>(layout.centre.x + 5), static_cast<int>(layout.centre.y - layout.radiusY / 2));
   QMouseEvent move(QEvent::MouseMove, onFirst, widget->mapToGlobal(onFirst), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &move);

@@ -39,6 +39,7 @@ class ChartWidget : public QWidget {
 class ChartMirror : public ControlMirror {
  public:
   ChartMirror(FormWindow& window, platform::charting::Chart& chart) : ControlMirror(window, chart), chart_(chart) {
+    chart_.setLabelMetrics(std::make_shared<ChartTextMetrics>());
     auto* widget = new ChartWidget;
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setMouseTracking(true);

@@ -1,10 +1,15 @@
 #include "platform/charting/chart.h"
 
-#include "platform/charting/chart_layout.h"
-
 namespace kvelbor::platform::charting {
 
-int Chart::pointAt(int x, int y) const { return charting::pointAt(model_, width(), height(), x, y); }
+const LabelMetrics& Chart::labelMetrics() const {
+  static const AverageLabelMetrics average;
+  return metrics_ ? *metrics_ : average;
+}
+
+ChartLayout Chart::layout() const { return layoutChart(model_, width(), height(), labelMetrics()); }
+
+int Chart::pointAt(int x, int y) const { return charting::pointAt(layout(), model_.kind(), x, y); }
 
 Cursor Chart::cursorAt(int x, int y) const { return pointAt(x, y) >= 0 ? seriesCursor_ : cursor(); }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/charting/chart_layout.h"
 #include "platform/charting/chart_model.h"
+#include "platform/charting/label_metrics.h"
 #include "platform/ui/control.h"
 
 namespace kvelbor::platform::charting {
@@ -25,6 +28,13 @@ class Chart : public Control {
   Cursor seriesCursor() const { return seriesCursor_; }
   void setSeriesCursor(Cursor c) { seriesCursor_ = c; }
 
+  // The metrics of the font the chart is drawn with (the desktop's once it
+  // shows the chart; the average ones before).
+  void setLabelMetrics(std::shared_ptr<const LabelMetrics> metrics) { metrics_ = std::move(metrics); }
+  const LabelMetrics& labelMetrics() const;
+  // Where everything lies at the control's size.
+  ChartLayout layout() const;
+
   // The point under (x, y) of the control's area, or -1.
   int pointAt(int x, int y) const;
   // The cursor the desktop shows at (x, y).
@@ -39,6 +49,7 @@ class Chart : public Control {
  private:
   ChartModel model_;
   Cursor seriesCursor_ = Cursor::Default;
+  std::shared_ptr<const LabelMetrics> metrics_;
 };
 
 }  // namespace kvelbor::platform::charting

@@ -102,6 +102,11 @@ TEST(ValueAxis, TakesInZeroAndRoundsToNiceSteps) {
   const ValueAxis mixed = axisOf({-30, 70});
   EXPECT_DOUBLE_EQ(mixed.minimum, -40);
   EXPECT_DOUBLE_EQ(mixed.maximum, 80);
+  // Twelve-digit amounts with a small negative total waste little room below zero.
+  const ValueAxis wide = axisOf({-12345678900.5, 999999999999});
+  EXPECT_DOUBLE_EQ(wide.step, 2.5e11);
+  EXPECT_DOUBLE_EQ(wide.minimum, -2.5e11);
+  EXPECT_DOUBLE_EQ(wide.maximum, 1e12);
   const ValueAxis zeros = axisOf({0, 0});
   EXPECT_DOUBLE_EQ(zeros.minimum, 0);
   EXPECT_GT(zeros.maximum, 0);
