@@ -181,6 +181,22 @@ void Tnastav::buildPages() {
     t.add({.kind = ControlKind::Button, .name = name, .caption = "Výchozí", .bounds = {350, top, 70, 21},
            .parent = parent, .tabStop = true});
   };
+  // A label/box pair: caption, box, state label and "Výchozí".
+  auto addPair = [&](const OptionPair& pair) {
+    const std::string_view parent = pair.page == kSecondHalf ? "chovani1" : kPageNames[pair.page];
+    // A caption of the second half takes two lines beside its box.
+    const int captionWidth = pair.page == kSecondHalf ? 240 : 200;
+    t.add({.kind = ControlKind::Label, .name = t.keep("l" + std::string(pair.box)), .caption = pair.caption,
+           .bounds = {8, pair.top + 3, captionWidth, pair.page == kSecondHalf ? 26 : 13}, .font = {.style = fsBold},
+           .parent = parent});
+    t.add({.kind = ControlKind::CheckBox, .name = pair.box, .bounds = {pair.page == kSecondHalf ? 255 : 210,
+           pair.top + 2, 17, 17}, .parent = parent, .tabStop = true});
+    t.add({.kind = ControlKind::Label, .name = pair.label, .caption = state::kOff,
+           .bounds = {pair.page == kSecondHalf ? 273 : 228, pair.top + 3, 70, 13},
+           .font = {.style = fsBold, .color = clRed}, .parent = parent, .cursor = Cursor::Hand});
+    t.add({.kind = ControlKind::Button, .name = t.keep("vychozi" + std::string(pair.box)), .caption = "Výchozí",
+           .bounds = {350, pair.top, 70, 21}, .parent = parent, .tabStop = true});
+  };
   caption("ldan", "Nastavení základu daně:", 8, "vzhled");
   t.add({.kind = ControlKind::ComboBox, .name = "dan", .bounds = {210, 8, 135, 21}, .parent = "vzhled", .tabStop = true});
   defaultButton("vychozidan", 8, "vzhled");
@@ -240,6 +256,10 @@ void Tnastav::buildPages() {
   t.add({.kind = ControlKind::Button, .name = "Button3", .caption = "Vybrat", .bounds = {270, 152, 75, 21},
          .parent = "chovani", .tabStop = true});
   defaultButton("vychozipn", 152, "chovani");
+  // The pairs of the other pages; those of the first half lie under its
+  // second half, which is laid over them.
+  for (const OptionPair& pair : kPairs)
+    if (pair.page != kSecondHalf) addPair(pair);
   t.add({.kind = ControlKind::Panel, .name = "chovani1", .bounds = {0, 0, kPageWidth, 290}, .parent = "chovani",
          .visible = false, .bevelOuter = Bevel::None});
   caption("lukonceni", "Při ukončení programu ukládat soubory:", 8, "chovani1");
@@ -259,22 +279,9 @@ void Tnastav::buildPages() {
   t.add({.kind = ControlKind::Label, .name = "Label58", .caption = "Další strana", .bounds = {300, 300, 110, 13},
          .font = {.color = clNavy}, .parent = "chovani", .cursor = Cursor::Hand, .alignment = Alignment::Right});
 
-  // Label/box pairs.
-  for (const OptionPair& pair : kPairs) {
-    const std::string_view parent = pair.page == kSecondHalf ? "chovani1" : kPageNames[pair.page];
-    // A caption of the second half takes two lines beside its box.
-    const int captionWidth = pair.page == kSecondHalf ? 240 : 200;
-    t.add({.kind = ControlKind::Label, .name = t.keep("l" + std::string(pair.box)), .caption = pair.caption,
-           .bounds = {8, pair.top + 3, captionWidth, pair.page == kSecondHalf ? 26 : 13}, .font = {.style = fsBold},
-           .parent = parent});
-    t.add({.kind = ControlKind::CheckBox, .name = pair.box, .bounds = {pair.page == kSecondHalf ? 255 : 210,
-           pair.top + 2, 17, 17}, .parent = parent, .tabStop = true});
-    t.add({.kind = ControlKind::Label, .name = pair.label, .caption = state::kOff,
-           .bounds = {pair.page == kSecondHalf ? 273 : 228, pair.top + 3, 70, 13},
-           .font = {.style = fsBold, .color = clRed}, .parent = parent, .cursor = Cursor::Hand});
-    t.add({.kind = ControlKind::Button, .name = t.keep("vychozi" + std::string(pair.box)), .caption = "Výchozí",
-           .bounds = {350, pair.top, 70, 21}, .parent = parent, .tabStop = true});
-  }
+  // The pairs of the second half.
+  for (const OptionPair& pair : kPairs)
+    if (pair.page == kSecondHalf) addPair(pair);
 
   // " Barvy".
   for (int n = 1; n <= kDisplayColourCount; ++n) {

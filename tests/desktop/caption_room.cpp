@@ -35,18 +35,20 @@ int lineWidth(const QFontMetrics& metrics, const QString& text) {
   return metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text).width();
 }
 
-// The right edge of the part of the widget its parents show, in its own
-// coordinates: a control reaching past its frame or window is cut there.
-// (The window's client area is the outermost frame.)
-int shownRight(const QWidget& widget) {
-  int right = widget.width();
+// The part of the widget its parents show, in its own coordinates: a
+// control reaching past its frame or window is cut there. (The window's
+// client area is the outermost frame.)
+QRect shownRect(const QWidget& widget) {
+  QRect shown = widget.rect();
   QPoint offset(0, 0);
   for (const QWidget* w = &widget; w->parentWidget() && w->objectName() != kClientName; w = w->parentWidget()) {
     offset += w->pos();
-    right = std::min(right, w->parentWidget()->width() - offset.x());
+    shown &= w->parentWidget()->rect().translated(-offset);
   }
-  return right;
+  return shown;
 }
+
+int shownRight(const QWidget& widget) { return shownRect(widget).right() + 1; }
 
 void check(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QString& text, int needs, int has,
            bool vertical = false) {
@@ -54,24 +56,41 @@ void check(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QSt
   cuts.push_back({mirror.control().name(), text.toStdString(), needs, has, vertical});
 }
 
-// Where the windowed controls beside a label begin: they lie over it, so its
-// text ends there.
-int freeRightEdge(const QWidget& label, const QRect& textLine) {
-  const QWidget* parent = label.parentWidget();
-  int edge = parent ? parent->width() : label.geometry().right() + 1;
-  if (!parent) return edge;
-  const QRect line = textLine.translated(label.pos());
-  for (const QObject* child : parent->children()) {
-    const auto* sibling = qobject_cast<const QWidget*>(child);
-    if (!sibling || sibling == &label || !sibling->isVisibleTo(parent) || qobject_cast<const QLabel*>(sibling))
-      continue;
-    const QRect r = sibling->geometry();
-    if (r.left() > line.left() && r.top() < line.bottom() && r.bottom() > line.top()) edge = std::min(edge, r.left());
-  }
-  return edge;
+// Whether a widget draws over the ones below it: every control but a label,
+// which the mirrors lay under its windowed siblings.
+bool covers(const FormWindow& window, const QWidget& widget) {
+  const ControlMirror* mirror = window.mirrorAt(&widget);
+  return mirror && mirror->widget() == &widget && mirror->kind() != typeid(platform::Label);
 }
 
-void checkLabel(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QLabel& label) {
+// Where the first control that lies over a text line of the widget begins,
+// in the widget's coordinates: the widget's siblings above it (every
+// windowed sibling when the widget lies below them all), and those of each
+// of its frames; the client area's right edge when none does.
+int freeRightEdge(const FormWindow& window, const QWidget& widget, const QRect& textLine, bool liesBelow) {
+  const QWidget& client = window.client();
+  const QRect line(widget.mapTo(&client, textLine.topLeft()), textLine.size());
+  int edge = client.width();
+  for (const QWidget* node = &widget; node != &client && node->parentWidget(); node = node->parentWidget()) {
+    const QWidget* parent = node->parentWidget();
+    bool above = node == &widget && liesBelow;
+    for (const QObject* child : parent->children()) {
+      if (child == node) {
+        above = true;
+        continue;
+      }
+      const auto* sibling = qobject_cast<const QWidget*>(child);
+      if (!above || !sibling || !sibling->isVisibleTo(parent) || !covers(window, *sibling)) continue;
+      const QRect r(parent->mapTo(&client, sibling->geometry().topLeft()), sibling->size());
+      if (r.left() > line.left() && r.top() <= line.bottom() && r.bottom() >= line.top())
+        edge = std::min(edge, r.left());
+    }
+  }
+  return edge - line.left() + textLine.left();
+}
+
+void checkLabel(std::vector<CutCaption>& cuts, const FormWindow& window, const ControlMirror& mirror,
+                const QLabel& label) {
   const QString text = label.text();
   if (text.trimmed().isEmpty()) return;
   const QFontMetrics metrics(label.font());
@@ -100,7 +119,7 @@ void checkLabel(std::vector<CutCaption>& cuts, const ControlMirror& mirror, cons
     // controls beside it.
     const QRect line(room.left(), room.top(), needs, metrics.height());
     has = std::min(component && component->autoSize() ? needs : has,
-                   freeRightEdge(label, line) - label.x() - room.left());
+                   freeRightEdge(window, label, line, component != nullptr) - room.left());
   }
   check(cuts, mirror, text, needs, has);
   const int lines = static_cast<int>(text.count(u'\n')) + 1;
@@ -115,15 +134,18 @@ QStyleOptionButton buttonOption(const QAbstractButton& button) {
   return option;
 }
 
-void checkToggle(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QAbstractButton& box,
-                 QStyle::SubElement contents) {
+void checkToggle(std::vector<CutCaption>& cuts, const FormWindow& window, const ControlMirror& mirror,
+                 const QAbstractButton& box, QStyle::SubElement contents) {
   const QString text = drawnText(box.text());
   if (text.trimmed().isEmpty()) return;
   const QStyleOptionButton option = buttonOption(box);
   const QRect room = box.style()->subElementRect(contents, &option, &box);
   const QFontMetrics metrics(box.font());
-  check(cuts, mirror, text, lineWidth(metrics, text), std::min(room.right() + 1, shownRight(box)) - room.left());
-  check(cuts, mirror, text, metrics.height(), box.height(), true);
+  const int needs = lineWidth(metrics, text);
+  const QRect line(room.left(), (box.height() - metrics.height()) / 2, needs, metrics.height());
+  const int end = std::min({room.right() + 1, shownRight(box), freeRightEdge(window, box, line, false)});
+  check(cuts, mirror, text, needs, end - room.left());
+  check(cuts, mirror, text, metrics.height(), shownRect(box).height(), true);
 }
 
 void checkPushButton(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QPushButton& button) {
@@ -151,7 +173,8 @@ void checkGroupBox(std::vector<CutCaption>& cuts, const ControlMirror& mirror, c
   check(cuts, mirror, text, lineWidth(metrics, text), std::min(box.width(), shownRight(box)) - 2 * std::max(0, label.left()));
 }
 
-// The fields of a status bar, each text inside a margin of 3 pixels of its box.
+// The fields of a status bar: each text inside a margin of 3 pixels of its
+// box, placed by its alignment and shown up to the bar's edge.
 void checkStatusBar(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QWidget& widget) {
   const auto& bar = static_cast<const platform::StatusBar&>(mirror.control());
   const QFontMetrics metrics(widget.font());
@@ -159,10 +182,17 @@ void checkStatusBar(std::vector<CutCaption>& cuts, const ControlMirror& mirror, 
   for (int i = 0; i < bar.panelCount(); ++i) widths.push_back(bar.panel(i).width());
   const std::vector<QRect> boxes = statusFieldBoxes(widths, widget.size());
   for (int i = 0; i < bar.panelCount(); ++i) {
-    const QString text = QString::fromStdString(bar.panel(i).text());
+    const platform::StatusPanel& panel = bar.panel(i);
+    const QString text = QString::fromStdString(panel.text());
     if (text.trimmed().isEmpty()) continue;
+    const QRect inner = boxes[static_cast<std::size_t>(i)].adjusted(3, 0, -3, 0);
+    const int end = std::min(inner.left() + inner.width(), shownRight(widget));
+    int has = end - inner.left();
+    if (panel.alignment() == platform::Alignment::Center)
+      has = std::min(inner.width(), 2 * (end - inner.left()) - inner.width());
+    if (panel.alignment() == platform::Alignment::Right && end < inner.left() + inner.width()) has = 0;
     const std::size_t before = cuts.size();
-    check(cuts, mirror, text, lineWidth(metrics, text), boxes[static_cast<std::size_t>(i)].width() - 6);
+    check(cuts, mirror, text, lineWidth(metrics, text), has);
     if (cuts.size() > before) cuts.back().control += " field " + std::to_string(i + 1);
   }
 }
@@ -179,16 +209,16 @@ std::vector<CutCaption> cutCaptions(const FormWindow& window) {
     if (mirror->kind() == typeid(platform::StatusBar)) {
       checkStatusBar(cuts, *mirror, *widget);
     } else if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
-      checkToggle(cuts, *mirror, *radio, QStyle::SE_RadioButtonContents);
+      checkToggle(cuts, window, *mirror, *radio, QStyle::SE_RadioButtonContents);
     } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
-      checkToggle(cuts, *mirror, *box, QStyle::SE_CheckBoxContents);
+      checkToggle(cuts, window, *mirror, *box, QStyle::SE_CheckBoxContents);
     } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
       checkPushButton(cuts, *mirror, *button);
     } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
       checkGroupBox(cuts, *mirror, *group);
     } else if (const auto* label = qobject_cast<const QLabel*>(widget);
                label && (mirror->kind() == typeid(platform::Label) || mirror->kind() == typeid(platform::Panel))) {
-      checkLabel(cuts, *mirror, *label);
+      checkLabel(cuts, window, *mirror, *label);
     }
   }
   return cuts;

@@ -12,6 +12,7 @@
 #include "caption_room.h"
 #include "sheet_preview_window.h"
 #include "charts/chart_chooser.h"
+#include "charts/chart_series.h"
 #include "charts/chart_settings_dialog.h"
 #include "charts/chart_window.h"
 #include "datafile/password_dialogs.h"
@@ -22,6 +23,7 @@
 #include "journal/column_sets.h"
 #include "journal/record_listings.h"
 #include "journal/status_line.h"
+#include "journal/window_fields.h"
 #include "layout/page_layout_dialog.h"
 #include "main/about_window.h"
 #include "main/date_order_chooser.h"
@@ -251,19 +253,14 @@ TEST_F(CaptionRoomTest, EveryOtherWindowShowsItsTextsWhole) {
 }
 
 TEST_F(CaptionRoomTest, EveryChartWindowAndItsSettingsShowTheirTextsWhole) {
-  auto chart = [&](ChartKind kind, const std::string& name) {
+  for (ChartKind kind : {ChartKind::Pie, ChartKind::Column, ChartKind::Bar, ChartKind::Line}) {
+    // As the chart chooser opens it: the main window's totals, then the
+    // window's settings; "Nastavení" opens the settings dialog.
     ChartWindow& window = main->make<ChartWindow>(*main, kind);
-    window.show();
-    look(window, "chart " + name);
-    ChartSettingsDialog& settings = main->make<ChartSettingsDialog>(window);
-    shown(settings, "chart settings " + name);
-    window.hide();
-    main->destroyOwned(window);
-  };
-  chart(ChartKind::Pie, "pie");
-  chart(ChartKind::Column, "column");
-  chart(ChartKind::Bar, "bar");
-  chart(ChartKind::Line, "line");
+    window.setChartInput(chartInput(windowFieldReader(*main)));
+    window.Button5->click();
+    shown(window, "chart " + std::string(chartKindInfo(kind).formName), [&](Form&) { window.Button2Click(); });
+  }
   EXPECT_TRUE(found.empty()) << report(found);
 }
 
