@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionToolButton>
+#include <QToolButton>
 #include <algorithm>
 #include <optional>
 #include <sstream>
@@ -157,6 +159,22 @@ void checkPushButton(std::vector<CutCaption>& cuts, const ControlMirror& mirror,
   check(cuts, mirror, text, lineWidth(metrics, text), room.width() - 2 * std::max(0, room.right() + 1 - shownRight(button)));
 }
 
+// A flat button: the style adds its margins around the text.
+void checkToolButton(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QToolButton& button) {
+  const QString text = drawnText(button.text());
+  if (text.trimmed().isEmpty() || button.toolButtonStyle() != Qt::ToolButtonTextOnly) return;
+  QStyleOptionToolButton option;
+  option.initFrom(&button);
+  option.rect = button.rect();
+  option.text = button.text();
+  option.toolButtonStyle = button.toolButtonStyle();
+  const QFontMetrics metrics(button.font());
+  const int needs = lineWidth(metrics, text);
+  const QSize hint(needs, metrics.height());
+  const int chrome = button.style()->sizeFromContents(QStyle::CT_ToolButton, &option, hint, &button).width() - needs;
+  check(cuts, mirror, text, needs, std::min(button.width(), shownRight(button)) - chrome);
+}
+
 void checkGroupBox(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QGroupBox& box) {
   const QString text = drawnText(box.title());
   if (text.trimmed().isEmpty()) return;
@@ -214,6 +232,8 @@ std::vector<CutCaption> cutCaptions(const FormWindow& window) {
       checkToggle(cuts, window, *mirror, *box, QStyle::SE_CheckBoxContents);
     } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
       checkPushButton(cuts, *mirror, *button);
+    } else if (const auto* tool = qobject_cast<const QToolButton*>(widget)) {
+      checkToolButton(cuts, *mirror, *tool);
     } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
       checkGroupBox(cuts, *mirror, *group);
     } else if (const auto* label = qobject_cast<const QLabel*>(widget);

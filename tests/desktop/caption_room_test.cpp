@@ -24,6 +24,7 @@
 #include "journal/record_listings.h"
 #include "journal/status_line.h"
 #include "journal/window_fields.h"
+#include "journal/layout_block.h"
 #include "layout/page_layout_dialog.h"
 #include "main/about_window.h"
 #include "main/date_order_chooser.h"
@@ -68,8 +69,8 @@ namespace {
 using platform::Form;
 
 // The widest total a status or total field must show whole: twelve digits
-// and the sign.
-constexpr std::string_view kWidestTotal = "-9999999999,99";
+// before the comma, the hundredths and the sign.
+constexpr std::string_view kWidestTotal = "-999999999999,99";
 
 constexpr ColumnSet kSets[] = {ColumnSet::NonPayerTaxBase3, ColumnSet::NonPayerTaxBase4, ColumnSet::NonPayerTaxBase5,
                                ColumnSet::NonPayerTaxBase6, ColumnSet::NonPayerTaxBase7, ColumnSet::NonPayerTaxBase8,
@@ -171,7 +172,11 @@ TEST_F(CaptionRoomTest, EveryWindowOfEveryColumnSetShowsItsTextsWhole) {
     switchTo(set);
     widestStatusLine(set);
     note(*std::make_unique<FormWindow>(qt, *main, nullptr), "main window " + name);
-    shown(createEntryForm(*main, *main, set), "entry form " + name);
+    for (Side side : {Side::Income, Side::Expense}) {
+      EntryForm& entry = createEntryForm(*main, *main, set);
+      entry.prepareNewRecord(side, *main);
+      shown(entry, "entry form " + name + (side == Side::Income ? " income" : " expense"));
+    }
     open<SearchWindow>("search " + name, *main, set);
     open<PrintSheetDialog>("print sheet " + name, *main, set);
     shown(createExchangeDialog(*main, *main, set), "exchange " + name);
@@ -222,7 +227,13 @@ TEST_F(CaptionRoomTest, EverySettingsPageShowsItsTextsWhole) {
 
 TEST_F(CaptionRoomTest, EveryOtherWindowShowsItsTextsWhole) {
   open<Tvlastni>("tool bar choice", *main, ToolBarChoice{});
-  open<Tvzhled>("page layout", *main);
+  shown(main->make<Tvzhled>(*main), "page layout", [&](Form& form) {
+    auto& dialog = static_cast<Tvzhled&>(form);
+    for (LayoutCategory category : layoutCategories()) {
+      dialog.categoryClick(category);
+      look(dialog, "page layout / category " + std::to_string(static_cast<int>(category)));
+    }
+  });
   open<TVyber>("record chooser", *main);
   open<Tvkladtextu>("preset editor", *main);
   open<Teditor>("preset picker", *main, *main);
