@@ -37,6 +37,7 @@
 #include "main/splash_window.h"
 #include "main/spreadsheet_choice_window.h"
 #include "main/thanks_window.h"
+#include "platform/io/registry.h"
 #include "platform/io/temp_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/page_control.h"
@@ -59,11 +60,7 @@
 #include "settings/settings_dialog.h"
 #include "settings/tool_bar_dialog.h"
 
-namespace kvelbor {
-
-EntryForm& createEntryForm(platform::Component& owner, MainWindowPort& main, ColumnSet set);
-
-namespace desktop::testing {
+namespace kvelbor::desktop::testing {
 namespace {
 
 using platform::Form;
@@ -76,7 +73,10 @@ constexpr ColumnSet kSets[] = {ColumnSet::NonPayerTaxBase3, ColumnSet::NonPayerT
                                ColumnSet::NonPayerTaxBase6, ColumnSet::NonPayerTaxBase7, ColumnSet::NonPayerTaxBase8,
                                ColumnSet::NonPayerNonTax,   ColumnSet::PayerTaxBase,     ColumnSet::PayerNonTax};
 
-std::string setName(ColumnSet set) { return std::string(columnSetInfo(set).grid) + "/" + std::to_string(columnSetInfo(set).itemCount); }
+std::string setName(ColumnSet set) {
+  const ColumnSetInfo& info = columnSetInfo(set);
+  return std::string(info.grid) + (info.itemCount ? " " + std::to_string(info.itemCount) : std::string());
+}
 
 // The program runs on the headless desktop; each of its windows is mirrored
 // into Qt widgets by a Qt desktop of its own, as the program shows it.
@@ -125,9 +125,10 @@ class CaptionRoomTest : public ::testing::Test {
     F& form = main->make<F>(std::forward<Args>(args)...);
     shown(form, label);
   }
-  void shown(Form& form, const std::string& label, const std::function<void(Form&)>& before = {}) {
+  // whileShown may look at further states of the window.
+  void shown(Form& form, const std::string& label, const std::function<void(Form&)>& whileShown = {}) {
     form.show();
-    if (before) before(form);
+    if (whileShown) whileShown(form);
     look(form, label);
     form.hide();
     if (form.owner()) form.owner()->destroyOwned(form);
@@ -171,7 +172,7 @@ TEST_F(CaptionRoomTest, EveryWindowOfEveryColumnSetShowsItsTextsWhole) {
     const std::string name = setName(set);
     switchTo(set);
     widestStatusLine(set);
-    note(*std::make_unique<FormWindow>(qt, *main, nullptr), "main window " + name);
+    look(*main, "main window " + name);
     for (Side side : {Side::Income, Side::Expense}) {
       EntryForm& entry = createEntryForm(*main, *main, set);
       entry.prepareNewRecord(side, *main);
@@ -200,28 +201,34 @@ TEST_F(CaptionRoomTest, EveryWindowOfEveryColumnSetShowsItsTextsWhole) {
   EXPECT_TRUE(found.empty()) << report(found);
 }
 
-TEST_F(CaptionRoomTest, EverySettingsPageShowsItsTextsWhole) {
-  Tnastav& dialog = main->make<Tnastav>(*main, main->desktopIntegration(), main->currentProgramSettings(), false);
-  shown(dialog, "settings", [&](Form&) {
-    for (int page = 0; page < dialog.ListBox1->items().count(); ++page) {
-      dialog.ShowSettingsPage(page);
-      const std::string name = "settings / " + dialog.ListBox1->items().item(page);
-      look(dialog, name);
-      for (int sub = 1; sub < dialog.subPageCount(); ++sub) {
-        dialog.nextSubPage();
-        look(dialog, name + " " + std::to_string(sub + 1));
+TEST_F(CaptionRoomTest, EverySettingsPageOfEveryColumnSetShowsItsTextsWhole) {
+  for (ColumnSet set : kSets) {
+    switchTo(set);
+    const std::string settings = "settings " + setName(set);
+    Tnastav& dialog = main->make<Tnastav>(*main, main->desktopIntegration(), main->currentProgramSettings(), false);
+    shown(dialog, settings, [&](Form&) {
+      for (int page = 0; page < dialog.ListBox1->items().count(); ++page) {
+        dialog.ShowSettingsPage(page);
+        const std::string name = settings + " / " + dialog.ListBox1->items().item(page);
+        look(dialog, name);
+        for (int sub = 1; sub < dialog.subPageCount(); ++sub) {
+          dialog.nextSubPage();
+          look(dialog, name + " " + std::to_string(sub + 1));
+        }
       }
-    }
-    dialog.ShowSettingsPage(1);
-    dialog.chovani1->setVisible(true);
-    look(dialog, "settings / second half");
-    dialog.chovani1->setVisible(false);
-    // The choosers its "Vybrat" buttons open.
-    dialog.Button1Click();
-    dialog.Button3Click();
-    dialog.vybratpanelyClick();
-    dialog.vybratzobrazeniClick();
-  });
+      dialog.ShowSettingsPage(1);
+      dialog.chovani1->setVisible(true);
+      look(dialog, settings + " / second half");
+      dialog.chovani1->setVisible(false);
+      // The choosers its "Vybrat" buttons open.
+      dialog.Button1Click();
+      dialog.Button3Click();
+      dialog.vybratpanelyClick();
+      dialog.vybratzobrazeniClick();
+      dialog.chooseAlignment();
+      dialog.chooseStyle();
+    });
+  }
   EXPECT_TRUE(found.empty()) << report(found);
 }
 
@@ -253,7 +260,15 @@ TEST_F(CaptionRoomTest, EveryOtherWindowShowsItsTextsWhole) {
   open<RecordListingPage>("record listing preview", "1", [] { return RecordListingPrint{}; });
   open<AllRecordsPage>("all records preview", "1", [] { return AllRecordsPrint{}; });
   open<Tdokladnahled>("cash voucher preview", "1", [] { return CashVoucherPrint{}; });
-  runFilePasswordEntry(*main);
+  for (const TPasswordPrompt::Look& look :
+       {TPasswordPrompt::Look{"kontrolaheslas", "Soubor je zaheslován", {"Vložte přístupové heslo:"}, false},
+        TPasswordPrompt::Look{"potvrzenihesla", "Potvrzení hesla", passwordConfirmationTexts()},
+        TPasswordPrompt::Look{"vytvoreniheslas", "Nastavení hesla", {"Vložte heslo:"}},
+        TPasswordPrompt::Look{"zmenaheslas", "Změna hesla", {"Vložte staré heslo:"}},
+        TPasswordPrompt::Look{"kontrolahesla", "Kvelbor je zaheslován", {"Vložte přístupové heslo:"}, false}})
+    open<TPasswordPrompt>("password " + look.name, look);
+  runPasswordChooser(*main, platform::RegistryStore{folder / "registry.ini"});
+  open<Tlogo>("splash", std::string("Windows"));
 
   AllRecordsDialog& listing = main->make<AllRecordsDialog>(*main);
   AllRecordsListing widest;
@@ -276,5 +291,4 @@ TEST_F(CaptionRoomTest, EveryChartWindowAndItsSettingsShowTheirTextsWhole) {
 }
 
 }  // namespace
-}  // namespace desktop::testing
-}  // namespace kvelbor
+}  // namespace kvelbor::desktop::testing
