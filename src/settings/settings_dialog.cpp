@@ -198,10 +198,12 @@ void Tnastav::buildPages() {
            .bounds = {350, pair.top, 70, 21}, .parent = parent, .tabStop = true});
   };
   caption("ldan", "Nastavení základu daně:", 8, "vzhled");
-  t.add({.kind = ControlKind::ComboBox, .name = "dan", .bounds = {210, 8, 135, 21}, .parent = "vzhled", .tabStop = true});
+  // The two switches are wider than the other rows' controls: their longest
+  // choice is "Neovlivňující základ daně".
+  t.add({.kind = ControlKind::ComboBox, .name = "dan", .bounds = {175, 8, 170, 21}, .parent = "vzhled", .tabStop = true});
   defaultButton("vychozidan", 8, "vzhled");
   caption("ldph", "Nastavení DPH:", 32, "vzhled");
-  t.add({.kind = ControlKind::ComboBox, .name = "dph", .bounds = {210, 32, 135, 21}, .parent = "vzhled", .tabStop = true});
+  t.add({.kind = ControlKind::ComboBox, .name = "dph", .bounds = {175, 32, 170, 21}, .parent = "vzhled", .tabStop = true});
   defaultButton("vychozidph", 32, "vzhled");
   caption("lpolozky", "Počet položek - Výdaje:", 56, "vzhled");
   t.add({.kind = ControlKind::SpinEdit, .name = "SpinEdit3", .bounds = {210, 56, 60, 21}, .parent = "vzhled",

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -175,6 +177,22 @@ void checkToolButton(std::vector<CutCaption>& cuts, const ControlMirror& mirror,
   check(cuts, mirror, text, needs, std::min(button.width(), shownRight(button)) - chrome);
 }
 
+// Every item of a drop-down list, as its closed box shows it.
+void checkCombo(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QComboBox& combo) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.rect = combo.rect();
+  option.editable = combo.isEditable();
+  const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+  const QFontMetrics metrics(combo.font());
+  for (int i = 0; i < combo.count(); ++i) {
+    const QString text = combo.itemText(i);
+    // A list of font names, each in its own face, is the machine's.
+    if (text.trimmed().isEmpty() || combo.itemData(i, Qt::FontRole).isValid()) continue;
+    check(cuts, mirror, text, lineWidth(metrics, text), field.width() - 4);
+  }
+}
+
 void checkGroupBox(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QGroupBox& box) {
   const QString text = drawnText(box.title());
   if (text.trimmed().isEmpty()) return;
@@ -232,6 +250,8 @@ std::vector<CutCaption> cutCaptions(const FormWindow& window) {
       checkToggle(cuts, window, *mirror, *box, QStyle::SE_CheckBoxContents);
     } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
       checkPushButton(cuts, *mirror, *button);
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+      checkCombo(cuts, *mirror, *combo);
     } else if (const auto* tool = qobject_cast<const QToolButton*>(widget)) {
       checkToolButton(cuts, *mirror, *tool);
     } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {

@@ -20,8 +20,8 @@ struct CutCaption {
 };
 
 // Every visible caption of the window's controls that does not fit: labels,
-// panels, check boxes, radio buttons, push buttons, group box titles and the
-// fields of status bars. A label that sizes itself to its text is measured
+// panels, check boxes, radio buttons, push and flat buttons, group box
+// titles, the items of drop-down lists and the fields of status bars. A label that sizes itself to its text is measured
 // against the width it was laid out with, so that it does not run under the
 // control beside it.
 std::vector<CutCaption> cutCaptions(const FormWindow& window);
