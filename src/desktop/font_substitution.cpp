@@ -6,13 +6,11 @@ namespace kvelbor::desktop {
 
 namespace {
 
-bool isScreenSansSerif(const QString& lower) {
-  return lower == "ms sans serif" || lower == "microsoft sans serif" || lower == "tahoma" || lower == "verdana";
-}
+bool isScreenSansSerif(const QString& lower) { return lower == "ms sans serif" || lower == "microsoft sans serif"; }
 
 QString substituteFamily(const QString& family) {
   const QString lower = family.toLower();
-  if (isScreenSansSerif(lower)) return QStringLiteral("Liberation Sans");
+  if (isScreenSansSerif(lower) || lower == "tahoma" || lower == "verdana") return QStringLiteral("Liberation Sans");
   if (lower == "arial" || lower == "helvetica") return QStringLiteral("Liberation Sans");
   if (lower == "times new roman" || lower == "times") return QStringLiteral("Liberation Serif");
   if (lower == "courier new" || lower == "courier") return QStringLiteral("Liberation Mono");
