@@ -30,8 +30,6 @@ namespace kvelbor::desktop::testing {
 
 namespace {
 
-const QString kClientName = QStringLiteral("caption room client");
-
 // The text as drawn: a lone "&" marks the letter key and is not drawn.
 QString drawnText(const QString& text) { return plainCaption(text.toStdString()); }
 
@@ -39,20 +37,17 @@ int lineWidth(const QFontMetrics& metrics, const QString& text) {
   return metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text).width();
 }
 
-// The part of the widget its parents show, in its own coordinates: a
-// control reaching past its frame or window is cut there. (The window's
-// client area is the outermost frame.)
-QRect shownRect(const QWidget& widget) {
+// The part of the widget its frames show, up to the window's client area,
+// in its own coordinates: a control reaching past its frame is cut there.
+QRect shownRect(const QWidget& widget, const QWidget& client) {
   QRect shown = widget.rect();
   QPoint offset(0, 0);
-  for (const QWidget* w = &widget; w->parentWidget() && w->objectName() != kClientName; w = w->parentWidget()) {
+  for (const QWidget* w = &widget; w != &client && w->parentWidget(); w = w->parentWidget()) {
     offset += w->pos();
     shown &= w->parentWidget()->rect().translated(-offset);
   }
   return shown;
 }
-
-int shownRight(const QWidget& widget) { return shownRect(widget).right() + 1; }
 
 void check(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QString& text, int needs, int has,
            bool vertical = false) {
@@ -94,7 +89,7 @@ int freeRightEdge(const FormWindow& window, const QWidget& widget, const QRect& 
 }
 
 void checkLabel(std::vector<CutCaption>& cuts, const FormWindow& window, const ControlMirror& mirror,
-                const QLabel& label) {
+                const QLabel& label, const QRect& visible) {
   const QString text = label.text();
   if (text.trimmed().isEmpty()) return;
   const QFontMetrics metrics(label.font());
@@ -114,7 +109,7 @@ void checkLabel(std::vector<CutCaption>& cuts, const FormWindow& window, const C
     return;
   }
   const int needs = lineWidth(metrics, text);
-  const int shown = shownRight(label);
+  const int shown = visible.right() + 1;
   int has = align & Qt::AlignHCenter ? room.width() - 2 * std::max(0, room.right() + 1 - shown)
                                      : std::min(room.right() + 1, shown) - room.left();
   const auto* component = dynamic_cast<const platform::Label*>(&mirror.control());
@@ -139,7 +134,7 @@ QStyleOptionButton buttonOption(const QAbstractButton& button) {
 }
 
 void checkToggle(std::vector<CutCaption>& cuts, const FormWindow& window, const ControlMirror& mirror,
-                 const QAbstractButton& box, QStyle::SubElement contents) {
+                 const QAbstractButton& box, QStyle::SubElement contents, const QRect& visible) {
   const QString text = drawnText(box.text());
   if (text.trimmed().isEmpty()) return;
   const QStyleOptionButton option = buttonOption(box);
@@ -147,22 +142,24 @@ void checkToggle(std::vector<CutCaption>& cuts, const FormWindow& window, const 
   const QFontMetrics metrics(box.font());
   const int needs = lineWidth(metrics, text);
   const QRect line(room.left(), (box.height() - metrics.height()) / 2, needs, metrics.height());
-  const int end = std::min({room.right() + 1, shownRight(box), freeRightEdge(window, box, line, false)});
+  const int end = std::min({room.right() + 1, visible.right() + 1, freeRightEdge(window, box, line, false)});
   check(cuts, mirror, text, needs, end - room.left());
-  check(cuts, mirror, text, metrics.height(), shownRect(box).height(), true);
+  check(cuts, mirror, text, metrics.height(), visible.height(), true);
 }
 
-void checkPushButton(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QPushButton& button) {
+void checkPushButton(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QPushButton& button,
+                     const QRect& visible) {
   const QString text = drawnText(button.text());
   if (text.trimmed().isEmpty()) return;
   const QStyleOptionButton option = buttonOption(button);
   const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
   const QFontMetrics metrics(button.font());
-  check(cuts, mirror, text, lineWidth(metrics, text), room.width() - 2 * std::max(0, room.right() + 1 - shownRight(button)));
+  check(cuts, mirror, text, lineWidth(metrics, text), room.width() - 2 * std::max(0, room.right() - visible.right()));
 }
 
 // A flat button: the style adds its margins around the text.
-void checkToolButton(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QToolButton& button) {
+void checkToolButton(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QToolButton& button,
+                     const QRect& visible) {
   const QString text = drawnText(button.text());
   if (text.trimmed().isEmpty() || button.toolButtonStyle() != Qt::ToolButtonTextOnly) return;
   QStyleOptionToolButton option;
@@ -174,7 +171,7 @@ void checkToolButton(std::vector<CutCaption>& cuts, const ControlMirror& mirror,
   const int needs = lineWidth(metrics, text);
   const QSize hint(needs, metrics.height());
   const int chrome = button.style()->sizeFromContents(QStyle::CT_ToolButton, &option, hint, &button).width() - needs;
-  check(cuts, mirror, text, needs, std::min(button.width(), shownRight(button)) - chrome);
+  check(cuts, mirror, text, needs, visible.right() + 1 - chrome);
 }
 
 // Every item of a drop-down list, as its closed box shows it.
@@ -193,7 +190,8 @@ void checkCombo(std::vector<CutCaption>& cuts, const ControlMirror& mirror, cons
   }
 }
 
-void checkGroupBox(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QGroupBox& box) {
+void checkGroupBox(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QGroupBox& box,
+                   const QRect& visible) {
   const QString text = drawnText(box.title());
   if (text.trimmed().isEmpty()) return;
   QStyleOptionGroupBox option;
@@ -206,12 +204,13 @@ void checkGroupBox(std::vector<CutCaption>& cuts, const ControlMirror& mirror, c
   const QRect label = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
   const QFontMetrics metrics(box.font());
   // The title starts where the style puts it and must end inside the frame.
-  check(cuts, mirror, text, lineWidth(metrics, text), std::min(box.width(), shownRight(box)) - 2 * std::max(0, label.left()));
+  check(cuts, mirror, text, lineWidth(metrics, text), visible.right() + 1 - 2 * std::max(0, label.left()));
 }
 
 // The fields of a status bar: each text inside a margin of 3 pixels of its
 // box, placed by its alignment and shown up to the bar's edge.
-void checkStatusBar(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QWidget& widget) {
+void checkStatusBar(std::vector<CutCaption>& cuts, const ControlMirror& mirror, const QWidget& widget,
+                    const QRect& visible) {
   const auto& bar = static_cast<const platform::StatusBar&>(mirror.control());
   const QFontMetrics metrics(widget.font());
   std::vector<int> widths;
@@ -222,7 +221,7 @@ void checkStatusBar(std::vector<CutCaption>& cuts, const ControlMirror& mirror, 
     const QString text = QString::fromStdString(panel.text());
     if (text.trimmed().isEmpty()) continue;
     const QRect inner = boxes[static_cast<std::size_t>(i)].adjusted(3, 0, -3, 0);
-    const int end = std::min(inner.left() + inner.width(), shownRight(widget));
+    const int end = std::min(inner.left() + inner.width(), visible.right() + 1);
     int has = end - inner.left();
     if (panel.alignment() == platform::Alignment::Center)
       has = std::min(inner.width(), 2 * (end - inner.left()) - inner.width());
@@ -238,27 +237,27 @@ void checkStatusBar(std::vector<CutCaption>& cuts, const ControlMirror& mirror, 
 std::vector<CutCaption> cutCaptions(const FormWindow& window) {
   std::vector<CutCaption> cuts;
   const QWidget& top = window.window();
-  window.client().setObjectName(kClientName);
   for (const QWidget* widget : window.client().findChildren<QWidget*>()) {
     const ControlMirror* mirror = window.mirrorAt(widget);
     if (!mirror || mirror->widget() != widget || !widget->isVisibleTo(&top)) continue;
+    const QRect visible = shownRect(*widget, window.client());
     if (mirror->kind() == typeid(platform::StatusBar)) {
-      checkStatusBar(cuts, *mirror, *widget);
+      checkStatusBar(cuts, *mirror, *widget, visible);
     } else if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
-      checkToggle(cuts, window, *mirror, *radio, QStyle::SE_RadioButtonContents);
+      checkToggle(cuts, window, *mirror, *radio, QStyle::SE_RadioButtonContents, visible);
     } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
-      checkToggle(cuts, window, *mirror, *box, QStyle::SE_CheckBoxContents);
+      checkToggle(cuts, window, *mirror, *box, QStyle::SE_CheckBoxContents, visible);
     } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-      checkPushButton(cuts, *mirror, *button);
+      checkPushButton(cuts, *mirror, *button, visible);
     } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
       checkCombo(cuts, *mirror, *combo);
     } else if (const auto* tool = qobject_cast<const QToolButton*>(widget)) {
-      checkToolButton(cuts, *mirror, *tool);
+      checkToolButton(cuts, *mirror, *tool, visible);
     } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
-      checkGroupBox(cuts, *mirror, *group);
+      checkGroupBox(cuts, *mirror, *group, visible);
     } else if (const auto* label = qobject_cast<const QLabel*>(widget);
                label && (mirror->kind() == typeid(platform::Label) || mirror->kind() == typeid(platform::Panel))) {
-      checkLabel(cuts, window, *mirror, *label);
+      checkLabel(cuts, window, *mirror, *label, visible);
     }
   }
   return cuts;
