@@ -83,7 +83,7 @@ void ControlMirror::refresh(QWidget* container) {
   }
   applyIfChanged(enabled_, c.enabled(), [&](bool e) { w.setEnabled(e); });
   applyIfChanged(font_, c.font(), [&](const platform::Font& f) {
-    w.setFont(toQFont(f, defaultPointSize()));
+    w.setFont(toScreenQFont(f, defaultPointSize()));
     // The font colour paints the enabled states only; a disabled control
     // shows the style's disabled text, unless the kind shows no disabled
     // look. Set explicitly, so that no parent's colour is inherited instead.

@@ -6,16 +6,20 @@ namespace kvelbor::desktop {
 
 namespace {
 
+bool isScreenSansSerif(const QString& lower) { return lower == "ms sans serif" || lower == "microsoft sans serif"; }
+
 QString substituteFamily(const QString& family) {
   const QString lower = family.toLower();
-  if (lower == "ms sans serif" || lower == "microsoft sans serif" || lower == "tahoma" ||
-      lower == "verdana")
-    return QStringLiteral("Liberation Sans");
+  if (isScreenSansSerif(lower) || lower == "tahoma" || lower == "verdana") return QStringLiteral("Liberation Sans");
   if (lower == "arial" || lower == "helvetica") return QStringLiteral("Liberation Sans");
   if (lower == "times new roman" || lower == "times") return QStringLiteral("Liberation Serif");
   if (lower == "courier new" || lower == "courier") return QStringLiteral("Liberation Mono");
   return family;
 }
+
+// How wide the original's "MS Sans Serif" screen face draws a text, in
+// percent of its substitute at the same size (97 to 98 over Czech captions).
+constexpr int kScreenSansSerifStretch = 97;
 
 }  // namespace
 
@@ -26,6 +30,13 @@ QFont toQFont(const platform::Font& font, int defaultPointSize) {
   q.setItalic(font.italic());
   q.setUnderline(font.underline());
   q.setStrikeOut(font.strikeOut());
+  return q;
+}
+
+QFont toScreenQFont(const platform::Font& font, int defaultPointSize) {
+  QFont q = toQFont(font, defaultPointSize);
+  if (isScreenSansSerif(QString::fromStdString(font.name()).toLower()))
+    q.setStretch(kScreenSansSerifStretch);
   return q;
 }
 

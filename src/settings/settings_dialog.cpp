@@ -181,11 +181,29 @@ void Tnastav::buildPages() {
     t.add({.kind = ControlKind::Button, .name = name, .caption = "Výchozí", .bounds = {350, top, 70, 21},
            .parent = parent, .tabStop = true});
   };
+  // A label/box pair: caption, box, state label and "Výchozí".
+  auto addPair = [&](const OptionPair& pair) {
+    const std::string_view parent = pair.page == kSecondHalf ? "chovani1" : kPageNames[pair.page];
+    // A caption of the second half takes two lines beside its box.
+    const int captionWidth = pair.page == kSecondHalf ? 240 : 200;
+    t.add({.kind = ControlKind::Label, .name = t.keep("l" + std::string(pair.box)), .caption = pair.caption,
+           .bounds = {8, pair.top + 3, captionWidth, pair.page == kSecondHalf ? 26 : 13}, .font = {.style = fsBold},
+           .parent = parent});
+    t.add({.kind = ControlKind::CheckBox, .name = pair.box, .bounds = {pair.page == kSecondHalf ? 255 : 210,
+           pair.top + 2, 17, 17}, .parent = parent, .tabStop = true});
+    t.add({.kind = ControlKind::Label, .name = pair.label, .caption = state::kOff,
+           .bounds = {pair.page == kSecondHalf ? 273 : 228, pair.top + 3, 70, 13},
+           .font = {.style = fsBold, .color = clRed}, .parent = parent, .cursor = Cursor::Hand});
+    t.add({.kind = ControlKind::Button, .name = t.keep("vychozi" + std::string(pair.box)), .caption = "Výchozí",
+           .bounds = {350, pair.top, 70, 21}, .parent = parent, .tabStop = true});
+  };
   caption("ldan", "Nastavení základu daně:", 8, "vzhled");
-  t.add({.kind = ControlKind::ComboBox, .name = "dan", .bounds = {210, 8, 135, 21}, .parent = "vzhled", .tabStop = true});
+  // The two switches are wider than the other rows' controls: their longest
+  // choice is "Neovlivňující základ daně".
+  t.add({.kind = ControlKind::ComboBox, .name = "dan", .bounds = {175, 8, 170, 21}, .parent = "vzhled", .tabStop = true});
   defaultButton("vychozidan", 8, "vzhled");
   caption("ldph", "Nastavení DPH:", 32, "vzhled");
-  t.add({.kind = ControlKind::ComboBox, .name = "dph", .bounds = {210, 32, 135, 21}, .parent = "vzhled", .tabStop = true});
+  t.add({.kind = ControlKind::ComboBox, .name = "dph", .bounds = {175, 32, 170, 21}, .parent = "vzhled", .tabStop = true});
   defaultButton("vychozidph", 32, "vzhled");
   caption("lpolozky", "Počet položek - Výdaje:", 56, "vzhled");
   t.add({.kind = ControlKind::SpinEdit, .name = "SpinEdit3", .bounds = {210, 56, 60, 21}, .parent = "vzhled",
@@ -214,7 +232,7 @@ void Tnastav::buildPages() {
   t.add({.kind = ControlKind::SpinEdit, .name = "SpinEdit1", .bounds = {300, 8, 45, 21}, .parent = "chovani",
          .tabStop = true, .maxLength = 3});
   caption("ltlacitka", "Tlačítka v - Výdaje", 56, "chovani");
-  t.add({.kind = ControlKind::Label, .name = "Label57", .caption = "( \"Nevyplňovat\" )", .bounds = {210, 59, 100, 13},
+  t.add({.kind = ControlKind::Label, .name = "Label57", .caption = "( \"Nevyplňovat\" )", .bounds = {180, 59, 90, 13},
          .parent = "chovani"});
   t.add({.kind = ControlKind::Button, .name = "Button1", .caption = "Vybrat", .bounds = {270, 56, 75, 21},
          .parent = "chovani", .tabStop = true});
@@ -240,14 +258,18 @@ void Tnastav::buildPages() {
   t.add({.kind = ControlKind::Button, .name = "Button3", .caption = "Vybrat", .bounds = {270, 152, 75, 21},
          .parent = "chovani", .tabStop = true});
   defaultButton("vychozipn", 152, "chovani");
+  // The pairs of the other pages; those of the first half lie under its
+  // second half, which is laid over them.
+  for (const OptionPair& pair : kPairs)
+    if (pair.page != kSecondHalf) addPair(pair);
   t.add({.kind = ControlKind::Panel, .name = "chovani1", .bounds = {0, 0, kPageWidth, 290}, .parent = "chovani",
          .visible = false, .bevelOuter = Bevel::None});
   caption("lukonceni", "Při ukončení programu ukládat soubory:", 8, "chovani1");
-  t.add({.kind = ControlKind::Panel, .name = "upsupanel", .bounds = {230, 8, 120, 20}, .parent = "chovani1",
+  t.add({.kind = ControlKind::Panel, .name = "upsupanel", .bounds = {222, 8, 128, 20}, .parent = "chovani1",
          .bevelOuter = Bevel::None});
-  t.add({.kind = ControlKind::RadioButton, .name = "manual", .caption = "ručně", .bounds = {0, 2, 50, 17},
+  t.add({.kind = ControlKind::RadioButton, .name = "manual", .caption = "ručně", .bounds = {0, 2, 48, 17},
          .parent = "upsupanel", .tabStop = true});
-  t.add({.kind = ControlKind::RadioButton, .name = "automatic", .caption = "automaticky", .bounds = {50, 2, 70, 17},
+  t.add({.kind = ControlKind::RadioButton, .name = "automatic", .caption = "automaticky", .bounds = {48, 2, 80, 17},
          .parent = "upsupanel", .tabStop = true});
   defaultButton("vychoziupsu", 8, "chovani1");
   t.add({.kind = ControlKind::Label, .name = "lupsupoznamka",
@@ -259,21 +281,9 @@ void Tnastav::buildPages() {
   t.add({.kind = ControlKind::Label, .name = "Label58", .caption = "Další strana", .bounds = {300, 300, 110, 13},
          .font = {.color = clNavy}, .parent = "chovani", .cursor = Cursor::Hand, .alignment = Alignment::Right});
 
-  // Label/box pairs.
-  for (const OptionPair& pair : kPairs) {
-    const std::string_view parent = pair.page == kSecondHalf ? "chovani1" : kPageNames[pair.page];
-    const int captionWidth = pair.page == kSecondHalf ? 280 : 200;
-    t.add({.kind = ControlKind::Label, .name = t.keep("l" + std::string(pair.box)), .caption = pair.caption,
-           .bounds = {8, pair.top + 3, captionWidth, pair.page == kSecondHalf ? 26 : 13}, .font = {.style = fsBold},
-           .parent = parent});
-    t.add({.kind = ControlKind::CheckBox, .name = pair.box, .bounds = {pair.page == kSecondHalf ? 295 : 210,
-           pair.top + 2, 17, 17}, .parent = parent, .tabStop = true});
-    t.add({.kind = ControlKind::Label, .name = pair.label, .caption = state::kOff,
-           .bounds = {pair.page == kSecondHalf ? 312 : 228, pair.top + 3, 70, 13},
-           .font = {.style = fsBold, .color = clRed}, .parent = parent, .cursor = Cursor::Hand});
-    t.add({.kind = ControlKind::Button, .name = t.keep("vychozi" + std::string(pair.box)), .caption = "Výchozí",
-           .bounds = {350, pair.top, 70, 21}, .parent = parent, .tabStop = true});
-  }
+  // The pairs of the second half.
+  for (const OptionPair& pair : kPairs)
+    if (pair.page == kSecondHalf) addPair(pair);
 
   // " Barvy".
   for (int n = 1; n <= kDisplayColourCount; ++n) {
@@ -298,10 +308,10 @@ void Tnastav::buildPages() {
     const int top = 8 + i * 32;
     t.add({.kind = ControlKind::Label, .name = t.keep("lformat" + std::to_string(i)), .caption = kSamples[i][1],
            .bounds = {8, top + 6, 100, 13}, .font = {.style = fsBold}, .parent = "format"});
-    t.add({.kind = ControlKind::Panel, .name = kSamples[i][0], .caption = kSamples[i][2], .bounds = {110, top, 150, 27},
+    t.add({.kind = ControlKind::Panel, .name = kSamples[i][0], .caption = kSamples[i][2], .bounds = {110, top, 110, 27},
            .parent = "format", .bevelOuter = Bevel::Lowered});
     t.add({.kind = ControlKind::Label, .name = t.keep("lukazka" + std::to_string(i)), .caption = "ukázka !",
-           .bounds = {265, top + 6, 50, 13}, .font = {.color = clRed}, .parent = "format"});
+           .bounds = {225, top + 6, 45, 13}, .font = {.color = clRed}, .parent = "format"});
     t.add({.kind = ControlKind::Button, .name = t.keep("vybratf" + std::to_string(i)), .caption = "Vybrat",
            .bounds = {270, top + 30 > 0 ? top + 3 : top, 75, 21}, .parent = "format", .tabStop = true});
     t.add({.kind = ControlKind::Button, .name = t.keep("vychozif" + std::to_string(i)), .caption = "Výchozí",
@@ -341,6 +351,8 @@ void Tnastav::buildPages() {
          .bounds = {200, 64, 180, 23}, .parent = "registrace", .tabStop = true});
 
   const BuiltControls built = buildControls(*this, t.rows());
+  for (const OptionPair& pair : kPairs)
+    if (pair.page == kSecondHalf) built.get<Label>("l" + std::string(pair.box)).setWordWrap(true);
   built.bind(ListBox1, "ListBox1").bind(titulek, "titulek").bind(Button17, "Button17").bind(Button18, "Button18");
   built.bind(Button19, "Button19").bind(dan, "dan").bind(dph, "dph").bind(SpinEdit3, "SpinEdit3");
   built.bind(skryti, "skryti").bind(SpinEdit4, "SpinEdit4").bind(SpinEdit2, "SpinEdit2");

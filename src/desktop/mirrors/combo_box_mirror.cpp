@@ -60,7 +60,7 @@ class ComboBoxMirror : public ControlMirror {
       // The draw handler is the program's code: it runs inside the error report.
       window().desktop().guarded([&] { drawing = combo_.drawItem(i); });
       box_->setItemText(i, QString::fromStdString(drawing.text));
-      box_->setItemData(i, toQFont(drawing.font), Qt::FontRole);
+      box_->setItemData(i, toScreenQFont(drawing.font), Qt::FontRole);
     }
   }
 

@@ -102,7 +102,7 @@ class ListViewMirror : public ControlMirror {
       // The custom-draw handler is the program's code: it runs inside the error report.
       platform::ListItemDrawState state;
       window().desktop().guarded([&] { state = list_.drawState(r); });
-      const QFont font = toQFont(state.font);
+      const QFont font = toScreenQFont(state.font);
       for (int c = 0; c < cols && c < static_cast<int>(shown_.rows[r].size()); ++c) {
         auto* cell = new QTableWidgetItem(QString::fromStdString(shown_.rows[r][c]));
         cell->setFont(font);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QtGlobal>
 #include <memory>
+#include <vector>
 
 #include "desktop/control_mirror.h"
 #include "platform/ui/alignment.h"
@@ -83,6 +84,11 @@ bool isSpacePress(const QKeyEvent& event);
 // Where a control aligned to its parent goes in a container of that size;
 // bounds (the control's own) where it is not aligned.
 QRect alignedPlacement(platform::Align align, const QRect& bounds, const QSize& container);
+
+// The boxes of a status bar's fields, side by side from the left: each as
+// wide as its field, the last one taking the rest. A field that would reach
+// past the bar ends at its edge, so that what it shows stays whole.
+std::vector<QRect> statusFieldBoxes(const std::vector<int>& widths, const QSize& bar);
 
 // The Qt alignment of a caption's horizontal alignment.
 Qt::Alignment qtAlignment(platform::Alignment a);

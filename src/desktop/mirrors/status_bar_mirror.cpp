@@ -8,6 +8,17 @@
 
 namespace kvelbor::desktop {
 
+std::vector<QRect> statusFieldBoxes(const std::vector<int>& widths, const QSize& bar) {
+  std::vector<QRect> boxes;
+  int x = 0;
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    const int rest = std::max(0, bar.width() - x);
+    const int w = i + 1 == widths.size() ? rest : std::min(widths[i], rest);
+    boxes.emplace_back(x, 0, w, bar.height());
+    x += w;
+  }
+  return boxes;
+}
 
 namespace {
 
@@ -32,11 +43,13 @@ class StatusBarWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    int x = 0;
+    std::vector<int> widths;
+    for (const Field& f : fields_) widths.push_back(f.width);
+    const std::vector<QRect> boxes = statusFieldBoxes(widths, size());
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       const Field& f = fields_[i];
-      const int w = i + 1 == fields_.size() ? std::max(0, width() - x) : f.width;
-      const QRect box(x, 0, w, height());
+      const QRect& box = boxes[i];
+      if (box.width() <= 0) continue;
       if (f.bevel != platform::Bevel::None) {
         QStyleOptionFrame frame;
         frame.initFrom(this);
@@ -46,7 +59,6 @@ class StatusBarWidget : public QWidget {
         style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
       }
       painter.drawText(box.adjusted(3, 0, -3, 0), qtAlignment(f.alignment) | Qt::AlignVCenter, f.text);
-      x += w;
     }
   }
 
