@@ -317,10 +317,13 @@ class QueuePrintingTest : public ::testing::Test {
     app.reset();
   }
 
-  // The journal's total of amount column c (0 = Příjmy) as the window shows it.
+  // Amount column c of the journal (0 = Příjmy): its title and its total as the window shows them.
+  static const AmountColumn& column(int c) {
+    return columnSetInfo(ColumnSet::NonPayerTaxBase3).amountColumns[static_cast<std::size_t>(c)];
+  }
+  static std::string title(int c) { return std::string(column(c).defaultTitle); }
   std::string total(int c) const {
-    const AmountColumn& column = columnSetInfo(ColumnSet::NonPayerTaxBase3).amountColumns[static_cast<std::size_t>(c)];
-    return dynamic_cast<Edit&>(*window->findComponent(std::string(column.totalField))).text();
+    return dynamic_cast<Edit&>(*window->findComponent(std::string(column(c).totalField))).text();
   }
 
   // The widget of a control of a shown form.
@@ -540,13 +543,18 @@ class QueuePrintingTest : public ::testing::Test {
 
 TEST_F(QueuePrintingTest, ASheetPrintsOnTheQueueChosenInThePrintDialogOnA4Portrait) {
   const QString text = printBothWays([this](const PrintAnswer* a) { printFromPrintDialog("Button1", a); }, kA4Portrait);
-  expectRecordsAnd(text, {total(0)});
+  std::vector<std::string> income;
+  for (const Record& r : kRecords) income.push_back(r.amounts[0]);
+  income.push_back("Celkem " + title(0) + ": " + total(0));
+  expectRecordsAnd(text, income);
 }
 
 TEST_F(QueuePrintingTest, TheAccountStatementPrintsOnA4Landscape) {
   const QString text =
       printBothWays([this](const PrintAnswer* a) { printFromPrintDialog("Button6", a); }, kA4Landscape);
-  expectRecordsAnd(text, {total(0), total(1), total(2), total(4)});
+  std::vector<std::string> totals;
+  for (int c = 0; c < 5; ++c) totals.push_back("Celkem " + title(c) + ": " + total(c));
+  expectRecordsAnd(text, totals);
 }
 
 TEST_F(QueuePrintingTest, TwoCopiesPrintThePagesTwice) {
