@@ -119,7 +119,6 @@ QString pdfText(const QString& pdf) {
 struct Paper {
   double width = 0;
   double height = 0;
-  bool landscape() const { return width > height; }
 };
 
 // A printed page: its paper as the program lays it out, and whether the
@@ -236,7 +235,7 @@ class ModalSteps {
     QObject::connect(&poll, &QTimer::timeout, &poll, [this] { next(); });
     poll.start();
     start();
-    while (!steps_.empty() && !deadline_.hasExpired()) QTest::qWait(10);
+    while ((!steps_.empty() || busy_) && !deadline_.hasExpired()) QTest::qWait(10);
     poll.stop();
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " modal window(s) never came";
   }
