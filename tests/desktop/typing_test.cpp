@@ -7,15 +7,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <cstdlib>
 #include <string>
 
 #include "datafile/password_dialogs.h"
 #include "desktop_fixture.h"
 #include "keyboard.h"
-#include "main/main_window.h"
-#include "platform/io/safe_file.h"
-#include "platform/io/temp_folder.h"
+#include "main_window_start.h"
 #include "platform/text/cp1250.h"
 #include "platform/ui/button.h"
 #include "platform/ui/date_edit.h"
@@ -85,13 +82,8 @@ class TypingTest : public testing::DesktopTest {
     }
   }
 
-  // The program's main window on an empty document, no splash first.
   TForm1& startMainWindow() {
-    ::setenv("KVELBOR_REGISTRY", (folder / "registry.ini").c_str(), 1);
-    writeFileReplacing(folder / "Nastavení.ini",
-                       std::string("[Zobrazen\xED]\r\nUv\xEDtac\xED obrazovka=Zru\x9A" "eno\r\n"));
-    TForm1& window = app.createForm<TForm1>(app, folder.path());
-    window.show();
+    TForm1& window = testing::startMainWindow(app, folder);
     settle();
     return window;
   }
