@@ -25,6 +25,7 @@
 #include "records/entry_form.h"
 #include "records/entry_form_tax_base.h"
 #include "reports/search_window.h"
+#include "settings/settings_dialog.h"
 
 namespace kvelbor::desktop {
 namespace {
@@ -125,28 +126,37 @@ class TypingTest : public testing::DesktopTest {
     return opened && app.modalForms().empty();
   }
 
-  // Opens the search window with Ctrl+F, picks a column of its list, runs
+  // Presses the key that opens the modal form F in the main window, runs
   // steps in it and closes it with Esc. True when it opened.
-  bool inSearch(TForm1& main, int column, const std::function<void(SearchWindow&)>& steps) {
+  template <typename F>
+  bool inModal(TForm1& main, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 place,
+               const std::function<void(F&)>& steps) {
     bool opened = false;
     later([&] {
-      ClosesOnExit search(topModal<SearchWindow>());
-      ASSERT_NE(search.form, nullptr);
+      ClosesOnExit modal(topModal<F>());
+      ASSERT_NE(modal.form, nullptr);
       opened = true;
-      auto& form = static_cast<SearchWindow&>(*search.form);
-      pickColumn(*form.ListBox1, column);
-      steps(form);
-      Keyboard::press(*windowOf(form), Qt::Key_Escape, {}, "\x1b", 9);
+      steps(static_cast<F&>(*modal.form));
+      Keyboard::press(*windowOf(*modal.form), Qt::Key_Escape, {}, "\x1b", 9);
     });
-    Keyboard::press(*windowOf(main), Qt::Key_F, Qt::ControlModifier, "\x06", 41);
+    Keyboard::press(*windowOf(main), key, modifiers, text, place);
     return opened && app.modalForms().empty();
   }
 
-  // A click on a column of the search window's list.
-  void pickColumn(ListBox& list, int column) {
+  // Opens the search window with Ctrl+F, picks a column of its list and
+  // runs steps in it.
+  bool inSearch(TForm1& main, int column, const std::function<void(SearchWindow&)>& steps) {
+    return inModal<SearchWindow>(main, Qt::Key_F, Qt::ControlModifier, "\x06", 41, [&](SearchWindow& search) {
+      pickItem(*search.ListBox1, column);
+      steps(search);
+    });
+  }
+
+  // A click on an item of a list.
+  void pickItem(ListBox& list, int index) {
     desktop.refresh();
     auto* view = widgetOf<QListWidget>(list);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(column)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(index)).center());
   }
 
   template <typename F>
@@ -304,8 +314,8 @@ TEST_F(TypingTest, ShortcutsMnemonicsAndDialogKeysStillAct) {
 
 
 // Fields that take only some characters still refuse the rest, from either
-// layout: a record's amount (a "." is its decimal comma) and date, and the
-// search window's amount.
+// layout: a record's amount (a "." is its decimal comma) and date, the
+// search window's amount and the firm's postcode.
 TEST_F(TypingTest, FieldFiltersStillRefuse) {
   TForm1& main = startMainWindow();
   struct Case {
@@ -340,6 +350,15 @@ TEST_F(TypingTest, FieldFiltersStillRefuse) {
   EXPECT_TRUE(inSearch(main, 4, [&](SearchWindow& search) {
     typeCases("search amount", search.Edit3, nullptr,
               {{"US layout", Keyboard::us(), U"1a,5.-e", "1,5"}, {"Czech layout", Keyboard::czech(), U"ě2é,0", "2,0"}});
+  }));
+
+  // The firm's postcode, one digit a field, in the program settings (F9).
+  EXPECT_TRUE(inModal<Tnastav>(main, Qt::Key_F9, {}, {}, 75, [&](Tnastav& settings) {
+    pickItem(*settings.ListBox1, 7);  // " Nastavení informací"
+    auto& postcode = namedComponent<Edit>(settings, "psc1");
+    typeCases("postcode", &postcode, nullptr,
+              {{"US layout", Keyboard::us(), U"a#%(-.", ""},
+               {"Czech layout", Keyboard::czech(), U"ěó§+7", "7"}});
   }));
 }
 
