@@ -10,8 +10,9 @@ namespace vk = platform::vk;
 
 namespace {
 
+// A key (Qt's key, or the key's place) and its virtual key code.
 struct KeyCode {
-  int qt;
+  int from;
   int code;
 };
 
@@ -24,24 +25,53 @@ constexpr KeyCode kKeyCodes[] = {
     {Qt::Key_Insert, vk::Insert},   {Qt::Key_Delete, vk::Delete},   {Qt::Key_Shift, 16},
     {Qt::Key_Control, 17},          {Qt::Key_Alt, 18},              {Qt::Key_Pause, 19},
     {Qt::Key_CapsLock, 20},         {Qt::Key_Meta, 91},             {Qt::Key_Menu, 93},
-    {Qt::Key_Plus, 187},            {Qt::Key_Comma, 188},           {Qt::Key_Minus, 189},
-    {Qt::Key_Period, 190},          {Qt::Key_Slash, 191},           {Qt::Key_Semicolon, 186},
 };
+
+// The operator keys of the numeric keypad.
+constexpr KeyCode kKeypadCodes[] = {
+    {Qt::Key_Asterisk, 0x6A}, {Qt::Key_Plus, 0x6B},  {Qt::Key_Minus, 0x6D},
+    {Qt::Key_Period, 0x6E},   {Qt::Key_Comma, 0x6E}, {Qt::Key_Slash, 0x6F},
+};
+
+// The keys of the main block that carry no letter, by the X key code of
+// their place on the keyboard, which no layout changes: the digit row and
+// the punctuation keys, coded as the US layout names them. A key keeps its
+// code whatever its layout types on it (the Czech "ě" key is the "2" key).
+constexpr KeyCode kPlaceCodes[] = {
+    {10, '1'},  {11, '2'},  {12, '3'},  {13, '4'},  {14, '5'},  {15, '6'},  {16, '7'},
+    {17, '8'},  {18, '9'},  {19, '0'},  {20, 0xBD}, {21, 0xBB}, {34, 0xDB}, {35, 0xDD},
+    {47, 0xBA}, {48, 0xDE}, {49, 0xC0}, {51, 0xDC}, {59, 0xBC}, {60, 0xBE}, {61, 0xBF},
+    {94, 0xE2},
+};
+
+// The ASCII characters that are neither letters nor digits, by the key that
+// types them on the US layout: for a key whose place is not known.
+constexpr KeyCode kCharacterCodes[] = {
+    {'!', '1'},  {'@', '2'},  {'#', '3'},  {'$', '4'},  {'%', '5'},  {'^', '6'},  {'&', '7'},  {'*', '8'},
+    {'(', '9'},  {')', '0'},  {'-', 0xBD}, {'_', 0xBD}, {'=', 0xBB}, {'+', 0xBB}, {'[', 0xDB}, {'{', 0xDB},
+    {']', 0xDD}, {'}', 0xDD}, {';', 0xBA}, {':', 0xBA}, {'\'', 0xDE}, {'"', 0xDE}, {'`', 0xC0}, {'~', 0xC0},
+    {'\\', 0xDC}, {'|', 0xDC}, {',', 0xBC}, {'<', 0xBC}, {'.', 0xBE}, {'>', 0xBE}, {'/', 0xBF}, {'?', 0xBF},
+};
+
+template <std::size_t N>
+int lookUp(const KeyCode (&table)[N], int key) {
+  for (const KeyCode& c : table)
+    if (c.from == key) return c.code;
+  return 0;
+}
 
 int virtualKey(const QKeyEvent& event) {
   const int k = event.key();
+  const bool keypad = event.modifiers() & Qt::KeypadModifier;
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
-  if (k >= Qt::Key_0 && k <= Qt::Key_9) {
-    const int digit = k - Qt::Key_0;
-    return (event.modifiers() & Qt::KeypadModifier) ? 96 + digit : '0' + digit;
-  }
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return keypad ? 0x60 + (k - Qt::Key_0) : '0' + (k - Qt::Key_0);
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return vk::F1 + (k - Qt::Key_F1);
-  for (const KeyCode& c : kKeyCodes)
-    if (c.qt == k) return c.code;
-  // Letters of national layouts and other keys: the key's own code when it is a character.
-  const QString text = event.text();
-  if (text.size() == 1 && text[0].isLetter()) return text[0].toUpper().unicode();
-  return 0;
+  if (const int code = lookUp(kKeyCodes, k)) return code;
+  if (keypad) return lookUp(kKeypadCodes, k);
+  if (const int code = lookUp(kPlaceCodes, static_cast<int>(event.nativeScanCode()))) return code;
+  // Letters of national layouts and keys of unknown place: an ASCII
+  // character's US key, or no code at all (the character still comes).
+  return lookUp(kCharacterCodes, k);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@ class QKeyEvent;
 
 namespace kvelbor::desktop {
 
-// A key as the components see it: the virtual key code, the shift state and
-// the characters it types (none for navigation keys, Delete and modifiers).
+// A key as the components see it: the virtual key code (0 for a key the
+// platform has no code for, such as a national letter whose place is not
+// known), the shift state and the characters it types (none for navigation
+// keys, Delete and modifiers).
 struct KeyStroke {
   int key = 0;
   int shift = 0;

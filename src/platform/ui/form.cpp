@@ -371,7 +371,8 @@ bool Form::userKeyDown(int key, int shift) {
 }
 
 bool Form::handleKeyDown(int& key, int shift) {
-  if (key == 0) return true;
+  // A key without a code is for no key-down handler; its character still comes.
+  if (key == 0) return false;
   if (handleMenuShortCut(key, shift)) return true;
   if (handleDialogKey(key, shift)) return true;
   if (keyPreview_ || !focusedControl()) {

@@ -130,7 +130,7 @@ class Form : public Control {
   // first consumer: menu shortcuts, dialog keys (Tab, Enter, Esc, Alt+letter),
   // key preview (the form's OnKeyDown), the focused control's OnKeyDown and
   // its own key behaviour. True when the key was used; the desktop then
-  // sends no character for it.
+  // sends no character for it. A key without a code (0) is never used.
   bool userKeyDown(int key, int shift);
   // A typed character: the form's OnKeyPress (with key preview), then the
   // focused control's OnKeyPress, then the control applies it. A handler

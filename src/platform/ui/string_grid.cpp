@@ -264,7 +264,13 @@ void StringGrid::userRightClick() {
 bool StringGrid::controlKeyDown(int& key, int /*shift*/) {
   const auto target = listKeyTarget(key, row_, rowCount(), visibleRowCount());
   if (!target) return false;
-  if (*target != row_) moveCurrent(col_, *target);
+  // A move whose row the selection rule refuses goes as far as it may: to
+  // the nearest row before it that the rule takes (End and Page Down stop on
+  // a journal's last record, above its spare row).
+  const int from = row_;
+  const int back = *target > from ? -1 : 1;
+  for (int row = *target; row != from && !moveCurrent(col_, row); row += back) {
+  }
   fire(onClick, this);
   return true;
 }

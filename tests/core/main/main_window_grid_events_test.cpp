@@ -91,9 +91,9 @@ TEST_F(JournalGridEvents, TheSpareRowNeverBecomesCurrentAndEveryMoveIsReportedAs
       {"end", [this](StringGrid& g) { pressInGrid(g, vk::End); }, 1, true},
       {"home", [this](StringGrid& g) { pressInGrid(g, vk::Home); }, 0, true},
       {"up on the first record", [this](StringGrid& g) { pressInGrid(g, vk::Up); }, 0, true},
-      // A page lands on the spare row of so short a journal.
-      {"page down", [this](StringGrid& g) { pressInGrid(g, vk::Next); }, 0, true},
-      {"code moving to the spare row", [](StringGrid& g) { g.setRow(2); }, 0, false},
+      // A page past the last record of so short a journal stops on it.
+      {"page down", [this](StringGrid& g) { pressInGrid(g, vk::Next); }, 1, true},
+      {"code moving to the spare row", [](StringGrid& g) { g.setRow(2); }, 1, false},
   };
   for (Journal journal : kJournals) {
     SCOPED_TRACE(std::string(journalInfo(journal).grid));
