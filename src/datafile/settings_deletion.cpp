@@ -62,8 +62,14 @@ void runDeletionWindow(MainWindowPort& port, const DeletionActions& actions) {
                   "Opravdu chcete smazat konfigurační soubory ???\r\rUPOZORNĚNÍ:\r\rKliknutím na Ano smažete v menu - "
                   "Soubor poslední soubory"))
         return;
-      actions.deleteConfiguration();
-      inform(port, "Konfigurační soubory byly smazány");
+      const std::vector<std::string> stayed = actions.deleteConfiguration();
+      if (stayed.empty()) {
+        inform(port, "Konfigurační soubory byly smazány");
+        return;
+      }
+      std::string text = "Tyto konfigurační soubory se nepodařilo smazat:\r";
+      for (const std::string& path : stayed) text += "\r" + path;
+      port.app().messageBox(text, "Chyba", MessageButtons::Ok, MessageIcon::Error);
     };
     window.Button2->onClick = [&](Component*) {
       if (!agreed(port, "Opravdu chcete smazat všechna hesla v Kvelbor ???")) return;

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
+#include <string_view>
 
 #include "desktop/chart_painter.h"
 #include "desktop/file_filter.h"
@@ -33,6 +35,7 @@
 #include "desktop/qt_text_metrics.h"
 #include "desktop/toolkit_translation.h"
 #include "platform/errors.h"
+#include "platform/io/process_run.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -41,6 +44,15 @@
 #include "platform/ui/timer.h"
 
 namespace kvelbor::desktop {
+
+namespace {
+
+// The desktop's opener of files and how long an opening may take before the
+// opener counts as having handed the file to a program.
+constexpr std::string_view kDesktopOpener = "xdg-open";
+constexpr std::chrono::milliseconds kOpenerWait{5000};
+
+}  // namespace
 
 QtDesktop::QtDesktop() : context_(std::make_unique<QObject>()), keys_(std::make_unique<KeyRouter>(*this)) {
   // Windows come and go with their forms; only the application ends the program.
@@ -467,10 +479,21 @@ bool QtDesktop::startProcess(const std::vector<std::string>& argv) {
 
 bool QtDesktop::openExternal(const std::string& target) {
   const QString text = QString::fromStdString(target);
-  QUrl url(text, QUrl::TolerantMode);
+  const QUrl url(text, QUrl::TolerantMode);
   // A scheme of one letter is a drive, not a scheme; no scheme is a file.
-  if (url.scheme().size() < 2) url = QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
-  return QDesktopServices::openUrl(url);
+  if (url.scheme().size() >= 2) return QDesktopServices::openUrl(url);
+  // The desktop's opener tells by its exit status whether a program took
+  // the file; one still busy after a while has taken it.
+  const std::string path = QFileInfo(text).absoluteFilePath().toStdString();
+  switch (platform::runProcess({std::string(kDesktopOpener), path}, kOpenerWait)) {
+    case platform::ProcessEnd::Succeeded:
+    case platform::ProcessEnd::StillRunning:
+      return true;
+    case platform::ProcessEnd::NotStarted:
+    case platform::ProcessEnd::Failed:
+      break;
+  }
+  return false;
 }
 
 void QtDesktop::beep() { QApplication::beep(); }

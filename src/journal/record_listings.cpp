@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "journal/journal_rows.h"
-#include "platform/text/decimal.h"
 
 namespace kvelbor {
 
@@ -23,12 +22,9 @@ const CompanionInfo& companionOf(Journal journal) {
   return *info.companion;
 }
 
-// No movement: "0" as the companion grid writes it, nothing at all, or any
-// other form of zero.
-bool noMovement(std::string_view cell) {
-  Decimal value;
-  return cell.empty() || (tryParseAmount(cell, value) && value.isZero());
-}
+// No movement: exactly "0", as the companion grid writes it. Any other text,
+// another form of zero included, is shown as it stands.
+bool noMovement(std::string_view cell) { return cell == "0"; }
 
 std::string movementOrNone(std::string_view cell) { return std::string(noMovement(cell) ? std::string_view(kNone) : cell); }
 

@@ -10,7 +10,7 @@
 // the recomputation of its running balances writes. Only the journal's own
 // records are listed; companion rows beyond them are ignored.
 //
-// A movement the record does not have ("0", or nothing) shows as "/". The
+// A movement the record does not have (exactly "0") shows as "/". The
 // functions only read; the listing dialogs and their reports show what they
 // return.
 

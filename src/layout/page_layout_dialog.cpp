@@ -246,9 +246,14 @@ void Tvzhled::HidePanels() {
 // ---------------------------------------------------------------- buttons
 
 void Tvzhled::okClick(Component*) {
-  // A write that fails raises its error before the dialog closes: the old
-  // file stays, and so does the dialog with every value.
-  saveLayoutFile(layoutPath(), working_);
+  // A write that fails is reported before the dialog closes: the old file
+  // stays, and so does the dialog with every value.
+  try {
+    saveLayoutFile(layoutPath(), working_);
+  } catch (const IniWriteError& error) {
+    main_.app().messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+    return;
+  }
   close();
 }
 

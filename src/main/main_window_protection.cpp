@@ -46,7 +46,9 @@ void TForm1::DisketaA1Click(Component*) {
     return;
   try {
     writeDataFile(path, documentView());
-  } catch (const FileCreateError&) {
+  } catch (const FileWriteError&) {
+    // Whether the copy could not be made or failed part way (a full or
+    // read-only medium, the file size limit), an older copy stays as it was.
     app_.messageBox(
         "Při odeslání dat na disketu nastala chyba.\r\rZkontrolujte, zda máte připojenou disketovou mechaniku nebo "
         "vloženou disketu.",
@@ -55,12 +57,13 @@ void TForm1::DisketaA1Click(Component*) {
 }
 
 // The settings in force stay in memory and are written again on close; no
-// document and no companion INI is touched.
+// document file and no companion INI is touched.
 void TForm1::smazatmClick(Component*) {
   DeletionActions actions;
   actions.deleteConfiguration = [this] {
+    std::vector<std::string> stayed;
     for (const char* file : {kProgramSettingsFile, kShortNamesFile, kFullPathsFile})
-      deleteFileIfExists(programFolder_ + file);
+      if (!deleteFileIfExists(programFolder_ + file)) stayed.push_back(programFolder_ + file);
     for (int n = 1; n <= kRecentFileItems; ++n) {
       MenuItem* item = commands.posledni[static_cast<std::size_t>(n - 1)];
       item->setHint({});
@@ -69,8 +72,11 @@ void TForm1::smazatmClick(Component*) {
     }
     ListBox1->items().clear();
     ListBox2->items().clear();
+    return stayed;
   };
+  // A document that had a password has changed: it is saved without one.
   actions.deletePasswords = [this] {
+    if (!heslosouboru->text().empty()) markDocumentModified();
     ulozsouborlabel->setCaption(state::kNo);
     heslosouboru->setText({});
     hesloakce->items().clear();

@@ -853,9 +853,11 @@ void Tnastav::fill(const ProgramSettings& s) {
   for (const TitleRowControls& row : titleRowControls()) setTitle(row, s.text(row.field));
   for (const auto* rows : {&columnWidthRows(), &statusWidthRows()})
     for (const WidthRowControls& row : *rows) namedComponent<SpinEdit>(*this, row.spin).setValue(s.number(row.field));
-  for (const FirmField& firm : kFirmFields) namedComponent<Edit>(*this, firm.edit).setText(s.text(firm.field));
+  // The period choice first: choosing it empties the DIČ, which must then
+  // be filled in as stored.
   poEU->setChecked(true);
   dic->setMaxLength(12);
+  for (const FirmField& firm : kFirmFields) namedComponent<Edit>(*this, firm.edit).setText(s.text(firm.field));
   dan->setItemIndex(s.number("dan") == 1 ? 1 : 0);
   mix->setItemIndex(dan->itemIndex());
   fire(mix->onChange, mix);

@@ -1,10 +1,16 @@
 #include "desktop/qt_desktop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QString>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "desktop_fixture.h"
 #include "platform/ui/timer.h"
@@ -113,6 +119,41 @@ TEST_F(QtDesktopTest, MainLoopEndsWithTheMainForm) {
   EXPECT_EQ(app.run(), 0);
   EXPECT_FALSE(main.showing());
   EXPECT_TRUE(app.terminated());
+}
+
+// A file goes to the desktop's opener, whose exit status tells whether a
+// program took it; an opener that is missing or fails is no success.
+TEST_F(QtDesktopTest, AFileOpensOnlyWhenTheDesktopsOpenerSucceeds) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  const std::string folder = bin.path().toStdString() + "/";
+  const std::string opener = folder + "xdg-open";
+  const char* path = std::getenv("PATH");
+  const std::string previousPath = path ? path : "/usr/bin:/bin";
+  ::setenv("PATH", folder.c_str(), 1);
+  const struct {
+    const char* name;
+    const char* script;  // nullptr: no opener at all
+    bool opened;
+  } cases[] = {
+      {"takes it", "printf '%s' \"$1\" > \"$0.received\"\nexit 0", true},
+      {"no program for the kind", "exit 3", false},
+      {"no opener", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(opener);
+    if (c.script) {
+      std::ofstream(opener) << "#!/bin/sh\n" << c.script << "\n";
+      std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+    EXPECT_EQ(desktop.openExternal("Kvelbor 1.4.xlsx"), c.opened);
+  }
+  ::setenv("PATH", previousPath.c_str(), 1);
+  // The file went with its full path, as one argument.
+  std::ifstream in(opener + ".received");
+  const std::string got{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(got, QDir::current().absoluteFilePath(QStringLiteral("Kvelbor 1.4.xlsx")).toStdString());
 }
 
 }  // namespace

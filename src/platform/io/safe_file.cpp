@@ -46,17 +46,6 @@ std::string resolveLinks(std::string path) {
 
 std::string createErrorText(const std::string& path) { return "Soubor \"" + path + "\" nelze vytvořit."; }
 
-// A write beyond the process's file size limit raises SIGXFSZ, whose default
-// action ends the program with the temporary file left behind. Ignored, the
-// write fails with EFBIG and is reported like a full disk. Done once, before
-// the first write.
-void ignoreFileSizeSignal() {
-  [[maybe_unused]] static const bool ignored = [] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    return true;
-  }();
-}
-
 enum class ModeRule { KeepExisting, Exact };
 
 // An open temporary file that is removed again unless it was renamed.
@@ -165,6 +154,8 @@ void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t 
 void writeFileReplacingWithMode(const std::string& path, std::string_view bytes, mode_t mode) {
   replaceFile(path, bytes, mode & 07777, ModeRule::Exact);
 }
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::optional<mode_t> filePermissions(const std::string& path) {
   struct stat st {};

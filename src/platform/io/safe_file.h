@@ -37,6 +37,12 @@ void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t 
 // is new or replaces one.
 void writeFileReplacingWithMode(const std::string& path, std::string_view bytes, mode_t mode);
 
+// A write beyond the process's file size limit raises SIGXFSZ, whose default
+// action ends the program and leaves a half written temporary file behind.
+// Ignored, the write fails with EFBIG and is reported like a full disk.
+// Every writer calls this before it writes.
+void ignoreFileSizeSignal();
+
 // The permission bits of an existing file (following symbolic links), or
 // none when it cannot be examined.
 std::optional<mode_t> filePermissions(const std::string& path);

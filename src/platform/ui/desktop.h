@@ -156,7 +156,9 @@ class Desktop {
 
   // The outside world. Nothing goes through a shell.
   virtual bool startProcess(const std::vector<std::string>& argv) = 0;  // detached
-  virtual bool openExternal(const std::string& target) = 0;  // a URL, mailto: or a file
+  // A URL, mailto: or a file; false when nothing took it (for a file: the
+  // desktop's opener is missing or reports that it failed).
+  virtual bool openExternal(const std::string& target) = 0;
   virtual void beep() = 0;
   // The installed font families, sorted without regard to case; they always
   // include "MS Sans Serif" and "Arial".

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/io/paths.h"
+#include "platform/io/safe_file.h"
 
 namespace kvelbor::platform {
 
@@ -112,6 +113,7 @@ bool writeWorkbookFile(const Worksheet& sheet, const std::string& target, const 
 }  // namespace
 
 void saveWorkbook(const Worksheet& sheet, const std::string& path) {
+  ignoreFileSizeSignal();
   const std::string folder = extractFilePath(path);
   const std::string temporary = folder + "." + extractFileName(path) + ".part";
   const bool written = writeWorkbookFile(sheet, temporary, folder.empty() ? std::string(".") : folder);

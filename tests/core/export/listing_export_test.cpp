@@ -79,7 +79,7 @@ TEST_F(ListingExport, FiguresAMovementDoesNotHaveShowAsSlashes) {
               {{"100", "0", "0", "0"},     // cash 100
                {"0", "0", "0", "0"},       // nothing: both blocks "/" though the cash balance is 100
                {"0", "100", "50", "80"},   // the cash balance falls to 0, the bank one below 0
-               {"0", "0", "0", "0,00"}},   // another form of zero is no movement either
+               {"0", "0", "0", "0,00"}},   // zero in another form is sent as it stands
               1);                          // a companion row beyond the journal is ignored
   form->panel1->setCaption("Č.");
   namedComponent<Panel>(*form, "Panel6").setCaption("Vydáno");
@@ -89,7 +89,7 @@ TEST_F(ListingExport, FiguresAMovementDoesNotHaveShowAsSlashes) {
   EXPECT_EQ(book.row(3, 8), (Texts{"1", "01.01.2004", "100", "/", "100", "/", "/", "/"}));
   EXPECT_EQ(book.row(4, 8), (Texts{"2", "02.01.2004", "/", "/", "/", "/", "/", "/"}));
   EXPECT_EQ(book.row(5, 8), (Texts{"3", "03.01.2004", "/", "100", "0", "50", "80", "-30"}));
-  EXPECT_EQ(book.row(6, 8), (Texts{"4", "04.01.2004", "/", "/", "/", "/", "/", "/"}));
+  EXPECT_EQ(book.row(6, 8), (Texts{"4", "04.01.2004", "/", "/", "/", "/", "0,00", "-30"}));
   EXPECT_EQ(book.text(7, 3), kCashTotalsHeading);
   EXPECT_EQ(book.row(8, 8), (Texts{"", "", "100", "100", "0", "50", "80", "-30"}));
   EXPECT_EQ(book.lastRow(), 8);

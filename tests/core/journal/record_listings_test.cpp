@@ -50,6 +50,7 @@ const std::vector<CompanionRow> kRows = {
     {"0", "50", "", "0", "25", "1650", "-225"},    // expense split between cash and bank
     {"0", "0", "", "0", "0", "1650", "-225"},      // no amount at all
     {"40", "40", "", "0", "0", "1650", "-225"},    // cash in and out: its balance stays a figure
+    {"0,00", "0", "", "0", "0,0", "1650", "-225"},  // zero in another form is shown as it stands
 };
 const Figures kTotals = {"1740", "90", "1650", "100", "325", "-225"};
 
@@ -63,6 +64,7 @@ TEST(RecordListings, OneRecordShowsItsOwnMovementsAndBothBalances) {
       {0, {"1500", "/", "1650", "/", "/", "-225"}},  {1, {"/", "/", "1650", "/", "300", "-225"}},
       {2, {"200", "/", "1650", "100", "/", "-225"}}, {3, {"/", "50", "1650", "/", "25", "-225"}},
       {4, {"/", "/", "1650", "/", "/", "-225"}},     {5, {"40", "40", "1650", "/", "/", "-225"}},
+      {6, {"0,00", "/", "1650", "/", "0,0", "-225"}},
   };
   for (const auto& c : cases) {
     const RecordListing listing = recordListing(l.journal, l.companion, c.row, kTotals);
@@ -82,6 +84,7 @@ TEST(RecordListings, AllRecordsShowsNoneWhereARecordHasNoMovement) {
       {"1500", "/", "1500", "/", "/", "/"},     {"/", "/", "/", "/", "300", "-300"},
       {"200", "/", "1700", "100", "/", "-200"}, {"/", "50", "1650", "/", "25", "-225"},
       {"/", "/", "/", "/", "/", "/"},           {"40", "40", "1650", "/", "/", "/"},
+      {"0,00", "/", "1650", "/", "0,0", "-225"},
   };
   // The companion rows beyond the records are no records.
   ASSERT_EQ(listing.rows.size(), expected.size());

@@ -378,8 +378,8 @@ TEST_F(PageLayoutDialogTest, EditorRowsPickResetAndFollowTheirBlock) {
   }});
 }
 
-// A file that cannot be written: the error is shown and the dialog stays
-// open with its values, to be tried again or left.
+// A file that cannot be written: the error is shown, captioned "Chyba", and
+// the dialog stays open with its values, to be tried again or left.
 TEST_F(PageLayoutDialogTest, AFailedWriteKeepsTheDialogOpen) {
   startWith(ColumnSet::NonPayerTaxBase3);
   std::filesystem::create_directory(layoutPath());  // a folder stands where the file should be
@@ -399,6 +399,7 @@ TEST_F(PageLayoutDialogTest, AFailedWriteKeepsTheDialogOpen) {
   EXPECT_TRUE(stillOpen);
   ASSERT_FALSE(desktop.messages().empty());
   EXPECT_NE(desktop.messages().back().text.find(layoutPath()), std::string::npos);
+  EXPECT_EQ(desktop.messages().back().caption, "Chyba");
   EXPECT_TRUE(std::filesystem::is_directory(layoutPath()));
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -111,6 +114,35 @@ TEST_F(SpreadsheetExportCommands, ASpreadsheetThatCannotBeReachedIsReported) {
   }
   // Nothing half-written was left anywhere.
   EXPECT_EQ(exports.entries().size(), 2u);  // the file and the one folder written
+}
+
+using SpreadsheetExportDeathTest = SpreadsheetExportCommands;
+
+// A write that fails part way, here at the file size limit, is an error box
+// naming the workbook; its folder is gone and the program runs on. The limit
+// is set in a child process, with the limit's signal as a freshly started
+// program has it.
+TEST_F(SpreadsheetExportDeathTest, AWriteCutShortIsAnErrorAndLeavesNothing) {
+  EXPECT_EXIT(
+      {
+        ::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        desktop.answerNextMessage(MessageResult::Ok);
+        choose([&](Todeslatme& choice) {
+          desktop.click(*choice.Button1);
+          desktop.click(*choice.Button3);
+        });
+        if (desktop.messages().empty()) ::_exit(1);
+        const auto& message = desktop.messages().back();
+        const bool reported = message.icon == MessageIcon::Error &&
+                              message.text.rfind("Soubor \"" + exports.path(), 0) == 0 &&
+                              message.text.ends_with("/Kvelbor 1.4.xlsx\" nelze zapsat.");
+        ::_exit(reported && opened.empty() && exports.entries().empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(exports.entries().empty());
 }
 
 // A main window that the program lock can block.

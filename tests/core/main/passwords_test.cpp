@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "datafile/diskette_copy.h"
@@ -279,6 +285,78 @@ TEST_F(Passwords, TheDisketteCopyRefusesNamesOutsideItsFolderAndAsksBeforeOverwr
   ::unsetenv("KVELBOR_DISKETTE");
 }
 
+constexpr const char* kDisketteError =
+    "Při odeslání dat na disketu nastala chyba.\r\rZkontrolujte, zda máte připojenou disketovou mechaniku nebo "
+    "vloženou disketu.";
+
+bool lastMessageIs(const ScriptedDesktop& desktop, const std::string& text, const std::string& caption) {
+  return !desktop.messages().empty() && desktop.messages().back().text == text &&
+         desktop.messages().back().caption == caption;
+}
+
+class DisketteCopyDeathTest : public Passwords {
+ protected:
+  // Copies the open document under a typed name; an existing copy is
+  // overwritten.
+  void copyToDiskette(const std::string& name) {
+    desktop.answerMessagesWhere([](const MessageBoxRequest& r) { return r.caption == "Otázka"; },
+                                MessageResult::Yes);
+    desktop.onModalCaption("Odeslání na disketu", copyName(name));
+    form->commands.DisketaA1->click();
+  }
+};
+
+// Whatever stops the copy, the copy is not made, an older copy stays as it
+// was, and the user gets the diskette message.
+TEST_F(DisketteCopyDeathTest, EveryFailedCopyGetsTheDisketteMessageAndKeepsTheOlderCopy) {
+  const std::string diskette = folder / "disketa/";
+  ASSERT_EQ(::mkdir(diskette.c_str(), 0700), 0);
+  ::setenv("KVELBOR_DISKETTE", diskette.c_str(), 1);
+  start();
+  fillDocument();
+  desktop.answerMessagesWhere([](const MessageBoxRequest& r) { return r.caption == "Chyba"; }, MessageResult::Ok);
+  TempFolder::write(diskette + "stará.ucet", "stará");
+  std::filesystem::create_directories(diskette + "složka.ucet/uvnitř");
+
+  struct Case {
+    const char* name;
+    bool onlyWithoutRoot;  // root may write anyway
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"složka", false, [] {}},  // a folder stands where the copy should be
+      {"stará", true, [&] { ::chmod((diskette + "stará.ucet").c_str(), 0444); }},
+      {"nová", true, [&] { ::chmod(diskette.c_str(), 0555); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.onlyWithoutRoot && ::geteuid() == 0) continue;
+    c.before();
+    copyToDiskette(c.name);
+    EXPECT_TRUE(lastMessageIs(desktop, kDisketteError, "Chyba"));
+    ::chmod(diskette.c_str(), 0700);
+  }
+  ::chmod((diskette + "stará.ucet").c_str(), 0644);
+
+  // A write that fails part way, here at the file size limit, set in a
+  // child process so that it cannot touch the other tests; the limit's
+  // signal is as a freshly started program has it.
+  EXPECT_EXIT(
+      {
+        ::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = 200;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        copyToDiskette("stará");
+        ::_exit(lastMessageIs(desktop, kDisketteError, "Chyba") ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  ::unsetenv("KVELBOR_DISKETTE");
+  EXPECT_EQ(TempFolder::read(diskette + "stará.ucet"), "stará");
+  EXPECT_EQ(folder.entries(diskette), (std::set<std::string>{"stará.ucet", "složka.ucet"}));
+  EXPECT_EQ(folder.entries(diskette + "složka.ucet"), std::set<std::string>{"uvnitř"});
+}
+
 TEST_F(Passwords, DeletingTheSettingsKeepsDocumentsAndDeletingPasswordsOnlyOurKey) {
   start();
   fillDocument();
@@ -330,6 +408,77 @@ TEST_F(Passwords, DeletingTheSettingsKeepsDocumentsAndDeletingPasswordsOnlyOurKe
   struct stat info {};
   ASSERT_EQ(::stat(registryFile().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// Presses one action of the "Smazat" window, agrees, and closes the window.
+void deleteThrough(ScriptedDesktop& desktop, TForm1& form, const char* button) {
+  desktop.answerNextMessage(MessageResult::Yes);
+  desktop.answerNextMessage(MessageResult::Ok);
+  desktop.onModalCaption("Smazat", [button](Form& window) {
+    namedComponent<Button>(window, button).click();
+    namedComponent<Button>(window, "Button3").click();
+  });
+  form.commands.smazatm->click();
+}
+
+// The success is reported only when every configuration file is gone; a
+// file that stayed is named.
+TEST_F(Passwords, DeletingTheSettingsNamesEachFileThatStayed) {
+  struct Case {
+    const char* name;
+    bool onlyWithoutRoot;  // root may delete anyway
+    std::function<void()> before;
+    std::function<void()> after;
+    std::vector<std::string> stayed;
+  };
+  const std::string settings = folder / "Nastavení.ini";
+  const std::string shortNames = folder / "Zkrácená cesta.dat";
+  const std::string fullPaths = folder / "Celá cesta.dat";
+  const Case cases[] = {
+      {"a folder stands where a file should be", false,
+       [&] {
+         std::filesystem::remove(settings);
+         std::filesystem::create_directories(settings + "/uvnitř");
+       },
+       [&] { std::filesystem::remove_all(settings); }, {settings}},
+      {"a folder that cannot be written", true, [&] { ::chmod(folder.path().c_str(), 0555); },
+       [&] { ::chmod(folder.path().c_str(), 0700); }, {settings, shortNames, fullPaths}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.onlyWithoutRoot && ::geteuid() == 0) continue;
+    start();
+    for (const std::string& path : {settings, shortNames, fullPaths}) TempFolder::write(path, "x\r\n");
+    c.before();
+    deleteThrough(desktop, *form, "Button1");
+    for (const std::string& path : {settings, shortNames, fullPaths})
+      EXPECT_EQ(std::filesystem::exists(path), std::find(c.stayed.begin(), c.stayed.end(), path) != c.stayed.end())
+          << path;
+    c.after();
+    std::string expected = "Tyto konfigurační soubory se nepodařilo smazat:\r";
+    for (const std::string& path : c.stayed) expected += "\r" + path;
+    EXPECT_TRUE(lastMessageIs(desktop, expected, "Chyba"));
+    EXPECT_EQ(desktop.messages().back().icon, MessageIcon::Error);
+  }
+}
+
+// Deleting every password changes a protected document: it is then
+// modified, and the next save writes it without its password. A document
+// without one stays as it was.
+TEST_F(ProtectedFile, DeletingEveryPasswordMarksTheDocumentModified) {
+  auto deletePasswords = [&] { deleteThrough(desktop, *form, "Button2"); };
+  deletePasswords();
+  EXPECT_FALSE(form->documentModified());
+
+  desktop.onModal<TPasswordPrompt>(typeAndConfirm("Šťovík"));
+  open();
+  ASSERT_EQ(form->heslosouboru->text(), fileVerifier("Šťovík"));
+  ASSERT_FALSE(form->documentModified());
+  deletePasswords();
+  EXPECT_TRUE(form->documentModified());
+  form->UlozitClick();
+  EXPECT_FALSE(form->documentModified());
+  EXPECT_EQ(readDataFile(path).verifier, "");
 }
 
 }  // namespace

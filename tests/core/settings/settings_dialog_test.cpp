@@ -227,6 +227,35 @@ TEST_F(SettingsDialogTest, TaxNumberHyphen) {
   }
 }
 
+// Opening copies the firm data in as stored, a DIČ of either period
+// included, and "Ok" hands it back unchanged however often the dialog
+// opens; only the user's own choice of the period empties the DIČ.
+TEST_F(SettingsDialogTest, OpeningKeepsTheTaxNumber) {
+  for (const char* stored : {"CZ12345678", "123-4567890123"}) {
+    startProgram();
+    form->dic->setText(stored);
+    form->nazev->setText("Firma");
+    for (int opening = 0; opening < 2; ++opening) {
+      runDialog({[&](Tnastav& d) {
+        EXPECT_EQ(d.dic->text(), stored);
+        EXPECT_TRUE(d.poEU->checked());
+        ok(d);
+      }});
+      EXPECT_EQ(form->dic->text(), stored) << opening;
+      EXPECT_EQ(form->nazev->text(), "Firma");
+    }
+    std::string afterChoice = "unset";
+    runDialog({[&](Tnastav& d) {
+      showPage(d, 7);
+      click(d, "predEU");
+      afterChoice = d.dic->text();
+      desktop.click(*d.Button18);
+    }});
+    EXPECT_EQ(afterChoice, "");
+    EXPECT_EQ(form->dic->text(), stored);
+  }
+}
+
 // The column titles: an emptied title goes back empty with its warning;
 // with item count 3 showing the page resets only item 1's title.
 TEST_F(SettingsDialogTest, TitlesAndTheirWarnings) {
