@@ -73,6 +73,22 @@ TEST_F(ListingExport, WorkedExampleArrivesCellForCell) {
   }
 }
 
+// The figures of the records are numbers the spreadsheet sums; "/" and the
+// totals line stay texts.
+TEST_F(ListingExport, RecordFiguresAreNumbersAndSlashesAndTotalsTexts) {
+  showListing(ColumnSet::NonPayerTaxBase3, {{"1500,5", "0", "0", "0"}, {"0", "0", "0", "320"}});
+  exportListing();
+  const auto book = exported();
+  const auto type = [&](int row, int column) { return book.cell(row, column).type.value_or("n"); };
+  EXPECT_EQ(book.row(3, 8), (Texts{"1", "01.01.2004", "1500.5", "/", "1500.5", "/", "/", "/"}));
+  EXPECT_EQ(book.row(4, 8), (Texts{"2", "02.01.2004", "/", "/", "/", "/", "320", "-320"}));
+  for (int c : {3, 5}) EXPECT_EQ(type(3, c), "n") << c;
+  for (int c : {7, 8}) EXPECT_EQ(type(4, c), "n") << c;
+  for (int c : {1, 2, 4, 6}) EXPECT_NE(type(3, c), "n") << c;
+  for (int c = 3; c <= 8; ++c) EXPECT_NE(type(6, c), "n") << c;
+  EXPECT_EQ(book.text(6, 3), "1500,5");
+}
+
 // The "/" rules and the rows the listing takes.
 TEST_F(ListingExport, FiguresAMovementDoesNotHaveShowAsSlashes) {
   showListing(ColumnSet::NonPayerTaxBase3,
