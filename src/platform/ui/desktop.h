@@ -155,7 +155,9 @@ class Desktop {
   virtual DateTime now() = 0;
 
   // The outside world. Nothing goes through a shell.
-  virtual bool startProcess(const std::vector<std::string>& argv) = 0;  // detached
+  // Detached; `environment` holds "NAME=value" entries the new process has
+  // besides this one's environment.
+  virtual bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {}) = 0;
   virtual bool openExternal(const std::string& target) = 0;  // a URL, mailto: or a file
   virtual void beep() = 0;
   // The installed font families, sorted without regard to case; they always
