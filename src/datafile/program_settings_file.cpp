@@ -1,5 +1,7 @@
 #include "datafile/program_settings_file.h"
 
+#include <algorithm>
+
 #include "journal/settings_io.h"
 #include "journal/settings_table.h"
 #include "journal/window_fields.h"
@@ -19,20 +21,21 @@ constexpr int kStatusNormal = 1;
 constexpr int kStatusMinimised = 2;
 constexpr int kStatusMaximised = 3;
 
-void writeWindowPlacement(const Form& window, IniFile& ini) {
+void addWindowPlacement(const Form& window, ProgramSettingsValues& values) {
+  const auto add = [&](const char* key, int value) { values.push_back({kWindow, key, std::to_string(value)}); };
   switch (window.windowState()) {
     case WindowState::Normal:
-      ini.writeInteger(kWindow, "Top", window.top());
-      ini.writeInteger(kWindow, "Left", window.left());
-      ini.writeInteger(kWindow, "Width", window.width());
-      ini.writeInteger(kWindow, "Height", window.height());
-      ini.writeInteger(kWindow, "Status", kStatusNormal);
+      add("Top", window.top());
+      add("Left", window.left());
+      add("Width", window.width());
+      add("Height", window.height());
+      add("Status", kStatusNormal);
       break;
     case WindowState::Minimized:
-      ini.writeInteger(kWindow, "Status", kStatusMinimised);
+      add("Status", kStatusMinimised);
       break;
     case WindowState::Maximized:
-      ini.writeInteger(kWindow, "Status", kStatusMaximised);
+      add("Status", kStatusMaximised);
       break;
   }
 }
@@ -71,12 +74,43 @@ bool programWide(const Form& window) { return namedComponent<Label>(window, kPer
 
 }  // namespace
 
+ProgramSettingsValues programSettingsValues(const Form& window) {
+  ProgramSettingsValues values;
+  addWindowPlacement(window, values);
+  for (const Setting& setting : programSettings())
+    if (!setting.programWide || programWide(window))
+      values.push_back({setting.section, setting.key, settingValue(window, setting)});
+  return values;
+}
+
 void writeProgramSettings(const Form& window, const std::string& path) {
   IniFile ini(path, IniFile::Start::Fresh);
-  writeWindowPlacement(window, ini);
-  for (const Setting& setting : programSettings())
-    if (!setting.programWide || programWide(window)) writeSetting(window, ini, setting);
+  for (const ProgramSettingsEntry& entry : programSettingsValues(window))
+    ini.writeString(entry.section, entry.key, entry.value);
   ini.commit();
+}
+
+ProgramSettingsValues updateProgramSettings(const Form& window, const std::string& path,
+                                            const ProgramSettingsValues& since) {
+  ProgramSettingsValues now = programSettingsValues(window);
+  IniFile ini(path);
+  for (const ProgramSettingsEntry& entry : now) {
+    const bool changed = std::find(since.begin(), since.end(), entry) == since.end();
+    if (changed || !ini.valueExists(entry.section, entry.key)) ini.writeString(entry.section, entry.key, entry.value);
+  }
+  // A key the window wrote before and writes no more (the placement of a
+  // window closed maximised, the column groups of per-document settings)
+  // goes, as a whole write would leave it out.
+  for (const ProgramSettingsEntry& before : since) {
+    const bool kept = std::any_of(now.begin(), now.end(), [&](const ProgramSettingsEntry& entry) {
+      return entry.section == before.section && entry.key == before.key;
+    });
+    if (kept) continue;
+    ini.deleteKey(before.section, before.key);
+    if (ini.readSection(before.section).empty()) ini.eraseSection(before.section);
+  }
+  ini.commit();
+  return now;
 }
 
 void readProgramSettings(Form& window, const std::string& path) {

@@ -10,7 +10,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QSignalBlocker>
 #include <QWidget>
 
 #include "desktop/key_mapping.h"
@@ -65,7 +64,7 @@ FormWindow::FormWindow(QtDesktop& desktop, platform::Form& form, QWidget* owner)
   // The user's scrolling is the form's scroll position.
   QObject::connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, window_,
                    [this](int value) {
-                     if (!attached()) return;
+                     if (!attached() || applyingScroll_) return;
                      horzScroll_ = value;
                      form_->setHorzScrollPosition(value);
                    });
@@ -87,15 +86,8 @@ void FormWindow::show(bool modal) {
   if (!window_) return;
   if (modal) window_->setWindowModality(Qt::ApplicationModal);
   const platform::Form& f = *form_;
-  if (f.position() == platform::FormPosition::ScreenCenter) {
-    QScreen* screen = window_->parentWidget() ? window_->parentWidget()->screen()
-                                              : QGuiApplication::primaryScreen();
-    if (screen) {
-      QRect frame = window_->frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      window_->move(frame.topLeft());
-    }
-  }
+  centerings_ = f.centerings();
+  if (f.position() == platform::FormPosition::ScreenCenter) centreOnScreen();
   switch (f.windowState()) {
     case platform::WindowState::Maximized: window_->showMaximized(); break;
     case platform::WindowState::Minimized: window_->showMinimized(); break;
@@ -105,6 +97,18 @@ void FormWindow::show(bool modal) {
   window_->raise();
   window_->activateWindow();
   focusActiveControl();
+}
+
+void FormWindow::centreOnScreen() {
+  QScreen* screen = window_->parentWidget() ? window_->parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = window_->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window_->move(frame.topLeft());
+  // The form's position is where the window now stands.
+  position_ = window_->pos();
+  form_->setLeft(window_->x());
+  form_->setTop(window_->y());
 }
 
 void FormWindow::detach() {
@@ -185,9 +189,18 @@ void FormWindow::applyWindowProperties() {
   applyIfChanged(position_, QPoint(f.left(), f.top()), [&](const QPoint& p) {
     if (f.position() != platform::FormPosition::ScreenCenter) w.move(p);
   });
+  // A shown window centred once more (after it grew, say) moves to the
+  // screen's centre with its new size.
+  applyIfChanged(centerings_, f.centerings(), [&](int) {
+    if (f.position() == platform::FormPosition::ScreenCenter && w.isVisible()) centreOnScreen();
+  });
   applyIfChanged(horzScroll_, f.horzScrollPosition(), [&](int pos) {
-    QSignalBlocker block(scroll_->horizontalScrollBar());
+    // The scroll area moves the client area when its bar reports the new
+    // value, so the bar's signal must go out; only the form does not hear it
+    // back.
+    applyingScroll_ = true;
     scroll_->horizontalScrollBar()->setValue(pos);
+    applyingScroll_ = false;
   });
   if (state_ && *state_ != f.windowState() && w.isVisible()) {
     state_ = f.windowState();

@@ -75,6 +75,7 @@ class FormWindow : public Retirable {
  private:
   void sync(platform::Control& parent, QWidget* container, bool create);
   void applyWindowProperties();
+  void centreOnScreen();
   void refreshMenuBar();
   // Alt with a letter that no control used opens the menu bar's menu of that letter.
   bool openMenuOf(int key);
@@ -103,10 +104,12 @@ class FormWindow : public Retirable {
   std::optional<QPoint> position_;
   std::optional<int> scrollWidth_;
   std::optional<int> horzScroll_;
+  std::optional<int> centerings_;
   std::optional<platform::Color> color_;
   std::optional<bool> enabled_;
   std::optional<int> flags_;
   std::optional<platform::WindowState> state_;
+  bool applyingScroll_ = false;  // the form's scroll position is being shown
 };
 
 }  // namespace kvelbor::desktop

@@ -470,11 +470,22 @@ platform::DateTime QtDesktop::now() {
   return {{d.year(), d.month(), d.day()}, time.hour(), time.minute(), time.second(), time.msec()};
 }
 
-bool QtDesktop::startProcess(const std::vector<std::string>& argv) {
+bool QtDesktop::startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
   if (argv.empty()) return false;
+  QProcess process;
+  process.setProgram(QString::fromStdString(argv[0]));
   QStringList args;
   for (std::size_t i = 1; i < argv.size(); ++i) args << QString::fromStdString(argv[i]);
-  return QProcess::startDetached(QString::fromStdString(argv[0]), args);
+  process.setArguments(args);
+  if (!environment.empty()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const std::string& entry : environment) {
+      const QString text = QString::fromStdString(entry);
+      env.insert(text.section(u'=', 0, 0), text.section(u'=', 1));
+    }
+    process.setProcessEnvironment(env);
+  }
+  return process.startDetached();
 }
 
 bool QtDesktop::openExternal(const std::string& target) {

@@ -78,7 +78,7 @@ class QtDesktop : public platform::Desktop {
                        const std::string& path) override;
 
   platform::DateTime now() override;
-  bool startProcess(const std::vector<std::string>& argv) override;
+  bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) override;
   bool openExternal(const std::string& target) override;
   void beep() override;
   std::vector<std::string> fontFamilies() override;

@@ -16,6 +16,7 @@ namespace {
 constexpr double kFixedWidths[] = {7, 10, 15, 53};
 constexpr double kAmountWidth = 20;
 constexpr int kFontSize = 10;
+constexpr int kFirstAmountColumn = 4;
 
 std::string cellName(std::string_view letters, int row) { return std::string(letters) + std::to_string(row); }
 
@@ -60,8 +61,16 @@ void writeJournalSheet(Worksheet& sheet, const JournalExportView& view) {
 
   // The caption row and the records; the spare row stays behind.
   for (int c = 0; c < columns; ++c) sheet.setCell(1, c + 1, view.field(info.headerPanels[static_cast<std::size_t>(c)]));
+  // Amounts the spreadsheet can sum are numbers; the number, date, document
+  // number and text stay texts as they stand.
   for (int r = 0; r + 1 < n; ++r)
-    for (int c = 0; c < columns; ++c) sheet.setCell(r + 2, c + 1, std::string(journal.cell(c, r)));
+    for (int c = 0; c < columns; ++c) {
+      std::string text(journal.cell(c, r));
+      if (c < kFirstAmountColumn)
+        sheet.setCell(r + 2, c + 1, std::move(text));
+      else
+        sheet.setAmount(r + 2, c + 1, std::move(text));
+    }
 
   // The totals lines: each amount column's title and total in column order,
   // then the status line's totals as they stand.

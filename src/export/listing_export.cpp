@@ -47,7 +47,7 @@ void writeListingSheet(Worksheet& sheet, const ListingExportView& view) {
     sheet.setCell(row, 1, line.number);
     sheet.setCell(row, 2, line.date);
     for (std::size_t f = 0; f < line.figures.size(); ++f)
-      sheet.setCell(row, kFirstFigureColumn + static_cast<int>(f), line.figures[f]);
+      sheet.setAmount(row, kFirstFigureColumn + static_cast<int>(f), line.figures[f]);
     ++row;
   }
   for (std::size_t f = 0; f < view.listing.totals.size(); ++f)

@@ -6,6 +6,7 @@
 #include "export/journal_export.h"
 #include "export/listing_export.h"
 #include "journal/main_window_port.h"
+#include "platform/errors.h"
 #include "platform/ui/application.h"
 
 namespace kvelbor {
@@ -23,7 +24,14 @@ void runExport(MainWindowPort& main, const SpreadsheetFactory& spreadsheet,
     return;
   }
   fill(program->addWorkbook());
-  const SpreadsheetProgram::Shown shown = program->show();
+  SpreadsheetProgram::Shown shown;
+  try {
+    shown = program->show();
+  } catch (const FileWriteError& error) {
+    // The workbook could not be written: the message names what failed.
+    main.app().messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+    return;
+  }
   if (!shown.opened)
     main.app().messageBox(std::string(kSpreadsheetUnavailable) + "\r\rSešit je uložen v souboru\r" + shown.path,
                           "Upozornění", MessageButtons::Ok, MessageIcon::Warning);

@@ -6,12 +6,14 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/ui/button.h"
 #include "datafile/data_file.h"
 #include "datafile/data_file_io.h"
 #include "datafile/data_file_read_ahead.h"
 #include "datafile/older_generations.h"
+#include "datafile/program_settings_file.h"
 #include "journal/column_sets.h"
 #include "journal/main_window_port.h"
 #include "journal/window_fields.h"
@@ -792,6 +794,17 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // writes it and the recent-file lists, reporting a failure once.
   void LoadSettings();
   void SaveSettingsOnClose();
+  // Writes back to "Nastavení.ini" what changed since it was last read or
+  // written here, leaving what another program wrote meanwhile; with
+  // recentFiles, the recent-file lists the same way. A failure is reported
+  // once; the rest is still written.
+  void storeSettings(bool recentFiles);
+  // What the settings files hold as far as this program knows: taken when
+  // the window is made and after each write.
+  void rememberStoredSettings();
+  // A window started by another program window's "Nový prázdný list" opens
+  // where that window asked (a little right of and below itself).
+  void placeBesideOpener();
   // The column totals of every journal summed from its records; a column
   // with a cell that is no number keeps its total, and one message names
   // every such cell.
@@ -888,6 +901,13 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool programLocked_ = false;
   // The deferred start-up step has opened the command-line file.
   bool commandLineFileOpened_ = false;
+  // The settings and recent files as this program last read or wrote them,
+  // and the files it saved, the latest first.
+  ProgramSettingsValues storedSettings_;
+  std::vector<std::string> storedRecentFiles_;
+  std::vector<std::string> savedFiles_;
+  // The last save wrote the data file but not its companion INI.
+  bool companionIniFailed_ = false;
   DataFileReadAhead commandLineReadAhead_;
 };
 

@@ -14,6 +14,7 @@
 #include "main/save_progress_window.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
+#include "platform/text/compare.h"
 #include "platform/text/dates.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
@@ -344,6 +345,9 @@ bool TForm1::completeSave() {
   showSaveProgress();
   SnapshotRowCounts();
   rememberSavedFile(ListBox1->items(), ListBox2->items(), file);
+  std::erase_if(savedFiles_, [&](const std::string& saved) { return sameTextIgnoringCase(saved, file); });
+  savedFiles_.insert(savedFiles_.begin(), file);
+  if (savedFiles_.size() > static_cast<std::size_t>(kRecentFileItems)) savedFiles_.resize(kRecentFileItems);
   try {
     WriteCompanionIni(file);
   } catch (const IniWriteError& error) {
@@ -352,6 +356,7 @@ bool TForm1::completeSave() {
     // modified, so that closing asks about it.
     app_.messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
     markDocumentModified();
+    companionIniFailed_ = true;
     return false;
   }
   return true;

@@ -146,6 +146,8 @@ void TForm1::nastavenipClick(Component*) {
   });
   if (!result) return;
   applyProgramSettings(result->settings);
+  // A program started later reads the new settings.
+  storeSettings(false);
   // A failed desktop entry is reported once the rest has taken effect.
   if (const auto error = applyDesktopIntegration(before, result->settings))
     app_.messageBox(*error, "Chyba", MessageButtons::Ok, MessageIcon::Error);

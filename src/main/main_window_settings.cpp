@@ -3,12 +3,16 @@
 #include <optional>
 
 #include <string>
+#include <vector>
 
 #include "datafile/program_settings_file.h"
 #include "journal/state_texts.h"
 #include "main/journal_text_look.h"
 #include "main/main_window.h"
 #include "main/recent_file_lists.h"
+#include "main/recent_file_update.h"
+#include "platform/io/paths.h"
+#include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
 
 namespace kvelbor {
@@ -39,7 +43,9 @@ void TForm1::LoadSettings() {
   if (ulozlabel->caption() == state::kOn) startAutomaticSaving();
 }
 
-void TForm1::SaveSettingsOnClose() {
+void TForm1::SaveSettingsOnClose() { storeSettings(true); }
+
+void TForm1::storeSettings(bool recentFiles) {
   // A folder that cannot be written fails every file alike: the user hears
   // of it once, and the close goes on.
   std::optional<std::string> failure;
@@ -52,10 +58,42 @@ void TForm1::SaveSettingsOnClose() {
       if (!failure) failure = error.what();
     }
   };
-  attempt([this] { writeProgramSettings(*this, programFolder_ + kProgramSettingsFile); });
-  attempt([this] { saveRecentFileList(ListBox1->items(), programFolder_ + kShortNamesFile); });
-  attempt([this] { saveRecentFileList(ListBox2->items(), programFolder_ + kFullPathsFile); });
+  attempt([this] {
+    storedSettings_ = updateProgramSettings(*this, programFolder_ + kProgramSettingsFile, storedSettings_);
+  });
+  if (recentFiles) {
+    // Missing list files are written as this program has the list.
+    StringList onDisk;
+    loadRecentFileList(onDisk, programFolder_ + kFullPathsFile);
+    const bool missing = !fileExists(programFolder_ + kShortNamesFile) || !fileExists(programFolder_ + kFullPathsFile);
+    const std::optional<std::vector<std::string>> paths =
+        missing ? std::optional<std::vector<std::string>>(ListBox2->items().items())
+                : recentFilesToWrite(ListBox2->items().items(), storedRecentFiles_, onDisk.items(), savedFiles_);
+    if (paths) {
+      StringList fullPaths;
+      StringList shortNames;
+      if (*paths == ListBox2->items().items()) {
+        fullPaths.assign(*paths);
+        shortNames.assign(ListBox1->items().items());
+      } else {
+        for (const std::string& path : *paths) {
+          fullPaths.add(path);
+          shortNames.add(extractFileName(path));
+        }
+      }
+      attempt([&] { saveRecentFileList(shortNames, programFolder_ + kShortNamesFile); });
+      attempt([&] {
+        saveRecentFileList(fullPaths, programFolder_ + kFullPathsFile);
+        storedRecentFiles_ = *paths;
+      });
+    }
+  }
   if (failure) app_.messageBox(*failure, "Chyba", MessageButtons::Ok, MessageIcon::Error);
+}
+
+void TForm1::rememberStoredSettings() {
+  storedSettings_ = programSettingsValues(*this);
+  storedRecentFiles_ = ListBox2->items().items();
 }
 
 void TForm1::puoClick(Component*) { SaveSettingsOnClose(); }

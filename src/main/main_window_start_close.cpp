@@ -2,6 +2,12 @@
 // the command-line file, a second program window, and the close.
 #include "main/main_window.h"
 
+#include <stdlib.h>
+
+#include <sstream>
+#include <string_view>
+#include <vector>
+
 #include "datafile/program_settings_file.h"
 #include "journal/state_texts.h"
 #include "main/splash_window.h"
@@ -17,6 +23,12 @@ using namespace platform;
 namespace {
 
 constexpr const char* kUnnamedDocument = "Nový.ucet";
+// Where the window that started this program asks this one's window to
+// open: "left,top".
+constexpr std::string_view kOpenerPlacement = "KVELBOR_OPENER_PLACEMENT";
+constexpr int kSecondWindowOffset = 30;
+constexpr const char* kCloseWithoutCompanionQuestion =
+    "Účet je uložen, jen jeho soubor s nastavením nelze zapsat.\r\rMá se program přesto ukončit ?";
 
 }  // namespace
 
@@ -66,6 +78,10 @@ void TForm1::FormCreate(Component*) {
   zakazClick();
   danChange();
   nastavsirkusClick();
+  placeBesideOpener();
+  // What the settings files hold is what the window shows now; only what
+  // changes from here on is written back.
+  rememberStoredSettings();
   // Finishes start-up once the window is shown.
   Timer6->setEnabled(true);
 }
@@ -108,8 +124,30 @@ void TForm1::OpenCommandLineFile() {
 
 void TForm1::NovylistClick(Component*) {
   // The program once more, without an argument, so it starts with the
-  // unnamed document; a failed start is not reported.
-  app_.desktop().startProcess({app_.exeName()});
+  // unnamed document; a failed start is not reported. Its window opens
+  // offset from this one, so that it does not hide it.
+  std::vector<std::string> environment;
+  if (windowState() == WindowState::Normal)
+    environment.push_back(std::string(kOpenerPlacement) + "=" + std::to_string(left() + kSecondWindowOffset) + "," +
+                          std::to_string(top() + kSecondWindowOffset));
+  app_.desktop().startProcess({app_.exeName()}, environment);
+}
+
+void TForm1::placeBesideOpener() {
+  const std::string name(kOpenerPlacement);
+  const std::optional<std::string> at = processEnvironment()(name);
+  if (!at) return;
+  // The request is this window's alone: a program this one starts in turn
+  // does not inherit it.
+  ::unsetenv(name.c_str());
+  int x = 0;
+  int y = 0;
+  char comma = 0;
+  std::istringstream in(*at);
+  if (!(in >> x >> comma >> y) || comma != ',' || windowState() != WindowState::Normal) return;
+  setPosition(FormPosition::Designed);
+  setLeft(x);
+  setTop(y);
 }
 
 // ---------------------------------------------------------------- close
@@ -128,6 +166,7 @@ void TForm1::FormKeyDown(Component*, int& key, int) {
 
 void TForm1::FormCloseQuery(Component*, bool& canClose) {
   const DocumentFlow flow(*this);
+  companionIniFailed_ = false;
   if (documentModified()) {
     const std::string& mode = upsu->caption();
     if (mode == "1" && !isUnnamedDocument()) {
@@ -138,6 +177,12 @@ void TForm1::FormCloseQuery(Component*, bool& canClose) {
       AskSaveChangesOnClose();
       canClose = konecprogramu->caption() != state::kYes;
     }
+    // The data file was written and only its companion INI was not: the
+    // next open rebuilds that from the journals, so the user may leave
+    // instead of being asked to save again and again.
+    if (!canClose && companionIniFailed_)
+      canClose = app_.messageBox(kCloseWithoutCompanionQuestion, "Ukončení programu", MessageButtons::YesNo,
+                                 MessageIcon::Question) == MessageResult::Yes;
   }
   // Also when the close was cancelled.
   SaveSettingsOnClose();

@@ -1,8 +1,10 @@
 #include "main/recent_file_update.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/io/paths.h"
+#include "platform/text/compare.h"
 
 namespace kvelbor {
 
@@ -25,6 +27,26 @@ void rememberSavedFile(StringList& shortNames, StringList& fullPaths, const std:
   shortNames.remove(listed);
   fullPaths.insert(0, path);
   shortNames.insert(0, extractFileName(path));
+}
+
+std::optional<std::vector<std::string>> recentFilesToWrite(const std::vector<std::string>& mine,
+                                                           const std::vector<std::string>& loaded,
+                                                           const std::vector<std::string>& onDisk,
+                                                           const std::vector<std::string>& savedNewestFirst) {
+  if (mine == loaded) return std::nullopt;
+  if (onDisk == loaded) return mine;
+  std::vector<std::string> merged;
+  const auto listed = [](const std::vector<std::string>& list, const std::string& path) {
+    return std::any_of(list.begin(), list.end(), [&](const std::string& entry) { return sameTextIgnoringCase(entry, path); });
+  };
+  const auto add = [&](const std::string& path) {
+    if (static_cast<int>(merged.size()) < kRecentFileItems && !listed(merged, path)) merged.push_back(path);
+  };
+  for (const std::string& path : savedNewestFirst)
+    if (listed(mine, path)) add(path);
+  for (const std::string& path : onDisk) add(path);
+  for (const std::string& path : mine) add(path);
+  return merged;
 }
 
 }  // namespace kvelbor

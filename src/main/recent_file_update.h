@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "main/recent_file_lists.h"
 #include "platform/ui/string_list.h"
@@ -16,5 +18,20 @@ namespace kvelbor {
 //  - A full list stays as it is.
 // Short names that do not match the paths line for line are rebuilt from them.
 void rememberSavedFile(platform::StringList& shortNames, platform::StringList& fullPaths, const std::string& path);
+
+// The full paths to write back when other programs share the list files:
+// `mine` is this program's list, `loaded` the list as it read or last wrote
+// the files, `onDisk` what the files hold now, `savedNewestFirst` the files
+// this program saved, the latest first.
+//  - A list this program did not change leaves the files alone: nullopt.
+//  - When nobody else wrote the files meanwhile, this program's list as it is.
+//  - Otherwise the files this program saved (those its list holds, the
+//    latest first), then the list on disk, then the rest of this program's
+//    list; each path once, compared without regard to letter case, and at
+//    most kRecentFileItems.
+std::optional<std::vector<std::string>> recentFilesToWrite(const std::vector<std::string>& mine,
+                                                           const std::vector<std::string>& loaded,
+                                                           const std::vector<std::string>& onDisk,
+                                                           const std::vector<std::string>& savedNewestFirst);
 
 }  // namespace kvelbor

@@ -18,7 +18,9 @@ constexpr int kClientWidth = 601;
 constexpr int kGridLeft = 6;
 constexpr int kGridTop = 94;
 constexpr std::array<int, 6> kColumnWidths = {95, 95, 95, 96, 94, 94};
-constexpr std::array<int, 7> kStatusWidths = {100, 100, 100, 100, 100, 120, 50};
+// The six totals stand whole inside the dialog: the bank balance takes what
+// the first five leave, and the always empty last panel nothing.
+constexpr std::array<int, 7> kStatusWidths = {100, 100, 100, 100, 100, kClientWidth - 500, 0};
 // The title panels over the grid columns, in figure order.
 constexpr std::array<std::string_view, 6> kColumnTitleNames = {"Panel5", "Panel7", "Panel8",
                                                                "Panel1", "Panel2", "Panel3"};

@@ -28,7 +28,8 @@ void prepare(Form& form, std::string caption, int width, int height) {
 
 }  // namespace
 
-BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> boxes) : Form(std::move(name)) {
+BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> boxes, ChooserClose choice)
+    : Form(std::move(name)) {
   std::deque<std::string> names;
   std::vector<ControlDescription> rows;
   int top = 8;
@@ -50,14 +51,20 @@ BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> b
   Button& ok = built.get<Button>("Button1");
   ok_ = &ok;
   ok.onClick = [this](Component*) {
-    std::vector<bool> ticks;
-    for (CheckBox* box : boxes_) ticks.push_back(box->checked());
-    result_ = std::move(ticks);
+    takeChoice();
     close();
   };
+  if (choice == ChooserClose::Any) onClose = [this](Component*, CloseAction&) { takeChoice(); };
 }
 
-RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Group> groups) : Form(std::move(name)) {
+void BoxChooser::takeChoice() {
+  std::vector<bool> ticks;
+  for (CheckBox* box : boxes_) ticks.push_back(box->checked());
+  result_ = std::move(ticks);
+}
+
+RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Group> groups, ChooserClose choice)
+    : Form(std::move(name)) {
   std::deque<std::string> names;
   std::vector<ControlDescription> rows;
   int left = 8;
@@ -92,16 +99,21 @@ RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Gr
   Button& ok = built.get<Button>("Button1");
   ok_ = &ok;
   ok.onClick = [this](Component*) {
-    std::vector<int> chosen;
-    for (const auto& radios : radios_) {
-      int selected = -1;
-      for (std::size_t i = 0; i < radios.size() && selected < 0; ++i)
-        if (radios[i]->checked()) selected = static_cast<int>(i);
-      chosen.push_back(selected);
-    }
-    result_ = std::move(chosen);
+    takeChoice();
     close();
   };
+  if (choice == ChooserClose::Any) onClose = [this](Component*, CloseAction&) { takeChoice(); };
+}
+
+void RadioChooser::takeChoice() {
+  std::vector<int> chosen;
+  for (const auto& radios : radios_) {
+    int selected = -1;
+    for (std::size_t i = 0; i < radios.size() && selected < 0; ++i)
+      if (radios[i]->checked()) selected = static_cast<int>(i);
+    chosen.push_back(selected);
+  }
+  result_ = std::move(chosen);
 }
 
 RadioButton& RadioChooser::radio(int group, int index) const {

@@ -1039,7 +1039,8 @@ void Tnastav::chooseAlignment() {
   const auto chosen = runChooser<RadioChooser>(
       *this, "zarovnani", "Zarovnání textu",
       std::vector<RadioChooser::Group>{
-          {"", {"Vlevo", "Na střed", "Vpravo"}, at == std::end(kOrder) ? 1 : static_cast<int>(at - kOrder)}});
+          {"", {"Vlevo", "Na střed", "Vpravo"}, at == std::end(kOrder) ? 1 : static_cast<int>(at - kOrder)}},
+      ChooserClose::Any);
   if (chosen && (*chosen)[0] >= 0) zarovnanitextuukazka->setAlignment(kOrder[(*chosen)[0]]);
 }
 
@@ -1048,7 +1049,8 @@ void Tnastav::chooseStyle() {
   const auto ticks = runChooser<BoxChooser>(*this, "styl", "Styl písma",
                                             std::vector<BoxChooser::Box>{{"Tučné", (style & fsBold) != 0, true},
                                                                          {"Kurzíva", (style & fsItalic) != 0, true},
-                                                                         {"Podtržené", (style & fsUnderline) != 0, true}});
+                                                                         {"Podtržené", (style & fsUnderline) != 0, true}},
+                                            ChooserClose::Any);
   if (!ticks) return;
   tn->setChecked((*ticks)[0]);
   kn->setChecked((*ticks)[1]);

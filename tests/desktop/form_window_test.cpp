@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -122,14 +123,62 @@ TEST_F(FormWindowTest, HorizontalScrollPositionIsTheForms) {
   wide.setHorzScrollPosition(500);
   desktop.refresh();
   EXPECT_EQ(bar.value(), 500);
+  EXPECT_EQ(area.widget()->x(), -500);  // the content moved, not only the bar
 
   bar.setValue(700);  // the user scrolls
   EXPECT_EQ(wide.horzScrollPosition(), 700);
+  EXPECT_EQ(area.widget()->x(), -700);
 
   wide.setHorzScrollPosition(0);
   desktop.refresh();
   EXPECT_EQ(bar.value(), 0);
   EXPECT_EQ(wide.horzScrollPosition(), 0);
+  EXPECT_EQ(area.widget()->x(), 0);
+}
+
+// A shown window centred again after it grew sits in the screen's centre
+// with its new size, not where its left edge was.
+TEST_F(FormWindowTest, CentringAgainCentresTheGrownWindow) {
+  Form& tool = app.createForm<Form>("Tool");
+  tool.setBorderStyle(BorderStyle::ToolWindow);
+  tool.setPosition(FormPosition::ScreenCenter);
+  tool.setClientWidth(480);
+  tool.setClientHeight(200);
+  tool.show();
+  settle();
+  QWidget& window = *windowOf(tool);
+  const QPoint centre = window.screen()->availableGeometry().center();
+  ASSERT_LE((window.frameGeometry().center() - centre).manhattanLength(), 8);
+
+  tool.setClientWidth(679);
+  tool.setPosition(FormPosition::ScreenCenter);
+  desktop.refresh();
+  settle();
+  EXPECT_EQ(window.width(), 679);
+  EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 2);
+}
+
+// A handler of another window that scrolls a window back to its left edge
+// moves what that window shows, not only its scroll bar.
+TEST_F(FormWindowTest, ScrollResetByAnotherWindowReachesTheScreen) {
+  main.setScrollWidth(2000);
+  desktop.refresh();
+  settle();
+  QScrollArea& area = desktop.windowOf(main)->scrollArea();
+  area.horizontalScrollBar()->setValue(400);  // the user scrolls the main window
+  ASSERT_EQ(area.widget()->x(), -400);
+
+  Button* ok = nullptr;
+  Form& dialog = makeDialog("Choice", ok);
+  ok->onClick = [&](Component*) { main.setHorzScrollPosition(0); };
+  opener.onClick = [&](Component*) {
+    later([&] { QTest::mouseClick(widgetOf<QPushButton>(*ok), Qt::LeftButton); });
+    dialog.showModal();
+  };
+  clickOpener();
+  EXPECT_EQ(main.horzScrollPosition(), 0);
+  EXPECT_EQ(area.horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(area.widget()->x(), 0);
 }
 
 // Esc reaches the form's key preview, and the close box asks the form: both

@@ -155,7 +155,9 @@ class Desktop {
   virtual DateTime now() = 0;
 
   // The outside world. Nothing goes through a shell.
-  virtual bool startProcess(const std::vector<std::string>& argv) = 0;  // detached
+  // Detached; `environment` holds "NAME=value" entries the new process has
+  // besides this one's environment.
+  virtual bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {}) = 0;
   // A URL, mailto: or a file; false when nothing took it (for a file: the
   // desktop's opener is missing or reports that it failed).
   virtual bool openExternal(const std::string& target) = 0;

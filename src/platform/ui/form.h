@@ -51,7 +51,13 @@ class Form : public Control {
   BorderStyle borderStyle() const { return borderStyle_; }
   void setBorderStyle(BorderStyle b) { borderStyle_ = b; }
   FormPosition position() const { return position_; }
-  void setPosition(FormPosition p) { position_ = p; }
+  // Centring on the screen also centres a shown window again, each time it is set.
+  void setPosition(FormPosition p) {
+    position_ = p;
+    if (p == FormPosition::ScreenCenter) ++centerings_;
+  }
+  // How often the form was centred on the screen; a shown window follows each.
+  int centerings() const { return centerings_; }
   FormStyle formStyle() const { return formStyle_; }
   void setFormStyle(FormStyle s) { formStyle_ = s; }
   bool keyPreview() const { return keyPreview_; }
@@ -166,6 +172,7 @@ class Form : public Control {
   std::string caption_;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   FormPosition position_ = FormPosition::Designed;
+  int centerings_ = 0;
   FormStyle formStyle_ = FormStyle::Normal;
   bool keyPreview_ = false;
   bool closeBox_ = true;

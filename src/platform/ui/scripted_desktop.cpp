@@ -266,8 +266,9 @@ bool ScriptedDesktop::saveChartBitmap(const charting::ChartModel& model, int wid
 
 // ---------------------------------------------------------------- the outside world
 
-bool ScriptedDesktop::startProcess(const std::vector<std::string>& argv) {
+bool ScriptedDesktop::startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
   processStarts_.push_back(argv);
+  processEnvironments_.push_back(environment);
   return true;
 }
 

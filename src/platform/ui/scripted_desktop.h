@@ -128,6 +128,8 @@ class ScriptedDesktop : public Desktop {
 
   // ------------------------------------------------------------ the outside world
   const std::vector<std::vector<std::string>>& processStarts() const { return processStarts_; }
+  // The environment entries each start added, in the same order.
+  const std::vector<std::vector<std::string>>& processEnvironments() const { return processEnvironments_; }
   const std::vector<std::string>& openedExternals() const { return openedExternals_; }
   int beeps() const { return beeps_; }
   struct PopupRecord {
@@ -198,7 +200,7 @@ class ScriptedDesktop : public Desktop {
   bool copyChartToClipboard(const charting::ChartModel& model, int width, int height) override;
   bool saveChartBitmap(const charting::ChartModel& model, int width, int height, const std::string& path) override;
   DateTime now() override;
-  bool startProcess(const std::vector<std::string>& argv) override;
+  bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) override;
   bool openExternal(const std::string& target) override;
   void beep() override { ++beeps_; }
   std::vector<std::string> fontFamilies() override { return fontFamilies_; }
@@ -256,6 +258,7 @@ class ScriptedDesktop : public Desktop {
   std::vector<ChartRecord> savedChartBitmaps_;
   bool failChartOutput_ = false;
   std::vector<std::vector<std::string>> processStarts_;
+  std::vector<std::vector<std::string>> processEnvironments_;
   std::vector<std::string> openedExternals_;
   int beeps_ = 0;
   std::vector<PopupRecord> popupMenus_;

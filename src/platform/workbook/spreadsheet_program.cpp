@@ -25,11 +25,12 @@ SpreadsheetProgram::Shown SpreadsheetProgram::show() {
     root = std::filesystem::temp_directory_path(ignored).string();
     if (root.empty()) root = "/tmp";
   }
+  const std::string parent = root.size() > 1 && root.back() == '/' ? root.substr(0, root.size() - 1) : root;
   if (root.back() != '/') root += '/';
   // mkdtemp makes the folder with mode 0700 under a name nobody else has.
   std::string folder = root + "kvelbor-XXXXXX";
   if (::mkdtemp(folder.data()) == nullptr)
-    throw FileWriteError(fileWriteErrorText(root + std::string(kFileName)));
+    throw FileWriteError("Složku pro sešit nelze vytvořit ve složce \"" + parent + "\".");
   Shown shown{folder + "/" + std::string(kFileName), false};
   try {
     saveWorkbook(sheet_ ? *sheet_ : Worksheet(), shown.path);

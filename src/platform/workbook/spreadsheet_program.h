@@ -35,8 +35,9 @@ class SpreadsheetProgram {
     std::string path;  // the written file
     bool opened = false;
   };
-  // Writes the workbook and opens it. Throws FileWriteError naming the file
-  // when the folder or the file cannot be made; nothing is left behind then.
+  // Writes the workbook and opens it. Throws FileWriteError naming the
+  // folder when its own folder cannot be made in it, or the file when that
+  // cannot be written; nothing is left behind then.
   Shown show();
 
  private:

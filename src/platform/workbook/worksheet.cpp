@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/text/cp1250.h"
+#include "platform/text/decimal.h"
 
 namespace kvelbor::platform {
 
@@ -200,6 +201,14 @@ void Worksheet::setCell(int row, int column, std::string text) {
   Cell& cell = touch(row, column);
   cutToCharacters(text, kMaxTextLength);
   cell.text = std::move(text);
+  cell.number.reset();
+}
+
+void Worksheet::setAmount(int row, int column, std::string text) {
+  Decimal value;
+  const bool amount = tryParseAmount(text, value);
+  setCell(row, column, std::move(text));
+  if (amount) touch(row, column).number = static_cast<double>(value.toLongDouble());
 }
 
 FontAccess Worksheet::cellFont(int row, int column) {

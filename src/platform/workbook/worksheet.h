@@ -15,8 +15,9 @@
 //    cell; alignment set on empty cells makes formatted blank cells;
 //  - writing a text keeps the cell's format; writing "" leaves no value but
 //    keeps the format.
-// Every value is a text and stays one: "=1+1", "0012" and "-320" are never
-// read as formulas or numbers.
+// A value is a text and stays one: "=1+1", "0012" and "-320" are never
+// read as formulas or numbers. Only a cell written as an amount becomes a
+// number, and only when its text is an amount the program reads.
 //
 // Rows and columns count from 1. Ranges are A1-style texts ("A2:I3", "B:B");
 // as in a spreadsheet, a range whose corners are given in reverse ("A2:I1")
@@ -113,6 +114,9 @@ class Worksheet {
 
   // ---------------------------------------------------------- what the exports call
   void setCell(int row, int column, std::string text);
+  // A cell of an amount column: a text that reads as an amount ("1500",
+  // "-320,5") becomes a number of that value; anything else is set as a text.
+  void setAmount(int row, int column, std::string text);
   FontAccess cellFont(int row, int column);
   FontAccess columnFont(int column);
   void setColumnWidth(int column, double width);
@@ -126,6 +130,7 @@ class Worksheet {
   // ---------------------------------------------------------- reading
   struct Cell {
     std::string text;
+    std::optional<double> number;  // the value of an amount cell, which is a number
     int format = -1;  // index into formats(); -1: the cell does not exist
     bool exists() const { return format >= 0; }
   };

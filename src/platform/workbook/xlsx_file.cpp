@@ -99,7 +99,9 @@ bool writeWorkbookFile(const Worksheet& sheet, const std::string& target, const 
       const auto row = static_cast<lxw_row_t>(r - 1);
       const auto col = static_cast<lxw_col_t>(c - 1);
       lxw_error error = LXW_NO_ERROR;
-      if (!cell.text.empty())
+      if (cell.number)
+        error = worksheet_write_number(ws, row, col, *cell.number, formats(cell.format));
+      else if (!cell.text.empty())
         error = worksheet_write_string(ws, row, col, cell.text.c_str(), formats(cell.format));
       else if (cell.format != sheet.column(c).format)
         // A blank cell shows its column's format anyway; only one formatted

@@ -170,7 +170,8 @@ TEST_F(JournalExport, TextsGoAsTypedAndTheBlockFollowsTheRecords) {
   exportShown();
   auto book = exported();
   EXPECT_EQ(book.row(1, 14).back(), "Položka 5");
-  EXPECT_EQ(book.row(2, 5), (Texts{"1", "01.02.2005", "0012", "=1+1", "1500,5"}));
+  EXPECT_EQ(book.row(2, 4), (Texts{"1", "01.02.2005", "0012", "=1+1"}));
+  EXPECT_EQ(book.text(2, 5), "1500.5");  // a number the spreadsheet sums
   EXPECT_EQ(book.row(3, 14), Texts(14, ""));
   EXPECT_EQ(book.text(4, 1), "- Rozpis položek -");
   EXPECT_EQ(book.text(5, 1), "Příjmy: 1500,5");
@@ -202,6 +203,39 @@ TEST_F(JournalExport, TextsGoAsTypedAndTheBlockFollowsTheRecords) {
   EXPECT_EQ(book.text(9, 1), "");
   EXPECT_EQ(book.format(9, 1), (ReadFont{.name = "MS Sans Serif", .size = 10, .color = "FF000000"}));
   EXPECT_LE(book.lastRow(), 9);
+}
+
+// An amount the program reads is a number of the journal's value, so that
+// the spreadsheet can sum it; every other cell, and the totals lines, are
+// texts as they stand.
+TEST_F(JournalExport, AmountsAreNumbersAndEverythingElseStaysText) {
+  auto& grid = showRecords(ColumnSet::NonPayerTaxBase3, {{"01.02.2005", "0012", "1500", {{4, "1500,5"}, {5, "-20"}}},
+                                                          {"02.02.2005", "007", "=A1", {{4, "0,25"}}}});
+  grid.setCell(6, 0, "x1");  // no amount: it stays as it is
+  exportShown();
+  const auto book = exported();
+  const auto isNumber = [&](int row, int column) {
+    const auto& cell = book.cell(row, column);
+    return cell.present && (!cell.type || *cell.type == "n");
+  };
+  const struct {
+    int row;
+    int column;
+    std::string text;
+    bool number;
+  } cells[] = {
+      {2, 1, "1", false},          {2, 2, "01.02.2005", false}, {2, 3, "0012", false},
+      {2, 4, "1500", false},       {2, 5, "1500.5", true},       {2, 6, "-20", true},
+      {2, 7, "x1", false},         {2, 8, "0", true},            {3, 3, "007", false},
+      {3, 4, "=A1", false},        {3, 5, "0.25", true},         {1, 5, "Příjmy", false},
+      {6, 1, "Příjmy: 1500,75", false},
+  };
+  for (const auto& c : cells) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(book.text(c.row, c.column), c.text);
+    EXPECT_EQ(isNumber(c.row, c.column), c.number);
+    EXPECT_FALSE(book.cell(c.row, c.column).formula);
+  }
 }
 
 TEST_F(JournalExport, ColumnsCaptionsAndTotalsTakeTheirFormats) {

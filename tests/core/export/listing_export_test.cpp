@@ -73,13 +73,29 @@ TEST_F(ListingExport, WorkedExampleArrivesCellForCell) {
   }
 }
 
+// The figures of the records are numbers the spreadsheet sums; "/" and the
+// totals line stay texts.
+TEST_F(ListingExport, RecordFiguresAreNumbersAndSlashesAndTotalsTexts) {
+  showListing(ColumnSet::NonPayerTaxBase3, {{"1500,5", "0", "0", "0"}, {"0", "0", "0", "320"}});
+  exportListing();
+  const auto book = exported();
+  const auto type = [&](int row, int column) { return book.cell(row, column).type.value_or("n"); };
+  EXPECT_EQ(book.row(3, 8), (Texts{"1", "01.01.2004", "1500.5", "/", "1500.5", "/", "/", "/"}));
+  EXPECT_EQ(book.row(4, 8), (Texts{"2", "02.01.2004", "/", "/", "/", "/", "320", "-320"}));
+  for (int c : {3, 5}) EXPECT_EQ(type(3, c), "n") << c;
+  for (int c : {7, 8}) EXPECT_EQ(type(4, c), "n") << c;
+  for (int c : {1, 2, 4, 6}) EXPECT_NE(type(3, c), "n") << c;
+  for (int c = 3; c <= 8; ++c) EXPECT_NE(type(6, c), "n") << c;
+  EXPECT_EQ(book.text(6, 3), "1500,5");
+}
+
 // The "/" rules and the rows the listing takes.
 TEST_F(ListingExport, FiguresAMovementDoesNotHaveShowAsSlashes) {
   showListing(ColumnSet::NonPayerTaxBase3,
               {{"100", "0", "0", "0"},     // cash 100
                {"0", "0", "0", "0"},       // nothing: both blocks "/" though the cash balance is 100
                {"0", "100", "50", "80"},   // the cash balance falls to 0, the bank one below 0
-               {"0", "0", "0", "0,00"}},   // zero in another form is sent as it stands
+               {"0", "0", "0", "0,00"}},   // zero in another form is no "/": it is sent as the number it is
               1);                          // a companion row beyond the journal is ignored
   form->panel1->setCaption("Č.");
   namedComponent<Panel>(*form, "Panel6").setCaption("Vydáno");
@@ -89,7 +105,7 @@ TEST_F(ListingExport, FiguresAMovementDoesNotHaveShowAsSlashes) {
   EXPECT_EQ(book.row(3, 8), (Texts{"1", "01.01.2004", "100", "/", "100", "/", "/", "/"}));
   EXPECT_EQ(book.row(4, 8), (Texts{"2", "02.01.2004", "/", "/", "/", "/", "/", "/"}));
   EXPECT_EQ(book.row(5, 8), (Texts{"3", "03.01.2004", "/", "100", "0", "50", "80", "-30"}));
-  EXPECT_EQ(book.row(6, 8), (Texts{"4", "04.01.2004", "/", "/", "/", "/", "0,00", "-30"}));
+  EXPECT_EQ(book.row(6, 8), (Texts{"4", "04.01.2004", "/", "/", "/", "/", "0", "-30"}));
   EXPECT_EQ(book.text(7, 3), kCashTotalsHeading);
   EXPECT_EQ(book.row(8, 8), (Texts{"", "", "100", "100", "0", "50", "80", "-30"}));
   EXPECT_EQ(book.lastRow(), 8);

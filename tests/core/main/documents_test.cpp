@@ -303,13 +303,23 @@ TEST_F(Documents, ACompanionIniThatCannotBeWrittenIsReportedAndTheSaveStops) {
   EXPECT_TRUE(form->documentModified());
   EXPECT_EQ(form->ulozsouborlabel->caption(), "NE");
 
-  // The close saves the named document without a question, fails the same
-  // way and keeps the window open.
-  desktop.answerNextMessage(MessageResult::Ok);
-  form->commands.Konec->click();
-  ASSERT_EQ(desktop.messages().size(), 2u);
-  EXPECT_EQ(desktop.messages()[1].text, desktop.messages()[0].text);
-  EXPECT_FALSE(app->terminated());
+  // The close saves the named document without a question and fails the
+  // same way; as the data file is written, it then asks once whether to
+  // close all the same: "Ne" keeps the window open, "Ano" closes it.
+  for (const MessageResult answer : {MessageResult::No, MessageResult::Yes}) {
+    const std::size_t before = desktop.messages().size();
+    desktop.answerNextMessage(MessageResult::Ok);
+    desktop.answerNextMessage(answer);
+    form->commands.Konec->click();
+    ASSERT_EQ(desktop.messages().size(), before + 2);
+    EXPECT_EQ(desktop.messages()[before].text, desktop.messages()[0].text);
+    const auto& question = desktop.messages()[before + 1];
+    EXPECT_EQ(question.text, "Účet je uložen, jen jeho soubor s nastavením nelze zapsat.\r\rMá se program přesto ukončit ?");
+    EXPECT_EQ(question.caption, "Ukončení programu");
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(app->terminated(), answer == MessageResult::Yes);
+  }
+  EXPECT_TRUE(fileExists(path));
 }
 
 // The companion INI may be read by whoever may read the data file.

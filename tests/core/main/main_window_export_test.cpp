@@ -97,10 +97,7 @@ TEST_F(SpreadsheetExportCommands, ASpreadsheetThatCannotBeReachedIsReported) {
     ASSERT_EQ(desktop.messages().size(), before + 1);
     const auto& message = desktop.messages().back();
     EXPECT_EQ(message.icon, c.icon);
-    // An error goes to the application's error report under its title.
-    if (c.icon == MessageIcon::Warning) {
-      EXPECT_EQ(message.caption, "Upozornění");
-    }
+    EXPECT_EQ(message.caption, c.icon == MessageIcon::Warning ? "Upozornění" : "Chyba");
     if (c.written) {
       ASSERT_EQ(opened.size(), 1u);
       EXPECT_TRUE(fileExists(opened[0]));
@@ -109,7 +106,8 @@ TEST_F(SpreadsheetExportCommands, ASpreadsheetThatCannotBeReachedIsReported) {
     } else if (c.icon == MessageIcon::Warning) {
       EXPECT_EQ(message.text, "Propojení na aplikaci Microsoft Excel není dostupné.");
     } else {
-      EXPECT_EQ(message.text, fileWriteErrorText(exports / "file/Kvelbor 1.4.xlsx"));
+      // The folder that could not be made in, not a file that never was.
+      EXPECT_EQ(message.text, "Složku pro sešit nelze vytvořit ve složce \"" + exports / "file" + "\".");
     }
   }
   // Nothing half-written was left anywhere.

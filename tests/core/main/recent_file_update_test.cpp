@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,42 @@ TEST(RecentFileUpdate, ShortNamesFollowThePaths) {
   rememberSavedFile(names, paths, "/d/b.ucet");
   EXPECT_EQ(paths.items(), (std::vector<std::string>{"/d/b.ucet", "/d/a.ucet"}));
   EXPECT_EQ(names.items(), (std::vector<std::string>{"b.ucet", "a.ucet"}));
+}
+
+// Another program may have written the lists since this one read them: what
+// this program writes back keeps both programs' files.
+TEST(RecentFileUpdate, ListsOfTwoProgramsMergeWithTheNewestFirst) {
+  using Paths = std::vector<std::string>;
+  const struct {
+    const char* description;
+    Paths mine;
+    Paths loaded;
+    Paths onDisk;
+    Paths saved;
+    std::optional<Paths> written;
+  } cases[] = {
+      {"an unchanged list leaves the other's", {"/d/a.ucet"}, {"/d/a.ucet"}, {"/d/b.ucet", "/d/a.ucet"}, {},
+       std::nullopt},
+      {"nobody else wrote: the list as it is", {"/d/a.ucet", "/d/b.ucet"}, {"/d/a.ucet"}, {"/d/a.ucet"},
+       {"/d/b.ucet"}, Paths{"/d/a.ucet", "/d/b.ucet"}},
+      {"both saved a file", {"/d/a.ucet"}, {}, {"/d/b.ucet"}, {"/d/a.ucet"}, Paths{"/d/a.ucet", "/d/b.ucet"}},
+      {"the latest save first, each path once",
+       {"/d/x.ucet", "/d/a.ucet", "/d/y.ucet"}, {"/d/x.ucet"}, {"/D/A.ucet", "/d/x.ucet", "/d/b.ucet"},
+       {"/d/a.ucet", "/d/y.ucet"}, Paths{"/d/a.ucet", "/d/y.ucet", "/d/x.ucet", "/d/b.ucet"}},
+      {"a file saved but not listed stays out", {"/d/a.ucet"}, {}, {"/d/b.ucet"}, {"/d/full.ucet", "/d/a.ucet"},
+       Paths{"/d/a.ucet", "/d/b.ucet"}},
+      {"at most ten", {"/d/new.ucet"}, {}, tenFiles(), {"/d/new.ucet"},
+       [] {
+         Paths p = tenFiles();
+         p.insert(p.begin(), "/d/new.ucet");
+         p.pop_back();
+         return p;
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    EXPECT_EQ(recentFilesToWrite(c.mine, c.loaded, c.onDisk, c.saved), c.written);
+  }
 }
 
 }  // namespace

@@ -156,6 +156,11 @@ TEST_F(ListingWindowsTest, AllRecordsListingShowsEveryRecordWithTheTotals) {
       EXPECT_EQ(gridRow(*dialog.prehled, 1), (Texts{"/", "/", "/", "/", "300", "-300"}));
       EXPECT_EQ(gridRow(*dialog.prehled, 2), (Texts{"200", "/", "1700", "1100", "/", "800"}));
       EXPECT_EQ(statusTexts(*dialog.stav), (Texts{"1700", "0", "1700", "1100", "300", "800", ""}));
+      // The six totals, the bank balance last, stand whole inside the dialog.
+      int right = dialog.stav->left();
+      for (int i = 0; i < 6; ++i) right += dialog.stav->panel(i).width();
+      EXPECT_LE(right, dialog.clientWidth());
+      EXPECT_GE(dialog.stav->panel(5).width(), 100);
       Texts titles;
       for (const Panel* title : dialog.columnTitles) titles.push_back(title->caption());
       EXPECT_EQ(titles, (Texts{"Příjmy", "Výdaje", "Zůstatek", "Příjmy", "Výdaje", "Zůstatek"}));

@@ -46,7 +46,7 @@ class TestDesktop : public Desktop {
   bool printDialog(PrintDialogRequest&) override { return false; }
   bool printerSetupDialog() override { return false; }
   DateTime now() override { return {}; }
-  bool startProcess(const std::vector<std::string>&) override { return false; }
+  bool startProcess(const std::vector<std::string>&, const std::vector<std::string>&) override { return false; }
   bool openExternal(const std::string&) override { return false; }
   void beep() override {}
   std::vector<std::string> fontFamilies() override { return {"Arial", "MS Sans Serif"}; }

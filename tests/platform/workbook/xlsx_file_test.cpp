@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,43 @@ TEST(XlsxFile, EveryValueArrivesAsTheTextItWas) {
   // An empty text without a format of its own leaves no cell.
   EXPECT_FALSE(book.cell(1, 1).present);
   EXPECT_EQ(folder.entries(), (std::set<std::string>{"out.xlsx"}));
+}
+
+// A cell set as an amount is a number when its text reads as an amount, and
+// the text it was otherwise.
+TEST(XlsxFile, AmountCellsAreNumbersOnlyWhenTheyReadAsAmounts) {
+  TempFolder folder;
+  Worksheet sheet;
+  const struct {
+    const char* text;
+    std::optional<double> number;
+  } cases[] = {
+      {"1500", 1500},  {"1500,5", 1500.5}, {"-320", -320}, {"0", 0},     {"0,01", 0.01},
+      {"/", std::nullopt}, {"1.5", std::nullopt}, {"12a", std::nullopt}, {"=1+1", std::nullopt},
+  };
+  int row = 0;
+  for (const auto& c : cases) sheet.setAmount(++row, 1, c.text);
+  saveWorkbook(sheet, folder / "out.xlsx");
+
+  const XlsxReader book(folder / "out.xlsx");
+  row = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ++row;
+    EXPECT_EQ(sheet.cell(row, 1).text, c.text);
+    EXPECT_EQ(sheet.cell(row, 1).number, c.number);
+    const testing::ReadCell& cell = book.cell(row, 1);
+    EXPECT_FALSE(cell.formula);
+    if (c.number) {
+      EXPECT_TRUE(!cell.type || *cell.type == "n");
+      EXPECT_DOUBLE_EQ(std::stod(cell.text), *c.number);
+    } else {
+      EXPECT_EQ(cell.text, c.text);
+    }
+  }
+  // A text written over an amount is a text again.
+  sheet.setCell(1, 1, "1500");
+  EXPECT_FALSE(sheet.cell(1, 1).number);
 }
 
 TEST(XlsxFile, WritesFontsAlignmentsAndWidthsAsTheSheetHasThem) {
