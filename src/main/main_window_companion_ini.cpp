@@ -31,9 +31,7 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
   const std::string fontBefore = prehled->font().name();
   ulozsouborlabel->setCaption(state::kYes);
   // A data file that arrives without its companion keeps the view and the
-  // plain, centred text that the reset before opening gave it; reading
-  // every switch as on would turn the journals bold, italic, underlined and
-  // aligned to the left.
+  // plain, centred text that the reset before opening gave it.
   if (!readCompanionIni(*this, dataFile)) keepStoredItemCount();
   if (uns->caption() == "1") runColourButtonClicks();
   // The totals are the sums of the records the file holds.

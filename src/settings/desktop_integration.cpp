@@ -91,7 +91,9 @@ class FreedesktopIntegration final : public DesktopIntegration {
   void createDesktopShortcut() override {
     write(desktopFolder_ + "/kvelbor.desktop", entry(EntryKind::Shortcut), kShortcutError, 0755);
   }
-  void createMenuShortcut() override { write(dataHome_ + "/applications/kvelbor.desktop", entry(EntryKind::Shortcut), kShortcutError); }
+  void createMenuShortcut() override {
+    write(dataHome_ + "/applications/kvelbor.desktop", entry(EntryKind::Shortcut), kShortcutError);
+  }
 
  private:
   std::string autostartFile() const { return configHome_ + "/autostart/kvelbor.desktop"; }

@@ -133,7 +133,8 @@ void TextCells::set(std::size_t i, std::string_view text) {
   // cell changes; a long one stays where it is, as pieces never move.
   if (text.size() <= kInlineBytes) {
     char copy[kInlineBytes];
-    std::memcpy(copy, text.data(), text.size());
+    // An empty view may have no bytes at all (a cell beyond a grid's edge).
+    if (!text.empty()) std::memcpy(copy, text.data(), text.size());
     std::memcpy(fill(i, text.size()), copy, text.size());
     return;
   }

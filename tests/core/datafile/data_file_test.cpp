@@ -279,6 +279,22 @@ TEST(DataFile, APrehledOfAnOddWidthStillGivesAFileThatOpens) {
   }
 }
 
+// A companion grid narrower than the file's: the column the file does not
+// store lies beyond the grid's edge and opens empty, the others as stored.
+TEST(DataFile, ACompanionGridNarrowerThanTheFilesOpensWithTheStoredColumns) {
+  TestDocument original;
+  original.fill(3, 1, 1, 1);
+  TestDocument loaded;
+  loaded.prehled2.setColCount(2);
+  loaded.fill(2, 1, 1, 1);
+  applyDecodedDocument(decodeDataFile(encodeDataFile(original.view())), loaded.grids());
+  ASSERT_EQ(loaded.prehled2.colCount(), 7);
+  ASSERT_EQ(loaded.prehled2.rowCount(), 3);
+  for (int row = 0; row < 2; ++row)  // the records; the spare row is not stored
+    for (int col = 0; col < 7; ++col)
+      EXPECT_EQ(loaded.prehled2.cell(col, row), col == 2 ? "" : original.prehled2.cell(col, row)) << col << " " << row;
+}
+
 TEST(DataFile, DamagedFilesRaiseTheOpenError) {
   TestDocument document;
   build(document, {3, {3, 2, 1, 1}, ""});  // N = 3

@@ -134,6 +134,19 @@ TEST(TextCells, AViewOfALongTextSurvivesWritesToOtherCells) {
   EXPECT_EQ(held, "Úhrada faktury č. 2024 za služby");
 }
 
+// An empty view without any bytes behind it (what a grid gives for a cell
+// beyond its edge) empties a cell like any other empty text.
+TEST(TextCells, AnEmptyViewWithoutBytesEmptiesACell) {
+  TextCells cells(2);
+  cells.set(0, "abc");
+  cells.set(1, std::string(40, 'x'));
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    cells.set(i, std::string_view());
+    EXPECT_EQ(cells[i], "");
+  }
+  EXPECT_EQ(cells.textBytes(), 0u);
+}
+
 TEST(TextCells, FillPlacesTextsOfEveryLength) {
   TextCells cells(3);
   std::size_t i = 0;
