@@ -1,9 +1,11 @@
 #include "desktop/report_painter.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <optional>
 #include <variant>
 
 #include "desktop/control_mirror.h"
@@ -25,27 +27,34 @@ class PagePainter {
     pointScale_ = scale_ * 25.4 / (dpi > 0 ? dpi : 96);
   }
 
-  void operator()(const platform::FillRect& fill) const { painter_.fillRect(rect(fill.rect), qtColor(fill.color)); }
+  void operator()(const platform::FillRect& fill) { painter_.fillRect(rect(fill.rect), qtColor(fill.color)); }
 
-  void operator()(const platform::LineSegment& line) const {
+  void operator()(const platform::LineSegment& line) {
     QPen pen(qtColor(line.color));
     pen.setWidthF(std::max(1.0, line.width * scale_));
     pen.setCapStyle(Qt::SquareCap);
     painter_.setPen(pen);
+    textPen_ = false;
     painter_.drawLine(point(line.x1, line.y1), point(line.x2, line.y2));
   }
 
-  void operator()(const platform::TextRun& run) const {
+  void operator()(const platform::TextRun& run) {
     const QRectF clip = rect(run.clip);
     if (clip.isEmpty()) return;
-    QFont font = toQFont(run.font, 10);
-    font.setPointSizeF(std::max(0.1, run.font.size() * pointScale_));
+    useFont(run.font);
+    const QRectF box = rect(run.rect);
+    const QString text = QString::fromStdString(run.text);
+    const int flags = static_cast<int>(qtAlignment(run.alignment) | Qt::AlignTop | Qt::TextSingleLine) |
+                      Qt::TextDontClip;
+    // Most texts lie inside their clip: they are drawn as they are. Only a
+    // text that reaches beyond it is cut off there.
+    if (clip.contains(inked(box, text, run.alignment))) {
+      painter_.drawText(box, flags, text);
+      return;
+    }
     painter_.save();
     painter_.setClipRect(clip, Qt::IntersectClip);
-    painter_.setFont(font);
-    painter_.setPen(qtColor(run.font.color()));
-    painter_.drawText(rect(run.rect), static_cast<int>(qtAlignment(run.alignment) | Qt::AlignTop | Qt::TextSingleLine) | Qt::TextDontClip,
-                      QString::fromStdString(run.text));
+    painter_.drawText(box, flags, text);
     painter_.restore();
   }
 
@@ -54,11 +63,37 @@ class PagePainter {
   QRectF rect(const platform::MmRect& r) const {
     return QRectF(point(r.left, r.top), QSizeF(r.width * scale_, r.height * scale_));
   }
+  // The font and pen of a text, set only when they differ from the last text's.
+  void useFont(const platform::Font& font) {
+    if (metrics_ && font == font_) {
+      if (!textPen_) painter_.setPen(qtColor(font.color()));
+      textPen_ = true;
+      return;
+    }
+    QFont q = toQFont(font, 10);
+    q.setPointSizeF(std::max(0.1, font.size() * pointScale_));
+    painter_.setFont(q);
+    painter_.setPen(qtColor(font.color()));
+    textPen_ = true;
+    metrics_.emplace(q, painter_.device());
+    font_ = font;
+  }
+  // Where a text drawn at the top of box stands, by its advance and the font's height.
+  QRectF inked(const QRectF& box, const QString& text, platform::Alignment alignment) const {
+    const double width = metrics_->horizontalAdvance(text);
+    double left = box.left();
+    if (alignment == platform::Alignment::Right) left = box.right() - width;
+    if (alignment == platform::Alignment::Center) left = box.left() + (box.width() - width) / 2;
+    return QRectF(left, box.top(), width, metrics_->height());
+  }
 
   QPainter& painter_;
   QPointF origin_;
   double scale_;
   double pointScale_ = 1;
+  platform::Font font_;
+  std::optional<QFontMetricsF> metrics_;
+  bool textPen_ = false;  // the pen is the current font's colour
 };
 
 }  // namespace
@@ -68,7 +103,7 @@ void paintReportPage(QPainter& painter, const platform::ReportPage& page, QPoint
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.fillRect(QRectF(origin, QSizeF(page.width * pixelsPerMm, page.height * pixelsPerMm)), Qt::white);
-  const PagePainter draw(painter, origin, pixelsPerMm);
+  PagePainter draw(painter, origin, pixelsPerMm);
   for (const platform::PagePrimitive& item : page.items) std::visit(draw, item);
   painter.restore();
 }

@@ -189,7 +189,8 @@ TEST_F(ReportPrintingTest, AFailedJobReportsAnErrorAndNeverSuccess) {
   Form& form = voucherForm(app);
   Report& report = form.make<Report>("QuickRep1");
   report.make<ReportBand>("QRBand1", BandType::PageHeader).setHeight(20);
-  const auto pages = report.generate({2024, 3, 5});
+  report.generate({2024, 3, 5});
+  const auto pages = report.pages();
   const PrintResult result = desktop.printPages(*pages, PrintJob{"Tisk", 1});
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.error.empty());
