@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/io/safe_file.h"
 
@@ -26,8 +27,8 @@ ProgramFolder::ProgramFolder() {
 
 ProgramFolder::~ProgramFolder() { std::filesystem::remove_all(path); }
 
-MainWindowBench::MainWindowBench()
-    : app(desktop, (folder.path / "kvelbor").string()),
+MainWindowBench::MainWindowBench(std::vector<std::string> arguments)
+    : app(desktop, (folder.path / "kvelbor").string(), std::move(arguments)),
       window(app.createForm<TForm1>(app, folder.path.string())) {
   window.show();
   QCoreApplication::processEvents();

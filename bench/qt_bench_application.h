@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "desktop/qt_desktop.h"
 #include "main/main_window.h"
@@ -26,9 +28,9 @@ struct ProgramFolder {
 };
 
 // The program's main window on the real desktop, shown and painted, in a
-// program folder of its own.
+// program folder of its own; started with `arguments` as its command line.
 struct MainWindowBench {
-  MainWindowBench();
+  explicit MainWindowBench(std::vector<std::string> arguments = {});
   QApplication& qt = qtApplication();
   ProgramFolder folder;
   desktop::QtDesktop desktop;
