@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -18,6 +19,8 @@
 #include "desktop/font_substitution.h"
 #include "desktop/mirrors/mirrors.h"
 #include "desktop/print_service.h"
+#include "desktop/report_painter.h"
+#include "platform/bands/report_preview.h"
 #include "journal/column_sets.h"
 #include "journal/layout_block.h"
 #include "platform/text/date_time.h"
@@ -109,14 +112,22 @@ void BM_SheetPreviewFirstPage100k(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetPreviewFirstPage100k)->Unit(benchmark::kMillisecond);
 
-// One page turn anywhere in the preview: the page drawn from its first row.
+// One page turn anywhere in the preview: the page drawn from its first row
+// and painted into the preview's visible area (948 x 588 at the page width).
 void BM_SheetPageTurn100k(benchmark::State& state) {
+  bench::qtApplication();
   SheetReports reports;
   const auto pages = reports.pair.sheet().paginate(kToday);
+  QImage screen(948, 588, QImage::Format_RGB32);
   int number = 1;
   for (auto _ : state) {
     number = number * 7919 % pages->pageCount() + 1;
-    benchmark::DoNotOptimize(&pages->page(number));
+    const ReportPage& page = pages->page(number);
+    QPainter painter(&screen);
+    const double pixelsPerMm = (screen.width() - 2 * ReportPreview::kMargin - ReportPreview::kScrollBarExtent) /
+                               page.width;
+    desktop::paintReportPage(painter, page, QPointF(ReportPreview::kMargin, ReportPreview::kMargin), pixelsPerMm,
+                             QRectF(screen.rect()));
   }
 }
 BENCHMARK(BM_SheetPageTurn100k)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,5 @@
 #include "desktop/print_service.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -8,13 +7,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <algorithm>
 #include <exception>
 
 #include "desktop/chart_painter.h"
 #include "desktop/report_painter.h"
-#include "platform/errors.h"
-#include "platform/io/safe_file.h"
 
 namespace kvelbor::desktop {
 
@@ -148,23 +146,24 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
                                              const QString& folder, const PagePainter& paint) {
   if (!QDir().mkpath(folder))
     return platform::PrintResult::failure("Složku pro tisk nelze vytvořit: " + folder.toStdString());
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
+  // The PDF goes into a temporary file beside its target as it is painted
+  // and takes the target's name only once it is whole.
+  const QString path = freePdfPath(folder, QString::fromStdString(platform::pdfFileName(job.title)));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return platform::PrintResult::failure("Soubor pro tisk nelze vytvořit: " + path.toStdString());
   {
-    QPdfWriter pdf(&buffer);
+    QPdfWriter pdf(&file);
     pdf.setTitle(QString::fromStdString(job.title));
     pdf.setCreator(QStringLiteral("Kvelbor 1.4"));
     const platform::CopyPlan plan = platform::planCopies(job.copies, false);
     platform::PrintResult painted = paintPasses(pdf, pages, plan.passes, paint, betweenPages_);
-    if (!painted.ok) return painted;
+    if (!painted.ok) {
+      file.cancelWriting();
+      return painted;
+    }
   }
-  const QString path = freePdfPath(folder, QString::fromStdString(platform::pdfFileName(job.title)));
-  try {
-    platform::writeFileReplacing(path.toStdString(),
-                                 std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.size())));
-  } catch (const platform::PlatformError& e) {
-    return platform::PrintResult::failure(e.what());
-  }
+  if (!file.commit()) return platform::PrintResult::failure("Soubor pro tisk nelze zapsat: " + path.toStdString());
   return platform::PrintResult::success();
 }
 

@@ -2,9 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -20,6 +22,9 @@ class PagePainter {
  public:
   PagePainter(QPainter& painter, QPointF origin, double pixelsPerMm)
       : painter_(painter), origin_(origin), scale_(pixelsPerMm) {
+    // On paper a clip costs more than a measurement; on screen the other way round.
+    const QPaintEngine* engine = painter.paintEngine();
+    measureBeforeClip_ = engine && engine->type() != QPaintEngine::Raster;
     // Qt sizes a font by the device's resolution; this brings a point back
     // to 1/72 inch of paper at the scale the page is drawn.
     const QPaintDevice* device = painter.device();
@@ -48,7 +53,7 @@ class PagePainter {
                       Qt::TextDontClip;
     // Most texts lie inside their clip: they are drawn as they are. Only a
     // text that reaches beyond it is cut off there.
-    if (clip.contains(inked(box, text, run.alignment))) {
+    if (measureBeforeClip_ && clip.contains(inked(box, text, run.alignment))) {
       painter_.drawText(box, flags, text);
       return;
     }
@@ -94,17 +99,39 @@ class PagePainter {
   platform::Font font_;
   std::optional<QFontMetricsF> metrics_;
   bool textPen_ = false;  // the pen is the current font's colour
+  bool measureBeforeClip_ = false;
 };
+
+// The area a primitive may draw on, in millimetres.
+platform::MmRect reachOf(const platform::PagePrimitive& item) {
+  if (const auto* fill = std::get_if<platform::FillRect>(&item)) return fill->rect;
+  if (const auto* run = std::get_if<platform::TextRun>(&item)) return run->clip;
+  const auto& line = std::get<platform::LineSegment>(item);
+  const double pen = line.width;
+  return {std::min(line.x1, line.x2) - pen, std::min(line.y1, line.y2) - pen, std::abs(line.x2 - line.x1) + 2 * pen,
+          std::abs(line.y2 - line.y1) + 2 * pen};
+}
 
 }  // namespace
 
-void paintReportPage(QPainter& painter, const platform::ReportPage& page, QPointF origin, double pixelsPerMm) {
+void paintReportPage(QPainter& painter, const platform::ReportPage& page, QPointF origin, double pixelsPerMm,
+                     const QRectF& visible) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.fillRect(QRectF(origin, QSizeF(page.width * pixelsPerMm, page.height * pixelsPerMm)), Qt::white);
   PagePainter draw(painter, origin, pixelsPerMm);
-  for (const platform::PagePrimitive& item : page.items) std::visit(draw, item);
+  // What lies wholly outside the visible part (with a pixel's margin) is left out.
+  const QRectF shown = visible.adjusted(-1, -1, 1, 1);
+  for (const platform::PagePrimitive& item : page.items) {
+    if (!visible.isNull()) {
+      const platform::MmRect r = reachOf(item);
+      const QRectF reach(origin + QPointF(r.left * pixelsPerMm, r.top * pixelsPerMm),
+                         QSizeF(std::max(r.width * pixelsPerMm, 1.0), std::max(r.height * pixelsPerMm, 1.0)));
+      if (!shown.intersects(reach)) continue;
+    }
+    std::visit(draw, item);
+  }
   painter.restore();
 }
 
