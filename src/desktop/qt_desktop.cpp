@@ -21,6 +21,8 @@
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -95,7 +97,18 @@ void QtDesktop::showForm(platform::Form& form, bool modal) {
 
 void QtDesktop::hideForm(platform::Form& form) { dropWindow(form); }
 
-void QtDesktop::formDestroyed(platform::Form& form) { dropWindow(form); }
+void QtDesktop::formDestroyed(platform::Form& form) {
+  dropWindow(form);
+  // Once the form and what it held are gone, the memory the allocator keeps
+  // free goes back to the system: a closed preview or listing of a large
+  // document leaves the process as small as before.
+  if (trimPending_) return;
+  trimPending_ = true;
+  QTimer::singleShot(0, context_.get(), [this] {
+    trimPending_ = false;
+    malloc_trim(0);
+  });
+}
 
 void QtDesktop::dropWindow(platform::Form& form) {
   auto it = windows_.find(&form);

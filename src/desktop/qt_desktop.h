@@ -131,6 +131,7 @@ class QtDesktop : public platform::Desktop {
   bool wakePending_ = false;
   bool lateRefreshPending_ = false;
   bool cleanupPending_ = false;
+  bool trimPending_ = false;
 };
 
 }  // namespace kvelbor::desktop
