@@ -7,7 +7,8 @@
 #   listing   the all-records listing opened ("Výpis", "Výpis všech záznamů")
 #             until its window is idle;
 # then ROUNDS times (default 3):
-#   preview   the print preview's first page: the first sheet chosen until
+#   preview   the print preview's first page: a sheet chosen (the second
+#             entry, "Výdaje" as designed) until
 #             the window is idle with its page shown;
 #   turn      the next page (">"), the slowest of five;
 #   print     that sheet printed to PDF from the preview, until the file is
