@@ -1,6 +1,5 @@
 #include "desktop/print_service.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -8,13 +7,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <algorithm>
 #include <exception>
 
 #include "desktop/chart_painter.h"
 #include "desktop/report_painter.h"
-#include "platform/errors.h"
-#include "platform/io/safe_file.h"
 
 namespace kvelbor::desktop {
 
@@ -36,27 +34,35 @@ QPageLayout layoutOf(const platform::ReportPage& page, platform::Orientation ori
 
 // Sends the pages `passes` times to a device whose painter is not begun yet.
 // The first page's layout is set before painting starts, every further page's
-// before its new page.
-platform::PrintResult paintPasses(QPagedPaintDevice& device, const platform::ReportPages& pages, int passes,
-                                  const std::function<void(QPainter&, const platform::ReportPage&, double)>& paint) {
-  if (pages.pages.empty()) return platform::PrintResult::success();
-  device.setPageLayout(layoutOf(pages.pages.front(), pages.orientation));
+// before its new page. A page that cannot be drawn ends the job as failed.
+platform::PrintResult paintPasses(QPagedPaintDevice& device, const platform::ReportDocument& pages, int passes,
+                                  const std::function<void(QPainter&, const platform::ReportPage&, double)>& paint,
+                                  const std::function<void()>& betweenPages) {
+  if (pages.pageCount() == 0) return platform::PrintResult::success();
   QPainter painter;
-  if (!painter.begin(&device)) return platform::PrintResult::failure("Tiskárnu se nepodařilo otevřít.");
-  const double pixelsPerMm = device.logicalDpiX() / kMmPerInch;
-  bool first = true;
-  for (int pass = 0; pass < passes; ++pass) {
-    for (const platform::ReportPage& page : pages.pages) {
-      if (!first) {
-        device.setPageLayout(layoutOf(page, pages.orientation));
-        if (!device.newPage()) {
-          painter.end();
-          return platform::PrintResult::failure("Další stránku se nepodařilo začít.");
+  try {
+    device.setPageLayout(layoutOf(pages.page(1), pages.orientation()));
+    if (!painter.begin(&device)) return platform::PrintResult::failure("Tiskárnu se nepodařilo otevřít.");
+    const double pixelsPerMm = device.logicalDpiX() / kMmPerInch;
+    bool first = true;
+    for (int pass = 0; pass < passes; ++pass) {
+      for (int number = 1; number <= pages.pageCount(); ++number) {
+        const platform::ReportPage& page = pages.page(number);
+        if (!first) {
+          device.setPageLayout(layoutOf(page, pages.orientation()));
+          if (!device.newPage()) {
+            painter.end();
+            return platform::PrintResult::failure("Další stránku se nepodařilo začít.");
+          }
         }
+        first = false;
+        paint(painter, page, pixelsPerMm);
+        if (betweenPages) betweenPages();
       }
-      first = false;
-      paint(painter, page, pixelsPerMm);
     }
+  } catch (const std::exception& e) {
+    if (painter.isActive()) painter.end();
+    return platform::PrintResult::failure(e.what());
   }
   if (!painter.end()) return platform::PrintResult::failure("Tisk se nepodařilo dokončit.");
   return platform::PrintResult::success();
@@ -75,7 +81,7 @@ QString freePdfPath(const QString& folder, const QString& fileName) {
 
 QString PrintService::printFolder() { return qEnvironmentVariable("KVELBOR_PRINT_DIR"); }
 
-platform::PrintResult PrintService::print(const platform::ReportPages& pages, const platform::PrintJob& job) {
+platform::PrintResult PrintService::print(const platform::ReportDocument& pages, const platform::PrintJob& job) {
   return print(pages, job, [](QPainter& painter, const platform::ReportPage& page, double pixelsPerMm) {
     paintReportPage(painter, page, QPointF(0, 0), pixelsPerMm);
   });
@@ -84,11 +90,12 @@ platform::PrintResult PrintService::print(const platform::ReportPages& pages, co
 platform::PrintResult PrintService::print(const platform::charting::ChartModel& chart,
                                           const platform::ChartPrintJob& job) {
   constexpr double kMarginMm = 10;
-  platform::ReportPages pages;
-  pages.title = job.title;
-  pages.orientation = job.orientation;
+  auto sheet = std::make_shared<platform::ReportPages>();
+  sheet->title = job.title;
+  sheet->orientation = job.orientation;
   const bool landscape = job.orientation == platform::Orientation::Landscape;
-  pages.pages.push_back({1, landscape ? 297.0 : 210.0, landscape ? 210.0 : 297.0, {}});
+  sheet->pages.push_back({1, landscape ? 297.0 : 210.0, landscape ? 210.0 : 297.0, {}});
+  const platform::ReportDocument pages(std::move(sheet));
   const double width = std::max(1, job.width);
   const double height = std::max(1, job.height);
   return print(pages, {job.title, 1},
@@ -106,13 +113,13 @@ platform::PrintResult PrintService::print(const platform::charting::ChartModel& 
                });
 }
 
-platform::PrintResult PrintService::print(const platform::ReportPages& pages, const platform::PrintJob& job,
+platform::PrintResult PrintService::print(const platform::ReportDocument& pages, const platform::PrintJob& job,
                                           const PagePainter& paint) {
   const QString folder = printFolder();
   return folder.isEmpty() ? printToPrinter(pages, job, paint) : writePdf(pages, job, folder, paint);
 }
 
-platform::PrintResult PrintService::printToPrinter(const platform::ReportPages& pages, const platform::PrintJob& job,
+platform::PrintResult PrintService::printToPrinter(const platform::ReportDocument& pages, const platform::PrintJob& job,
                                                    const PagePainter& paint) {
   if (!printer_.isValid()) return platform::PrintResult::failure("Není vybrána žádná tiskárna.");
   // The job borrows the current printer: its own settings come back afterwards.
@@ -123,7 +130,7 @@ platform::PrintResult PrintService::printToPrinter(const platform::ReportPages& 
   printer_.setFullPage(true);
   printer_.setDocName(QString::fromStdString(job.title));
   printer_.setCopyCount(plan.printerCopies);
-  platform::PrintResult result = paintPasses(printer_, pages, plan.passes, paint);
+  platform::PrintResult result = paintPasses(printer_, pages, plan.passes, paint, betweenPages_);
   if (result.ok && printer_.printerState() == QPrinter::Error)
     result = platform::PrintResult::failure("Tiskárna ohlásila chybu.");
   if (result.ok && printer_.printerState() == QPrinter::Aborted)
@@ -135,27 +142,28 @@ platform::PrintResult PrintService::printToPrinter(const platform::ReportPages& 
   return result;
 }
 
-platform::PrintResult PrintService::writePdf(const platform::ReportPages& pages, const platform::PrintJob& job,
+platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pages, const platform::PrintJob& job,
                                              const QString& folder, const PagePainter& paint) {
   if (!QDir().mkpath(folder))
     return platform::PrintResult::failure("Složku pro tisk nelze vytvořit: " + folder.toStdString());
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
+  // The PDF goes into a temporary file beside its target as it is painted
+  // and takes the target's name only once it is whole.
+  const QString path = freePdfPath(folder, QString::fromStdString(platform::pdfFileName(job.title)));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return platform::PrintResult::failure("Soubor pro tisk nelze vytvořit: " + path.toStdString());
   {
-    QPdfWriter pdf(&buffer);
+    QPdfWriter pdf(&file);
     pdf.setTitle(QString::fromStdString(job.title));
     pdf.setCreator(QStringLiteral("Kvelbor 1.4"));
     const platform::CopyPlan plan = platform::planCopies(job.copies, false);
-    platform::PrintResult painted = paintPasses(pdf, pages, plan.passes, paint);
-    if (!painted.ok) return painted;
+    platform::PrintResult painted = paintPasses(pdf, pages, plan.passes, paint, betweenPages_);
+    if (!painted.ok) {
+      file.cancelWriting();
+      return painted;
+    }
   }
-  const QString path = freePdfPath(folder, QString::fromStdString(platform::pdfFileName(job.title)));
-  try {
-    platform::writeFileReplacing(path.toStdString(),
-                                 std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.size())));
-  } catch (const platform::PlatformError& e) {
-    return platform::PrintResult::failure(e.what());
-  }
+  if (!file.commit()) return platform::PrintResult::failure("Soubor pro tisk nelze zapsat: " + path.toStdString());
   return platform::PrintResult::success();
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/bands/print_job.h"
-#include "platform/bands/report_pages.h"
+#include "platform/bands/report_document.h"
 #include "platform/charting/chart_model.h"
 #include "platform/ui/desktop.h"
 
@@ -23,12 +23,15 @@ namespace kvelbor::desktop {
 //   the PDF's metadata; a second job of the same title gets " (2)" and so on.
 // Copies are made exactly once: the printer's copy count when it can make
 // copies, otherwise the pages go out that many times (a PDF repeats them).
-// A job that fails says why and never reports success.
+// A job that fails says why and never reports success. A paged document's
+// pages are drawn one at a time as they go out; betweenPages runs after
+// each page (the desktop keeps its windows painted meanwhile).
 class PrintService {
  public:
-  explicit PrintService(QPrinter& printer) : printer_(printer) {}
+  explicit PrintService(QPrinter& printer, std::function<void()> betweenPages = {})
+      : printer_(printer), betweenPages_(std::move(betweenPages)) {}
 
-  platform::PrintResult print(const platform::ReportPages& pages, const platform::PrintJob& job);
+  platform::PrintResult print(const platform::ReportDocument& pages, const platform::PrintJob& job);
   // A chart alone on one A4 page in the job's orientation, as large as the
   // page allows with its proportions kept.
   platform::PrintResult print(const platform::charting::ChartModel& chart, const platform::ChartPrintJob& job);
@@ -40,14 +43,15 @@ class PrintService {
   // Draws one page; the painter's unit is the device pixel.
   using PagePainter = std::function<void(QPainter&, const platform::ReportPage&, double pixelsPerMm)>;
 
-  platform::PrintResult print(const platform::ReportPages& pages, const platform::PrintJob& job,
+  platform::PrintResult print(const platform::ReportDocument& pages, const platform::PrintJob& job,
                               const PagePainter& paint);
-  platform::PrintResult printToPrinter(const platform::ReportPages& pages, const platform::PrintJob& job,
+  platform::PrintResult printToPrinter(const platform::ReportDocument& pages, const platform::PrintJob& job,
                                        const PagePainter& paint);
-  static platform::PrintResult writePdf(const platform::ReportPages& pages, const platform::PrintJob& job,
+  platform::PrintResult writePdf(const platform::ReportDocument& pages, const platform::PrintJob& job,
                                         const QString& folder, const PagePainter& paint);
 
   QPrinter& printer_;
+  std::function<void()> betweenPages_;
 };
 
 }  // namespace kvelbor::desktop

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,9 +21,12 @@
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <utility>
 
 #include "desktop/chart_painter.h"
 #include "desktop/file_filter.h"
@@ -105,7 +109,18 @@ void QtDesktop::showForm(platform::Form& form, bool modal) {
 
 void QtDesktop::hideForm(platform::Form& form) { dropWindow(form); }
 
-void QtDesktop::formDestroyed(platform::Form& form) { dropWindow(form); }
+void QtDesktop::formDestroyed(platform::Form& form) {
+  dropWindow(form);
+  // Once the form and what it held are gone, the memory the allocator keeps
+  // free goes back to the system: a closed preview or listing of a large
+  // document leaves the process as small as before.
+  if (trimPending_) return;
+  trimPending_ = true;
+  QTimer::singleShot(0, context_.get(), [this] {
+    trimPending_ = false;
+    malloc_trim(0);
+  });
+}
 
 void QtDesktop::dropWindow(platform::Form& form) {
   auto it = windows_.find(&form);
@@ -182,6 +197,10 @@ void QtDesktop::wake() {
   wakePending_ = true;
   QTimer::singleShot(0, context_.get(), [this] {
     wakePending_ = false;
+    if (busy_ > 0) {
+      wakeHeld_ = true;
+      return;
+    }
     userAction([this] {
       if (app_) app_->runPosted();
     });
@@ -280,6 +299,8 @@ void QtDesktop::timerDestroyed(platform::Timer& timer) {
 }
 
 void QtDesktop::tick(platform::Timer& timer) {
+  // A tick during a job is left out; the timer's next one comes as usual.
+  if (busy_ > 0) return;
   // No widget reported anything, so none changes itself afterwards: one
   // refresh, without the late one that user input needs.
   guarded([&timer] { timer.tick(); });
@@ -421,8 +442,40 @@ bool QtDesktop::printerSetupDialog() {
   return dialog.exec() == QDialog::Accepted;
 }
 
-platform::PrintResult QtDesktop::printPages(const platform::ReportPages& pages, const platform::PrintJob& job) {
-  return PrintService(printer()).print(pages, job);
+class QtDesktop::BusyScope {
+ public:
+  explicit BusyScope(QtDesktop& desktop) : desktop_(desktop) {
+    ++desktop_.busy_;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    since_.start();
+    paint();
+  }
+  ~BusyScope() {
+    QGuiApplication::restoreOverrideCursor();
+    if (--desktop_.busy_ == 0 && std::exchange(desktop_.wakeHeld_, false)) desktop_.wake();
+  }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+  // Lets the windows paint, at most every so often.
+  void keepPainted() {
+    constexpr int kPaintEveryMs = 100;
+    if (since_.elapsed() >= kPaintEveryMs) paint();
+  }
+
+ private:
+  void paint() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    since_.restart();
+  }
+
+  QtDesktop& desktop_;
+  QElapsedTimer since_;
+};
+
+platform::PrintResult QtDesktop::printPages(const platform::ReportDocument& pages, const platform::PrintJob& job) {
+  BusyScope busy(*this);
+  return PrintService(printer(), [&busy] { busy.keepPainted(); }).print(pages, job);
 }
 
 platform::charting::RasterImage QtDesktop::renderChart(const platform::charting::ChartModel& model, int width,

@@ -66,8 +66,10 @@ class QtDesktop : public platform::Desktop {
   // Through the PrintService on the current printer, or into
   // $KVELBOR_PRINT_DIR as PDF files; with that folder set neither print
   // dialog shows: both confirm at once, the print dialog with the copies
-  // proposed.
-  platform::PrintResult printPages(const platform::ReportPages& pages, const platform::PrintJob& job) override;
+  // proposed. While a job runs the mouse shows a wait cursor and the windows
+  // keep painting; the program's timers and posted calls wait for its end,
+  // and user input is left until then.
+  platform::PrintResult printPages(const platform::ReportDocument& pages, const platform::PrintJob& job) override;
   std::shared_ptr<const platform::TextMetrics> textMetrics() override;
   platform::charting::RasterImage renderChart(const platform::charting::ChartModel& model, int width,
                                               int height) override;
@@ -105,6 +107,9 @@ class QtDesktop : public platform::Desktop {
   void scheduleCleanup();
   void cleanUp();
   void tick(platform::Timer& timer);
+  // Holds the program's timers and posted calls and shows a wait cursor
+  // while it lives; the windows paint when keepPainted() is called.
+  class BusyScope;
 
   platform::Application* app_ = nullptr;
   std::unique_ptr<QObject> context_;  // owns queued calls; they die with the desktop
@@ -119,11 +124,14 @@ class QtDesktop : public platform::Desktop {
   // The application's count of handlers run when the windows were last refreshed.
   std::uint64_t refreshedAt_ = ~std::uint64_t{0};
   int handlerDepth_ = 0;
+  int busy_ = 0;           // jobs under way that hold timers and posted calls
+  bool wakeHeld_ = false;  // posted calls wait for the end of a job
   bool quitRequested_ = false;
   bool refreshing_ = false;
   bool wakePending_ = false;
   bool lateRefreshPending_ = false;
   bool cleanupPending_ = false;
+  bool trimPending_ = false;
 };
 
 }  // namespace kvelbor::desktop

@@ -24,13 +24,17 @@ const QImage& measuringDevice() {
   return device;
 }
 
-QFontMetricsF metricsOf(const platform::Font& font) {
-  return QFontMetricsF(toQFont(font, 10), &measuringDevice());
-}
-
 constexpr double kMmPerDot = 25.4 / kMeasureDpi;
 
 }  // namespace
+
+const QFontMetricsF& QtTextMetrics::metricsOf(const platform::Font& font) const {
+  if (!metrics_ || !(font == font_)) {
+    metrics_.emplace(toQFont(font, 10), &measuringDevice());
+    font_ = font;
+  }
+  return *metrics_;
+}
 
 double QtTextMetrics::textWidth(const platform::Font& font, std::string_view text) const {
   return metricsOf(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) *

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 
 #include "platform/bands/report_pages.h"
 
@@ -13,6 +14,9 @@ namespace kvelbor::desktop {
 // pixels to the millimetre. Fonts go through the font substitution and keep
 // their size in points relative to the paper, on screen at any zoom, on a
 // printer and in a PDF alike; colours through the platform's colour table.
-void paintReportPage(QPainter& painter, const platform::ReportPage& page, QPointF origin, double pixelsPerMm);
+// Given the visible part of the device (device pixels), what lies wholly
+// outside it is not drawn.
+void paintReportPage(QPainter& painter, const platform::ReportPage& page, QPointF origin, double pixelsPerMm,
+                     const QRectF& visible = QRectF());
 
 }  // namespace kvelbor::desktop

@@ -14,31 +14,42 @@ SheetReportPair::SheetReportPair(Component& owner, SheetSources sources) : sourc
   sheet_->onBeforePrint = [this](Component*) { prepareSheet(); };
   statement_->onBeforePrint = [this](Component*) { prepareStatement(); };
   sheet_->onNeedData = [this](Component*, bool& more) {
-    more = feedRow(feed_, sheetParts_.cells);
-    sheet_->setProgress(more && feed_.count > 0 ? (feed_.next - 1) * 100 / feed_.count : 100);
+    more = feedRow(sheetFeed_, sheetParts_.cells);
+    sheet_->setProgress(more && sheetFeed_.count > 0 ? (sheetFeed_.next - 1) * 100 / sheetFeed_.count : 100);
   };
   statement_->onNeedData = [this](Component*, bool& more) {
-    more = feedRow(feed_, statementParts_.cells);
-    statement_->setProgress(more && feed_.count > 0 ? (feed_.next - 1) * 100 / feed_.count : 100);
+    more = feedRow(statementFeed_, statementParts_.cells);
+    statement_->setProgress(
+        more && statementFeed_.count > 0 ? (statementFeed_.next - 1) * 100 / statementFeed_.count : 100);
   };
+  // The rows are read by number: a page is drawn from its first row on.
+  sheet_->recordSeek = rowSeek(sheetFeed_);
+  statement_->recordSeek = rowSeek(statementFeed_);
+}
+
+RecordSeek SheetReportPair::rowSeek(RowFeed& feed) {
+  return {[&feed] { return static_cast<std::int64_t>(feed.next); },
+          [&feed](std::int64_t row) { feed.next = static_cast<int>(row); }};
 }
 
 void SheetReportPair::prepareSheet() {
-  feed_ = RowFeed{};
+  sheetFeed_ = RowFeed{};
+  lastFeed_ = &sheetFeed_;
   sheetParts_ = designSheetReport(*sheet_);
   const SheetChoice choice = sources_.choice();
-  view_ = sources_.journal(choice.journal);
+  sheetView_ = sources_.journal(choice.journal);
   const auto block = layoutBlockForSheet(choice.journal, choice.position + 1);
-  fillSheet(sheetParts_, view_, choice.position, block ? sources_.layout(*block) : LayoutBlock(), feed_);
+  fillSheet(sheetParts_, sheetView_, choice.position, block ? sources_.layout(*block) : LayoutBlock(), sheetFeed_);
 }
 
 void SheetReportPair::prepareStatement() {
-  feed_ = RowFeed{};
+  statementFeed_ = RowFeed{};
+  lastFeed_ = &statementFeed_;
   statementParts_ = designStatementReport(*statement_);
   const SheetChoice choice = sources_.choice();
-  view_ = sources_.journal(choice.journal);
-  fillStatement(statementParts_, view_, choice.columnPage, sources_.layout(layoutBlockForStatement(choice.journal)),
-                feed_);
+  statementView_ = sources_.journal(choice.journal);
+  fillStatement(statementParts_, statementView_, choice.columnPage,
+                sources_.layout(layoutBlockForStatement(choice.journal)), statementFeed_);
 }
 
 }  // namespace kvelbor

@@ -43,19 +43,25 @@ class SheetReportPair {
   platform::Report& sheet() const { return *sheet_; }
   platform::Report& statement() const { return *statement_; }
   // The records the last generation printed.
-  int recordCount() const { return feed_.count; }
+  int recordCount() const { return lastFeed_ ? lastFeed_->count : 0; }
 
  private:
   void prepareSheet();
   void prepareStatement();
+  static platform::RecordSeek rowSeek(RowFeed& feed);
 
   SheetSources sources_;
   platform::Report* sheet_ = nullptr;
   platform::Report* statement_ = nullptr;
   SheetReportParts sheetParts_;
   StatementReportParts statementParts_;
-  JournalView view_;
-  RowFeed feed_;
+  // Each report reads its own journal view and rows, so that a page of one
+  // can be drawn after the other was generated.
+  JournalView sheetView_;
+  JournalView statementView_;
+  RowFeed sheetFeed_;
+  RowFeed statementFeed_;
+  const RowFeed* lastFeed_ = nullptr;
 };
 
 }  // namespace kvelbor

@@ -71,6 +71,9 @@ AllRecordsPage::AllRecordsPage(std::string_view iconSet, std::function<AllRecord
   buildReport();
   QuickRep1->onBeforePrint = [this](Component* sender) { QuickRep1BeforePrint(sender); };
   QuickRep1->onNeedData = [this](Component* sender, bool& more) { QuickRep1NeedData(sender, more); };
+  // The rows are read by number: a page is drawn from its first row on.
+  QuickRep1->recordSeek = {[this] { return static_cast<std::int64_t>(cursor_); },
+                           [this](std::int64_t row) { cursor_ = static_cast<std::size_t>(row); }};
 }
 
 void AllRecordsPage::buildReport() {

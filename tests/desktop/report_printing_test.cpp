@@ -1,7 +1,11 @@
 #include "desktop/print_service.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -189,7 +193,8 @@ TEST_F(ReportPrintingTest, AFailedJobReportsAnErrorAndNeverSuccess) {
   Form& form = voucherForm(app);
   Report& report = form.make<Report>("QuickRep1");
   report.make<ReportBand>("QRBand1", BandType::PageHeader).setHeight(20);
-  const auto pages = report.generate({2024, 3, 5});
+  report.generate({2024, 3, 5});
+  const auto pages = report.pages();
   const PrintResult result = desktop.printPages(*pages, PrintJob{"Tisk", 1});
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.error.empty());
@@ -200,6 +205,65 @@ TEST_F(ReportPrintingTest, AFailedJobReportsAnErrorAndNeverSuccess) {
   const PrintResult pdf = desktop.printPages(*pages, PrintJob{"Tisk", 1});
   EXPECT_FALSE(pdf.ok);
   EXPECT_FALSE(pdf.error.empty());
+}
+
+}  // namespace
+}  // namespace kvelbor::desktop
+
+namespace kvelbor::desktop {
+namespace {
+
+// A report that seeks its records prints each page as it draws it: the
+// copies draw the pages again, a page whose drawing fails ends the job as
+// failed, and while the job runs the mouse shows a wait cursor and a call
+// posted before it waits for its end.
+TEST_F(ReportPrintingTest, APagedReportDrawsEachPageAsItGoesOutUnderAWaitCursor) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  PrintFolder env(folder.path());
+  Form& form = voucherForm(app);
+  Report& report = form.make<Report>("QuickRep1");
+  report.setTitle("Listy");
+  auto& band = report.make<ReportBand>("QRBand1", BandType::Detail);
+  band.setHeight(100);
+  int row = 0;
+  int drawnRows = 0;
+  bool waitCursor = true;
+  bool postedRan = false;
+  bool ranDuringJob = false;
+  report.onBeforePrint = [&](Component*) { row = 0; };
+  report.onNeedData = [&](Component*, bool& more) {
+    more = row < 6;  // two rows a page: three pages
+    ++row;
+    if (report.generating()) return;
+    ++drawnRows;
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    waitCursor = waitCursor && cursor && cursor->shape() == Qt::WaitCursor;
+    ranDuringJob = ranDuringJob || postedRan;
+  };
+  report.recordSeek = {[&] { return static_cast<std::int64_t>(row); },
+                       [&](std::int64_t at) { row = static_cast<int>(at); }};
+  report.setCopies(2);
+  app.post([&] { postedRan = true; });
+  report.print();
+  EXPECT_EQ(pdfPages(readAll(QDir(folder.path()).filePath("Listy.pdf"))), 3 * 2);
+  EXPECT_GE(drawnRows, 6 * 2);
+  EXPECT_TRUE(waitCursor);
+  EXPECT_FALSE(ranDuringJob);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(postedRan);
+
+  // Row 4 cannot be read: the pagination passes it, the drawing of page 3 fails.
+  report.onNeedData = [&](Component*, bool& more) {
+    more = row < 6;
+    if (row == 4 && !report.generating()) throw PlatformError("Řádek nelze přečíst.");
+    ++row;
+  };
+  EXPECT_THROW(report.print(), PlatformError);
+  EXPECT_FALSE(QFileInfo::exists(QDir(folder.path()).filePath("Listy (2).pdf")));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

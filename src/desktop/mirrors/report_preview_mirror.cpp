@@ -1,3 +1,4 @@
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -22,7 +23,7 @@ class PreviewContent : public QWidget {
   void detach() { preview_ = nullptr; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     if (!preview_) return;
     const platform::ReportPage* page = preview_->currentPage();
     if (!page || page->width <= 0) return;
@@ -30,7 +31,7 @@ class PreviewContent : public QWidget {
     const QRect paper(l.pageLeft, l.pageTop, l.pageWidth, l.pageHeight);
     QPainter painter(this);
     painter.fillRect(paper.translated(3, 3), Qt::darkGray);  // a shadow under the paper
-    paintReportPage(painter, *page, paper.topLeft(), l.pageWidth / page->width);
+    paintReportPage(painter, *page, paper.topLeft(), l.pageWidth / page->width, QRectF(event->rect()));
     painter.setPen(Qt::black);
     painter.drawRect(paper.adjusted(0, 0, -1, -1));
   }

@@ -14,11 +14,41 @@ namespace {
 // Rounding noise allowed when a band is checked against the space left.
 constexpr double kFitTolerance = 1e-6;
 
+}  // namespace
+
+// Where a page begins: the record position before the need-data event whose
+// record (or end of records) opens it, and how many detail bands of that
+// record stood on the page before.
+struct Report::PageStart {
+  std::int64_t position = 0;
+  int bandsBefore = 0;
+};
+
+// What drawing a page of a paged generation needs.
+struct Report::PagePlan {
+  std::uint64_t generation = 0;
+  Date today;
+  std::shared_ptr<const TextMetrics> metrics;
+  double width = 0;
+  double height = 0;
+  std::vector<PageStart> starts;  // one per page
+};
+
+namespace {
+
+using PageStart = Report::PageStart;
+
 // Lays out the bands of one generation page by page.
 class Paginator {
  public:
-  Paginator(const Report& report, ReportPages& out, BandPrintContext context)
-      : report_(report), setup_(report.page()), out_(out), context_(std::move(context)) {
+  using NextRecord = std::function<bool()>;
+  using Position = std::function<std::int64_t()>;
+  // Takes each page as it is finished, with where it began.
+  using PageDone = std::function<void(ReportPage&&, const PageStart&)>;
+
+  // A paginator that draws nothing only counts the pages and learns where they begin.
+  Paginator(const Report& report, BandPrintContext context, bool draw)
+      : report_(report), setup_(report.page()), context_(std::move(context)), draw_(draw) {
     context_.lineBreaks = &lineBreaks_;
     forEachBand(BandType::PageFooter, [&](const ReportBand& band) { footerHeight_ += stackHeight(band); });
     areaTop_ = setup_.topMargin;
@@ -26,22 +56,40 @@ class Paginator {
     footerTop_ = areaBottom_ - footerHeight_;
   }
 
-  // Prints the whole report; nextRecord says whether one more detail follows.
-  // Returns the number of records printed.
-  int run(const std::function<bool()>& nextRecord) {
-    startPage();
+  // Lays out the report from page `from` on, which begins at `start`, and
+  // stops after page `until` (0: goes on to the end). nextRecord says
+  // whether one more detail follows; position (when given) where the
+  // records stand before it is asked. Returns the number of records laid out.
+  int run(const NextRecord& nextRecord, const Position& position, int from, PageStart start, int until,
+          const PageDone& done) {
+    done_ = &done;
+    until_ = until;
+    startPage(from, start);
     int records = 0;
-    while (nextRecord()) {
+    int leftOut = start.bandsBefore;
+    while (!stopped_) {
+      if (position) lastPosition_ = position();
+      if (!nextRecord()) break;
       ++records;
-      forEachBand(BandType::Detail, [&](const ReportBand& band) { placeBody(band); });
+      int index = 0;
+      forEachBand(BandType::Detail, [&](const ReportBand& band) {
+        const int at = index++;
+        if (!stopped_ && at >= leftOut) placeBody(band, at);
+      });
+      leftOut = 0;
     }
+    if (stopped_) return records;
     double summaryHeight = 0;
     forEachBand(BandType::Summary, [&](const ReportBand& band) { summaryHeight += stackHeight(band); });
-    if (!fits(summaryHeight)) newPage();
+    if (!fits(summaryHeight)) newPage(0);
+    if (stopped_) return records;
     forEachBand(BandType::Summary, [&](const ReportBand& band) { printStack(band); });
     finishPage(true);
     return records;
   }
+
+  // The pages begun so far.
+  const int& pagesBegun() const { return page_.number; }
 
  private:
   // Hands the bands that pass keep to use, in creation order. The bands are
@@ -68,7 +116,7 @@ class Paginator {
     return h;
   }
   void printStack(const ReportBand& band) {
-    renderBand(band, setup_.leftMargin, y_, setup_.bandWidth(), context_, page().items);
+    if (draw_) renderBand(band, setup_.leftMargin, y_, setup_.bandWidth(), context_, page_.items);
     y_ += band.height();
     forEachChild(band, [&](const ReportBand& child) { printStack(child); });
   }
@@ -76,25 +124,26 @@ class Paginator {
   // holds nothing but its headers everything fits, so a tall band cannot
   // make pages forever.
   bool fits(double height) const { return !bodyOnPage_ || y_ + height <= footerTop_ + kFitTolerance; }
-  void placeBody(const ReportBand& band) {
-    if (!fits(stackHeight(band))) newPage();
+  // Places detail band `index` of the current record.
+  void placeBody(const ReportBand& band, int index) {
+    if (!fits(stackHeight(band))) newPage(index);
+    if (stopped_) return;
     printStack(band);
     bodyOnPage_ = true;
   }
 
-  ReportPage& page() { return out_.pages.back(); }
-  void startPage() {
-    ReportPage p;
-    p.number = static_cast<int>(out_.pages.size()) + 1;
-    p.width = setup_.pageWidth();
-    p.height = setup_.pageHeight();
+  void startPage(int number, PageStart start) {
+    page_ = ReportPage{};
+    page_.number = number;
+    page_.width = setup_.pageWidth();
+    page_.height = setup_.pageHeight();
     // Pages of one report draw about as much as the one before.
-    if (!out_.pages.empty()) p.items.reserve(out_.pages.back().items.size());
-    out_.pages.push_back(std::move(p));
-    context_.pageNumber = page().number;
+    if (draw_) page_.items.reserve(itemsPerPage_);
+    start_ = start;
+    context_.pageNumber = number;
     y_ = areaTop_;
     bodyOnPage_ = false;
-    if (page().number > 1 || report_.firstPageHeader())
+    if (number > 1 || report_.firstPageHeader())
       forEachBand(BandType::PageHeader, [&](const ReportBand& band) { printStack(band); });
     forEachBand(BandType::ColumnHeader, [&](const ReportBand& band) { printStack(band); });
   }
@@ -103,19 +152,36 @@ class Paginator {
       y_ = footerTop_;
       forEachBand(BandType::PageFooter, [&](const ReportBand& band) { printStack(band); });
     }
-    const MmRect area{setup_.leftMargin, areaTop_, setup_.bandWidth(), areaBottom_ - areaTop_};
-    renderFrame(setup_.frame, area, page().items);
+    if (draw_) {
+      const MmRect area{setup_.leftMargin, areaTop_, setup_.bandWidth(), areaBottom_ - areaTop_};
+      renderFrame(setup_.frame, area, page_.items);
+      itemsPerPage_ = page_.items.size();
+    }
+    (*done_)(std::move(page_), start_);
   }
-  void newPage() {
+  // Ends the page before detail band `index` of the current record (0 for the summary).
+  void newPage(int index) {
+    const int number = page_.number;
     finishPage(false);
-    startPage();
+    if (number == until_) {
+      stopped_ = true;
+      return;
+    }
+    startPage(number + 1, PageStart{lastPosition_, index});
   }
 
   const Report& report_;
   const PageSetup& setup_;
-  ReportPages& out_;
   BandPrintContext context_;
+  const bool draw_;
   LineBreakCache lineBreaks_;
+  const PageDone* done_ = nullptr;
+  ReportPage page_;
+  PageStart start_;
+  std::size_t itemsPerPage_ = 0;
+  std::int64_t lastPosition_ = 0;
+  int until_ = 0;
+  bool stopped_ = false;
   double footerHeight_ = 0;
   double areaTop_ = 0;
   double areaBottom_ = 0;
@@ -124,16 +190,18 @@ class Paginator {
   bool bodyOnPage_ = false;
 };
 
-// Clears a pointer when the generation ends, however it ends.
+// Points at the page count of the generation under way until it ends, however it ends.
 class BuildingScope {
  public:
-  BuildingScope(ReportPages*& slot, ReportPages& pages) : slot_(slot) { slot_ = &pages; }
+  explicit BuildingScope(const int*& slot) : slot_(slot) { slot_ = &none_; }
   ~BuildingScope() { slot_ = nullptr; }
   BuildingScope(const BuildingScope&) = delete;
   BuildingScope& operator=(const BuildingScope&) = delete;
+  void count(const int& pages) { slot_ = &pages; }
 
  private:
-  ReportPages*& slot_;
+  const int*& slot_;
+  const int none_ = 0;
 };
 
 }  // namespace
@@ -151,9 +219,26 @@ std::vector<ReportBand*> Report::bands() const {
   return out;
 }
 
+Report::~Report() { *self_ = nullptr; }
+
 int Report::pageCount() const {
-  if (building_) return building_->pageCount();
+  if (building_) return *building_;
   return pages_ ? pages_->pageCount() : 0;
+}
+
+bool Report::nextRecord(bool& askedOnce) {
+  if (!onNeedData) return !std::exchange(askedOnce, true);
+  bool more = false;
+  onNeedData(this, more);
+  return more;
+}
+
+BandPrintContext Report::contextFor(const Date& today, const TextMetrics& metrics) const {
+  BandPrintContext context;
+  context.today = today;
+  context.metrics = &metrics;
+  context.reportFont = font_;
+  return context;
 }
 
 std::shared_ptr<const ReportPages> Report::generate(const Date& today) {
@@ -167,23 +252,78 @@ std::shared_ptr<const ReportPages> Report::generateWith(const Date& today, const
   pages->title = title_;
   pages->orientation = page_.orientation;
   {
-    BuildingScope scope(building_, *pages);
+    BuildingScope scope(building_);
+    prepared_ = ++generations_;
     fire(onBeforePrint, this);
-    BandPrintContext context;
-    context.today = today;
-    context.metrics = &metrics;
-    context.reportFont = font_;
-    Paginator paginator(*this, *pages, context);
+    Paginator paginator(*this, contextFor(today, metrics), true);
+    scope.count(paginator.pagesBegun());
     bool askedOnce = false;
-    const int records = paginator.run([&] {
-      if (!onNeedData) return !std::exchange(askedOnce, true);
-      bool more = false;
-      onNeedData(this, more);
-      return more;
-    });
+    const int records =
+        paginator.run([&] { return nextRecord(askedOnce); }, nullptr, 1, PageStart{}, 0,
+                      [&](ReportPage&& page, const PageStart&) { pages->pages.push_back(std::move(page)); });
     if (records == 0 && !printIfEmpty_) pages->pages.clear();
   }
-  pages_ = std::move(pages);
+  pages_ = std::make_shared<ReportDocument>(pages);
+  return pages;
+}
+
+std::shared_ptr<const ReportDocument> Report::paginate(const Date& today) {
+  return paginateWith(today, metrics_ ? metrics_ : std::make_shared<AverageTextMetrics>());
+}
+
+std::shared_ptr<const ReportDocument> Report::paginateWith(const Date& today,
+                                                           std::shared_ptr<const TextMetrics> metrics) {
+  if (!recordSeek) throw std::logic_error("A report that cannot seek its records was asked for pages.");
+  if (building_) throw std::logic_error("A report was asked to generate while it was generating.");
+  auto plan = std::make_shared<PagePlan>();
+  plan->today = today;
+  plan->metrics = std::move(metrics);
+  plan->width = page_.pageWidth();
+  plan->height = page_.pageHeight();
+  {
+    BuildingScope scope(building_);
+    plan->generation = prepared_ = ++generations_;
+    fire(onBeforePrint, this);
+    Paginator paginator(*this, contextFor(today, *plan->metrics), false);
+    scope.count(paginator.pagesBegun());
+    bool askedOnce = false;
+    const int records = paginator.run([&] { return nextRecord(askedOnce); }, recordSeek.position, 1,
+                                      PageStart{recordSeek.position(), 0}, 0,
+                                      [&](ReportPage&&, const PageStart& start) { plan->starts.push_back(start); });
+    if (records == 0 && !printIfEmpty_) plan->starts.clear();
+  }
+  const int count = static_cast<int>(plan->starts.size());
+  pages_ = std::make_shared<ReportDocument>(
+      title_, page_.orientation, count, [self = std::weak_ptr<Report*>(self_), plan](int number) {
+        const auto report = self.lock();
+        if (!report || !*report) return ReportPage{number, plan->width, plan->height, {}};
+        return (*report)->drawPage(*plan, number);
+      });
+  return pages_;
+}
+
+ReportPage Report::drawPage(const PagePlan& plan, int number) {
+  if (building_) throw std::logic_error("A report was asked to draw a page while it was generating.");
+  if (prepared_ != plan.generation) {
+    prepared_ = plan.generation;
+    fire(onBeforePrint, this);
+  }
+  const PageStart& start = plan.starts.at(static_cast<std::size_t>(number - 1));
+  recordSeek.seek(start.position);
+  Paginator paginator(*this, contextFor(plan.today, *plan.metrics), true);
+  ReportPage drawn{number, plan.width, plan.height, {}};
+  bool askedOnce = false;
+  paginator.run([&] { return nextRecord(askedOnce); }, nullptr, number, start, number,
+                [&](ReportPage&& page, const PageStart&) {
+                  if (page.number == number) drawn = std::move(page);
+                });
+  return drawn;
+}
+
+std::shared_ptr<const ReportDocument> Report::documentFor(const Date& today,
+                                                         std::shared_ptr<const TextMetrics> metrics) {
+  if (recordSeek) return paginateWith(today, std::move(metrics));
+  generateWith(today, *metrics);
   return pages_;
 }
 
@@ -201,15 +341,16 @@ std::shared_ptr<const TextMetrics> Report::metricsOn(Desktop& desktop) const {
 
 void Report::preview() {
   Desktop& d = desktop();
-  generateWith(d.now().date, *metricsOn(d));
+  documentFor(d.now().date, metricsOn(d));
   fire(onPreview, this);
 }
 
 void Report::print() {
   Desktop& d = desktop();
-  const std::shared_ptr<const ReportPages> pages = generateWith(d.now().date, *metricsOn(d));
-  if (pages->pages.empty()) return;
-  const PrintResult result = d.printPages(*pages, PrintJob{title_, copies_});
+  const std::shared_ptr<const ReportDocument> document = documentFor(d.now().date, metricsOn(d));
+  if (document->pageCount() == 0) return;
+  const PrintResult result = d.printPages(*document, PrintJob{title_, copies_});
+  document->releasePage();
   if (!result.ok)
     throw PlatformError(result.error.empty() ? "Chyba při tisku." : "Chyba při tisku.\r" + result.error);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/bands/band_renderer.h"
 #include "platform/bands/page_setup.h"
 #include "platform/bands/report_band.h"
+#include "platform/bands/report_document.h"
 #include "platform/bands/report_pages.h"
 #include "platform/bands/text_metrics.h"
 #include "platform/text/date_time.h"
@@ -21,6 +24,16 @@ class Desktop;
 // The need-data event: set more to true to print one more detail band, whose
 // labels the handler has just filled; false ends the details.
 using NeedDataEvent = std::function<void(Component* sender, bool& more)>;
+
+// Where a report's records stand between two need-data events: position()
+// says where the next one goes on, seek() goes back to a position it gave.
+// With both, the report's pages are drawn when they are shown or printed,
+// after a pagination pass that draws nothing.
+struct RecordSeek {
+  std::function<std::int64_t()> position;
+  std::function<void(std::int64_t)> seek;
+  explicit operator bool() const { return position && seek; }
+};
 
 // A banded report: page setup, report font, bands (the components it owns)
 // and events; it generates pages of drawing primitives in millimetres,
@@ -37,9 +50,19 @@ using NeedDataEvent = std::function<void(Component* sender, bool& more)>;
 // page still prints at the top of a page of its own, cut off by nothing. The
 // frame of the area inside the margins is drawn over each page.
 // A report without records and with PrintIfEmpty off has no pages.
+//
+// A report that can seek its records (recordSeek) previews and prints in
+// pages: one pass runs OnBeforePrint and OnNeedData for every record to
+// learn where each page begins and draws nothing; a page is drawn when it
+// is shown or printed, from the records it begins with, exactly as a whole
+// generation draws it. Only generate() draws every page at once.
 class Report : public Component {
  public:
+  struct PageStart;
+  struct PagePlan;
+
   explicit Report(std::string name = {});
+  ~Report() override;
 
   PageSetup& page() { return page_; }
   const PageSetup& page() const { return page_; }
@@ -65,6 +88,7 @@ class Report : public Component {
 
   NotifyEvent onBeforePrint;
   NeedDataEvent onNeedData;
+  RecordSeek recordSeek;
   // Raised by preview() once the pages are generated: the handler hands
   // pages() to a preview control.
   NotifyEvent onPreview;
@@ -77,29 +101,41 @@ class Report : public Component {
   // desktop's (preview, print) or else AverageTextMetrics.
   void setTextMetrics(std::shared_ptr<const TextMetrics> metrics) { metrics_ = std::move(metrics); }
 
-  // Generates the pages with today's date for the date fields and keeps them
-  // as pages(). A handler's exception ends the generation and leaves pages()
-  // as they were.
+  // Generates every page with today's date for the date fields and keeps
+  // them as pages(). A handler's exception ends the generation and leaves
+  // pages() as they were.
   std::shared_ptr<const ReportPages> generate(const Date& today);
-  // The pages last generated (null before the first generation).
-  const std::shared_ptr<const ReportPages>& pages() const { return pages_; }
+  // Generates in pages (the report must seek its records): a pass that
+  // draws nothing learns where each page begins; the document draws a page
+  // when it is asked for. Kept as pages() like generate()'s.
+  std::shared_ptr<const ReportDocument> paginate(const Date& today);
+  // The pages last generated, previewed or printed (null before the first).
+  const std::shared_ptr<const ReportDocument>& pages() const { return pages_; }
   // The pages generated so far: while generating, the pages begun; then the final count.
   int pageCount() const;
   bool generating() const { return building_ != nullptr; }
 
-  // Generates with the desktop's clock, then raises OnPreview. The report
-  // must belong to an application (through its owners).
+  // Generates with the desktop's clock (in pages when the report can seek
+  // its records), then raises OnPreview. The report must belong to an
+  // application (through its owners).
   void preview();
   // Generates again (OnBeforePrint and OnNeedData run again) and prints all
-  // pages as one job named Title, Copies times. A failed job raises
+  // pages as one job named Title, Copies times, each page drawn as it goes
+  // to the printer when the report can seek its records. A failed job raises
   // PlatformError "Chyba při tisku." with the reason on a second line.
   // A report without pages prints nothing.
   void print();
 
  private:
   Desktop& desktop() const;
+  bool nextRecord(bool& askedOnce);
+  BandPrintContext contextFor(const Date& today, const TextMetrics& metrics) const;
   std::shared_ptr<const TextMetrics> metricsOn(Desktop& desktop) const;
   std::shared_ptr<const ReportPages> generateWith(const Date& today, const TextMetrics& metrics);
+  // Generates for a preview or a print: in pages when the report can seek.
+  std::shared_ptr<const ReportDocument> documentFor(const Date& today, std::shared_ptr<const TextMetrics> metrics);
+  std::shared_ptr<const ReportDocument> paginateWith(const Date& today, std::shared_ptr<const TextMetrics> metrics);
+  ReportPage drawPage(const PagePlan& plan, int number);
 
   PageSetup page_;
   Font font_;
@@ -110,8 +146,13 @@ class Report : public Component {
   bool lastPageFooter_ = true;
   int progress_ = 0;
   std::shared_ptr<const TextMetrics> metrics_;
-  std::shared_ptr<const ReportPages> pages_;
-  ReportPages* building_ = nullptr;
+  std::shared_ptr<const ReportDocument> pages_;
+  const int* building_ = nullptr;  // the pages begun by the generation under way
+  // The generation whose OnBeforePrint ran last; a page of another one runs it again.
+  std::uint64_t generations_ = 0;
+  std::uint64_t prepared_ = 0;
+  // Pages drawn later reach the report through this; it is cleared when the report goes.
+  std::shared_ptr<Report*> self_ = std::make_shared<Report*>(this);
 };
 
 }  // namespace kvelbor::platform

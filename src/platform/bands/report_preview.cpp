@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "platform/bands/report_units.h"
 
@@ -24,7 +25,7 @@ int fittingPercent(int room, double px100) {
 
 ReportPreview::ReportPreview(std::string name) : Control(std::move(name)) { setColor(clActiveBorder); }
 
-void ReportPreview::setPages(std::shared_ptr<const ReportPages> pages) {
+void ReportPreview::setPages(std::shared_ptr<const ReportDocument> pages) {
   pages_ = std::move(pages);
   pageNumber_ = pageCount() > 0 ? 1 : 0;
   scrollHome();
@@ -38,7 +39,11 @@ void ReportPreview::setPageNumber(int number) {
 
 const ReportPage* ReportPreview::currentPage() const {
   if (pageNumber_ < 1 || pageNumber_ > pageCount()) return nullptr;
-  return &pages_->pages[static_cast<std::size_t>(pageNumber_ - 1)];
+  try {
+    return &pages_->page(pageNumber_);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }
 
 void ReportPreview::setZoom(int percent) {

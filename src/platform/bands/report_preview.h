@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/bands/report_pages.h"
+#include "platform/bands/report_document.h"
 #include "platform/ui/control.h"
 #include "platform/ui/panel.h"
 
@@ -14,7 +14,9 @@ enum class PreviewZoom { Percent, WholePage, PageWidth };
 // The preview control: shows one page of a generated report at a time on a
 // background of the active border colour.
 // - Attaching pages shows page 1 and lets go of the pages shown before;
-//   clearing them leaves the control empty.
+//   clearing them leaves the control empty. Pages drawn when they are shown
+//   are drawn as the control shows them; a page that cannot be drawn shows
+//   as nothing.
 // - A page number outside 1..page count is ignored.
 // - The zoom is a fixed percentage, or fits the whole page or the page width
 //   into the visible area; the fit modes follow every change of that area.
@@ -33,9 +35,9 @@ class ReportPreview : public Control {
   Align align() const { return align_; }
   void setAlign(Align a) { align_ = a; }
 
-  void setPages(std::shared_ptr<const ReportPages> pages);
+  void setPages(std::shared_ptr<const ReportDocument> pages);
   void clearPages() { setPages(nullptr); }
-  const std::shared_ptr<const ReportPages>& pages() const { return pages_; }
+  const std::shared_ptr<const ReportDocument>& pages() const { return pages_; }
   int pageCount() const { return pages_ ? pages_->pageCount() : 0; }
   // The page shown, 1-based; 0 without pages.
   int pageNumber() const { return pageNumber_; }
@@ -82,7 +84,7 @@ class ReportPreview : public Control {
   void scrollHome() { scrollX_ = scrollY_ = 0; }
 
   Align align_ = Align::None;
-  std::shared_ptr<const ReportPages> pages_;
+  std::shared_ptr<const ReportDocument> pages_;
   int pageNumber_ = 0;
   PreviewZoom zoomMode_ = PreviewZoom::Percent;
   int percent_ = 100;

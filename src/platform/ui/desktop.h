@@ -19,7 +19,7 @@ class Control;
 class Form;
 class PopupMenu;
 class Timer;
-struct ReportPages;
+class ReportDocument;
 class TextMetrics;
 namespace charting {
 class ChartModel;
@@ -125,9 +125,10 @@ class Desktop {
 
   // Printing: the pages go out as one job on the current printer (the one
   // the print dialogs set up), each page on the paper size and orientation
-  // the report gave it, the job's copies made exactly once. A desktop that
+  // the report gave it, the job's copies made exactly once. A paged
+  // document's pages are drawn one by one as they go out. A desktop that
   // cannot print fails every job; a failed job never reports success.
-  virtual PrintResult printPages(const ReportPages& /*pages*/, const PrintJob& /*job*/) {
+  virtual PrintResult printPages(const ReportDocument& /*pages*/, const PrintJob& /*job*/) {
     return PrintResult::failure("Tiskárna není k dispozici.");
   }
   // How text measures on paper, for breaking the lines of reports; null

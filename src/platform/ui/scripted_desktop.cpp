@@ -231,13 +231,13 @@ bool ScriptedDesktop::printDialog(PrintDialogRequest& request) {
 
 bool ScriptedDesktop::printerSetupDialog() { return takeAnswer(printerSetupAnswers_, "printer setup dialog"); }
 
-PrintResult ScriptedDesktop::printPages(const ReportPages& pages, const PrintJob& job) {
+PrintResult ScriptedDesktop::printPages(const ReportDocument& pages, const PrintJob& job) {
   if (!printFailures_.empty()) {
     std::string reason = std::move(printFailures_.front());
     printFailures_.pop_front();
     return PrintResult::failure(std::move(reason));
   }
-  printJobs_.push_back({job.title, job.copies, pages});
+  printJobs_.push_back({job.title, job.copies, *pages.drawAll()});
   return PrintResult::success();
 }
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/bands/report_pages.h"
+#include "platform/bands/report_document.h"
 #include "platform/charting/chart_model.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
@@ -195,7 +195,7 @@ class ScriptedDesktop : public Desktop {
   bool fontDialog(FontDialogRequest& request) override;
   bool printDialog(PrintDialogRequest& request) override;
   bool printerSetupDialog() override;
-  PrintResult printPages(const ReportPages& pages, const PrintJob& job) override;
+  PrintResult printPages(const ReportDocument& pages, const PrintJob& job) override;
   PrintResult printChart(const charting::ChartModel& model, const ChartPrintJob& job) override;
   bool copyChartToClipboard(const charting::ChartModel& model, int width, int height) override;
   bool saveChartBitmap(const charting::ChartModel& model, int width, int height, const std::string& path) override;

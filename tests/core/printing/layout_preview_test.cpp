@@ -116,12 +116,12 @@ TEST_F(LayoutPreview, ShowsTheDialogsUnsavedValuesAsPrintingShowsThemAfterOk) {
       Tsekce& preview = openPreview(dialog);
       choose(preview, c.entry);
       if (preview.okno->caption() == "1") {
-        shown.push_back(preview.QRPreview1->pages()->pages);
+        shown.push_back(preview.QRPreview1->pages()->drawAll()->pages);
       } else {
         for (int page = 0; page < statementColumnPages(preview.journal(), preview.itemCount()); ++page) {
           preview.ds->setValue(page);
           preview.ShowStatementReport();
-          shown.push_back(preview.QRPreview2->pages()->pages);
+          shown.push_back(preview.QRPreview2->pages()->drawAll()->pages);
         }
       }
       EXPECT_FALSE(shown.front().empty());

@@ -88,7 +88,8 @@ class AllRecordsReportTest : public ::testing::Test {
 
 TEST_F(AllRecordsReportTest, PagesEveryRecordUnderHeadersAndEndsWithTheTotals) {
   AllRecordsPage& window = preview();
-  const ReportPages& pages = *window.QRPreview1->pages();
+  const auto drawn = window.QRPreview1->pages()->drawAll();
+  const ReportPages& pages = *drawn;
   ASSERT_GT(pages.pageCount(), 1);
   EXPECT_EQ(pages.orientation, Orientation::Landscape);
 

@@ -229,7 +229,7 @@ TEST_F(CashVoucherForm, IncomeAndExpenseVouchersOfEachJournalByEveryRoute) {
 
 TEST_F(CashVoucherForm, PreviewsFollowTheFormAndPrintsGoOutOnceWithTheChosenCopies) {
   showRecord(kNonPayer, Journal::NonPayerTaxBase, {"0", "1000", "0", "0", "0"});
-  std::weak_ptr<const ReportPages> previewed;
+  std::weak_ptr<const ReportDocument> previewed;
   open(Route::Menu, [&](Tdokladform& f) {
     // Each "Náhled" opens one more window beside the form, owned by it.
     desktop.click(*f.Button2);

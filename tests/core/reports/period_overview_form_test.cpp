@@ -238,7 +238,7 @@ TEST_F(PeriodOverviewTest, AnAmountThatIsNoNumberIsReportedAndLeavesNothingToPri
 TEST_F(PeriodOverviewTest, PreviewPagesBelongToTheOverviewAndPrintTheirOwnMonth) {
   StringGrid& journal = startWith(ColumnSet::PayerTaxBase);
   journal.setCell(1, 2, "28.02.2003");  // the April record moves to February
-  std::weak_ptr<const ReportPages> marchPages, februaryPages;
+  std::weak_ptr<const ReportDocument> marchPages, februaryPages;
   // Closing runs the main window's command enabling.
   form->commands.Hledatbutton1->setEnabled(false);
   runOverview({[&](PeriodOverviewForm& overview) {

@@ -214,8 +214,8 @@ TEST_F(ReportPreviewWindowTest, EveryWayOfClosingEndsThePreviewAndFreesTheWindow
   for (const auto& way : ways) {
     SCOPED_TRACE(way.way);
     CountingWindow& window = open();
-    std::shared_ptr<const ReportPages> pages = window.QRPreview1->pages();
-    std::weak_ptr<const ReportPages> attached = pages;
+    std::shared_ptr<const ReportDocument> pages = window.QRPreview1->pages();
+    std::weak_ptr<const ReportDocument> attached = pages;
     pages.reset();
     way.close(desktop, window);
     EXPECT_FALSE(owns(dialog, window));

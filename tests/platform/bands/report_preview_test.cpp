@@ -11,10 +11,10 @@ namespace kvelbor::platform {
 namespace {
 
 // Pages of a given paper size (mm).
-std::shared_ptr<const ReportPages> pagesOf(int count, double width, double height) {
+std::shared_ptr<const ReportDocument> pagesOf(int count, double width, double height) {
   auto pages = std::make_shared<ReportPages>();
   for (int i = 1; i <= count; ++i) pages->pages.push_back(ReportPage{i, width, height, {}});
-  return pages;
+  return std::make_shared<ReportDocument>(pages);
 }
 
 // An A4 page is 793.7 x 1122.5 pixels at 100 %.

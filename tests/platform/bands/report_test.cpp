@@ -220,6 +220,67 @@ TEST(ReportPagination, AReportWithoutDataHandlerHasOneRecordAndABandOfAnUnprinte
   EXPECT_EQ(pages->pages[0].findText("jediný"), nullptr);
 }
 
+// A report that seeks its records draws each page when it is asked for,
+// in any order, exactly as a whole generation draws it: a record whose
+// second detail band starts a page, a summary alone on the last page, the
+// first and last page options, and no records at all.
+TEST(ReportPagination, PagesDrawnWhenAskedForAreThoseOfAWholeGeneration) {
+  struct Case {
+    int records;
+    double secondDetail;  // mm; 0: one detail band
+    bool firstHeader;
+    bool lastFooter;
+    bool printIfEmpty;
+  };
+  const Case cases[] = {
+      {50, 0, true, true, true},  {46, 0, true, true, true},  {0, 0, true, true, true},
+      {0, 0, true, true, false},  {30, 0, false, false, true}, {33, 7, true, true, true},
+      {1, 300, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.records * 1000 + static_cast<int>(c.secondDetail));
+    Listing l;
+    l.fill(c.records);
+    l.report.setFirstPageHeader(c.firstHeader);
+    l.report.setLastPageFooter(c.lastFooter);
+    l.report.setPrintIfEmpty(c.printIfEmpty);
+    if (c.secondDetail > 0) {
+      auto& second = l.report.make<ReportBand>("QRBand9", BandType::Detail);
+      second.setHeight(c.secondDetail);
+      auto& note = second.make<ReportLabel>("q2");
+      note.setBounds(0, 1, 40, 5);
+      l.report.onNeedData = [&l, &note](Component*, bool& more) {
+        more = l.next < l.records.size();
+        if (!more) return;
+        l.cell.setCaption(l.records[l.next]);
+        note.setCaption("pozn. " + l.records[l.next++]);
+      };
+    }
+    const auto whole = l.report.generate(kToday);
+    l.report.recordSeek = {[&l] { return static_cast<std::int64_t>(l.next); },
+                           [&l](std::int64_t at) { l.next = static_cast<std::size_t>(at); }};
+    const auto paged = l.report.paginate(kToday);
+    ASSERT_TRUE(paged->paged());
+    ASSERT_EQ(paged->pageCount(), whole->pageCount());
+    const int n = paged->pageCount();
+    // Last page first, then the others from the first; a whole generation in
+    // between leaves the report prepared for it, not for the paged one.
+    std::vector<int> order;
+    if (n > 0) order.push_back(n);
+    for (int page = 1; page < n; ++page) order.push_back(page);
+    for (int page : order) {
+      SCOPED_TRACE(page);
+      if (page == 1) l.report.generate(kToday);
+      const ReportPage& drawn = paged->page(page);
+      const ReportPage& expected = whole->pages[static_cast<std::size_t>(page - 1)];
+      EXPECT_EQ(drawn.number, expected.number);
+      EXPECT_EQ(drawn.width, expected.width);
+      EXPECT_EQ(drawn.height, expected.height);
+      EXPECT_TRUE(drawn.items == expected.items);
+    }
+  }
+}
+
 // One band alone on a custom page, so every primitive can be checked.
 struct OneBand {
   explicit OneBand(double height) {
@@ -522,7 +583,7 @@ TEST(ReportOutput, PreviewGeneratesWithTheDesktopClockThenRaisesThePreviewEvent)
   w.report.preview();
   EXPECT_EQ(w.trace, "before;preview 1;");
   ASSERT_NE(w.report.pages(), nullptr);
-  EXPECT_NE(w.report.pages()->pages[0].findText("Datum: 31.12.2024"), nullptr);
+  EXPECT_NE(w.report.pages()->page(1).findText("Datum: 31.12.2024"), nullptr);
   EXPECT_TRUE(w.desktop.printJobs().empty());
 }
 
@@ -568,7 +629,7 @@ TEST(ReportOutput, AHandlerErrorLeavesTheLastPagesAndTheReportReady) {
   const auto before = l.report.generate(kToday);
   l.report.onNeedData = [](Component*, bool&) { throw PlatformError("Kliknuto mimo"); };
   EXPECT_THROW(l.report.generate(kToday), PlatformError);
-  EXPECT_EQ(l.report.pages(), before);
+  EXPECT_EQ(l.report.pages()->drawAll(), before);
   EXPECT_FALSE(l.report.generating());
   EXPECT_EQ(l.report.pageCount(), 1);
 }

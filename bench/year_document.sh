@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# A year-scale document in the whole program, as the user sees it: writes a
+# document of RECORDS records (default 100 000) into the non-payer tax-base
+# journal, starts the release program with it under a virtual display and,
+# after the open, reports in milliseconds with the process's peak memory
+# (VmHWM) so far:
+#   listing   the all-records listing opened ("Výpis", "Výpis všech záznamů")
+#             until its window is idle;
+# then ROUNDS times (default 3):
+#   preview   the print preview's first page: a sheet chosen (the second
+#             entry, "Výdaje" as designed) until
+#             the window is idle with its page shown;
+#   turn      the next page (">"), the slowest of five;
+#   print     that sheet printed to PDF from the preview, until the file is
+#             written (all pages);
+#   closed    the memory the process holds (VmRSS) once the preview closed;
+#   sort      a sort by date, newest first.
+#
+# Usage: bench/year_document.sh [RECORDS [ROUNDS]]   (after a release build in build/rel)
+#        KVELBOR_BUILD=other/build bench/year_document.sh
+# Needs xvfb-run, xdotool and wait_for_title (see bench/startup.sh). The end
+# of a busy moment is sampled every 10 ms, so figures are good to about 20 ms.
+# Positions of buttons are within their windows at the design's sizes.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${KVELBOR_BUILD:-$here/build/rel}
+records=${1:-100000}
+rounds=${2:-3}
+
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+source "$here/bench/tools/window_timing.sh"
+"$build/bench/make_large_document" "$document" "$records"
+
+start=$(now_ms)
+read -r titled window pid < <("$build/bench/wait_for_title" "Velky.ucet" "$build/kvelbor" "$document")
+wait_idle "$start" >/dev/null
+printf '%-8s %8s ms   peak %s MiB\n' open "$titled" "$(peak_mib)"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+# Clicks at a position within a window, the pointer put there first.
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.2
+}
+
+# The listing chooser (Ctrl+V), its second button, then both windows closed.
+xdotool key ctrl+v
+chooser=$(await_window "^Výpis$")
+wait_idle "$(now_ms)" >/dev/null
+click_at "$chooser" 69 39
+begin=$(now_ms)
+xdotool click 1
+await_window "Výpis všech záznamů" >/dev/null
+printf '%-8s %8s ms   peak %s MiB\n' listing "$(wait_idle "$begin")" "$(peak_mib)"
+xdotool key Escape
+wait_idle "$(now_ms)" >/dev/null
+xdotool key Escape
+wait_idle "$(now_ms)" >/dev/null
+
+for ((round = 1; round <= rounds; ++round)); do
+  echo "round $round"
+  # The preview from the tool bar; its chooser lists the sheets.
+  click_at "$window" 381 30
+  xdotool click 1
+  preview=$(await_window "Náhled před tiskem")
+  wait_idle "$(now_ms)" >/dev/null
+  click_at "$preview" 178 10
+  xdotool click 1
+  sleep 0.3
+  xdotool key Down
+  begin=$(now_ms)
+  xdotool key Return
+  printf '%-8s %8s ms   peak %s MiB\n' preview "$(wait_idle "$begin")" "$(peak_mib)"
+
+  click_at "$preview" 375 10
+  slowest=0
+  for _ in 1 2 3 4 5; do
+    begin=$(now_ms)
+    xdotool click 1
+    turned=$(wait_idle "$begin")
+    (( turned > slowest )) && slowest=$turned
+  done
+  printf '%-8s %8s ms   peak %s MiB\n' turn "$slowest" "$(peak_mib)"
+  if [[ -n "${KVELBOR_PREVIEW_SCREENSHOT:-}" ]]; then import -window root "$KVELBOR_PREVIEW_SCREENSHOT"; fi
+
+  # The print button; with $KVELBOR_PRINT_DIR set no dialog asks.
+  written=$(latest_write_ms "$KVELBOR_PRINT_DIR")
+  click_at "$preview" 466 10
+  begin=$(now_ms)
+  xdotool click 1
+  printf '%-8s %8s ms   peak %s MiB\n' print "$(wait_written "$KVELBOR_PRINT_DIR" "$begin" "$written")" "$(peak_mib)"
+  wait_idle "$(now_ms)" >/dev/null
+
+  xdotool key Escape
+  wait_idle "$(now_ms)" >/dev/null
+  printf '%-8s %8s MiB resident\n' closed "$(resident_mib)"
+
+  # The "Datum" header opens the sort choice, whose second button sorts newest first.
+  click_at "$window" 104 97
+  xdotool click 1
+  choice=$(await_window "Možnosti seřazení")
+  wait_idle "$(now_ms)" >/dev/null
+  click_at "$choice" 105 80
+  begin=$(now_ms)
+  xdotool click 1
+  printf '%-8s %8s ms   peak %s MiB\n' sort "$(wait_idle "$begin")" "$(peak_mib)"
+done
+if [[ -n "${KVELBOR_SCREENSHOT:-}" ]]; then import -window root "$KVELBOR_SCREENSHOT"; fi
