@@ -191,6 +191,9 @@ bool sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key,
   const int companionColumns = companion ? companion->colCount() : 0;
   const int datePartColumn = journalColumns + companionColumns;
   const int workColumns = datePartColumn + (key.kind == SortKeyKind::Date ? kDatePartColumns : 0);
+  // The previous sort's copy is overwritten anyway: it goes before the new
+  // one is made, so that two copies are never held at once.
+  work.assignCells(workColumns, 1, platform::TextCells());
   platform::TextCells copy(static_cast<std::size_t>(records) * static_cast<std::size_t>(workColumns));
   const auto at = [](int row, int columns) { return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns); };
   for (int r = 0; r < records; ++r) {
