@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -131,6 +132,33 @@ void BM_SheetPageTurn100k(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SheetPageTurn100k)->Unit(benchmark::kMicrosecond);
+
+// The same turn as the window makes it, next to the main window: the page
+// number set in a handler, then the desktop's refreshes of every window
+// after it (the one after the handler and the late one) and the paint.
+void BM_SheetPageTurnInWindow100k(benchmark::State& state) {
+  bench::MainWindowBench main;
+  SheetReports reports;
+  Form& form = main.window.make<Form>("Tsekce");
+  form.setClientWidth(948);
+  form.setClientHeight(618);
+  ReportPreview& preview = form.make<ReportPreview>("QRPreview1");
+  preview.setBounds(0, 30, 948, 588);
+  preview.zoomToWidth();
+  preview.setPages(reports.pair.sheet().paginate(kToday));
+  form.show();
+  main.desktop.refresh();
+  QCoreApplication::processEvents();
+  int number = 1;
+  for (auto _ : state) {
+    number = number * 7919 % preview.pageCount() + 1;
+    main.desktop.userAction([&] { preview.setPageNumber(number); });
+    QCoreApplication::processEvents();
+  }
+  form.destroy();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_SheetPageTurnInWindow100k)->Unit(benchmark::kMicrosecond);
 
 // Printing the sheet to a PDF file as the program does: the pagination
 // pass, then every page drawn and painted as it goes out.
