@@ -6,9 +6,11 @@
 work=$(mktemp -d)
 pid=
 input_pid=
+# Under set -e: a failed kill or wait (the program is no child of this
+# shell) must not end the clean-up early.
 cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  [[ -n "$input_pid" ]] && kill "$input_pid" 2>/dev/null && wait "$input_pid" 2>/dev/null
+  if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi
+  if [[ -n "$input_pid" ]]; then kill "$input_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
