@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -131,6 +132,56 @@ void BM_SheetPageTurn100k(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SheetPageTurn100k)->Unit(benchmark::kMicrosecond);
+
+// The sheet's preview in a window of its own next to the main window, at
+// the page width, shown and painted.
+struct PreviewWindow {
+  PreviewWindow() : form(main.window.make<Form>("Tsekce")), preview(form.make<ReportPreview>("QRPreview1")) {
+    form.setClientWidth(948);
+    form.setClientHeight(618);
+    preview.setBounds(0, 30, 948, 588);
+    preview.zoomToWidth();
+    preview.setPages(reports.pair.sheet().paginate(kToday));
+    form.show();
+    main.desktop.refresh();
+    QCoreApplication::processEvents();
+  }
+  ~PreviewWindow() {
+    form.destroy();
+    QCoreApplication::processEvents();
+  }
+  PreviewWindow(const PreviewWindow&) = delete;
+  PreviewWindow& operator=(const PreviewWindow&) = delete;
+  bench::MainWindowBench main;
+  SheetReports reports;
+  Form& form;
+  ReportPreview& preview;
+};
+
+// The same turn as the window makes it: the page number set in a handler,
+// then the desktop's refreshes of every window after it (the one after the
+// handler and the late one) and the paint.
+void BM_SheetPageTurnInWindow100k(benchmark::State& state) {
+  PreviewWindow window;
+  int number = 1;
+  for (auto _ : state) {
+    number = number * 7919 % window.preview.pageCount() + 1;
+    window.main.desktop.userAction([&] { window.preview.setPageNumber(number); });
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_SheetPageTurnInWindow100k)->Unit(benchmark::kMicrosecond);
+
+// What the open preview costs on each timer tick while the user only looks:
+// the refresh of every window with nothing changed, and the events after it.
+void BM_SheetPreviewIdleRefresh100k(benchmark::State& state) {
+  PreviewWindow window;
+  for (auto _ : state) {
+    window.main.desktop.refresh();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_SheetPreviewIdleRefresh100k)->Unit(benchmark::kMicrosecond);
 
 // Printing the sheet to a PDF file as the program does: the pagination
 // pass, then every page drawn and painted as it goes out.

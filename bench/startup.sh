@@ -35,12 +35,13 @@ settled=$(wait_idle "$start")
 printf '%-6s %8s ms   (idle after %s ms)   peak %s MiB\n' open "$titled" "$settled" "$(peak_mib)"
 
 xdotool windowfocus --sync "$window" 2>/dev/null || true
+start_input
 wait_idle "$(now_ms)" >/dev/null
 # A save writes the file twice, each time with its companion INI file; the
 # progress display that follows is not counted.
 written=$(latest_write_ms "$work")
 begin=$(now_ms)
-xdotool key ctrl+s
+send_input key ctrl+s
 printf '%-6s %8s ms   peak %s MiB\n' save "$(wait_written "$work" "$begin" "$written")" "$(peak_mib)"
 wait_idle "$(now_ms)" >/dev/null
 
@@ -54,6 +55,6 @@ read -r x y < <(echo "${KVELBOR_NEWEST_FIRST:-105 80}")
 xdotool mousemove --window "$choice" "$x" "$y"
 sleep 0.3
 begin=$(now_ms)
-xdotool click 1
+send_input click 1
 printf '%-6s %8s ms   peak %s MiB\n' sort "$(wait_idle "$begin")" "$(peak_mib)"
 if [[ -n "${KVELBOR_SCREENSHOT:-}" ]]; then import -window root "$KVELBOR_SCREENSHOT"; fi

@@ -19,7 +19,9 @@
 # Usage: bench/year_document.sh [RECORDS [ROUNDS]]   (after a release build in build/rel)
 #        KVELBOR_BUILD=other/build bench/year_document.sh
 # Needs xvfb-run, xdotool and wait_for_title (see bench/startup.sh). The end
-# of a busy moment is sampled every 10 ms, so figures are good to about 20 ms.
+# of a busy moment is sampled every 10 ms, so figures are good to about 20 ms;
+# the timed clicks and keys go through one running xdotool (start_input), so
+# that no tool's own start counts.
 # Positions of buttons are within their windows at the design's sizes.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -39,6 +41,7 @@ read -r titled window pid < <("$build/bench/wait_for_title" "Velky.ucet" "$build
 wait_idle "$start" >/dev/null
 printf '%-8s %8s ms   peak %s MiB\n' open "$titled" "$(peak_mib)"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
+start_input
 
 # Clicks at a position within a window, the pointer put there first.
 click_at() {
@@ -52,9 +55,10 @@ chooser=$(await_window "^Výpis$")
 wait_idle "$(now_ms)" >/dev/null
 click_at "$chooser" 69 39
 begin=$(now_ms)
-xdotool click 1
+send_input click 1
+opened=$(wait_idle "$begin")
 await_window "Výpis všech záznamů" >/dev/null
-printf '%-8s %8s ms   peak %s MiB\n' listing "$(wait_idle "$begin")" "$(peak_mib)"
+printf '%-8s %8s ms   peak %s MiB\n' listing "$opened" "$(peak_mib)"
 xdotool key Escape
 wait_idle "$(now_ms)" >/dev/null
 xdotool key Escape
@@ -72,14 +76,14 @@ for ((round = 1; round <= rounds; ++round)); do
   sleep 0.3
   xdotool key Down
   begin=$(now_ms)
-  xdotool key Return
+  send_input key Return
   printf '%-8s %8s ms   peak %s MiB\n' preview "$(wait_idle "$begin")" "$(peak_mib)"
 
   click_at "$preview" 375 10
   slowest=0
   for _ in 1 2 3 4 5; do
     begin=$(now_ms)
-    xdotool click 1
+    send_input click 1
     turned=$(wait_idle "$begin")
     (( turned > slowest )) && slowest=$turned
   done
@@ -90,7 +94,7 @@ for ((round = 1; round <= rounds; ++round)); do
   written=$(latest_write_ms "$KVELBOR_PRINT_DIR")
   click_at "$preview" 466 10
   begin=$(now_ms)
-  xdotool click 1
+  send_input click 1
   printf '%-8s %8s ms   peak %s MiB\n' print "$(wait_written "$KVELBOR_PRINT_DIR" "$begin" "$written")" "$(peak_mib)"
   wait_idle "$(now_ms)" >/dev/null
 
@@ -105,7 +109,7 @@ for ((round = 1; round <= rounds; ++round)); do
   wait_idle "$(now_ms)" >/dev/null
   click_at "$choice" 105 80
   begin=$(now_ms)
-  xdotool click 1
+  send_input click 1
   printf '%-8s %8s ms   peak %s MiB\n' sort "$(wait_idle "$begin")" "$(peak_mib)"
 done
 if [[ -n "${KVELBOR_SCREENSHOT:-}" ]]; then import -window root "$KVELBOR_SCREENSHOT"; fi

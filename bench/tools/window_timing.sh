@@ -5,8 +5,12 @@
 
 work=$(mktemp -d)
 pid=
+input_pid=
+# Under set -e: a failed kill or wait (the program is no child of this
+# shell) must not end the clean-up early.
 cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi
+  if [[ -n "$input_pid" ]]; then kill "$input_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -67,6 +71,22 @@ wait_written() {
   done
   echo $((last - since))
 }
+
+# Timed input (a click, a key) goes through one xdotool that reads its
+# commands from a pipe: a new xdotool takes 50-300 ms on a busy machine to
+# start and connect before it sends anything, which a measurement from its
+# start would count as the program's. start_input starts it (under the
+# display); send_input COMMAND... then sends one command (e.g. "click 1")
+# at once; take the time just before it.
+start_input() {
+  mkfifo "$work/input"
+  exec {input_fd}<>"$work/input"
+  xdotool - <&"$input_fd" >/dev/null 2>&1 &
+  input_pid=$!
+  send_input getmouselocation
+  sleep 1
+}
+send_input() { echo "$*" >&"$input_fd"; }
 
 # The first window whose title contains $1, once there is one.
 await_window() {

@@ -1,6 +1,11 @@
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "desktop_fixture.h"
 #include "platform/bands/report.h"
@@ -12,26 +17,43 @@ namespace {
 
 using namespace platform;
 
-using ReportPreviewMirrorTest = testing::DesktopTest;
+class ReportPreviewMirrorTest : public testing::DesktopTest {
+ protected:
+  // A shown form of 455 x 340 that the preview fills, previewing a one-page
+  // report of small paper.
+  struct Previewed {
+    Form& form;
+    Report& report;
+    ReportBand& band;
+    ReportPreview& preview;
+  };
+  Previewed previewed() {
+    Form& form = app.createForm<Form>("Tkczaobdobi");
+    form.setClientWidth(455);
+    form.setClientHeight(340);
+    Report& report = form.make<Report>("QuickRep1");
+    report.page().setCustomPaper(108.7, 72.8);
+    auto& band = report.make<ReportBand>("QRBand1", BandType::PageHeader);
+    band.setHeight(20);
+    band.make<ReportLabel>("QRLabel26").setCaption("Výběr odbobí:");
+    auto& preview = form.make<ReportPreview>("QRPreview1");
+    preview.setAlign(Align::Client);
+    report.onPreview = [&report, &preview](Component*) { preview.setPages(report.pages()); };
+    form.show();
+    report.preview();
+    desktop.refresh();
+    settle();
+    return {form, report, band, preview};
+  }
+};
 
 // The preview shows the attached pages in a scroll area of the active border
 // colour with a vertical step of 56 pixels; the area it really has goes back
 // to the control, so that the whole-page zoom follows the window's size, and
 // the content is as large as the control's layout says.
 TEST_F(ReportPreviewMirrorTest, ShowsPagesAndTheFitZoomFollowsTheWindow) {
-  Form& form = app.createForm<Form>("Tkczaobdobi");
-  form.setClientWidth(455);
-  form.setClientHeight(340);
-  Report& report = form.make<Report>("QuickRep1");
-  report.page().setCustomPaper(108.7, 72.8);
-  auto& band = report.make<ReportBand>("QRBand1", BandType::PageHeader);
-  band.setHeight(20);
+  auto [form, report, band, preview] = previewed();
   band.frame().setAll(true);
-  band.make<ReportLabel>("QRLabel26").setCaption("Výběr odbobí:");
-  auto& preview = form.make<ReportPreview>("QRPreview1");
-  preview.setAlign(Align::Client);
-  report.onPreview = [&](Component*) { preview.setPages(report.pages()); };
-  form.show();
   report.preview();
   desktop.refresh();
   settle();
@@ -68,6 +90,42 @@ TEST_F(ReportPreviewMirrorTest, ShowsPagesAndTheFitZoomFollowsTheWindow) {
   desktop.refresh();
   EXPECT_EQ(area->verticalScrollBar()->value(), 0);
   EXPECT_FALSE(windowOf(form)->grab().isNull());
+}
+
+// Whether the page was painted while fn ran and the events settled.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+  bool painted = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+};
+
+// A refresh runs after every handler and timer tick: the page is painted
+// again only when another page, document or zoom shows.
+TEST_F(ReportPreviewMirrorTest, PaintsThePageAgainOnlyWhenWhatShowsChanged) {
+  auto [form, report, band, preview] = previewed();
+  QWidget& content = *widgetOf<QScrollArea>(preview)->widget();
+
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"nothing", [] {}},
+      {"zoom", [&] { preview.setZoom(150); }},
+      {"same zoom", [&] { preview.setZoom(150); }},
+      {"document", [&] { report.preview(); }},
+  };
+  for (const auto& [name, change] : cases) {
+    PaintWatch watch(content);
+    change();
+    desktop.refresh();
+    settle();
+    desktop.refresh();
+    settle();
+    EXPECT_EQ(watch.painted, std::string_view(name) == "zoom" || std::string_view(name) == "document") << name;
+  }
 }
 
 }  // namespace

@@ -114,14 +114,26 @@ class ReportPreviewMirror : public ControlMirror {
       area_->horizontalScrollBar()->setValue(preview_.scrollX());
       area_->verticalScrollBar()->setValue(preview_.scrollY());
     }
-    content_->update();
+    // A refresh runs after every handler and tick: the page is painted anew
+    // only when another one shows, or where it shows changed.
+    applyIfChanged(shown_, Shown{preview_.pages().get(), preview_.pageNumber(), l},
+                   [&](const Shown&) { content_->update(); });
     syncing_ = false;
   }
+
+  // What the content shows: the document, its page and where it lies.
+  struct Shown {
+    const void* document = nullptr;
+    int page = 0;
+    platform::ReportPreview::Layout layout;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
 
   platform::ReportPreview& preview_;
   PreviewArea* area_;
   PreviewContent* content_;
   std::optional<platform::Color> background_;
+  std::optional<Shown> shown_;
   bool syncing_ = false;
 };
 
