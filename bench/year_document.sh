@@ -14,6 +14,10 @@
 #   print     that sheet printed to PDF from the preview, until the file is
 #             written (all pages);
 #   closed    the memory the process holds (VmRSS) once the preview closed;
+#   export    the journal sent to a workbook ("Soubor" > "Odeslat" > "do
+#             Microsoft Excel", "Data z přehledu záznamů") until the workbook
+#             is written and the window is idle; a stand-in opener that
+#             takes the file at once is put first on the program's PATH;
 #   sort      a sort by date, newest first.
 #
 # Usage: bench/year_document.sh [RECORDS [ROUNDS]]   (after a release build in build/rel)
@@ -34,6 +38,14 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 source "$here/bench/tools/window_timing.sh"
+# The workbook is written under $TMPDIR and handed to xdg-open, which here
+# takes it at once.
+export TMPDIR=$work/tmp
+mkdir -p "$TMPDIR" "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH=$work/bin:$PATH
+workbooks() { find "$TMPDIR" -name '*.xlsx' | wc -l; }
 "$build/bench/make_large_document" "$document" "$records"
 
 start=$(now_ms)
@@ -101,6 +113,25 @@ for ((round = 1; round <= rounds; ++round)); do
   xdotool key Escape
   wait_idle "$(now_ms)" >/dev/null
   printf '%-8s %8s MiB resident\n' closed "$(resident_mib)"
+
+  # "Soubor" > "Odeslat" > "do Microsoft Excel" from the keyboard; its choice
+  # window's first button sends the journal, "Ok" closes it.
+  xdotool key alt+s
+  sleep 0.3
+  xdotool key Down Down Down Down Down Down Down Right
+  sleep 0.3
+  xdotool key Down Return
+  choice=$(await_window "Odeslat data do Microsoft Excelu")
+  wait_idle "$(now_ms)" >/dev/null
+  click_at "$choice" 130 26
+  before=$(workbooks)
+  begin=$(now_ms)
+  send_input click 1
+  while (( $(workbooks) == before )); do sleep 0.01; done
+  printf '%-8s %8s ms   peak %s MiB\n' export "$(wait_idle "$begin")" "$(peak_mib)"
+  click_at "$choice" 129 108
+  xdotool click 1
+  wait_idle "$(now_ms)" >/dev/null
 
   # The "Datum" header opens the sort choice, whose second button sorts newest first.
   click_at "$window" 104 97
