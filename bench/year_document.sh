@@ -114,8 +114,10 @@ for ((round = 1; round <= rounds; ++round)); do
   wait_idle "$(now_ms)" >/dev/null
   printf '%-8s %8s MiB resident\n' closed "$(resident_mib)"
 
-  # "Soubor" > "Odeslat" > "do Microsoft Excel" from the keyboard; its choice
-  # window's first button sends the journal, "Ok" closes it.
+  # "Soubor" > "Odeslat" > "do Microsoft Excel" from the keyboard ("Odeslat"
+  # is the seventh item that can be chosen while the record commands are
+  # disabled); its choice window's first button sends the journal, "Ok"
+  # closes it.
   xdotool key alt+s
   sleep 0.3
   xdotool key Down Down Down Down Down Down Down Right
