@@ -33,7 +33,12 @@ SpreadsheetProgram::Shown SpreadsheetProgram::show() {
     throw FileWriteError("Složku pro sešit nelze vytvořit ve složce \"" + parent + "\".");
   Shown shown{folder + "/" + std::string(kFileName), false};
   try {
-    saveWorkbook(sheet_ ? *sheet_ : Worksheet(), shown.path);
+    // The filled sheet is saved where it stands: a year's journal is too
+    // large to be copied on the way.
+    if (sheet_)
+      saveWorkbook(*sheet_, shown.path);
+    else
+      saveWorkbook(Worksheet(), shown.path);
   } catch (...) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -141,7 +141,13 @@ Worksheet::Cell& Worksheet::touch(int row, int column) {
   const int columnFormat = columnAt(column).format;
   if (static_cast<int>(rows_.size()) < row) rows_.resize(static_cast<std::size_t>(row));
   std::vector<Cell>& cells = rows_[static_cast<std::size_t>(row - 1)];
-  if (static_cast<int>(cells.size()) < column) cells.resize(static_cast<std::size_t>(column));
+  if (static_cast<int>(cells.size()) < column) {
+    // A row takes room for every column known so far at once, instead of
+    // doubling its room as its cells are written left to right.
+    const auto needed = static_cast<std::size_t>(column);
+    if (cells.capacity() < needed) cells.reserve(std::max(needed, columns_.size()));
+    cells.resize(needed);
+  }
   Cell& cell = cells[static_cast<std::size_t>(column - 1)];
   if (!cell.exists()) cell.format = columnFormat;
   return cell;
