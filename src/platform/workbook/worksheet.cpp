@@ -132,25 +132,19 @@ int Worksheet::intern(const CellFormat& format) {
 
 Worksheet::Column& Worksheet::columnAt(int column) {
   checkCell(1, column);
-  if (static_cast<int>(columns_.size()) < column) columns_.resize(static_cast<std::size_t>(column));
+  if (static_cast<int>(columns_.size()) < column) {
+    columns_.resize(static_cast<std::size_t>(column));
+    cellFormats_.resize(static_cast<std::size_t>(column));
+  }
   return columns_[static_cast<std::size_t>(column - 1)];
 }
 
-Worksheet::Cell& Worksheet::touch(int row, int column) {
+void Worksheet::touch(int row, int column) {
   checkCell(row, column);
   const int columnFormat = columnAt(column).format;
-  if (static_cast<int>(rows_.size()) < row) rows_.resize(static_cast<std::size_t>(row));
-  std::vector<Cell>& cells = rows_[static_cast<std::size_t>(row - 1)];
-  if (static_cast<int>(cells.size()) < column) {
-    // A row takes room for every column known so far at once, instead of
-    // doubling its room as its cells are written left to right.
-    const auto needed = static_cast<std::size_t>(column);
-    if (cells.capacity() < needed) cells.reserve(std::max(needed, columns_.size()));
-    cells.resize(needed);
-  }
-  Cell& cell = cells[static_cast<std::size_t>(column - 1)];
-  if (!cell.exists()) cell.format = columnFormat;
-  return cell;
+  rowCount_ = std::max(rowCount_, row);
+  cellFormats_[static_cast<std::size_t>(column - 1)].change(
+      row, row, [columnFormat](int format) { return format == ColumnFormats::kNone ? columnFormat : format; });
 }
 
 namespace {
@@ -187,34 +181,35 @@ void Worksheet::changeColumn(int column, Change change) {
   Column& target = columnAt(column);
   FormatRemap remap(formats_, change, [this](const CellFormat& f) { return intern(f); });
   target.format = remap(target.format);
-  const auto index = static_cast<std::size_t>(column - 1);
-  for (std::vector<Cell>& cells : rows_)
-    if (index < cells.size() && cells[index].exists()) cells[index].format = remap(cells[index].format);
+  cellFormats_[static_cast<std::size_t>(column - 1)].changeExisting([&remap](int format) { return remap(format); });
 }
 
 template <typename Change>
 void Worksheet::changeCells(const CellRange& cells, Change change) {
   checkCell(cells.lastRow, cells.lastColumn);
   FormatRemap remap(formats_, change, [this](const CellFormat& f) { return intern(f); });
-  for (int r = cells.firstRow; r <= cells.lastRow; ++r)
-    for (int c = cells.firstColumn; c <= cells.lastColumn; ++c) {
-      Cell& cell = touch(r, c);
-      cell.format = remap(cell.format);
-    }
+  rowCount_ = std::max(rowCount_, cells.lastRow);
+  for (int c = cells.firstColumn; c <= cells.lastColumn; ++c) {
+    // A cell that does not exist yet comes into being with its column's format.
+    const int columnFormat = columnAt(c).format;
+    cellFormats_[static_cast<std::size_t>(c - 1)].change(cells.firstRow, cells.lastRow, [&](int format) {
+      return remap(format == ColumnFormats::kNone ? columnFormat : format);
+    });
+  }
 }
 
 void Worksheet::setCell(int row, int column, std::string text) {
-  Cell& cell = touch(row, column);
+  touch(row, column);
   cutToCharacters(text, kMaxTextLength);
-  cell.text = std::move(text);
-  cell.number.reset();
+  texts_.set(row, column, std::move(text), false);
 }
 
 void Worksheet::setAmount(int row, int column, std::string text) {
   Decimal value;
   const bool amount = tryParseAmount(text, value);
-  setCell(row, column, std::move(text));
-  if (amount) touch(row, column).number = static_cast<double>(value.toLongDouble());
+  touch(row, column);
+  cutToCharacters(text, kMaxTextLength);
+  texts_.set(row, column, std::move(text), amount);
 }
 
 FontAccess Worksheet::cellFont(int row, int column) {
@@ -240,11 +235,18 @@ FontAccess Worksheet::anchorColumnFont(std::string_view anchor, std::string_view
   return FontAccess(*this, std::nullopt, {base.firstRow, column, base.lastRow, column});
 }
 
-const Worksheet::Cell& Worksheet::cell(int row, int column) const {
-  static const Cell kNone{};
-  if (row < 1 || row > rowCount() || column < 1) return kNone;
-  const std::vector<Cell>& cells = rows_[static_cast<std::size_t>(row - 1)];
-  return static_cast<std::size_t>(column) <= cells.size() ? cells[static_cast<std::size_t>(column - 1)] : kNone;
+Worksheet::Cell Worksheet::cell(int row, int column) const {
+  if (row < 1 || row > rowCount() || column < 1 || column > columnCount()) return {};
+  Cell cell;
+  cell.format = cellFormats_[static_cast<std::size_t>(column - 1)].at(row);
+  if (!cell.exists()) return cell;
+  const SheetTexts::Text text = texts_.get(row, column);
+  cell.text = text.text;
+  // An amount cell holds the text it was written with; its number is that
+  // text's value.
+  Decimal value;
+  if (text.amount && tryParseAmount(text.text, value)) cell.number = static_cast<double>(value.toLongDouble());
+  return cell;
 }
 
 const Worksheet::Column& Worksheet::column(int column) const {
@@ -253,7 +255,7 @@ const Worksheet::Column& Worksheet::column(int column) const {
 }
 
 const CellFormat& Worksheet::effectiveFormat(int row, int column) const {
-  const Cell& c = cell(row, column);
+  const Cell c = cell(row, column);
   return formats_[static_cast<std::size_t>(c.exists() ? c.format : this->column(column).format)];
 }
 

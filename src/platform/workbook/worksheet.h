@@ -33,6 +33,8 @@
 
 #include "platform/errors.h"
 #include "platform/ui/color.h"
+#include "platform/workbook/column_formats.h"
+#include "platform/workbook/sheet_texts.h"
 
 namespace kvelbor::platform {
 
@@ -129,7 +131,7 @@ class Worksheet {
 
   // ---------------------------------------------------------- reading
   struct Cell {
-    std::string text;
+    std::string_view text;         // valid until the sheet next changes
     std::optional<double> number;  // the value of an amount cell, which is a number
     int format = -1;  // index into formats(); -1: the cell does not exist
     bool exists() const { return format >= 0; }
@@ -139,10 +141,10 @@ class Worksheet {
     int format = 0;
   };
   // The last row and column any cell or column setting reaches.
-  int rowCount() const { return static_cast<int>(rows_.size()); }
+  int rowCount() const { return rowCount_; }
   int columnCount() const { return static_cast<int>(columns_.size()); }
   // A cell that was never touched reads as not existing.
-  const Cell& cell(int row, int column) const;
+  Cell cell(int row, int column) const;
   const Column& column(int column) const;
   // Every distinct format in use; index 0 is the empty format.
   const std::vector<CellFormat>& formats() const { return formats_; }
@@ -155,12 +157,16 @@ class Worksheet {
   void changeColumn(int column, Change change);
   template <typename Change>
   void changeCells(const CellRange& cells, Change change);
-  Cell& touch(int row, int column);
+  // Makes the cell exist, with its column's format when it is new.
+  void touch(int row, int column);
   Column& columnAt(int column);
   int intern(const CellFormat& format);
 
   std::string name_;
-  std::vector<std::vector<Cell>> rows_;
+  int rowCount_ = 0;
+  // The cells: their texts, and for each column the formats of its cells.
+  SheetTexts texts_;
+  std::vector<ColumnFormats> cellFormats_;
   std::vector<Column> columns_;
   std::vector<CellFormat> formats_;
   std::map<CellFormat, int> formatIndex_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/io/paths.h"
@@ -92,9 +93,10 @@ bool writeWorkbookFile(const Worksheet& sheet, const std::string& target, const 
                              column.width.value_or(LXW_DEF_COL_WIDTH), formats(column.format)) != LXW_NO_ERROR)
       return false;
   }
+  std::string text;  // the library takes texts that end in a zero byte
   for (int r = 1; r <= sheet.rowCount(); ++r)
     for (int c = 1; c <= sheet.columnCount(); ++c) {
-      const Worksheet::Cell& cell = sheet.cell(r, c);
+      const Worksheet::Cell cell = sheet.cell(r, c);
       if (!cell.exists()) continue;
       const auto row = static_cast<lxw_row_t>(r - 1);
       const auto col = static_cast<lxw_col_t>(c - 1);
@@ -102,7 +104,7 @@ bool writeWorkbookFile(const Worksheet& sheet, const std::string& target, const 
       if (cell.number)
         error = worksheet_write_number(ws, row, col, *cell.number, formats(cell.format));
       else if (!cell.text.empty())
-        error = worksheet_write_string(ws, row, col, cell.text.c_str(), formats(cell.format));
+        error = worksheet_write_string(ws, row, col, text.assign(cell.text).c_str(), formats(cell.format));
       else if (cell.format != sheet.column(c).format)
         // A blank cell shows its column's format anyway; only one formatted
         // otherwise needs writing.

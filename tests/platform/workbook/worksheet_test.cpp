@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <random>
 #include <string>
+#include <utility>
 
 namespace kvelbor::platform {
 namespace {
@@ -112,12 +116,120 @@ TEST(Worksheet, CutsOverlongNamesAndTextsAtACharacterBoundary) {
   std::string text = "a";
   for (int i = 0; i < 40000; ++i) text += "č";  // two bytes each
   sheet.setCell(1, 1, text);
-  const std::string& kept = sheet.cell(1, 1).text;
+  const std::string kept(sheet.cell(1, 1).text);
   EXPECT_EQ(kept.size(), 1 + 2 * (Worksheet::kMaxTextLength - 1));
   EXPECT_EQ(kept.substr(kept.size() - 2), "č");
 
   EXPECT_THROW(sheet.setCell(0, 1, "x"), RangeError);
   EXPECT_THROW(sheet.columnFont(0), RangeError);
+}
+
+
+// Texts come back as written whatever order they are written in: row by
+// row, column by column (every row taken up again and again), and over
+// again, long and short, with amounts keeping their numbers.
+TEST(Worksheet, KeepsEveryTextWhateverOrderItIsWrittenIn) {
+  constexpr int kRows = 300;
+  constexpr int kColumns = 9;
+  const auto text = [](int row, int column, int pass) {
+    // Lengths across the one- and two-byte length marks.
+    const std::size_t length = static_cast<std::size_t>((row * 7 + column * 13 + pass * 5) % 600);
+    return std::to_string(pass) + ":" + std::string(length, static_cast<char>('a' + column)) + "č";
+  };
+  Worksheet sheet;
+  std::map<std::pair<int, int>, std::string> expected;
+  std::map<std::pair<int, int>, double> amounts;
+  for (int c = 1; c <= kColumns; ++c)
+    for (int r = 1; r <= kRows; ++r) {
+      expected[{r, c}] = text(r, c, 0);
+      sheet.setCell(r, c, text(r, c, 0));
+    }
+  std::mt19937 random(7);
+  for (int i = 0; i < 3000; ++i) {
+    const int r = static_cast<int>(random() % kRows) + 1;
+    const int c = static_cast<int>(random() % kColumns) + 1;
+    switch (random() % 4) {
+      case 0:
+        sheet.setCell(r, c, "");
+        expected[{r, c}] = "";
+        amounts.erase({r, c});
+        break;
+      case 1:
+        sheet.setAmount(r, c, "-320,5");
+        expected[{r, c}] = "-320,5";
+        amounts[{r, c}] = -320.5;
+        break;
+      default:
+        sheet.setCell(r, c, text(r, c, i));
+        expected[{r, c}] = text(r, c, i);
+        amounts.erase({r, c});
+    }
+  }
+  sheet.setCell(kRows + 2, kColumns + 1, "last");  // beyond every row written so far
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c) {
+      const Worksheet::Cell cell = sheet.cell(r, c);
+      ASSERT_EQ(cell.text, (expected[{r, c}])) << r << ", " << c;
+      const auto amount = amounts.find({r, c});
+      EXPECT_EQ(cell.number, (amount == amounts.end() ? std::nullopt : std::optional(amount->second)));
+    }
+  EXPECT_EQ(sheet.cell(kRows + 2, kColumns + 1).text, "last");
+  EXPECT_FALSE(sheet.cell(kRows + 1, 1).exists());
+  EXPECT_EQ(sheet.rowCount(), kRows + 2);
+}
+
+// The property rules, checked cell by cell against a plain model of them
+// over a long mixed series of texts, cell, range and column properties.
+TEST(Worksheet, PropertiesFollowTheRulesOverAnySeriesOfChanges) {
+  constexpr int kRows = 40;
+  constexpr int kColumns = 4;
+  std::map<std::pair<int, int>, CellFormat> cells;  // the cells that exist
+  std::map<int, CellFormat> columns;
+  Worksheet sheet;
+  std::mt19937 random(11);
+  const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)) + 1; };
+  for (int i = 0; i < 4000; ++i) {
+    const int size = pick(20);
+    const auto change = [size](CellFormat& f) { f.fontSize = size; };
+    const int column = pick(kColumns);
+    const int first = pick(kRows);
+    const int last = std::min(kRows, first + pick(12) - 1);
+    switch (random() % 4) {
+      case 0: {  // a text makes the cell with its column's format
+        sheet.setCell(first, column, "x");
+        cells.try_emplace({first, column}, columns[column]);
+        break;
+      }
+      case 1: {  // a range of one column
+        sheet.anchorColumnFont("A" + std::to_string(first) + ":A" + std::to_string(last),
+                               columnLetters(column) + ":" + columnLetters(column))
+            .size(size);
+        for (int r = first; r <= last; ++r) change(cells.try_emplace({r, column}, columns[column]).first->second);
+        break;
+      }
+      case 2: {  // a block of cells
+        const std::string range = "A" + std::to_string(first) + ":" + columnLetters(column) + std::to_string(last);
+        sheet.setAlignment(range, size % 2 ? HorizontalAlignment::Left : HorizontalAlignment::Right);
+        for (int c = 1; c <= column; ++c)
+          for (int r = first; r <= last; ++r)
+            cells.try_emplace({r, c}, columns[c]).first->second.alignment =
+                size % 2 ? HorizontalAlignment::Left : HorizontalAlignment::Right;
+        break;
+      }
+      default: {  // a column
+        sheet.columnFont(column).size(size);
+        change(columns[column]);
+        for (auto& [at, format] : cells)
+          if (at.second == column) change(format);
+      }
+    }
+  }
+  for (int r = 1; r <= kRows + 1; ++r)
+    for (int c = 1; c <= kColumns; ++c) {
+      const auto own = cells.find({r, c});
+      ASSERT_EQ(sheet.cell(r, c).exists(), own != cells.end()) << r << ", " << c;
+      EXPECT_EQ(sheet.effectiveFormat(r, c), own != cells.end() ? own->second : columns[c]) << r << ", " << c;
+    }
 }
 
 }  // namespace
