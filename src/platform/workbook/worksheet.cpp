@@ -205,11 +205,10 @@ void Worksheet::setCell(int row, int column, std::string text) {
 }
 
 void Worksheet::setAmount(int row, int column, std::string text) {
-  Decimal value;
-  const bool amount = tryParseAmount(text, value);
+  // Whether the text reads as an amount is asked when the cell is read.
   touch(row, column);
   cutToCharacters(text, kMaxTextLength);
-  texts_.set(row, column, std::move(text), amount);
+  texts_.set(row, column, std::move(text), true);
 }
 
 FontAccess Worksheet::cellFont(int row, int column) {
