@@ -223,6 +223,9 @@ void Tnastav::buildPages() {
   t.add({.kind = ControlKind::Button, .name = "vybratpanely", .caption = "Vybrat", .bounds = {270, 104, 75, 21},
          .parent = "vzhled", .tabStop = true});
   defaultButton("vychozipanely", 104, "vzhled");
+  // The heading of the title-bar rows ("Nastavení dph:", "Celé jméno
+  // souboru:") and their sample.
+  caption("ltitulek", "Zobrazit v titulku programu", 176, "vzhled");
   t.add({.kind = ControlKind::Label, .name = "lukazka", .caption = "- Ukázka -", .bounds = {8, 250, 200, 13},
          .parent = "vzhled"});
   t.add({.kind = ControlKind::Label, .name = "titulekprogramu", .bounds = {8, 268, 410, 13},
