@@ -1,6 +1,9 @@
 #include "export/listing_export.h"
 
+#include <utility>
+
 #include "export/journal_export.h"
+#include "journal/journal_rows.h"
 #include "journal/main_window_port.h"
 #include "platform/ui/color_button.h"
 
@@ -31,27 +34,30 @@ ListingExportView listingExportView(const MainWindowPort& main, Journal journal)
   ListingExportView view;
   view.captions = {field(fixedColumns()[0].headerPanel), field(fixedColumns()[1].headerPanel),
                    titles.income, titles.expense, balance, titles.income, titles.expense, balance};
-  view.listing = allRecordsListing(main.component<StringGrid>(info.grid),
-                                   main.component<StringGrid>(info.companion->grid), cashBankTotals(journal, field));
+  const StringGrid& grid = main.component<StringGrid>(info.grid);
+  const StringGrid& companion = main.component<StringGrid>(info.companion->grid);
+  view.records = recordCount(grid);
+  view.line = [&grid, &companion](int record) { return allRecordsListingRow(grid, companion, record); };
+  view.totals = cashBankTotals(journal, field);
   view.titleColor = main.component<ColorButton>("barvapns").activeColor();
   return view;
 }
 
 void writeListingSheet(Worksheet& sheet, const ListingExportView& view) {
-  const int r = static_cast<int>(view.listing.rows.size()) + 1;
+  const int r = view.records + 1;
   sheet.setName(kExportSheetName);
 
   for (int c = 0; c < 8; ++c) sheet.setCell(2, c + 1, view.captions[static_cast<std::size_t>(c)]);
-  int row = 3;
-  for (const ListingRow& line : view.listing.rows) {
-    sheet.setCell(row, 1, line.number);
-    sheet.setCell(row, 2, line.date);
+  for (int record = 0; record < view.records; ++record) {
+    ListingRow line = view.line(record);
+    const int row = record + 3;
+    sheet.setCell(row, 1, std::move(line.number));
+    sheet.setCell(row, 2, std::move(line.date));
     for (std::size_t f = 0; f < line.figures.size(); ++f)
-      sheet.setAmount(row, kFirstFigureColumn + static_cast<int>(f), line.figures[f]);
-    ++row;
+      sheet.setAmount(row, kFirstFigureColumn + static_cast<int>(f), std::move(line.figures[f]));
   }
-  for (std::size_t f = 0; f < view.listing.totals.size(); ++f)
-    sheet.setCell(r + 3, kFirstFigureColumn + static_cast<int>(f), view.listing.totals[f]);
+  for (std::size_t f = 0; f < view.totals.size(); ++f)
+    sheet.setCell(r + 3, kFirstFigureColumn + static_cast<int>(f), view.totals[f]);
 
   for (int c = 1; c <= 8; ++c) sheet.setColumnWidth(c, kWidths[c - 1]);
 

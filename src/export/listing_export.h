@@ -8,6 +8,7 @@
 // totals.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "journal/column_sets.h"
@@ -22,12 +23,18 @@ class MainWindowPort;
 struct ListingExportView {
   // The caption row: number, date, then income, expense, "Zůstatek" twice.
   std::array<std::string, 8> captions;
-  AllRecordsListing listing;
+  // The records' lines, made one at a time as the sheet takes them, so that
+  // a year's listing is never held whole beside the sheet.
+  int records = 0;
+  std::function<ListingRow(int record)> line;  // record from 0
+  CashBankFigures totals;
   platform::Color titleColor = platform::clRed;  // "Barva písma názvů sloupců"
 };
 
 // The listing of a tax-base journal from its companion grid and totals as
-// they stand; the caller brings the running balances up to date first.
+// they stand; the caller brings the running balances up to date first. Its
+// lines read the window's grids, which must stay as they are until the
+// sheet is filled.
 ListingExportView listingExportView(const MainWindowPort& main, Journal journal);
 
 // Fills an empty worksheet. With R the number of records + 1: row 1 the

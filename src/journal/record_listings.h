@@ -80,6 +80,9 @@ struct AllRecordsListing {
 };
 AllRecordsListing allRecordsListing(const platform::StringGrid& journal, const platform::StringGrid& companion,
                                     const CashBankFigures& totals);
+// The line of the record in journal row `row` (from 0), as allRecordsListing
+// gives it, for a caller that goes through the records one at a time.
+ListingRow allRecordsListingRow(const platform::StringGrid& journal, const platform::StringGrid& companion, int row);
 
 // The title of both balance columns of the all-records listing.
 inline constexpr std::string_view kBalanceTitle = "Zůstatek";
