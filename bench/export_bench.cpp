@@ -85,11 +85,11 @@ void BM_ExportListing(benchmark::State& state) {
   const int records = static_cast<int>(state.range(0));
   ListingExportView view;
   view.captions = {"Číslo", "Datum", "Příjmy", "Výdaje", "Zůstatek", "Příjmy", "Výdaje", "Zůstatek"};
-  view.records = records;
-  view.line = [](int record) {
+  view.listing.records = records;
+  view.listing.line = [](int record) {
     return ListingRow{std::to_string(record + 1), "05.03.2024", {"/", "1250,5", "-1250,5", "/", "/", "/"}};
   };
-  view.totals = {"0", "125050000", "-125050000", "0", "0", "0"};
+  view.listing.totals = {"0", "125050000", "-125050000", "0", "0", "0"};
   exportEach(state, [&](Worksheet& sheet) { writeListingSheet(sheet, view); });
 }
 BENCHMARK(BM_ExportListing)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -19,7 +19,7 @@ void BM_AllRecordsListingOpen100k(benchmark::State& state) {
   const CashBankFigures totals = {"1", "2", "3", "4", "5", "6"};
   const ListingTitles titles = {"Příjmy", "Výdaje"};
   for (auto _ : state) {
-    const AllRecordsListing listing = allRecordsListing(document.prehled, document.prehled2, totals);
+    const AllRecordsLines listing = allRecordsLines(document.prehled, document.prehled2, totals);
     AllRecordsDialog& dialog = main.window.make<AllRecordsDialog>(main.window);
     dialog.showListing(listing, titles);
     dialog.show();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "export/journal_export.h"
-#include "journal/journal_rows.h"
 #include "journal/main_window_port.h"
 #include "platform/ui/color_button.h"
 
@@ -34,30 +33,27 @@ ListingExportView listingExportView(const MainWindowPort& main, Journal journal)
   ListingExportView view;
   view.captions = {field(fixedColumns()[0].headerPanel), field(fixedColumns()[1].headerPanel),
                    titles.income, titles.expense, balance, titles.income, titles.expense, balance};
-  const StringGrid& grid = main.component<StringGrid>(info.grid);
-  const StringGrid& companion = main.component<StringGrid>(info.companion->grid);
-  view.records = recordCount(grid);
-  view.line = [&grid, &companion](int record) { return allRecordsListingRow(grid, companion, record); };
-  view.totals = cashBankTotals(journal, field);
+  view.listing = allRecordsLines(main.component<StringGrid>(info.grid),
+                                 main.component<StringGrid>(info.companion->grid), cashBankTotals(journal, field));
   view.titleColor = main.component<ColorButton>("barvapns").activeColor();
   return view;
 }
 
 void writeListingSheet(Worksheet& sheet, const ListingExportView& view) {
-  const int r = view.records + 1;
+  const int r = view.listing.records + 1;
   sheet.setName(kExportSheetName);
 
   for (int c = 0; c < 8; ++c) sheet.setCell(2, c + 1, view.captions[static_cast<std::size_t>(c)]);
-  for (int record = 0; record < view.records; ++record) {
-    ListingRow line = view.line(record);
+  for (int record = 0; record < view.listing.records; ++record) {
+    ListingRow line = view.listing.line(record);
     const int row = record + 3;
     sheet.setCell(row, 1, std::move(line.number));
     sheet.setCell(row, 2, std::move(line.date));
     for (std::size_t f = 0; f < line.figures.size(); ++f)
       sheet.setAmount(row, kFirstFigureColumn + static_cast<int>(f), std::move(line.figures[f]));
   }
-  for (std::size_t f = 0; f < view.totals.size(); ++f)
-    sheet.setCell(r + 3, kFirstFigureColumn + static_cast<int>(f), view.totals[f]);
+  for (std::size_t f = 0; f < view.listing.totals.size(); ++f)
+    sheet.setCell(r + 3, kFirstFigureColumn + static_cast<int>(f), view.listing.totals[f]);
 
   for (int c = 1; c <= 8; ++c) sheet.setColumnWidth(c, kWidths[c - 1]);
 

@@ -8,7 +8,6 @@
 // totals.
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "journal/column_sets.h"
@@ -23,11 +22,8 @@ class MainWindowPort;
 struct ListingExportView {
   // The caption row: number, date, then income, expense, "Zůstatek" twice.
   std::array<std::string, 8> captions;
-  // The records' lines, made one at a time as the sheet takes them, so that
-  // a year's listing is never held whole beside the sheet.
-  int records = 0;
-  std::function<ListingRow(int record)> line;  // record from 0
-  CashBankFigures totals;
+  // The records' lines, made one at a time as the sheet takes them.
+  AllRecordsLines listing;
   platform::Color titleColor = platform::clRed;  // "Barva písma názvů sloupců"
 };
 

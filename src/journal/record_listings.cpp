@@ -84,11 +84,6 @@ void fillListingRow(ListingRow& line, const StringGrid& journal, const StringGri
 
 }  // namespace
 
-ListingRow allRecordsListingRow(const StringGrid& journal, const StringGrid& companion, int row) {
-  ListingRow line;
-  fillListingRow(line, journal, companion, row);
-  return line;
-}
 
 AllRecordsListing allRecordsListing(const StringGrid& journal, const StringGrid& companion,
                                     const CashBankFigures& totals) {
@@ -98,6 +93,19 @@ AllRecordsListing allRecordsListing(const StringGrid& journal, const StringGrid&
   listing.rows.reserve(static_cast<std::size_t>(records));
   for (int row = 0; row < records; ++row) fillListingRow(listing.rows.emplace_back(), journal, companion, row);
   return listing;
+}
+
+AllRecordsLines allRecordsLines(const StringGrid& journal, const StringGrid& companion,
+                                const CashBankFigures& totals) {
+  AllRecordsLines lines;
+  lines.records = recordCount(journal);
+  lines.line = [&journal, &companion](int record) {
+    ListingRow line;
+    fillListingRow(line, journal, companion, record);
+    return line;
+  };
+  lines.totals = totals;
+  return lines;
 }
 
 }  // namespace kvelbor

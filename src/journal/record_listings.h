@@ -15,6 +15,7 @@
 // return.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,9 +81,17 @@ struct AllRecordsListing {
 };
 AllRecordsListing allRecordsListing(const platform::StringGrid& journal, const platform::StringGrid& companion,
                                     const CashBankFigures& totals);
-// The line of the record in journal row `row` (from 0), as allRecordsListing
-// gives it, for a caller that goes through the records one at a time.
-ListingRow allRecordsListingRow(const platform::StringGrid& journal, const platform::StringGrid& companion, int row);
+// The same listing read from the grids a line at a time, for a caller that
+// fills something of its own from it (the listing window, the workbook)
+// without a year's listing held whole beside it. The lines read the grids,
+// which must stay as they are while they are read.
+struct AllRecordsLines {
+  int records = 0;
+  std::function<ListingRow(int record)> line;  // record from 0
+  CashBankFigures totals;
+};
+AllRecordsLines allRecordsLines(const platform::StringGrid& journal, const platform::StringGrid& companion,
+                                const CashBankFigures& totals);
 
 // The title of both balance columns of the all-records listing.
 inline constexpr std::string_view kBalanceTitle = "Zůstatek";

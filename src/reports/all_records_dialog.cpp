@@ -111,19 +111,18 @@ AllRecordsDialog::AllRecordsDialog(MainWindowPort& main) : Form("vypisvz"), main
   };
 }
 
-void AllRecordsDialog::showListing(const AllRecordsListing& listing, const ListingTitles& titles) {
+void AllRecordsDialog::showListing(const AllRecordsLines& listing, const ListingTitles& titles) {
   const std::array<std::string, 6> captions = {titles.income, titles.expense, std::string(kBalanceTitle),
                                                titles.income, titles.expense, std::string(kBalanceTitle)};
   for (std::size_t i = 0; i < columnTitles.size(); ++i) columnTitles[i]->setCaption(captions[i]);
 
-  records_ = static_cast<int>(listing.rows.size());
+  records_ = listing.records;
   // A grid keeps one row even without records.
   prehled->setRowCount(std::max(1, records_));
   pomocnyprehled->setRowCount(std::max(1, records_));
   for (std::size_t i = 0; i < listing.totals.size(); ++i) stav->panel(static_cast<int>(i)).setText(listing.totals[i]);
-  for (std::size_t r = 0; r < listing.rows.size(); ++r) {
-    const ListingRow& row = listing.rows[r];
-    const int at = static_cast<int>(r);
+  for (int at = 0; at < records_; ++at) {
+    const ListingRow row = listing.line(at);
     pomocnyprehled->setCell(0, at, row.number);
     pomocnyprehled->setCell(1, at, row.date);
     for (std::size_t c = 0; c < row.figures.size(); ++c) prehled->setCell(static_cast<int>(c), at, row.figures[c]);

@@ -52,7 +52,7 @@ class AllRecordsDialog : public platform::Form {
 
   // The fill: the column titles, a grid row per listed record, the totals,
   // and the first row current.
-  void showListing(const AllRecordsListing& listing, const ListingTitles& titles);
+  void showListing(const AllRecordsLines& listing, const ListingTitles& titles);
   // What the report prints: the dialog's titles, rows and totals as they stand.
   AllRecordsPrint printValues() const;
 

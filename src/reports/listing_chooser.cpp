@@ -84,8 +84,8 @@ void ListingChooser::Button1Click(Component*) {
 void ListingChooser::Button2Click(Component*) {
   const JournalInfo& info = journalInfo(journal_);
   const FieldReader field = [this](std::string_view name) { return main_.stateText(name); };
-  const AllRecordsListing listing =
-      allRecordsListing(grid(info.grid), grid(info.companion->grid), cashBankTotals(journal_, field));
+  const AllRecordsLines listing =
+      allRecordsLines(grid(info.grid), grid(info.companion->grid), cashBankTotals(journal_, field));
   const ListingTitles titles = listingTitles(journal_, field);
   runOwnedModal<AllRecordsDialog>(
       *this, [&](AllRecordsDialog& dialog) { dialog.showListing(listing, titles); }, main_);

@@ -271,7 +271,7 @@ TEST_F(CaptionRoomTest, EveryOtherWindowShowsItsTextsWhole) {
   open<Tlogo>("splash", std::string("Windows"));
 
   AllRecordsDialog& listing = main->make<AllRecordsDialog>(*main);
-  AllRecordsListing widest;
+  AllRecordsLines widest;
   widest.totals.fill(std::string(kWidestTotal));
   listing.showListing(widest, ListingTitles{"Příjmy", "Výdaje"});
   shown(listing, "all records");
