@@ -39,7 +39,10 @@ void BM_AllRecordsListing(benchmark::State& state) {
   StringGrid journal, companion;
   fill(journal, companion, static_cast<int>(state.range(0)));
   const CashBankFigures totals = {"0", "1", "-1", "0", "0", "0"};
-  for (auto _ : state) benchmark::DoNotOptimize(allRecordsListing(journal, companion, totals));
+  for (auto _ : state) {
+    const AllRecordsLines lines = allRecordsLines(journal, companion, totals);
+    for (int r = 0; r < lines.records; ++r) benchmark::DoNotOptimize(lines.line(r));
+  }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_AllRecordsListing)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -67,41 +67,20 @@ RecordListing recordListing(const StringGrid& journal, const StringGrid& compani
   return listing;
 }
 
-namespace {
-
-// Fills an empty line in place: the all-records listing makes its lines
-// where its reserved room is.
-void fillListingRow(ListingRow& line, const StringGrid& journal, const StringGrid& companion, int row) {
-  line.number = journal.cell(0, row);
-  line.date = journal.cell(1, row);
-  for (std::size_t figure = 0; figure < kCompanionColumns.size(); ++figure)
-    line.figures[figure] = companion.cell(kCompanionColumns[figure], row);
-  for (int figure : {kCashIncome, kCashExpense, kBankIncome, kBankExpense})
-    line.figures[figure] = movementOrNone(line.figures[figure]);
-  if (line.figures[kCashIncome] == kNone && line.figures[kCashExpense] == kNone) line.figures[kCashBalance] = kNone;
-  if (line.figures[kBankIncome] == kNone && line.figures[kBankExpense] == kNone) line.figures[kBankBalance] = kNone;
-}
-
-}  // namespace
-
-
-AllRecordsListing allRecordsListing(const StringGrid& journal, const StringGrid& companion,
-                                    const CashBankFigures& totals) {
-  AllRecordsListing listing;
-  listing.totals = totals;
-  const int records = recordCount(journal);
-  listing.rows.reserve(static_cast<std::size_t>(records));
-  for (int row = 0; row < records; ++row) fillListingRow(listing.rows.emplace_back(), journal, companion, row);
-  return listing;
-}
-
 AllRecordsLines allRecordsLines(const StringGrid& journal, const StringGrid& companion,
                                 const CashBankFigures& totals) {
   AllRecordsLines lines;
   lines.records = recordCount(journal);
-  lines.line = [&journal, &companion](int record) {
+  lines.line = [&journal, &companion](int row) {
     ListingRow line;
-    fillListingRow(line, journal, companion, record);
+    line.number = journal.cell(0, row);
+    line.date = journal.cell(1, row);
+    for (std::size_t figure = 0; figure < kCompanionColumns.size(); ++figure)
+      line.figures[figure] = companion.cell(kCompanionColumns[figure], row);
+    for (int figure : {kCashIncome, kCashExpense, kBankIncome, kBankExpense})
+      line.figures[figure] = movementOrNone(line.figures[figure]);
+    if (line.figures[kCashIncome] == kNone && line.figures[kCashExpense] == kNone) line.figures[kCashBalance] = kNone;
+    if (line.figures[kBankIncome] == kNone && line.figures[kBankExpense] == kNone) line.figures[kBankBalance] = kNone;
     return line;
   };
   lines.totals = totals;

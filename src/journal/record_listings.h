@@ -75,16 +75,15 @@ struct ListingRow {
   std::string date;
   CashBankFigures figures;
 };
+// The all-records listing held whole, as its report prints it.
 struct AllRecordsListing {
   std::vector<ListingRow> rows;  // one per record, in journal order
   CashBankFigures totals;
 };
-AllRecordsListing allRecordsListing(const platform::StringGrid& journal, const platform::StringGrid& companion,
-                                    const CashBankFigures& totals);
-// The same listing read from the grids a line at a time, for a caller that
-// fills something of its own from it (the listing window, the workbook)
-// without a year's listing held whole beside it. The lines read the grids,
-// which must stay as they are while they are read.
+// The all-records listing of the journal's records, read from the grids a
+// line at a time: the listing window and the workbook fill themselves from
+// it without a year's listing held whole beside them. The lines read the
+// grids, which must stay as they are while they are read.
 struct AllRecordsLines {
   int records = 0;
   std::function<ListingRow(int record)> line;  // record from 0

@@ -13,15 +13,15 @@ SheetReportPair::SheetReportPair(Component& owner, SheetSources sources) : sourc
   statementParts_ = designStatementReport(*statement_);
   sheet_->onBeforePrint = [this](Component*) { prepareSheet(); };
   statement_->onBeforePrint = [this](Component*) { prepareStatement(); };
-  sheet_->onNeedData = [this](Component*, bool& more) {
-    more = feedRow(sheetFeed_, sheetParts_.cells);
-    sheet_->setProgress(more && sheetFeed_.count > 0 ? (sheetFeed_.next - 1) * 100 / sheetFeed_.count : 100);
+  // Each report takes the rows of its own feed and shows how far it got.
+  const auto feedEach = [](Report& report, RowFeed& feed, const auto& cells) {
+    report.onNeedData = [&report, &feed, &cells](Component*, bool& more) {
+      more = feedRow(feed, cells);
+      report.setProgress(more && feed.count > 0 ? (feed.next - 1) * 100 / feed.count : 100);
+    };
   };
-  statement_->onNeedData = [this](Component*, bool& more) {
-    more = feedRow(statementFeed_, statementParts_.cells);
-    statement_->setProgress(
-        more && statementFeed_.count > 0 ? (statementFeed_.next - 1) * 100 / statementFeed_.count : 100);
-  };
+  feedEach(*sheet_, sheetFeed_, sheetParts_.cells);
+  feedEach(*statement_, statementFeed_, statementParts_.cells);
   // The rows are read by number: a page is drawn from its first row on.
   sheet_->recordSeek = rowSeek(sheetFeed_);
   statement_->recordSeek = rowSeek(statementFeed_);

@@ -221,10 +221,10 @@ void placePie(const ChartModel& model, const RectF& area, double depth, const La
 std::vector<std::pair<double, std::string>> axisNumbers(const ValueAxis& axis) {
   std::vector<std::pair<double, std::string>> numbers;
   const auto count = static_cast<int>(std::lround((axis.maximum - axis.minimum) / axis.step));
+  // The step's own precision, so that sums of steps show no stray digits.
+  const double unit = std::pow(10.0, std::floor(std::log10(axis.step)) - 2);
   for (int k = 0; k <= count; ++k) {
     double v = axis.minimum + k * axis.step;
-    // The step's own precision, so that sums of steps show no stray digits.
-    const double unit = std::pow(10.0, std::floor(std::log10(axis.step)) - 2);
     v = std::round(v / unit) * unit;
     if (std::fabs(v) < axis.step / 1e6) v = 0;
     numbers.emplace_back(v, valueText(v));

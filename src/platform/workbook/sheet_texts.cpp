@@ -33,6 +33,18 @@ std::uint64_t readLength(std::string_view bytes, std::size_t& pos) {
   }
 }
 
+// Hands the texts of a packed row to take(text, amount) in column order
+// while it asks for more.
+template <typename Take>
+void readTexts(std::string_view packed, Take take) {
+  for (std::size_t pos = 0; pos < packed.size();) {
+    const std::uint64_t head = readLength(packed, pos);
+    const auto length = static_cast<std::size_t>(head / 2);
+    if (!take(packed.substr(pos, length), (head & 1) != 0)) return;
+    pos += length;
+  }
+}
+
 std::uint64_t header(std::size_t length, bool amount) { return std::uint64_t{length} * 2 + (amount ? 1 : 0); }
 
 }  // namespace
@@ -53,15 +65,14 @@ SheetTexts::Text SheetTexts::get(int row, int column) const {
   if (row == openRow_)
     return index < openTexts_.size() ? Text{openTexts_[index], openAmounts_[index]} : Text{};
   if (row < 1 || static_cast<std::size_t>(row) > rows_.size()) return {};
-  const std::string_view packed = bytes(rows_[static_cast<std::size_t>(row - 1)]);
-  std::size_t pos = 0;
-  for (std::size_t i = 0; pos < packed.size(); ++i) {
-    const std::uint64_t head = readLength(packed, pos);
-    const auto length = static_cast<std::size_t>(head / 2);
-    if (i == index) return {packed.substr(pos, length), (head & 1) != 0};
-    pos += length;
-  }
-  return {};
+  Text found;
+  std::size_t at = 0;
+  readTexts(bytes(rows_[static_cast<std::size_t>(row - 1)]), [&](std::string_view text, bool amount) {
+    if (at++ < index) return true;
+    found = {text, amount};
+    return false;
+  });
+  return found;
 }
 
 void SheetTexts::open(int row) {
@@ -69,14 +80,11 @@ void SheetTexts::open(int row) {
   pack();
   openRow_ = row;
   if (static_cast<std::size_t>(row) > rows_.size()) return;
-  const std::string_view packed = bytes(rows_[static_cast<std::size_t>(row - 1)]);
-  for (std::size_t pos = 0; pos < packed.size();) {
-    const std::uint64_t head = readLength(packed, pos);
-    const auto length = static_cast<std::size_t>(head / 2);
-    openTexts_.emplace_back(packed.substr(pos, length));
-    openAmounts_.push_back((head & 1) != 0);
-    pos += length;
-  }
+  readTexts(bytes(rows_[static_cast<std::size_t>(row - 1)]), [this](std::string_view text, bool amount) {
+    openTexts_.emplace_back(text);
+    openAmounts_.push_back(amount);
+    return true;
+  });
 }
 
 void SheetTexts::pack() {

@@ -254,8 +254,10 @@ const Worksheet::Column& Worksheet::column(int column) const {
 }
 
 const CellFormat& Worksheet::effectiveFormat(int row, int column) const {
-  const Cell c = cell(row, column);
-  return formats_[static_cast<std::size_t>(c.exists() ? c.format : this->column(column).format)];
+  const int own = column >= 1 && column <= columnCount() && row >= 1
+                      ? cellFormats_[static_cast<std::size_t>(column - 1)].at(row)
+                      : ColumnFormats::kNone;
+  return formats_[static_cast<std::size_t>(own != ColumnFormats::kNone ? own : this->column(column).format)];
 }
 
 }  // namespace kvelbor::platform

@@ -79,7 +79,7 @@ TEST(RecordListings, OneRecordShowsItsOwnMovementsAndBothBalances) {
 TEST(RecordListings, AllRecordsShowsNoneWhereARecordHasNoMovement) {
   const std::unique_ptr<Listed> made = listed(kRows, 3);
   const Listed& l = *made;
-  const AllRecordsListing listing = allRecordsListing(l.journal, l.companion, kTotals);
+  const AllRecordsLines listing = allRecordsLines(l.journal, l.companion, kTotals);
   const std::vector<Figures> expected = {
       {"1500", "/", "1500", "/", "/", "/"},     {"/", "/", "/", "/", "300", "-300"},
       {"200", "/", "1700", "100", "/", "-200"}, {"/", "50", "1650", "/", "25", "-225"},
@@ -87,11 +87,12 @@ TEST(RecordListings, AllRecordsShowsNoneWhereARecordHasNoMovement) {
       {"0,00", "/", "1650", "/", "0,0", "-225"},
   };
   // The companion rows beyond the records are no records.
-  ASSERT_EQ(listing.rows.size(), expected.size());
+  ASSERT_EQ(static_cast<std::size_t>(listing.records), expected.size());
   for (std::size_t r = 0; r < expected.size(); ++r) {
-    EXPECT_EQ(listing.rows[r].figures, expected[r]) << r;
-    EXPECT_EQ(listing.rows[r].number, std::to_string(r + 1));
-    EXPECT_EQ(listing.rows[r].date, l.journal.cell(1, static_cast<int>(r)));
+    const ListingRow line = listing.line(static_cast<int>(r));
+    EXPECT_EQ(line.figures, expected[r]) << r;
+    EXPECT_EQ(line.number, std::to_string(r + 1));
+    EXPECT_EQ(line.date, l.journal.cell(1, static_cast<int>(r)));
   }
   EXPECT_EQ(listing.totals, kTotals);
 }

@@ -76,8 +76,10 @@ class AllRecordsReportTest : public ::testing::Test {
     const CompanionInfo& names = *journalInfo(Journal::NonPayerTaxBase).companion;
     const FieldTexts totals = recomputeCashAndBank(names, journal, companion);
     print.titles = {"Příjmy", "Výdaje"};
-    print.listing =
-        allRecordsListing(journal, companion, cashBankTotals(Journal::NonPayerTaxBase, fieldReader(totals)));
+    const AllRecordsLines lines =
+        allRecordsLines(journal, companion, cashBankTotals(Journal::NonPayerTaxBase, fieldReader(totals)));
+    for (int r = 0; r < lines.records; ++r) print.listing.rows.push_back(lines.line(r));
+    print.listing.totals = lines.totals;
   }
 
   AllRecordsPage& preview() {
