@@ -75,11 +75,6 @@ struct ListingRow {
   std::string date;
   CashBankFigures figures;
 };
-// The all-records listing held whole, as its report prints it.
-struct AllRecordsListing {
-  std::vector<ListingRow> rows;  // one per record, in journal order
-  CashBankFigures totals;
-};
 // The all-records listing of the journal's records, read from the grids a
 // line at a time: the listing window and the workbook fill themselves from
 // it without a year's listing held whole beside them. The lines read the

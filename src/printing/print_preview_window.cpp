@@ -220,6 +220,8 @@ void Tsekce::build() {
     *control = &make<ReportPreview>(control == &QRPreview1 ? "QRPreview1" : "QRPreview2");
     (*control)->setVisible(false);
     (*control)->setBounds(0, kToolBarHeight, clientWidth(), clientHeight() - kToolBarHeight);
+    // A page that cannot be drawn is told once, when it is turned to.
+    (*control)->onPageError = [this, control](Component*) { showError((*control)->pageError()); };
   }
   PrintDialog1 = &make<PrintDialog>("PrintDialog1");
   PrinterSetupDialog1 = &make<PrinterSetupDialog>("PrinterSetupDialog1");
@@ -228,8 +230,8 @@ void Tsekce::build() {
     if (key == vk::Escape) close();
   };
   onClose = [this](Component*, CloseAction& action) {
-    QRPreview1->clearPages();
-    QRPreview2->clearPages();
+    releasePages(*QRPreview1, QuickRep1());
+    releasePages(*QRPreview2, QuickRep2());
     if (setup_.enablesCommandsOnClose) main_.zakazClick(this);
     action = CloseAction::Free;
   };
@@ -272,14 +274,24 @@ void Tsekce::ComboBox1Change(Component*) {
   }
 }
 
+void Tsekce::showError(const std::string& text) {
+  if (Application* app = application()) app->messageBox(text, "Chyba", MessageButtons::Ok, MessageIcon::Error);
+}
+
+void Tsekce::releasePages(ReportPreview& control, Report& report) {
+  control.clearPages();
+  report.clearPages();
+}
+
 bool Tsekce::preview(Report& report, ReportPreview& control) {
+  // The pages picked before, and what they were drawn from, go first.
+  releasePages(control, report);
   try {
     report.preview();
   } catch (const std::exception& error) {
-    control.clearPages();
+    releasePages(control, report);
     writePageCounter();
-    if (Application* app = application())
-      app->messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+    showError(error.what());
     return false;
   }
   control.setPages(report.pages());
@@ -287,6 +299,7 @@ bool Tsekce::preview(Report& report, ReportPreview& control) {
 }
 
 void Tsekce::ShowSheetReport() {
+  releasePages(*QRPreview2, QuickRep2());
   QRPreview2->setVisible(false);
   QRPreview1->setVisible(true);
   Imagen1->setEnabled(false);
@@ -298,6 +311,7 @@ void Tsekce::ShowSheetReport() {
 }
 
 void Tsekce::ShowStatementReport() {
+  releasePages(*QRPreview1, QuickRep1());
   QRPreview1->setVisible(false);
   QRPreview2->setVisible(true);
   UpdateColumnPageArrows();
@@ -402,26 +416,25 @@ void Tsekce::ToolButton11Click(Component*) {
   // The job runs once the click has been handled, and not at all when the window is gone by then.
   Application* app = application();
   if (!app) return;
-  // A preview prints one copy: it passes no copy count.
-  app->post([this, alive = std::weak_ptr<bool>(alive_), title = sheetPrintTitle(entry)] {
+  // It prints the pages shown now, with the copies chosen in the dialog.
+  app->post([this, alive = std::weak_ptr<bool>(alive_), title = sheetPrintTitle(entry), copies = PrintDialog1->copies(),
+             report = activeReport(), document = control->pages()] {
     const auto living = alive.lock();
-    if (!living || !*living) return;
-    printActiveReport(title, 1);
-    // Printing made the report anew: the preview shows its first page again.
-    if (ReportPreview* shown = activePreview(); shown && activeReport()->pages()) {
-      shown->setPages(activeReport()->pages());
-      ToolButton1Click(this);
-    }
+    if (living && *living) printReport(*report, document.get(), title, copies);
   });
 }
 
 bool Tsekce::printActiveReport(const std::string& title, int copies) {
   Report* report = activeReport();
-  if (!report) return false;
-  report->setTitle(title);
-  report->setCopies(copies);
+  return report && printReport(*report, nullptr, title, copies);
+}
+
+bool Tsekce::printReport(Report& report, const ReportDocument* shown, const std::string& title, int copies) {
+  report.setTitle(title);
+  report.setCopies(copies);
   try {
-    report->print();
+    if (shown) report.print(*shown);
+    else report.print();
   } catch (const std::exception& error) {
     Application* app = application();
     if (!app) throw;

@@ -9,9 +9,13 @@
 // the statement one column page at a time, which its two arrows step
 // through, clamped to the preview's own journal. The layout of every sheet
 // and statement is the one saved in "Vzhled stránky.ini" when the window was
-// made. Page, zoom and print commands act on the report shown and do
-// nothing before one is prepared; a report that cannot be made shows one
-// "Chyba" box and no pages.
+// made. What is shown is the journal as it was when the entry (or column
+// page) was picked, until the next pick: pages, page count and totals agree
+// whatever the main window does meanwhile. Page, zoom and print commands act
+// on the report shown and do nothing before one is prepared; printing prints
+// the pages shown, with the copies chosen in the print dialog. A report that
+// cannot be made shows one "Chyba" box and no pages; a page that cannot be
+// drawn shows one "Chyba" box when it is turned to.
 //
 // The window's parameters are hidden fields its creator writes before it
 // shows or prints it: `nahled` ("JE NÁHLED"; a print dialog writes "NENÍ
@@ -140,9 +144,9 @@ class Tsekce : public platform::Form {
   void ToolButton11Click(platform::Component* sender = nullptr);
   void Button1Click(platform::Component* sender = nullptr);
 
-  // Prints the active report (`okno`) as one job with this title and number
-  // of copies. A failure shows "Chyba" with its reason; true only when every
-  // page went to the printer.
+  // Prints the active report (`okno`), generated anew, as one job with this
+  // title and number of copies. A failure shows "Chyba" with its reason;
+  // true only when every page went to the printer.
   bool printActiveReport(const std::string& title, int copies);
 
   // Keeps the window enrolled among the windows that show records.
@@ -154,8 +158,15 @@ class Tsekce : public platform::Form {
   JournalView journalView(Journal journal) const;
   platform::ReportPreview* activePreview() const;
   platform::Report* activeReport() const;
-  // Generates a report into its preview control; a failure shows "Chyba" and leaves no pages.
+  // Generates a report into its preview control, after letting go of the
+  // pages it showed; a failure shows "Chyba" and leaves no pages.
   bool preview(platform::Report& report, platform::ReportPreview& control);
+  // Lets go of a report's pages and what they were drawn from.
+  static void releasePages(platform::ReportPreview& control, platform::Report& report);
+  // Prints the shown pages, or (without them) the report generated anew.
+  bool printReport(platform::Report& report, const platform::ReportDocument* shown, const std::string& title,
+                   int copies);
+  void showError(const std::string& text);
   void writePageCounter();
   void markZoom(platform::MenuItem* item);
 

@@ -39,12 +39,36 @@ int topPx(const ReportLabel& label) { return static_cast<int>(std::lround(mmToRe
 
 }  // namespace
 
-int JournalView::recordCount() const { return grid ? std::max(0, grid->rowCount() - 1) : 0; }
+int JournalView::recordCount() const {
+  if (kept) return kept->count;
+  return grid ? std::max(0, grid->rowCount() - 1) : 0;
+}
 
 std::string JournalView::cell(int column, int row) const { return std::string(cellText(column, row)); }
 
 std::string_view JournalView::cellText(int column, int row) const {
+  if (kept) return kept->cell(column, row);
   return grid ? grid->cell(column, row) : std::string_view();
+}
+
+std::string_view KeptRows::cell(int column, int row) const {
+  if (column < 0 || row < 0 || row >= count) return {};
+  const auto at = std::find(columns.begin(), columns.end(), column);
+  if (at == columns.end()) return {};
+  const std::size_t width = columns.size();
+  return texts[static_cast<std::size_t>(row) * width + static_cast<std::size_t>(at - columns.begin())];
+}
+
+KeptRows keepRows(const JournalView& view, const std::vector<int>& columns) {
+  KeptRows rows;
+  rows.columns = columns;
+  rows.count = view.recordCount();
+  const std::size_t width = columns.size();
+  rows.texts.resize(static_cast<std::size_t>(rows.count) * width);
+  for (int row = 0; row < rows.count; ++row)
+    for (std::size_t i = 0; i < width; ++i)
+      if (columns[i] >= 0) rows.texts.set(static_cast<std::size_t>(row) * width + i, view.cellText(columns[i], row));
+  return rows;
 }
 
 const ColumnSetInfo& JournalView::columnSet() const {

@@ -22,18 +22,23 @@
 
 #include "journal/column_sets.h"
 #include "journal/layout_block.h"
+#include "platform/text/text_cells.h"
 #include "platform/ui/string_grid.h"
 #include "printing/sheet_reports.h"
 
 namespace kvelbor {
 
-// What a fill reads of one journal.
+struct KeptRows;
+
+// What a fill reads of one journal: its grid as it is now, or the rows kept
+// of it when `kept` is set.
 struct JournalView {
   Journal journal = Journal::NonPayerTaxBase;
   int itemCount = 3;  // of the non-payer tax-base journal, 3..8
   const platform::StringGrid* grid = nullptr;
   FieldReader fields;  // column titles and totals by their component names
   std::string documentName;
+  const KeptRows* kept = nullptr;
 
   // The records: every row but the spare last one.
   int recordCount() const;
@@ -44,6 +49,18 @@ struct JournalView {
   // The column set of the journal at its item count.
   const ColumnSetInfo& columnSet() const;
 };
+
+// The texts of some columns of a journal's records as they were when they
+// were kept, row after row; a column not kept reads as "".
+struct KeptRows {
+  std::vector<int> columns;  // the journal columns kept, in this order
+  int count = 0;             // the records
+  platform::TextCells texts;
+
+  std::string_view cell(int column, int row) const;
+};
+// Keeps the texts of these columns (-1 keeps nothing) of the view's records.
+KeptRows keepRows(const JournalView& view, const std::vector<int>& columns);
 
 // The rows a generation hands out: journal columns per detail label (-1: an
 // empty text), read from the grid while the report asks for them.

@@ -7,8 +7,15 @@
 // styles it and hands out its rows. The print preview and the layout preview
 // use this one binding; they differ only in their sources (the saved layout
 // or the page layout dialog's values being edited).
+//
+// What a generation prints is taken when it begins: the choice, the layout
+// block, the column titles and totals it reads and the texts of the columns
+// it prints, row by row (not the whole journal). They are the generation's
+// snapshot and go with its pages, so a page drawn later shows the journal as
+// it was when the sheet was picked, whatever happened to it since.
 
 #include <functional>
+#include <optional>
 
 #include "journal/layout_block.h"
 #include "platform/bands/report.h"
@@ -46,8 +53,15 @@ class SheetReportPair {
   int recordCount() const { return lastFeed_ ? lastFeed_->count : 0; }
 
  private:
+  struct Pick;
+  // Fills a report from the fill's inputs.
+  using Fill = std::function<void(const Pick& pick, const JournalView& view)>;
+  using BlockOf = std::function<std::optional<LayoutBlockId>(const SheetChoice&)>;
+
   void prepareSheet();
   void prepareStatement();
+  // Fills `report` from the snapshot of its generation, or takes one.
+  void prepare(platform::Report& report, RowFeed& feed, const BlockOf& blockOf, const Fill& fill);
   static platform::RecordSeek rowSeek(RowFeed& feed);
 
   SheetSources sources_;
@@ -55,10 +69,8 @@ class SheetReportPair {
   platform::Report* statement_ = nullptr;
   SheetReportParts sheetParts_;
   StatementReportParts statementParts_;
-  // Each report reads its own journal view and rows, so that a page of one
-  // can be drawn after the other was generated.
-  JournalView sheetView_;
-  JournalView statementView_;
+  // Each report reads its own rows, so that a page of one can be drawn after
+  // the other was generated.
   RowFeed sheetFeed_;
   RowFeed statementFeed_;
   const RowFeed* lastFeed_ = nullptr;

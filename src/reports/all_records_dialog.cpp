@@ -133,14 +133,16 @@ void AllRecordsDialog::showListing(const AllRecordsLines& listing, const Listing
 AllRecordsPrint AllRecordsDialog::printValues() const {
   AllRecordsPrint print;
   print.titles = {columnTitles[kCashIncome]->caption(), columnTitles[kCashExpense]->caption()};
-  for (int r = 0; r < records_; ++r) {
-    ListingRow& row = print.listing.rows.emplace_back();
+  print.lines.records = records_;
+  print.lines.line = [this](int r) {
+    ListingRow row;
     row.number = pomocnyprehled->cell(0, r);
     row.date = pomocnyprehled->cell(1, r);
     for (std::size_t c = 0; c < row.figures.size(); ++c) row.figures[c] = prehled->cell(static_cast<int>(c), r);
-  }
-  for (std::size_t i = 0; i < print.listing.totals.size(); ++i)
-    print.listing.totals[i] = stav->panel(static_cast<int>(i)).text();
+    return row;
+  };
+  for (std::size_t i = 0; i < print.lines.totals.size(); ++i)
+    print.lines.totals[i] = stav->panel(static_cast<int>(i)).text();
   return print;
 }
 

@@ -53,7 +53,8 @@ class AllRecordsDialog : public platform::Form {
   // The fill: the column titles, a grid row per listed record, the totals,
   // and the first row current.
   void showListing(const AllRecordsLines& listing, const ListingTitles& titles);
-  // What the report prints: the dialog's titles, rows and totals as they stand.
+  // What the report prints: the dialog's titles, rows and totals as they
+  // stand; the rows are read from its grids while the dialog lasts.
   AllRecordsPrint printValues() const;
 
   // A grid row was clicked: its number and date above the grid.

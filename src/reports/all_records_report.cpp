@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/bands/report_label.h"
+#include "platform/text/text_cells.h"
 #include "reports/report_parts.h"
 
 namespace kvelbor {
@@ -150,27 +151,55 @@ void AllRecordsPage::buildReport() {
   listingFooter(report, kFooterHeight);
 }
 
+// The titles, totals and rows' texts of one generation, as the dialog held them.
+struct AllRecordsPage::Kept : ReportSnapshot {
+  static constexpr std::size_t kWidth = 8;  // number, date and the six figures
+  std::array<std::string, 6> titles;
+  CashBankFigures totals;
+  std::size_t rows = 0;
+  TextCells texts;  // kWidth a row
+};
+
+std::shared_ptr<const AllRecordsPage::Kept> AllRecordsPage::keptForGeneration() {
+  if (auto kept = std::dynamic_pointer_cast<const Kept>(QuickRep1->snapshot())) return kept;
+  const AllRecordsPrint print = source_();
+  auto kept = std::make_shared<Kept>();
+  kept->titles = {print.titles.income, print.titles.expense, std::string(kBalanceTitle),
+                  print.titles.income, print.titles.expense, std::string(kBalanceTitle)};
+  kept->totals = print.lines.totals;
+  kept->rows = static_cast<std::size_t>(std::max(0, print.lines.records));
+  kept->texts.resize(kept->rows * Kept::kWidth);
+  for (std::size_t r = 0; r < kept->rows; ++r) {
+    const ListingRow row = print.lines.line(static_cast<int>(r));
+    const std::size_t at = r * Kept::kWidth;
+    kept->texts.set(at, row.number);
+    kept->texts.set(at + 1, row.date);
+    for (std::size_t i = 0; i < row.figures.size(); ++i) kept->texts.set(at + 2 + i, row.figures[i]);
+  }
+  QuickRep1->keepSnapshot(kept);
+  return kept;
+}
+
 void AllRecordsPage::QuickRep1BeforePrint(Component*) {
-  AllRecordsPrint print = source_();
-  rows_ = std::move(print.listing.rows);
+  const std::shared_ptr<const Kept> kept = keptForGeneration();
+  kept_ = kept.get();
   cursor_ = 0;
-  const std::array<std::string, 6> titles = {print.titles.income, print.titles.expense, std::string(kBalanceTitle),
-                                             print.titles.income, print.titles.expense, std::string(kBalanceTitle)};
-  for (std::size_t i = 0; i < sekce.size(); ++i) sekce[i]->setCaption(titles[i]);
-  for (std::size_t i = 0; i < totals.size(); ++i) totals[i]->setCaption(print.listing.totals[i]);
+  for (std::size_t i = 0; i < sekce.size(); ++i) sekce[i]->setCaption(kept->titles[i]);
+  for (std::size_t i = 0; i < totals.size(); ++i) totals[i]->setCaption(kept->totals[i]);
   // A preview opens at the page width, with that item marked; a print from
   // it keeps the zoom the user chose.
   if (nahled->caption() == kPreviewing && !previewing()) sirka1Click();
 }
 
 void AllRecordsPage::QuickRep1NeedData(Component*, bool& more) {
-  more = cursor_ < rows_.size();
+  const std::size_t rows = kept_ ? kept_->rows : 0;
+  more = cursor_ < rows;
   if (more) {
-    const ListingRow& row = rows_[cursor_];
-    detail[0]->setCaption(row.number);
-    detail[1]->setCaption(row.date);
-    for (std::size_t i = 0; i < row.figures.size(); ++i) detail[i + 2]->setCaption(row.figures[i]);
-    QuickRep1->setProgress(static_cast<int>(cursor_ * 100 / rows_.size()));
+    for (std::size_t i = 0; i < Kept::kWidth; ++i) {
+      const std::string_view text = kept_->texts[cursor_ * Kept::kWidth + i];
+      if (detail[i]->caption() != text) detail[i]->setCaption(std::string(text));
+    }
+    QuickRep1->setProgress(static_cast<int>(cursor_ * 100 / rows));
   } else {
     QuickRep1->setProgress(100);
   }

@@ -7,12 +7,15 @@
 // totals follow the last record.
 //
 // The report takes its rows, titles and totals from the listing dialog that
-// made it, anew at each generation, and feeds the rows one by one. While the
+// made it when a generation begins, keeping the rows' texts (not the dialog's
+// grids) with the generation's pages, and feeds the rows one by one: a page
+// drawn later shows what the dialog held when the preview began. While the
 // window previews (`nahled` "JE NÁHLED") the row feeding keeps the page
 // display up to date; a direct print ("NENÍ NÁHLED") leaves it alone.
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +27,11 @@
 
 namespace kvelbor {
 
-// What the all-records report shows: the dialog's column titles, rows and totals.
+// What the all-records report shows: the dialog's column titles, and its
+// rows, read a line at a time, and totals.
 struct AllRecordsPrint {
   ListingTitles titles;
-  AllRecordsListing listing;
+  AllRecordsLines lines;
 };
 
 // Report geometry, in millimetres.
@@ -60,10 +64,13 @@ class AllRecordsPage : public ReportPreviewWindow {
   void QuickRep1NeedData(platform::Component* sender, bool& more);
 
  private:
+  struct Kept;
   void buildReport();
+  // What the generation prints: its own snapshot, or one taken from the source now.
+  std::shared_ptr<const Kept> keptForGeneration();
 
   std::function<AllRecordsPrint()> source_;
-  std::vector<ListingRow> rows_;
+  const Kept* kept_ = nullptr;  // the generation's, which its pages keep
   std::size_t cursor_ = 0;
 };
 

@@ -118,6 +118,8 @@ ReportPreviewWindow::ReportPreviewWindow(const ReportWindowDesign& design, std::
 
   QRPreview1 = &make<ReportPreview>("QRPreview1");
   QRPreview1->setVisible(false);
+  // A page that cannot be drawn is told once, when it is turned to.
+  QRPreview1->onPageError = [this](Component*) { showError(QRPreview1->pageError()); };
 
   PrintDialog1 = &make<PrintDialog>("PrintDialog1");
   PrinterSetupDialog1 = &make<PrinterSetupDialog>("PrinterSetupDialog1");
@@ -219,7 +221,10 @@ void ReportPreviewWindow::Button2Click(Component*) {
 
 bool ReportPreviewWindow::previewing() const { return QRPreview1->pages() != nullptr; }
 
-void ReportPreviewWindow::releasePreview() { QRPreview1->clearPages(); }
+void ReportPreviewWindow::releasePreview() {
+  QRPreview1->clearPages();
+  QuickRep1->clearPages();
+}
 
 // ---------------------------------------------------------------- zoom
 
@@ -279,28 +284,37 @@ void ReportPreviewWindow::ToolButton10Click(Component*) { PrinterSetupDialog1->e
 
 void ReportPreviewWindow::ToolButton11Click(Component*) {
   if (!PrintDialog1->execute()) return;
-  // The title is this window's, taken now; the print runs once the click
-  // has been handled, and not at all when the window is gone by then.
+  // The title is this window's, taken now, and so are the pages shown; the
+  // print runs once the click has been handled, and not at all when the
+  // window is gone by then.
   Application* app = application();
   if (!app) return;
-  app->post([this, alive = std::weak_ptr<bool>(alive_), title = printTitle(), copies = PrintDialog1->copies()] {
+  app->post([this, alive = std::weak_ptr<bool>(alive_), title = printTitle(), copies = PrintDialog1->copies(),
+             shown = QRPreview1->pages()] {
     const auto living = alive.lock();
-    if (living && *living) printReport(title, copies);
+    if (living && *living) print(shown.get(), title, copies);
   });
 }
 
-bool ReportPreviewWindow::printReport(const std::string& title, int copies) {
+bool ReportPreviewWindow::printReport(const std::string& title, int copies) { return print(nullptr, title, copies); }
+
+bool ReportPreviewWindow::print(const ReportDocument* shown, const std::string& title, int copies) {
   QuickRep1->setTitle(title);
   QuickRep1->setCopies(copies);
   try {
-    QuickRep1->print();
+    if (shown) QuickRep1->print(*shown);
+    else QuickRep1->print();
   } catch (const PlatformError& error) {
-    Application* app = application();
-    if (!app) throw;
-    app->messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+    showError(error.what());
     return false;
   }
   return true;
+}
+
+void ReportPreviewWindow::showError(const std::string& text) {
+  Application* app = application();
+  if (!app) throw PlatformError(text);
+  app->messageBox(text, "Chyba", MessageButtons::Ok, MessageIcon::Error);
 }
 
 void ReportPreviewWindow::Button1Click(Component*) {

@@ -17,8 +17,10 @@
 //    and print. The window is gone afterwards, however the print ended.
 //
 // Printing, from the preview or directly, prints the copies chosen in the
-// print dialog, once. A print job that fails is reported in an error box
-// captioned "Chyba" and the window says it did not print.
+// print dialog, once; from the preview it prints the pages shown, as they
+// are. A print job that fails is reported in an error box captioned "Chyba"
+// and the window says it did not print; so is a page of the preview that
+// cannot be drawn, once, when it is turned to.
 
 #include <functional>
 #include <memory>
@@ -125,8 +127,8 @@ class ReportPreviewWindow : public platform::Form {
   // Printer setup: the printer chosen there prints the later jobs.
   void ToolButton10Click(platform::Component* sender = nullptr);
   // Print: the print dialog, then, once the click has been handled, the
-  // report generated again and printed with the chosen copies under the
-  // window's print title. Cancel prints nothing.
+  // pages shown printed with the chosen copies under the window's print
+  // title. Cancel prints nothing.
   void ToolButton11Click(platform::Component* sender = nullptr);
   // "Zavřít" (and Esc): the preview ends and the window closes; closing
   // frees it.
@@ -138,9 +140,9 @@ class ReportPreviewWindow : public platform::Form {
 
   // The print job's name from the preview's print button.
   std::string printTitle() const;
-  // Prints the report as one job with this title and number of copies. A
-  // failure shows its reason in an error box captioned "Chyba"; true only
-  // when every page went to the printer.
+  // Prints the report, generated anew, as one job with this title and
+  // number of copies. A failure shows its reason in an error box captioned
+  // "Chyba"; true only when every page went to the printer.
   bool printReport(const std::string& title, int copies);
 
  private:
@@ -151,6 +153,9 @@ class ReportPreviewWindow : public platform::Form {
   void goToPage(int number);
   // Lets go of the generated pages: the preview has ended.
   void releasePreview();
+  // Prints the pages shown, or without them the report generated anew.
+  bool print(const platform::ReportDocument* shown, const std::string& title, int copies);
+  void showError(const std::string& text);
 
   ReportWindowDesign design_;
   RecordWindows::Enrolment enrolment_;

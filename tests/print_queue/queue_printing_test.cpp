@@ -43,6 +43,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/string_grid.h"
 #include "print_queue/print_queue.h"
+#include "printing/print_preview_window.h"
 #include "printing/print_sheet_dialog.h"
 #include "reports/cash_voucher_form.h"
 #include "reports/period_overview_form.h"
@@ -297,9 +298,10 @@ class QueuePrintingTest : public ::testing::Test {
     ASSERT_TRUE(work.isValid());
     ::setenv("KVELBOR_REGISTRY", (program / "registry.ini").c_str(), 1);
     ::unsetenv("KVELBOR_PRINT_DIR");
-    // No splash: it would run its own loop before the window shows.
+    // No splash: it would run its own loop before the window shows; no hint
+    // before the first print preview either.
     writeFileReplacing(program / "Nastavení.ini", std::string("[Zobrazen\xED]\r\nUv\xEDtac\xED obrazovka=Zru\x9A"
-                                                              "eno\r\n"));
+                                                              "eno\r\n[Okno - N\xE1hled]\r\nPrvn\xED spu\x9At\xECn\xED=Ne\r\n"));
     const std::string file = program / "Dílna.ucet";
     writeJournalFile(file);
     app = std::make_unique<Application>(desktop, program / "kvelbor", std::vector<std::string>{file});
@@ -400,6 +402,23 @@ class QueuePrintingTest : public ::testing::Test {
     if (answer) steps.then(printDialog(*answer));
     steps.then(on<PrintSheetDialog>(desktop, [this](PrintSheetDialog& d) { click(*d.Button7); }));
     steps.run([this] { click(*window->commands.tisk1); });
+  }
+  // "Náhled" of the main window with the first sheet picked, then the
+  // preview's print button; the job runs once the click has been handled,
+  // and the preview closes.
+  void printFromPreview(const PrintAnswer* answer) {
+    desktop.userAction([this] { window->commands.Nahledbutton1->click(); });
+    auto* preview = dynamic_cast<Tsekce*>(window->findComponent("sekce"));
+    ASSERT_NE(preview, nullptr);
+    desktop.userAction([preview] {
+      preview->ComboBox1->setItemIndex(0);
+      preview->ComboBox1Change();
+    });
+    ModalSteps steps;
+    if (answer) steps.then(printDialog(*answer));
+    steps.run([this, preview] { click(*preview->ToolButton11); });
+    QTest::qWait(100);
+    desktop.userAction([preview] { preview->close(); });
   }
   // The voucher of the first record: a click on it, the voucher command, "Tisk", then Esc.
   void printVoucher(const PrintAnswer* answer) {
@@ -558,6 +577,12 @@ TEST_F(QueuePrintingTest, TheAccountStatementPrintsOnA4Landscape) {
 
 TEST_F(QueuePrintingTest, TwoCopiesPrintThePagesTwice) {
   printBothWays([this](const PrintAnswer* a) { printFromPrintDialog("Button2", a); }, kA4Portrait, 2);
+}
+
+TEST_F(QueuePrintingTest, APreviewPrintsItsSheetWithTheCopiesChosen) {
+  const QString text =
+      printBothWays([this](const PrintAnswer* a) { printFromPreview(a); }, kA4Portrait, 3);
+  expectRecordsAnd(text, {"Celkem " + title(0) + ": " + total(0)});
 }
 
 TEST_F(QueuePrintingTest, ACancelledPrintDialogPrintsNothing) {

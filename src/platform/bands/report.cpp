@@ -32,6 +32,7 @@ struct Report::PagePlan {
   double width = 0;
   double height = 0;
   std::vector<PageStart> starts;  // one per page
+  std::shared_ptr<const ReportSnapshot> snapshot;
 };
 
 namespace {
@@ -254,6 +255,7 @@ std::shared_ptr<const ReportPages> Report::generateWith(const Date& today, const
   {
     BuildingScope scope(building_);
     prepared_ = ++generations_;
+    snapshot_.reset();
     fire(onBeforePrint, this);
     Paginator paginator(*this, contextFor(today, metrics), true);
     scope.count(paginator.pagesBegun());
@@ -283,7 +285,9 @@ std::shared_ptr<const ReportDocument> Report::paginateWith(const Date& today,
   {
     BuildingScope scope(building_);
     plan->generation = prepared_ = ++generations_;
+    snapshot_.reset();
     fire(onBeforePrint, this);
+    plan->snapshot = snapshot_;
     Paginator paginator(*this, contextFor(today, *plan->metrics), false);
     scope.count(paginator.pagesBegun());
     bool askedOnce = false;
@@ -306,6 +310,7 @@ ReportPage Report::drawPage(const PagePlan& plan, int number) {
   if (building_) throw std::logic_error("A report was asked to draw a page while it was generating.");
   if (prepared_ != plan.generation) {
     prepared_ = plan.generation;
+    snapshot_ = plan.snapshot;
     fire(onBeforePrint, this);
   }
   const PageStart& start = plan.starts.at(static_cast<std::size_t>(number - 1));
@@ -345,12 +350,27 @@ void Report::preview() {
   fire(onPreview, this);
 }
 
+void Report::clearPages() {
+  pages_.reset();
+  snapshot_.reset();
+}
+
 void Report::print() {
   Desktop& d = desktop();
   const std::shared_ptr<const ReportDocument> document = documentFor(d.now().date, metricsOn(d));
-  if (document->pageCount() == 0) return;
-  const PrintResult result = d.printPages(*document, PrintJob{title_, copies_});
-  document->releasePage();
+  // The job's last page is not kept, however the job ends.
+  const struct Release {
+    const ReportDocument& document;
+    ~Release() { document.releasePage(); }
+  } release{*document};
+  printDocument(d, *document);
+}
+
+void Report::print(const ReportDocument& document) { printDocument(desktop(), document); }
+
+void Report::printDocument(Desktop& d, const ReportDocument& document) {
+  if (document.pageCount() == 0) return;
+  const PrintResult result = d.printPages(document, PrintJob{title_, copies_});
   if (!result.ok)
     throw PlatformError(result.error.empty() ? "Chyba při tisku." : "Chyba při tisku.\r" + result.error);
 }

@@ -35,6 +35,13 @@ struct RecordSeek {
   explicit operator bool() const { return position && seek; }
 };
 
+// What a generation's pages are drawn from, as it was when the generation
+// began: a report whose records may change while its pages are shown keeps
+// their texts in one of these, with the pages.
+struct ReportSnapshot {
+  virtual ~ReportSnapshot() = default;
+};
+
 // A banded report: page setup, report font, bands (the components it owns)
 // and events; it generates pages of drawing primitives in millimetres,
 // synchronously, without entering an event loop.
@@ -56,6 +63,11 @@ struct RecordSeek {
 // learn where each page begins and draws nothing; a page is drawn when it
 // is shown or printed, from the records it begins with, exactly as a whole
 // generation draws it. Only generate() draws every page at once.
+//
+// A generation begins without a snapshot; OnBeforePrint may take one and
+// keep it (keepSnapshot). A paged generation keeps it with its pages: when
+// OnBeforePrint runs again to draw one of them, snapshot() is that
+// generation's, so the page shows what the pagination counted.
 class Report : public Component {
  public:
   struct PageStart;
@@ -111,6 +123,14 @@ class Report : public Component {
   std::shared_ptr<const ReportDocument> paginate(const Date& today);
   // The pages last generated, previewed or printed (null before the first).
   const std::shared_ptr<const ReportDocument>& pages() const { return pages_; }
+  // Lets go of those pages and of the snapshot; a document still shown
+  // elsewhere keeps its own.
+  void clearPages();
+
+  // The snapshot of the generation OnBeforePrint prepares: empty for a new
+  // generation, the paged generation's own when one of its pages is drawn.
+  const std::shared_ptr<const ReportSnapshot>& snapshot() const { return snapshot_; }
+  void keepSnapshot(std::shared_ptr<const ReportSnapshot> snapshot) { snapshot_ = std::move(snapshot); }
   // The pages generated so far: while generating, the pages begun; then the final count.
   int pageCount() const;
   bool generating() const { return building_ != nullptr; }
@@ -125,6 +145,9 @@ class Report : public Component {
   // PlatformError "Chyba při tisku." with the reason on a second line.
   // A report without pages prints nothing.
   void print();
+  // Prints pages this report made (those a preview shows) as they are, as
+  // one job named Title, Copies times; fails as print() does.
+  void print(const ReportDocument& document);
 
  private:
   Desktop& desktop() const;
@@ -136,6 +159,7 @@ class Report : public Component {
   std::shared_ptr<const ReportDocument> documentFor(const Date& today, std::shared_ptr<const TextMetrics> metrics);
   std::shared_ptr<const ReportDocument> paginateWith(const Date& today, std::shared_ptr<const TextMetrics> metrics);
   ReportPage drawPage(const PagePlan& plan, int number);
+  void printDocument(Desktop& desktop, const ReportDocument& document);
 
   PageSetup page_;
   Font font_;
@@ -147,6 +171,7 @@ class Report : public Component {
   int progress_ = 0;
   std::shared_ptr<const TextMetrics> metrics_;
   std::shared_ptr<const ReportDocument> pages_;
+  std::shared_ptr<const ReportSnapshot> snapshot_;
   const int* building_ = nullptr;  // the pages begun by the generation under way
   // The generation whose OnBeforePrint ran last; a page of another one runs it again.
   std::uint64_t generations_ = 0;

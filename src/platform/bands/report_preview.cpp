@@ -29,19 +29,28 @@ void ReportPreview::setPages(std::shared_ptr<const ReportDocument> pages) {
   pages_ = std::move(pages);
   pageNumber_ = pageCount() > 0 ? 1 : 0;
   scrollHome();
+  drawTurnedPage();
 }
 
 void ReportPreview::setPageNumber(int number) {
   if (number < 1 || number > pageCount()) return;
   pageNumber_ = number;
   scrollHome();
+  drawTurnedPage();
+}
+
+void ReportPreview::drawTurnedPage() {
+  pageError_.clear();
+  if (currentPage() || pageError_.empty()) return;
+  fire(onPageError, this);
 }
 
 const ReportPage* ReportPreview::currentPage() const {
-  if (pageNumber_ < 1 || pageNumber_ > pageCount()) return nullptr;
+  if (pageNumber_ < 1 || pageNumber_ > pageCount() || !pageError_.empty()) return nullptr;
   try {
     return &pages_->page(pageNumber_);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    pageError_ = *error.what() ? error.what() : "Stránku nelze vykreslit.";
     return nullptr;
   }
 }

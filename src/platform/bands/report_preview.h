@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/bands/report_document.h"
+#include "platform/ui/events.h"
 #include "platform/ui/control.h"
 #include "platform/ui/panel.h"
 
@@ -15,8 +16,9 @@ enum class PreviewZoom { Percent, WholePage, PageWidth };
 // background of the active border colour.
 // - Attaching pages shows page 1 and lets go of the pages shown before;
 //   clearing them leaves the control empty. Pages drawn when they are shown
-//   are drawn as the control shows them; a page that cannot be drawn shows
-//   as nothing.
+//   are drawn as the control turns to them. A page that cannot be drawn
+//   shows as nothing: the control keeps why (pageError) and raises
+//   OnPageError once, when it turned to the page, not each time it paints.
 // - A page number outside 1..page count is ignored.
 // - The zoom is a fixed percentage, or fits the whole page or the page width
 //   into the visible area; the fit modes follow every change of that area.
@@ -42,7 +44,12 @@ class ReportPreview : public Control {
   // The page shown, 1-based; 0 without pages.
   int pageNumber() const { return pageNumber_; }
   void setPageNumber(int number);
+  // The page shown, or null when none shows or it cannot be drawn.
   const ReportPage* currentPage() const;
+  // Why the page shown cannot be drawn; empty when it can.
+  const std::string& pageError() const { return pageError_; }
+  // Raised when the control turned to a page that cannot be drawn.
+  NotifyEvent onPageError;
 
   PreviewZoom zoomMode() const { return zoomMode_; }
   // A fixed percentage (30, 50, 75, 100, 150, 200 in the menus); below 1 counts as 1.
@@ -82,10 +89,13 @@ class ReportPreview : public Control {
 
  private:
   void scrollHome() { scrollX_ = scrollY_ = 0; }
+  // Draws the page just turned to, so that a failure is told at once.
+  void drawTurnedPage();
 
   Align align_ = Align::None;
   std::shared_ptr<const ReportDocument> pages_;
   int pageNumber_ = 0;
+  mutable std::string pageError_;
   PreviewZoom zoomMode_ = PreviewZoom::Percent;
   int percent_ = 100;
   int viewportWidth_ = -1;

@@ -123,7 +123,7 @@ TEST_F(PrintWindows, PreviewsCloseWithTheLockAndDoNotOpenWhileItHolds) {
   EXPECT_TRUE(desktop.modalForms().empty() || desktop.modalForms().back().caption != "Tisk");
 }
 
-TEST_F(PrintWindows, PrintingFromThePreviewPrintsTheShownReportOnceUnderItsTitle) {
+TEST_F(PrintWindows, PrintingFromThePreviewPrintsTheShownReportOnceUnderItsTitleWithTheCopiesChosen) {
   window(ColumnSet::NonPayerTaxBase3, 2);
   form->krizek->setCaption("Ne");
   Tsekce* preview = openPreview();
@@ -133,7 +133,7 @@ TEST_F(PrintWindows, PrintingFromThePreviewPrintsTheShownReportOnceUnderItsTitle
   app->runPosted();
   ASSERT_EQ(desktop.printJobs().size(), 1u);
   EXPECT_EQ(desktop.printJobs()[0].title, "Stav na účtě - Kvelbor 1.4");
-  EXPECT_EQ(desktop.printJobs()[0].copies, 1);
+  EXPECT_EQ(desktop.printJobs()[0].copies, 3);
   EXPECT_EQ(desktop.printJobs()[0].pages.orientation, Orientation::Landscape);
   EXPECT_EQ(preview->stranky->caption(), "1 / 1");
 }

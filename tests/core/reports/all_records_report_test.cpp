@@ -78,8 +78,7 @@ class AllRecordsReportTest : public ::testing::Test {
     print.titles = {"Příjmy", "Výdaje"};
     const AllRecordsLines lines =
         allRecordsLines(journal, companion, cashBankTotals(Journal::NonPayerTaxBase, fieldReader(totals)));
-    for (int r = 0; r < lines.records; ++r) print.listing.rows.push_back(lines.line(r));
-    print.listing.totals = lines.totals;
+    print.lines = lines;
   }
 
   AllRecordsPage& preview() {
@@ -177,7 +176,7 @@ TEST_F(AllRecordsReportTest, PrintsFromThePreviewAndDirectlyWithTheListingTitle)
   ASSERT_EQ(desktop.printJobs().size(), 1u);
   EXPECT_EQ(desktop.printJobs()[0].title, "Výpis všech záznamů - Kvelbor 1.4");
   EXPECT_EQ(desktop.printJobs()[0].pages.pageCount(), pageCount);
-  // Printing generated the report again but left the user's zoom alone.
+  // Printing left the user's zoom alone.
   EXPECT_EQ(window.markedZoomItem(), window.N501);
 
   PrintDialog& printDialog = dialog.make<PrintDialog>("PrintDialog1");

@@ -8,6 +8,7 @@
 
 #include "platform/bands/report_band.h"
 #include "platform/bands/report_label.h"
+#include "platform/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"
@@ -36,11 +37,18 @@ class CountingWindow : public ReportPreviewWindow {
     };
     QuickRep1->onNeedData = [this, records, &row](Component*, bool& more) {
       more = fed < records;
+      if (more && fed + 1 == failingRow) throw PlatformError("Řádek nelze přečíst.");
       if (more) row.setCaption("row " + std::to_string(++fed));
     };
   }
+  // Pages drawn when they are shown, from their first row on.
+  void pageByPage() {
+    QuickRep1->recordSeek = {[this] { return static_cast<std::int64_t>(fed); },
+                             [this](std::int64_t row) { fed = static_cast<int>(row); }};
+  }
   int generations = 0;
   int fed = 0;
+  int failingRow = 0;  // the row whose feeding fails; 0: none
 };
 
 ReportWindowDesign designOf(StartZoom zoom, bool pageButtons) {
@@ -184,7 +192,7 @@ TEST_F(ReportPreviewWindowTest, PrintAsksThenPrintsTheChosenCopiesOnceUnderTheWi
   EXPECT_EQ(desktop.printJobs()[0].title, "Náhled března - Kvelbor 1.4");
   EXPECT_EQ(desktop.printJobs()[0].copies, 3);
   EXPECT_EQ(desktop.printJobs()[0].pages.pageCount(), 3);
-  EXPECT_EQ(window.generations, 2);  // generated again for the printer
+  EXPECT_EQ(window.generations, 1);  // the pages shown, not generated again
   EXPECT_TRUE(desktop.messages().empty());
   EXPECT_EQ(desktop.printDialogs().size(), 2u);
 }
@@ -200,6 +208,27 @@ TEST_F(ReportPreviewWindowTest, AFailedPrintReportsChybaAndNeverSuccess) {
   EXPECT_EQ(desktop.messages()[0].caption, "Chyba");
   EXPECT_EQ(desktop.messages()[0].icon, MessageIcon::Error);
   EXPECT_NE(desktop.messages()[0].text.find("Tiskárna je vypnutá."), std::string::npos);
+}
+
+TEST_F(ReportPreviewWindowTest, APageThatCannotBeDrawnIsOneChybaBoxAndThePreviewGoesOn) {
+  CountingWindow& window = open();
+  window.pageByPage();
+  window.QuickRep1->preview();
+  window.failingRow = 5;
+  desktop.answerNextMessage(MessageResult::Ok);
+  desktop.click(*window.ToolButton3);
+  ASSERT_EQ(desktop.messages().size(), 1u);
+  EXPECT_EQ(desktop.messages()[0].caption, "Chyba");
+  EXPECT_EQ(desktop.messages()[0].icon, MessageIcon::Error);
+  EXPECT_EQ(desktop.messages()[0].text, "Řádek nelze přečíst.");
+  EXPECT_EQ(window.stranky->caption(), "2 / 3");
+  EXPECT_EQ(window.QRPreview1->currentPage(), nullptr);
+  EXPECT_EQ(desktop.messages().size(), 1u);
+  desktop.click(*window.ToolButton3);
+  EXPECT_EQ(window.stranky->caption(), "3 / 3");
+  ASSERT_NE(window.QRPreview1->currentPage(), nullptr);
+  EXPECT_NE(window.QRPreview1->currentPage()->findText("row 7"), nullptr);
+  EXPECT_EQ(desktop.messages().size(), 1u);
 }
 
 TEST_F(ReportPreviewWindowTest, EveryWayOfClosingEndsThePreviewAndFreesTheWindow) {

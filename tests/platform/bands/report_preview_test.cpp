@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/bands/report_units.h"
 
@@ -49,6 +52,35 @@ TEST(ReportPreview, AttachingShowsPageOneAndPagesOutsideTheRangeAreIgnored) {
   EXPECT_EQ(p.preview.currentPage(), nullptr);
   p.preview.setPageNumber(1);
   EXPECT_EQ(p.preview.pageNumber(), 0);
+}
+
+// A page that cannot be drawn shows as nothing and is told once, when the
+// control turns to it; painting it again neither draws nor tells it again,
+// and the other pages still show.
+TEST(ReportPreview, APageThatCannotBeDrawnIsToldOnceWhenTurnedTo) {
+  int draws = 0;
+  auto pages = std::make_shared<ReportDocument>("Výpis", Orientation::Portrait, 3, [&draws](int number) {
+    ++draws;
+    if (number == 2) throw std::runtime_error("Chybí údaje.");
+    return ReportPage{number, 210, 297, {}};
+  });
+  ReportPreview preview;
+  std::vector<std::string> told;
+  preview.onPageError = [&](Component*) { told.push_back(preview.pageError()); };
+  preview.setPages(pages);
+  EXPECT_EQ(draws, 1);  // the first page, drawn as it is attached
+  preview.setPageNumber(2);
+  EXPECT_EQ(preview.currentPage(), nullptr);
+  EXPECT_EQ(preview.currentPage(), nullptr);
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(told, std::vector<std::string>{"Chybí údaje."});
+  EXPECT_EQ(preview.pageError(), "Chybí údaje.");
+  preview.setPageNumber(3);
+  ASSERT_NE(preview.currentPage(), nullptr);
+  EXPECT_EQ(preview.currentPage()->number, 3);
+  EXPECT_EQ(preview.pageError(), "");
+  preview.setPageNumber(2);
+  EXPECT_EQ(told.size(), 2u);
 }
 
 TEST(ReportPreview, ZoomPercentagesAndFitModesFollowTheVisibleArea) {

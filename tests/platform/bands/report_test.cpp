@@ -281,6 +281,52 @@ TEST(ReportPagination, PagesDrawnWhenAskedForAreThoseOfAWholeGeneration) {
   }
 }
 
+// A report that keeps what its generation reads draws every page of a paged
+// generation from it, whatever its records became since and whatever other
+// generations ran in between.
+TEST(ReportPagination, APageIsDrawnFromTheSnapshotOfItsOwnGeneration) {
+  struct Kept : ReportSnapshot {
+    std::vector<std::string> records;
+  };
+  Listing l;
+  l.fill(50);
+  const Kept* kept = nullptr;
+  l.report.onBeforePrint = [&](Component*) {
+    auto snapshot = std::dynamic_pointer_cast<const Kept>(l.report.snapshot());
+    if (!snapshot) {
+      auto taken = std::make_shared<Kept>();
+      taken->records = l.records;
+      l.report.keepSnapshot(taken);
+      snapshot = taken;
+    }
+    kept = snapshot.get();
+    l.next = 0;
+    l.total.setCaption("Celkem: " + std::to_string(kept->records.size()));
+  };
+  l.report.onNeedData = [&](Component*, bool& more) {
+    more = l.next < kept->records.size();
+    if (more) l.cell.setCaption(kept->records[l.next++]);
+  };
+  l.report.recordSeek = {[&l] { return static_cast<std::int64_t>(l.next); },
+                         [&l](std::int64_t at) { l.next = static_cast<std::size_t>(at); }};
+  const auto whole = l.report.generate(kToday);
+  const auto paged = l.report.paginate(kToday);
+  l.fill(3);
+  ASSERT_EQ(paged->pageCount(), whole->pageCount());
+  for (int page : {3, 1, 2}) {
+    SCOPED_TRACE(page);
+    EXPECT_TRUE(paged->page(page).items == whole->pages[static_cast<std::size_t>(page - 1)].items);
+    // A generation of the changed records in between.
+    EXPECT_NE(l.report.generate(kToday)->pages.at(0).findText("Celkem: 3"), nullptr);
+  }
+  // Clearing the pages lets go of the snapshot; a paged document still held keeps its own.
+  const std::weak_ptr<const ReportSnapshot> latest = l.report.snapshot();
+  l.report.clearPages();
+  EXPECT_EQ(l.report.pages(), nullptr);
+  EXPECT_TRUE(latest.expired());
+  EXPECT_NE(paged->page(3).findText("řádek 50"), nullptr);
+}
+
 // One band alone on a custom page, so every primitive can be checked.
 struct OneBand {
   explicit OneBand(double height) {
