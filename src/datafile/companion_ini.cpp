@@ -40,7 +40,8 @@ std::vector<Setting> buildCompanionSettings() {
   add("Počet", "Položky", "pocetp", SettingKind::Label).valid = isItemCountValue;
   add("Nastavení", "DPH", "ndph", SettingKind::Label).valid = isVatPayerValue;
   add("Nastavení", "Daň", "dan", SettingKind::ItemIndex).valid = isTaxBaseItem;
-  add("Nastavení", "Ukládat část nastavení", std::string(kPerDocumentField), SettingKind::Label);
+  add("Nastavení", "Ukládat část nastavení", std::string(kPerDocumentField), SettingKind::Label).valid =
+      isPerDocumentValue;
   fromFile("Zobrazení", "panel ( Standardní )", "standardni1", SettingKind::MenuTick);
   fromFile("Zobrazení", "panel ( Formát )", "Format1", SettingKind::MenuTick);
   fromFile("Zobrazení", "Stavový řádek", "dolnilista", SettingKind::Shown);

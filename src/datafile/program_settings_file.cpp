@@ -1,6 +1,9 @@
 #include "datafile/program_settings_file.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "journal/settings_io.h"
 #include "journal/settings_table.h"
@@ -90,38 +93,98 @@ void writeProgramSettings(const Form& window, const std::string& path) {
   ini.commit();
 }
 
-ProgramSettingsValues updateProgramSettings(const Form& window, const std::string& path,
-                                            const ProgramSettingsValues& since) {
+namespace {
+
+using SettingKey = std::pair<std::string, std::string>;
+using SettingIndex = std::map<SettingKey, std::string>;
+
+SettingIndex indexed(const ProgramSettingsValues& values) {
+  SettingIndex index;
+  for (const ProgramSettingsEntry& entry : values) index.emplace(SettingKey{entry.section, entry.key}, entry.value);
+  return index;
+}
+
+std::optional<std::string> lookUp(const SettingIndex& index, const ProgramSettingsEntry& entry) {
+  const auto found = index.find({entry.section, entry.key});
+  if (found == index.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<std::string> fileValue(const IniFile& ini, const std::string& section, const std::string& key) {
+  if (!ini.valueExists(section, key)) return std::nullopt;
+  return ini.readString(section, key, "");
+}
+
+// Every key of the program's that the file holds, as it holds it.
+ProgramSettingsValues keysInFile(const IniFile& ini) {
+  ProgramSettingsValues values;
+  const auto add = [&](const std::string& section, const std::string& key) {
+    if (std::optional<std::string> value = fileValue(ini, section, key)) values.push_back({section, key, *value});
+  };
+  for (const char* key : {"Top", "Left", "Width", "Height", "Status"}) add(kWindow, key);
+  for (const Setting& setting : programSettings()) add(setting.section, setting.key);
+  return values;
+}
+
+}  // namespace
+
+ProgramSettingsSync updateProgramSettings(const Form& window, const std::string& path,
+                                          const ProgramSettingsSync& since) {
   ProgramSettingsValues now = programSettingsValues(window);
+  const SettingIndex before = indexed(since.window);
+  const SettingIndex read = indexed(since.file);
+  const SettingIndex owed = indexed(since.corrected);
   IniFile ini(path);
   for (const ProgramSettingsEntry& entry : now) {
-    const bool changed = std::find(since.begin(), since.end(), entry) == since.end();
-    if (changed || !ini.valueExists(entry.section, entry.key)) ini.writeString(entry.section, entry.key, entry.value);
+    const std::optional<std::string> inFile = fileValue(ini, entry.section, entry.key);
+    const std::optional<std::string> previous = lookUp(before, entry);
+    const bool changed = previous != entry.value;
+    // A correction is this window's to write only while nobody else has
+    // written the key since it was read.
+    const bool corrected = lookUp(owed, entry) && inFile == lookUp(read, entry);
+    if ((changed || !inFile || corrected) && inFile != entry.value)
+      ini.writeString(entry.section, entry.key, entry.value);
   }
   // A key the window wrote before and writes no more (the placement of a
   // window closed maximised, the column groups of per-document settings)
-  // goes, as a whole write would leave it out.
-  for (const ProgramSettingsEntry& before : since) {
-    const bool kept = std::any_of(now.begin(), now.end(), [&](const ProgramSettingsEntry& entry) {
-      return entry.section == before.section && entry.key == before.key;
-    });
-    if (kept) continue;
-    ini.deleteKey(before.section, before.key);
-    if (ini.readSection(before.section).empty()) ini.eraseSection(before.section);
+  // goes as a whole write would leave it out, unless another window wrote
+  // it since.
+  const SettingIndex kept = indexed(now);
+  for (const ProgramSettingsEntry& entry : since.window) {
+    if (lookUp(kept, entry)) continue;
+    const std::optional<std::string> inFile = fileValue(ini, entry.section, entry.key);
+    if (!inFile || inFile != lookUp(read, entry)) continue;
+    ini.deleteKey(entry.section, entry.key);
+    if (ini.readSection(entry.section).empty()) ini.eraseSection(entry.section);
   }
   ini.commit();
-  return now;
+  return {std::move(now), keysInFile(ini), {}};
 }
 
-void readProgramSettings(Form& window, const std::string& path) {
+ProgramSettingsSync readProgramSettings(Form& window, const std::string& path) {
   const IniFile ini(path);
+  ProgramSettingsSync read;
+  read.file = keysInFile(ini);
   readWindowPlacement(window, ini);
   // `uns` comes before every setting that depends on it.
   for (const Setting& setting : programSettings()) {
     if (setting.read == SettingRead::Never) continue;
     if ((setting.programWide || setting.read == SettingRead::ProgramWideOnly) && !programWide(window)) continue;
     readSetting(window, ini, setting);
+    if (std::optional<std::string> value = fileValue(ini, setting.section, setting.key))
+      read.corrected.push_back({setting.section, setting.key, *value});
   }
+  return read;
+}
+
+ProgramSettingsSync settingsSyncAtStart(const Form& window, ProgramSettingsSync read) {
+  read.window = programSettingsValues(window);
+  const SettingIndex holds = indexed(read.window);
+  std::erase_if(read.corrected, [&](const ProgramSettingsEntry& entry) {
+    const std::optional<std::string> value = lookUp(holds, entry);
+    return !value || *value == entry.value;
+  });
+  return read;
 }
 
 }  // namespace kvelbor

@@ -19,6 +19,9 @@ namespace kvelbor {
 // settings are program-wide (`uns` "0"); otherwise each document's companion
 // INI carries them.
 inline constexpr const char* kProgramSettingsFile = "Nastavení.ini";
+// The lock file beside it that program windows sharing the folder hold while
+// they read, merge and replace the settings file and the recent-file lists.
+inline constexpr const char* kProgramSettingsLockFile = ".Nastavení.lock";
 
 // One key of the file with the value the main window holds for it.
 struct ProgramSettingsEntry {
@@ -39,21 +42,44 @@ ProgramSettingsValues programSettingsValues(const platform::Form& window);
 // IniWriteError and leaves the old file when the file cannot be written.
 void writeProgramSettings(const platform::Form& window, const std::string& path);
 
-// Writes back what this program changed while other programs may share the
-// file: the file is read again, and a key is written over only when the
-// window's value differs from `since` (what the window held when it last
-// read or wrote the file) or when the file lacks it; every other key keeps
-// what the file holds, which another program may have written meanwhile.
-// A key in `since` that the window no longer writes is removed, and with the
-// last of its section the section. Returns the window's values, the `since` of the next write. Raises
-// IniWriteError and leaves the old file when the file cannot be written.
-ProgramSettingsValues updateProgramSettings(const platform::Form& window, const std::string& path,
-                                            const ProgramSettingsValues& since);
+// What a window knows of the file as of its last read or write of it, so
+// that it writes back only what is its own to write while other program
+// windows share the file.
+struct ProgramSettingsSync {
+  // The window's values then.
+  ProgramSettingsValues window;
+  // Every key of the program's that the file held then, as it held it.
+  ProgramSettingsValues file;
+  // The values the window read and holds otherwise (clamped into a range,
+  // refused, unreadable): owed to the file. After a read, before
+  // settingsSyncAtStart(), the values of every key read.
+  ProgramSettingsValues corrected;
+};
+
+// Writes back what this window changed or corrected while other windows may
+// share the file: the file is read again, and a key is written when the
+// window's value differs from `since.window`, when the file lacks it, or
+// when the window corrected it on reading and the file still holds what was
+// read; every other key keeps what the file holds, which another window may
+// have written meanwhile. A key the window wrote before and writes no more
+// (the column groups once the settings are per document, the placement of a
+// maximised window) is removed only where the file still holds what the
+// window last read or wrote there, and with the last of its section the
+// section. Returns the sync of the next write. Raises IniWriteError and
+// leaves the old file when the file cannot be written.
+ProgramSettingsSync updateProgramSettings(const platform::Form& window, const std::string& path,
+                                          const ProgramSettingsSync& since);
 
 // Reads the file into the main window's fields and its placement; it applies
 // nothing (no handler runs, but a check box set from code runs its click).
 // Each setting reads as its row says (settings_io.h); a missing file reads as
-// empty.
-void readProgramSettings(platform::Form& window, const std::string& path);
+// empty. Returns what the file held (`file`) and the keys read (`corrected`),
+// for settingsSyncAtStart().
+ProgramSettingsSync readProgramSettings(platform::Form& window, const std::string& path);
+
+// The sync of a window whose start has read `read` (empty when there was no
+// file) and applied it: the window's values now, and as corrected the values
+// read that the window holds otherwise.
+ProgramSettingsSync settingsSyncAtStart(const platform::Form& window, ProgramSettingsSync read);
 
 }  // namespace kvelbor

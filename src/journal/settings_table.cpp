@@ -73,7 +73,7 @@ void addOptions(Rows& rows) {
   rows.label(section, "Asociace souborů ( .ucet )", "asociacelabel", state::kOff);
   rows.label(section, "Uložení s heslem", "ulozsheslemlabel", state::kOff);
   rows.label(section, "Ukládat soubory", "upsu", "1");
-  rows.label(section, "Ukládat část nastavení", std::string(kPerDocumentField), "0");
+  rows.label(section, "Ukládat část nastavení", std::string(kPerDocumentField), "0").valid = isPerDocumentValue;
   rows.label(section, "Počet položek ", "pocetp", "3").valid = isItemCountValue;  // the key ends with a blank
   rows.label(section, "Stav uložení souboru", "prubeh", state::kYes);
   rows.label(section, "Rozepisovat záznamy", "rzaznamylabel", state::kOn);

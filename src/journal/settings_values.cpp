@@ -9,6 +9,8 @@ bool isVatPayerValue(std::string_view text) { return text == "0" || text == "1";
 
 bool isTaxBaseItem(std::string_view index) { return index == "0" || index == "1"; }
 
+bool isPerDocumentValue(std::string_view text) { return text == "0" || text == "1"; }
+
 bool isItemCountValue(std::string_view text) { return text.size() == 1 && text[0] >= '3' && text[0] <= '8'; }
 
 bool isSortCode(Journal journal, std::string_view code) {

@@ -15,6 +15,9 @@ bool isVatPayerValue(std::string_view text);
 // The item index of the tax base switch `dan` as decimal text: "0" tax
 // base, "1" outside it.
 bool isTaxBaseItem(std::string_view index);
+// Whether the column layout is per document, `uns`: "1" in each document's
+// companion INI, "0" program-wide.
+bool isPerDocumentValue(std::string_view text);
 // The item count `pocetp`: "3".."8".
 bool isItemCountValue(std::string_view text);
 // A stored sort code of a journal: "0".."2" (date, document number, text)

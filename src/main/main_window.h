@@ -903,7 +903,7 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool commandLineFileOpened_ = false;
   // The settings and recent files as this program last read or wrote them,
   // and the files it saved, the latest first.
-  ProgramSettingsValues storedSettings_;
+  ProgramSettingsSync settingsSync_;
   std::vector<std::string> storedRecentFiles_;
   std::vector<std::string> savedFiles_;
   // The last save wrote the data file but not its companion INI.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datafile/program_settings_file.h"
@@ -11,6 +12,7 @@
 #include "main/main_window.h"
 #include "main/recent_file_lists.h"
 #include "main/recent_file_update.h"
+#include "platform/io/file_lock.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
@@ -20,9 +22,12 @@ namespace kvelbor {
 using namespace platform;
 
 void TForm1::LoadSettings() {
+  // Another window may be writing the files meanwhile: the lists read here
+  // belong to the settings read with them.
+  const FileLock lock(programFolder_ + kProgramSettingsLockFile);
   ResetDocument();
   const std::string fontBefore = prehled->font().name();
-  readProgramSettings(*this, programFolder_ + kProgramSettingsFile);
+  settingsSync_ = readProgramSettings(*this, programFolder_ + kProgramSettingsFile);
 
   applyReadSettings();
   applyStoredJournalTextLook(*this, fontBefore);
@@ -58,41 +63,49 @@ void TForm1::storeSettings(bool recentFiles) {
       if (!failure) failure = error.what();
     }
   };
-  attempt([this] {
-    storedSettings_ = updateProgramSettings(*this, programFolder_ + kProgramSettingsFile, storedSettings_);
-  });
-  if (recentFiles) {
-    // Missing list files are written as this program has the list.
-    StringList onDisk;
-    loadRecentFileList(onDisk, programFolder_ + kFullPathsFile);
-    const bool missing = !fileExists(programFolder_ + kShortNamesFile) || !fileExists(programFolder_ + kFullPathsFile);
-    const std::optional<std::vector<std::string>> paths =
-        missing ? std::optional<std::vector<std::string>>(ListBox2->items().items())
-                : recentFilesToWrite(ListBox2->items().items(), storedRecentFiles_, onDisk.items(), savedFiles_);
-    if (paths) {
-      StringList fullPaths;
-      StringList shortNames;
-      if (*paths == ListBox2->items().items()) {
-        fullPaths.assign(*paths);
-        shortNames.assign(ListBox1->items().items());
-      } else {
-        for (const std::string& path : *paths) {
-          fullPaths.add(path);
-          shortNames.add(extractFileName(path));
+  {
+    // Windows closing at the same moment take their turns, so that each
+    // merges what the one before it wrote.
+    const FileLock lock(programFolder_ + kProgramSettingsLockFile);
+    attempt([this] {
+      settingsSync_ = updateProgramSettings(*this, programFolder_ + kProgramSettingsFile, settingsSync_);
+    });
+    if (recentFiles) {
+      // Missing list files are written as this program has the list.
+      StringList onDisk;
+      loadRecentFileList(onDisk, programFolder_ + kFullPathsFile);
+      const bool missing = !fileExists(programFolder_ + kShortNamesFile) || !fileExists(programFolder_ + kFullPathsFile);
+      const std::vector<std::string>& mine = ListBox2->items().items();
+      const std::optional<std::vector<std::string>> paths =
+          missing ? std::optional<std::vector<std::string>>(mine)
+                  : recentFilesToWrite(mine, storedRecentFiles_, onDisk.items(), savedFiles_);
+      if (paths) {
+        StringList fullPaths;
+        StringList shortNames;
+        if (*paths == mine) {
+          fullPaths.assign(*paths);
+          shortNames.assign(ListBox1->items().items());
+        } else {
+          for (const std::string& path : *paths) {
+            fullPaths.add(path);
+            shortNames.add(extractFileName(path));
+          }
         }
+        attempt([&] {
+          saveRecentFileLists(shortNames, fullPaths, programFolder_);
+          // The list is merged with this window's as it is now: a later close
+          // writes only what changes from here, merged again with what the
+          // files hold then.
+          storedRecentFiles_ = mine;
+        });
       }
-      attempt([&] { saveRecentFileList(shortNames, programFolder_ + kShortNamesFile); });
-      attempt([&] {
-        saveRecentFileList(fullPaths, programFolder_ + kFullPathsFile);
-        storedRecentFiles_ = *paths;
-      });
     }
   }
   if (failure) app_.messageBox(*failure, "Chyba", MessageButtons::Ok, MessageIcon::Error);
 }
 
 void TForm1::rememberStoredSettings() {
-  storedSettings_ = programSettingsValues(*this);
+  settingsSync_ = settingsSyncAtStart(*this, std::move(settingsSync_));
   storedRecentFiles_ = ListBox2->items().items();
 }
 

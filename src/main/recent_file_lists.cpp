@@ -5,6 +5,7 @@
 
 #include "main/main_window_commands.h"
 #include "platform/io/safe_file.h"
+#include "platform/text/cp1250.h"
 #include "platform/ui/menu_item.h"
 
 namespace kvelbor {
@@ -22,14 +23,24 @@ void loadRecentFileList(StringList& list, const std::string& path) {
   list.assign(std::move(lines));
 }
 
-void saveRecentFileList(const StringList& list, const std::string& path) {
+namespace {
+
+std::string listFileBytes(const StringList& list) {
   StringList lines;
   for (const std::string& entry : list) {
     std::string line = entry;
     std::erase_if(line, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
     lines.add(std::move(line));
   }
-  lines.saveToFile(path);
+  return toCp1250(lines.text());
+}
+
+}  // namespace
+
+void saveRecentFileLists(const StringList& shortNames, const StringList& fullPaths, const std::string& folder) {
+  const FileContent files[] = {{folder + kShortNamesFile, listFileBytes(shortNames)},
+                               {folder + kFullPathsFile, listFileBytes(fullPaths)}};
+  writeFilesReplacing(files);
 }
 
 void showRecentFilesInMenu(MainWindowCommands& commands, const StringList& shortNames, const StringList& fullPaths) {

@@ -19,10 +19,13 @@ inline constexpr int kRecentFileItems = 10;
 // A missing or unreadable file leaves the list empty.
 void loadRecentFileList(platform::StringList& list, const std::string& path);
 
-// Writes a list to its file, one entry per line, each entry without control
-// characters so that it stays one line. Raises FileWriteError when the file
-// cannot be written; the old file then stays.
-void saveRecentFileList(const platform::StringList& list, const std::string& path);
+// Writes both lists into their files in `folder`, one entry per line, each
+// entry without control characters so that it stays one line. The two files
+// are replaced together, so they always line up: raises FileWriteError when
+// they cannot be written, and a failure to write either leaves both old
+// files.
+void saveRecentFileLists(const platform::StringList& shortNames, const platform::StringList& fullPaths,
+                         const std::string& folder);
 
 // The File menu shows the lists: item i takes its caption from short name i
 // and its hint from full path i, and every item with a path becomes enabled.

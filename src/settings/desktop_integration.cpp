@@ -1,6 +1,7 @@
 #include "settings/desktop_integration.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/io/paths.h"
@@ -24,21 +25,17 @@ constexpr const char* kOwnXmlMark = "<!-- X-Kvelbor-Entry -->";
 class FreedesktopIntegration final : public DesktopIntegration {
  public:
   FreedesktopIntegration(std::string exePath, const RegistryStore& registry, const EnvironmentLookup& env)
-      : exePath_(std::move(exePath)), registry_(registry) {
-    const std::string home = env("HOME").value_or("");
-    auto folder = [&](const char* name, const std::string& fallback) {
-      const auto value = env(name);
-      return value && !value->empty() && value->front() == '/' ? *value : home + fallback;
-    };
-    dataHome_ = folder("XDG_DATA_HOME", "/.local/share");
-    configHome_ = folder("XDG_CONFIG_HOME", "/.config");
-    desktopFolder_ = folder("XDG_DESKTOP_DIR", "/Desktop");
+      : exePath_(std::move(exePath)), registry_(registry), env_(env) {}
+
+  bool autostartRegistered() const override { return configHome() && ours(autostartFile()); }
+  bool associationRegistered() const override {
+    return dataHome() && ours(associationEntry()) && ours(mimeFile());
   }
 
-  bool autostartRegistered() const override { return ours(autostartFile()); }
-  bool associationRegistered() const override { return ours(associationEntry()) && ours(mimeFile()); }
-
+  // Without a usable home folder there is nowhere to put the entries:
+  // nothing is written, and the user is told.
   void registerAutostart() override {
+    if (!configHome()) throw IntegrationError(kRegistryError);
     Registry registry(registry_, RegistryRoot::CurrentUser);
     if (!registry.openKey(kRunKey, true)) throw IntegrationError(kRegistryError);
     writeRegistry([&] { registry.writeString(kIntegrationName, exePath_); });
@@ -49,10 +46,11 @@ class FreedesktopIntegration final : public DesktopIntegration {
     Registry registry(registry_, RegistryRoot::CurrentUser);
     if (!registry.openKey(kRunKey, true)) throw IntegrationError(kRegistryError);
     registry.deleteValue(kIntegrationName);
-    removeOurs(autostartFile());
+    if (configHome()) removeOurs(autostartFile());
   }
 
   void registerAssociation() override {
+    if (!dataHome()) throw IntegrationError(kRegistryError);
     const std::string name = kIntegrationName;
     const std::pair<std::string, std::string> values[] = {
         {name, name},
@@ -77,28 +75,42 @@ class FreedesktopIntegration final : public DesktopIntegration {
     write(associationEntry(), entry(EntryKind::Association), kRegistryError);
   }
 
+  // Clearing removes our values only: the keys of our name lose their
+  // values, ".ucet" only while it names us. No key is created.
   void removeAssociation() override {
     const std::string name = kIntegrationName;
     Registry registry(registry_, RegistryRoot::ClassesRoot);
-    for (const std::string& key : {name, name + "\\DefaultIcon", name + "\\Shell\\Open\\Command", std::string(".ucet")}) {
-      if (registry.openKey("\\" + key, true)) registry.deleteValue("");
+    for (const std::string& key : {name, name + "\\DefaultIcon", name + "\\Shell\\Open\\Command"}) {
+      if (registry.openKey("\\" + key, false)) registry.deleteValue("");
       registry.closeKey();
     }
+    if (registry.openKey("\\.ucet", false) && registry.valueExists("") && registry.readString("") == name)
+      registry.deleteValue("");
+    registry.closeKey();
+    if (!dataHome()) return;
     removeOurs(associationEntry());
     removeOurs(mimeFile());
   }
 
   void createDesktopShortcut() override {
-    write(desktopFolder_ + "/kvelbor.desktop", entry(EntryKind::Shortcut), kShortcutError, 0755);
+    const std::optional<std::string> desktop = desktopFolder(env_);
+    if (!desktop) throw IntegrationError(kShortcutError);
+    write(*desktop + "/kvelbor.desktop", entry(EntryKind::Shortcut), kShortcutError, 0755);
   }
   void createMenuShortcut() override {
-    write(dataHome_ + "/applications/kvelbor.desktop", entry(EntryKind::Shortcut), kShortcutError);
+    const std::optional<std::string> data = dataHome();
+    if (!data) throw IntegrationError(kShortcutError);
+    write(*data + "/applications/kvelbor.desktop", entry(EntryKind::Shortcut), kShortcutError);
   }
 
  private:
-  std::string autostartFile() const { return configHome_ + "/autostart/kvelbor.desktop"; }
-  std::string associationEntry() const { return dataHome_ + "/applications/kvelbor-ucet.desktop"; }
-  std::string mimeFile() const { return dataHome_ + "/mime/packages/kvelbor-ucet.xml"; }
+  // The user's folders as they are now; none without a usable home.
+  std::optional<std::string> dataHome() const { return xdgBaseFolder("XDG_DATA_HOME", ".local/share", env_); }
+  std::optional<std::string> configHome() const { return xdgBaseFolder("XDG_CONFIG_HOME", ".config", env_); }
+
+  std::string autostartFile() const { return *configHome() + "/autostart/kvelbor.desktop"; }
+  std::string associationEntry() const { return *dataHome() + "/applications/kvelbor-ucet.desktop"; }
+  std::string mimeFile() const { return *dataHome() + "/mime/packages/kvelbor-ucet.xml"; }
 
   enum class EntryKind { Autostart, Shortcut, Association };
 
@@ -145,9 +157,7 @@ class FreedesktopIntegration final : public DesktopIntegration {
 
   std::string exePath_;
   const RegistryStore& registry_;
-  std::string dataHome_;
-  std::string configHome_;
-  std::string desktopFolder_;
+  EnvironmentLookup env_;
 };
 
 }  // namespace

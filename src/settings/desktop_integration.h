@@ -51,9 +51,10 @@ class DesktopIntegration {
 // The freedesktop implementation for the executable at exePath: desktop
 // entries under $XDG_DATA_HOME/applications, the MIME type under
 // $XDG_DATA_HOME/mime/packages, the session start under
-// $XDG_CONFIG_HOME/autostart and the desktop folder $XDG_DESKTOP_DIR (each
-// with the usual fallback below $HOME), and the values the registry
-// stand-in keeps beside them. It never runs a program.
+// $XDG_CONFIG_HOME/autostart and the user's desktop folder (desktopFolder(),
+// paths.h; each with the usual fallback below $HOME), and the values the
+// registry stand-in keeps beside them. Without a usable home folder it
+// writes nothing and raises IntegrationError. It never runs a program.
 std::unique_ptr<DesktopIntegration> makeFreedesktopIntegration(
     std::string exePath, const platform::RegistryStore& registry,
     const platform::EnvironmentLookup& env = platform::processEnvironment());

@@ -4,11 +4,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "platform/io/safe_file.h"
 #include "platform/text/compare.h"
 
 namespace kvelbor::platform {
@@ -75,6 +78,86 @@ EnvironmentLookup processEnvironment() {
     }
     return std::nullopt;
   };
+}
+
+std::optional<std::string> homeFolder(const EnvironmentLookup& env) {
+  const std::optional<std::string> home = nonEmpty(env, "HOME");
+  std::error_code ec;
+  if (!home || home->front() != '/' || !std::filesystem::is_directory(*home, ec)) return std::nullopt;
+  return home;
+}
+
+std::optional<std::string> xdgBaseFolder(const std::string& variable, const std::string& homeDefault,
+                                         const EnvironmentLookup& env) {
+  const std::optional<std::string> value = nonEmpty(env, variable);
+  if (value && value->front() == '/') return value;
+  const std::optional<std::string> home = homeFolder(env);
+  if (!home) return std::nullopt;
+  return withTrailingSlash(*home) + homeDefault;
+}
+
+namespace {
+
+// The value of a "NAME=value" line of user-dirs.dirs, a shell fragment: the
+// value in double quotes, a backslash taking the next character as it is.
+std::optional<std::string> userDirsValue(std::string_view line, std::string_view name) {
+  const auto start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return std::nullopt;
+  line.remove_prefix(start);
+  if (!line.starts_with(name)) return std::nullopt;
+  line.remove_prefix(name.size());
+  line.remove_prefix(std::min(line.size(), line.find_first_not_of(" \t")));
+  if (line.empty() || line.front() != '=') return std::nullopt;
+  line.remove_prefix(1);
+  line.remove_prefix(std::min(line.size(), line.find_first_not_of(" \t")));
+  if (line.empty() || line.front() != '"') return std::nullopt;
+  std::string value;
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    if (line[i] == '"') return value;
+    if (line[i] == '\\' && i + 1 < line.size()) ++i;
+    value.push_back(line[i]);
+  }
+  return std::nullopt;  // no closing quote
+}
+
+// A folder as user-dirs.dirs gives it: "$HOME/..." below the home folder,
+// or an absolute path; anything else is no folder.
+std::optional<std::string> userDirsFolder(const std::string& value, const EnvironmentLookup& env) {
+  constexpr std::string_view kHome = "$HOME";
+  if (value.starts_with(kHome) && (value.size() == kHome.size() || value[kHome.size()] == '/')) {
+    const std::optional<std::string> home = homeFolder(env);
+    if (!home) return std::nullopt;
+    return *home + value.substr(kHome.size());
+  }
+  if (!value.empty() && value.front() == '/') return value;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> desktopFolder(const EnvironmentLookup& env) {
+  constexpr const char* kName = "XDG_DESKTOP_DIR";
+  if (const std::optional<std::string> value = nonEmpty(env, kName); value && value->front() == '/') return value;
+  if (const std::optional<std::string> config = xdgBaseFolder("XDG_CONFIG_HOME", ".config", env)) {
+    std::string text;
+    if (readFileBytes(withTrailingSlash(*config) + "user-dirs.dirs", text)) {
+      // The file is sourced by a shell: the last line naming the folder wins.
+      std::optional<std::string> found;
+      std::size_t at = 0;
+      while (at <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line(text.data() + at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (const std::optional<std::string> value = userDirsValue(line, kName)) found = *value;
+        at = end + 1;
+      }
+      if (found)
+        if (std::optional<std::string> folder = userDirsFolder(*found, env)) return folder;
+    }
+  }
+  const std::optional<std::string> home = homeFolder(env);
+  if (!home) return std::nullopt;
+  return withTrailingSlash(*home) + "Desktop";
 }
 
 std::string executablePath() {

@@ -14,6 +14,23 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
 // when it is unset.
 EnvironmentLookup processEnvironment();
 
+// The user's home folder: $HOME when it names an existing folder by an
+// absolute path; none otherwise (unset, empty, relative or missing).
+std::optional<std::string> homeFolder(const EnvironmentLookup& env = processEnvironment());
+
+// A base folder of the XDG scheme: the variable when it holds an absolute
+// path, else `homeDefault` below the home folder; none without a usable
+// home folder.
+std::optional<std::string> xdgBaseFolder(const std::string& variable, const std::string& homeDefault,
+                                         const EnvironmentLookup& env = processEnvironment());
+
+// The user's desktop folder, as the desktop names it: $XDG_DESKTOP_DIR when
+// it holds an absolute path, else the XDG_DESKTOP_DIR line of user-dirs.dirs
+// in the configuration folder ($XDG_CONFIG_HOME, ~/.config by default;
+// "$HOME/Plocha" or an absolute path), else ~/Desktop. None when it would
+// lie below a home folder that is not usable.
+std::optional<std::string> desktopFolder(const EnvironmentLookup& env = processEnvironment());
+
 // The path of the running executable, or "" when the system does not say.
 std::string executablePath();
 

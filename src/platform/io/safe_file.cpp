@@ -9,7 +9,9 @@
 #include <csignal>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <random>
+#include <vector>
 
 namespace kvelbor::platform {
 
@@ -119,26 +121,45 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
-void replaceFile(const std::string& path, std::string_view bytes, mode_t mode, ModeRule rule) {
+// A new content written and flushed to a temporary file beside its target,
+// ready to be renamed over it; the temporary file goes when this does,
+// unless it was renamed.
+struct PreparedReplacement {
+  std::string path;  // as the caller named it
+  std::string target;
+  std::unique_ptr<TempFile> temp;
+
+  void commit() {
+    if (!temp->renameTo(target)) throw FileWriteError(fileWriteErrorText(path));
+    syncFolder(folderOf(target));
+  }
+};
+
+PreparedReplacement prepareReplacement(const std::string& path, std::string_view bytes, mode_t mode, ModeRule rule) {
   ignoreFileSizeSignal();
-  const std::string target = resolveLinks(path);
-  const std::string folder = folderOf(target);
-  const std::string name = nameOf(target);
+  PreparedReplacement prepared{path, resolveLinks(path), nullptr};
+  const std::string folder = folderOf(prepared.target);
+  const std::string name = nameOf(prepared.target);
   if (name.empty()) throw FileCreateError(createErrorText(path));
 
   struct stat original {};
-  const bool exists = ::stat(target.c_str(), &original) == 0;
+  const bool exists = ::stat(prepared.target.c_str(), &original) == 0;
   if (exists) {
-    if (!S_ISREG(original.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    if (!S_ISREG(original.st_mode) || ::faccessat(AT_FDCWD, prepared.target.c_str(), W_OK, AT_EACCESS) != 0)
       throw FileCreateError(createErrorText(path));
   }
 
-  TempFile temp(folder, name, exists || rule == ModeRule::Exact ? mode_t{0600} : mode, path);
+  prepared.temp = std::make_unique<TempFile>(folder, name, exists || rule == ModeRule::Exact ? mode_t{0600} : mode, path);
+  TempFile& temp = *prepared.temp;
   bool written = temp.write(bytes) && (!exists || temp.copyAttributes(original));
   if (written && rule == ModeRule::Exact) written = temp.setMode(mode);
-  written = written && temp.flushAndClose() && temp.renameTo(target);
+  written = written && temp.flushAndClose();
   if (!written) throw FileWriteError(fileWriteErrorText(path));
-  syncFolder(folder);
+  return prepared;
+}
+
+void replaceFile(const std::string& path, std::string_view bytes, mode_t mode, ModeRule rule) {
+  prepareReplacement(path, bytes, mode, rule).commit();
 }
 
 }  // namespace
@@ -153,6 +174,13 @@ void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t 
 
 void writeFileReplacingWithMode(const std::string& path, std::string_view bytes, mode_t mode) {
   replaceFile(path, bytes, mode & 07777, ModeRule::Exact);
+}
+
+void writeFilesReplacing(std::span<const FileContent> files) {
+  std::vector<PreparedReplacement> prepared;
+  prepared.reserve(files.size());
+  for (const FileContent& file : files) prepared.push_back(prepareReplacement(file.path, file.bytes, 0644, ModeRule::KeepExisting));
+  for (PreparedReplacement& replacement : prepared) replacement.commit();
 }
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

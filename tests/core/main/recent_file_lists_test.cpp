@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "built_commands.h"
+#include "platform/io/safe_file.h"
 #include "platform/io/temp_folder.h"
 #include "platform/ui/menu_item.h"
 
@@ -17,12 +20,25 @@ using platform::testing::TempFolder;
 TEST(RecentFileLists, FilesHoldOneCleanLinePerEntry) {
   TempFolder folder;
   const std::string path = folder / "Celá cesta.dat";
-  saveRecentFileList(StringList({"/data/účty.ucet", "/data/a\r\nb\t.ucet", ""}), path);
+  saveRecentFileLists(StringList({"účty.ucet", "ab.ucet", ""}), StringList({"/data/účty.ucet", "/data/a\r\nb\t.ucet", ""}),
+                      folder.path());
   EXPECT_EQ(TempFolder::read(path), "/data/\xFA\xE8ty.ucet\r\n/data/ab.ucet\r\n\r\n");
+  EXPECT_EQ(TempFolder::read(folder / "Zkrácená cesta.dat"), "\xFA\xE8ty.ucet\r\nab.ucet\r\n\r\n");
 
   StringList list({"old"});
   loadRecentFileList(list, path);
   EXPECT_EQ(list.items(), (std::vector<std::string>{"/data/účty.ucet", "/data/ab.ucet", ""}));
+}
+
+// The two files line up: when one of them cannot be written, neither is.
+TEST(RecentFileLists, AFileThatCannotBeWrittenLeavesBothAsTheyWere) {
+  TempFolder folder;
+  TempFolder::write(folder / "Zkrácená cesta.dat", "old.ucet\r\n");
+  std::filesystem::create_directory(folder / "Celá cesta.dat");
+  EXPECT_THROW(saveRecentFileLists(StringList({"new.ucet"}), StringList({"/data/new.ucet"}), folder.path()),
+               FileWriteError);
+  EXPECT_EQ(TempFolder::read(folder / "Zkrácená cesta.dat"), "old.ucet\r\n");
+  EXPECT_EQ(folder.entries(), (std::set<std::string>{"Zkrácená cesta.dat", "Celá cesta.dat"}));
 }
 
 TEST(RecentFileLists, LoadingKeepsTheTenEntriesTheMenuShowsAndEmptiesWithoutAFile) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "documents_fixture.h"
+#include "shared_program_folder.h"
 #include "platform/io/ini_file.h"
 #include "platform/text/cp1250.h"
 #include "platform/ui/menu_item.h"
@@ -19,31 +19,9 @@ namespace {
 using namespace platform;
 using platform::testing::TempFolder;
 
-// Two program windows over one program folder, as "Nový prázdný list"
-// leaves them: each writes back only what it changed.
-class SharedProgramFolder : public kvelbor::testing::DocumentsTest {
- protected:
-  // A second program started in the same folder.
-  struct Program {
-    ScriptedDesktop desktop;
-    std::unique_ptr<Application> app;
-    TForm1* form = nullptr;
-  };
-  std::unique_ptr<Program> startSecond() {
-    auto second = std::make_unique<Program>();
-    ScriptedDesktop* desktop = &second->desktop;
-    desktop->onModal<Tlogo>([desktop](Tlogo&) { desktop->advance(1800); });
-    second->app = std::make_unique<Application>(second->desktop, exePath());
-    second->form = &second->app->createForm<TForm1>(*second->app, folder.path());
-    second->form->show();
-    return second;
-  }
-  void removeSettingsFiles() {
-    for (const char* name : {"Nastavení.ini", "Zkrácená cesta.dat", "Celá cesta.dat"})
-      std::filesystem::remove(folder / name);
-  }
-  std::string recentPaths() const { return fromCp1250(TempFolder::read(folder / "Celá cesta.dat")); }
-};
+// Two program windows over one program folder: each writes back only what
+// it changed.
+using SharedProgramFolder = kvelbor::testing::SharedProgramFolderTest;
 
 TEST_F(SharedProgramFolder, EitherCloseOrderKeepsTheFirstsFirmDataAndBothDocuments) {
   for (const bool firstClosesFirst : {true, false}) {
@@ -51,7 +29,7 @@ TEST_F(SharedProgramFolder, EitherCloseOrderKeepsTheFirstsFirmDataAndBothDocumen
     removeSettingsFiles();
     start();
     form->show();
-    std::unique_ptr<Program> second = startSecond();
+    std::unique_ptr<Program> second = startWindow();
 
     form->nazev->setText("Jan Novák");
     form->dic->setText("CZ123");
@@ -87,7 +65,7 @@ TEST_F(SharedProgramFolder, OnlyChangedSettingsAreWrittenBack) {
   removeSettingsFiles();
   start();
   form->puoClick();
-  std::unique_ptr<Program> second = startSecond();
+  std::unique_ptr<Program> second = startWindow();
   form->SpinEdit1->setValue(8);
   form->close();
   second->form->nazev->setText("Truhlářství");
@@ -110,7 +88,7 @@ TEST_F(SharedProgramFolder, TheSettingsDialogsOkWritesTheFile) {
     desktop.click(*d.Button17);
   });
   desktop.pick(*form->commands.nastavenip);
-  std::unique_ptr<Program> second = startSecond();
+  std::unique_ptr<Program> second = startWindow();
   EXPECT_EQ(second->form->nazev->text(), "Firma s.r.o.");
 }
 
@@ -128,7 +106,7 @@ TEST_F(SharedProgramFolder, TheSecondWindowOpensOffset) {
   ASSERT_TRUE(entry.starts_with("KVELBOR_OPENER_PLACEMENT="));
 
   ::setenv("KVELBOR_OPENER_PLACEMENT", entry.substr(entry.find('=') + 1).c_str(), 1);
-  std::unique_ptr<Program> second = startSecond();
+  std::unique_ptr<Program> second = startWindow();
   EXPECT_EQ(second->form->left(), 130);
   EXPECT_EQ(second->form->top(), 110);
   EXPECT_EQ(second->form->position(), FormPosition::Designed);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "platform/io/registry.h"
@@ -30,6 +32,8 @@ class FreedesktopIntegrationTest : public ::testing::Test {
         const auto found = env.find(name);
         return found == env.end() ? std::nullopt : std::optional(found->second);
       });
+
+  void SetUp() override { std::filesystem::create_directories(home.path() + "home/.config"); }
 
   std::string data(const std::string& rest) const { return home.path() + "data/" + rest; }
   std::string config(const std::string& rest) const { return home.path() + "home/.config/" + rest; }
@@ -95,6 +99,50 @@ TEST_F(FreedesktopIntegrationTest, AnEntryThatCannotBeWrittenIsAnError) {
   TempFolder::write(home.path() + "data", "x");
   EXPECT_THROW(integration->createMenuShortcut(), IntegrationError);
   EXPECT_THROW(integration->registerAssociation(), IntegrationError);
+}
+
+// Clearing the association takes away only values that are ours and makes
+// no key: a ".ucet" that names another program keeps it.
+TEST_F(FreedesktopIntegrationTest, ClearingTheAssociationLeavesAnotherProgramsValueAndCreatesNothing) {
+  {
+    Registry registry(store, RegistryRoot::ClassesRoot);
+    ASSERT_TRUE(registry.openKey("\\.ucet", true));
+    registry.writeString("", "JinyProgram.Soubor");
+  }
+  const std::string before = TempFolder::read(home / "registry.ini");
+  integration->removeAssociation();
+  EXPECT_EQ(registryValue(RegistryRoot::ClassesRoot, "\\.ucet", ""), "JinyProgram.Soubor");
+  EXPECT_FALSE(Registry(store, RegistryRoot::ClassesRoot).keyExists("\\Kvelbor 1.4"));
+  EXPECT_EQ(TempFolder::read(home / "registry.ini"), before);
+}
+
+// The desktop shortcut goes where the desktop keeps its files: the folder
+// user-dirs.dirs names, as a Czech desktop has it.
+TEST_F(FreedesktopIntegrationTest, TheDesktopShortcutGoesToTheFolderTheDesktopNames) {
+  TempFolder::write(config("user-dirs.dirs"), "XDG_DESKTOP_DIR=\"$HOME/Plocha\"\n");
+  integration->createDesktopShortcut();
+  EXPECT_TRUE(fileExists(home.path() + "home/Plocha/kvelbor.desktop"));
+  EXPECT_FALSE(std::filesystem::exists(home.path() + "home/Desktop"));
+}
+
+// Without a usable home folder there is no folder to write the shortcuts
+// into: nothing is written, and the caller hears of it.
+TEST(FreedesktopIntegrationWithoutHome, WritesNoShortcut) {
+  TempFolder root;
+  RegistryStore store{root / "registry.ini"};
+  for (const char* home : {"", "relative", "/nonexistent/kvelbor-home"}) {
+    SCOPED_TRACE(home);
+    const auto integration = makeFreedesktopIntegration(
+        "/usr/bin/kvelbor", store, [home](const std::string& name) -> std::optional<std::string> {
+          if (name == "HOME") return std::string(home);
+          return std::nullopt;
+        });
+    EXPECT_THROW(integration->createDesktopShortcut(), IntegrationError);
+    EXPECT_THROW(integration->createMenuShortcut(), IntegrationError);
+    EXPECT_THROW(integration->registerAssociation(), IntegrationError);
+    EXPECT_FALSE(std::filesystem::exists("/Desktop/kvelbor.desktop"));
+    EXPECT_EQ(root.entries(), std::set<std::string>{});
+  }
 }
 
 // The Exec line quotes the path so that no character of it is read as a

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace kvelbor::platform {
+
+// An exclusive lock that programs sharing a folder take on one lock file
+// while they read, merge and replace files there, held from construction to
+// destruction. The system releases it when its holder ends, however that
+// happens, so the lock of a program that died never blocks anyone; the lock
+// file itself stays and is used again.
+class FileLock {
+ public:
+  // Waits until no other holder has the lock, at most `patience`. A lock
+  // file that cannot be made (a folder that cannot be written) or a holder
+  // that keeps the lock longer gives an object that holds nothing: the work
+  // goes on, and its own writes report what fails.
+  explicit FileLock(const std::string& path, std::chrono::milliseconds patience = std::chrono::seconds(10));
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool held() const { return held_; }
+
+ private:
+  int fd_ = -1;
+  bool held_ = false;
+};
+
+}  // namespace kvelbor::platform

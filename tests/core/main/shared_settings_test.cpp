@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shared_program_folder.h"
+#include "platform/io/ini_file.h"
+#include "platform/io/paths.h"
+#include "platform/text/cp1250.h"
+#include "platform/ui/panel.h"
+
+namespace kvelbor {
+namespace {
+
+using namespace platform;
+using platform::testing::TempFolder;
+
+// Windows sharing "Nastavení.ini" and the recent-file lists.
+class SharedSettings : public kvelbor::testing::SharedProgramFolderTest {
+ protected:
+  void writeSettings(const std::string& text) { TempFolder::write(folder / "Nastavení.ini", toCp1250(text)); }
+  std::string setting(const std::string& section, const std::string& key) const {
+    return IniFile(folder / "Nastavení.ini").readString(section, key, "<none>");
+  }
+
+  // A document whose companion INI keeps the column layout with it.
+  std::string perDocumentFile() {
+    start();
+    form->uns->setCaption("1");
+    const std::string path = folder / "a.ucet";
+    saveAs(path);
+    app.reset();
+    return path;
+  }
+};
+
+// Window A opens a document that keeps its own settings, so its close leaves
+// the column groups out; window B sorts its journal by "Příjmy" and window C
+// widens a column. Whatever order they close in, what B and C changed stays,
+// and so does what A changed ("Ukládat část nastavení").
+TEST_F(SharedSettings, APerDocumentWindowKeepsWhatOtherWindowsWroteInEveryCloseOrder) {
+  const std::string document = perDocumentFile();
+  for (const bool fileBefore : {false, true}) {
+    for (const int windows : {2, 3}) {
+      std::vector<int> order(static_cast<std::size_t>(windows));
+      for (int i = 0; i < windows; ++i) order[static_cast<std::size_t>(i)] = i;
+      do {
+        std::string trace = fileBefore ? "file before, close" : "no file before, close";
+        for (int i : order) trace += " " + std::string(1, static_cast<char>('A' + i));
+        SCOPED_TRACE(trace);
+        removeSettingsFiles();
+        if (fileBefore) startWindow()->form->close();
+
+        std::vector<std::unique_ptr<Program>> programs;
+        for (int i = 0; i < windows; ++i) programs.push_back(startWindow());
+        Program& a = *programs[0];
+        a.desktop.answerFileDialog(document);
+        a.form->commands.Otevrit->click();
+        ASSERT_EQ(a.form->uns->caption(), "1");
+        programs[1]->form->Panel5->click();  // "Příjmy"
+        ASSERT_EQ(programs[1]->form->serazenopodle->caption(), "3");
+        if (windows == 3) programs[2]->form->ns[5]->setValue(77);
+
+        for (int i : order) {
+          programs[static_cast<std::size_t>(i)]->form->close();
+          ASSERT_TRUE(programs[static_cast<std::size_t>(i)]->app->terminated());
+        }
+        EXPECT_EQ(setting("Seřazení", "2a"), "3");
+        if (windows == 3) {
+          EXPECT_EQ(setting("Šířka", "5"), "77");
+        }
+        EXPECT_EQ(setting("Nastavení", "Ukládat část nastavení"), "1");
+        // Window A never had the column groups that B wrote into a new file.
+        if (!fileBefore) {
+          for (const char* section : {"Názvy", "Šířka", "Barva", "Seřazení"})
+            EXPECT_TRUE(IniFile(folder / "Nastavení.ini").sectionExists(section)) << section;
+        }
+      } while (std::next_permutation(order.begin(), order.end()));
+    }
+  }
+}
+
+// Alone, the per-document window leaves the column groups out of the file it
+// read them from, as a whole write would.
+TEST_F(SharedSettings, APerDocumentWindowAloneRemovesTheColumnGroupsItRead) {
+  const std::string document = perDocumentFile();
+  startWindow()->form->close();
+  std::unique_ptr<Program> a = startWindow();
+  a->desktop.answerFileDialog(document);
+  a->form->commands.Otevrit->click();
+  a->form->close();
+  const IniFile written(folder / "Nastavení.ini");
+  for (const char* section : {"Názvy", "Šířka", "Barva", "Seřazení"}) EXPECT_FALSE(written.sectionExists(section)) << section;
+  EXPECT_EQ(written.readString("Nastavení", "Ukládat část nastavení", ""), "1");
+}
+
+// A value the window corrected on reading is written back at its close,
+// unless another window wrote that key since.
+TEST_F(SharedSettings, AValueCorrectedOnReadingIsWrittenBack) {
+  for (const bool otherWroteIt : {false, true}) {
+    SCOPED_TRACE(otherWroteIt ? "another window wrote the key" : "alone");
+    removeSettingsFiles();
+    writeSettings("[Nastavení]\r\nUkládat část nastavení=0\r\nDPH=ano\r\n[Šířka]\r\n19=5\r\n20=abc\r\n");
+    std::unique_ptr<Program> first = startWindow();
+    ASSERT_EQ(first->form->ns[19]->value(), 10);
+    if (otherWroteIt) {
+      std::unique_ptr<Program> second = startWindow();
+      second->form->ns[19]->setValue(44);
+      second->form->close();
+    }
+    first->form->close();
+    EXPECT_EQ(setting("Šířka", "19"), otherWroteIt ? "44" : "10");
+    EXPECT_EQ(setting("Šířka", "20"), std::to_string(first->form->ns[20]->value()));
+    EXPECT_EQ(setting("Nastavení", "DPH"), "1");
+  }
+}
+
+// "Ukládat část nastavení" chooses where the column layout lives: only "0"
+// and "1" are taken, anything else keeps the program-wide "0", and the close
+// writes the value in force back.
+TEST_F(SharedSettings, OnlyZeroAndOneChooseWhereTheColumnLayoutLives) {
+  const struct {
+    const char* lines;
+    const char* perDocument;
+  } cases[] = {
+      {"Ukládat část nastavení=2\r\n", "0"},
+      {"Ukládat část nastavení=-1\r\n", "0"},
+      {"Ukládat část nastavení=00\r\n", "0"},
+      {"Ukládat část nastavení=ano\r\n", "0"},
+      {"Ukládat část nastavení=\r\n", "0"},
+      {"Ukládat část nastavení=ano\r\nUkládat část nastavení=1\r\n", "0"},  // the first line counts
+      {"Ukládat část nastavení=0\r\nUkládat část nastavení=1\r\n", "0"},
+      {"Ukládat část nastavení=\"1\"\r\n", "1"},
+      {"Ukládat část nastavení=1\r\n", "1"},
+      {"Ukládat část nastavení=0\r\n", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    removeSettingsFiles();
+    writeSettings(std::string("[Nastavení]\r\n") + c.lines + "[Názvy]\r\n1=Tržby\r\n[Šířka]\r\n1=66\r\n");
+    std::unique_ptr<Program> window = startWindow();
+    EXPECT_EQ(window->form->uns->caption(), c.perDocument);
+    const bool programWide = std::string(c.perDocument) == "0";
+    // Program-wide, the stored title and width are in force.
+    EXPECT_EQ(window->form->label7->caption(), programWide ? "Tržby" : "Příjmy");
+    EXPECT_EQ(window->form->ns[1]->value() == 66, programWide);
+    window->form->close();
+    EXPECT_EQ(setting("Nastavení", "Ukládat část nastavení"), c.perDocument);
+  }
+}
+
+// A close cancelled at the save question has merged the recent-file lists
+// with another window's; the close that follows merges again with what the
+// files hold then.
+TEST_F(SharedSettings, ACancelledCloseThenACloseKeepAnotherWindowsRecentFiles) {
+  removeSettingsFiles();
+  std::unique_ptr<Program> a = startWindow();
+  std::unique_ptr<Program> b = startWindow();
+  b->desktop.answerFileDialog(folder / "b.ucet");
+  b->form->commands.Ulozitjako->click();
+  b->form->close();
+  EXPECT_EQ(recentPaths(), folder / "b.ucet\r\n");
+
+  a->desktop.answerFileDialog(folder / "a.ucet");
+  a->form->commands.Ulozitjako->click();
+  a->form->commands.novystavnaucte->click();
+  a->form->konecse->setCaption("BYLA EDITACE");  // a record entered
+  const auto question = [](const MessageBoxRequest& m) { return m.caption == "Ukončení programu"; };
+  a->desktop.answerMessagesWhere(question, MessageResult::Cancel);
+  a->form->close();
+  ASSERT_FALSE(a->app->terminated());
+  const std::string both = folder / "a.ucet\r\n" + folder / "b.ucet\r\n";
+  EXPECT_EQ(recentPaths(), both);
+
+  a->desktop.answerMessagesWhere(question, MessageResult::No);
+  a->form->close();
+  ASSERT_TRUE(a->app->terminated());
+  EXPECT_EQ(recentPaths(), both);
+  EXPECT_EQ(fromCp1250(TempFolder::read(folder / "Zkrácená cesta.dat")), "a.ucet\r\nb.ucet\r\n");
+}
+
+// Windows of several programs closing at the same moment (as at logout) each
+// read, merge and replace the files in turn: nothing one of them wrote is
+// lost, and the two lists line up.
+TEST_F(SharedSettings, ClosesAtTheSameMomentLoseNothing) {
+  constexpr int kPrograms = 4;
+  for (int round = 0; round < 15; ++round) {
+    SCOPED_TRACE(round);
+    removeSettingsFiles();
+    std::vector<int> widths;
+    {
+      std::unique_ptr<Program> first = startWindow();
+      for (int n = 0; n < kPrograms; ++n) widths.push_back(first->form->ns[n + 1]->value() + 1 + n);
+      first->form->close();
+    }
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int n = 0; n < kPrograms; ++n) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(go[1]);
+        std::unique_ptr<Program> program = startWindow();
+        // Each program saves a document of its own and changes a setting of
+        // its own.
+        const std::string name = "doc" + std::to_string(n) + ".ucet";
+        program->desktop.answerFileDialog(folder / name);
+        program->form->commands.Ulozitjako->click();
+        program->form->ns[n + 1]->setValue(widths[static_cast<std::size_t>(n)]);
+        char byte = 0;
+        // All close once the parent lets them go.
+        const bool released = ::read(go[0], &byte, 1) == 0;
+        program->form->close();
+        ::_exit(released && program->app->terminated() ? 0 : 1);
+      }
+      children.push_back(child);
+    }
+    ::close(go[0]);
+    ::close(go[1]);  // releases every child at once
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const IniFile settings(folder / "Nastavení.ini");
+    StringList paths;
+    paths.setText(recentPaths());
+    StringList names;
+    names.setText(fromCp1250(TempFolder::read(folder / "Zkrácená cesta.dat")));
+    ASSERT_EQ(paths.count(), kPrograms);
+    ASSERT_EQ(names.count(), kPrograms);
+    for (int n = 0; n < kPrograms; ++n) {
+      EXPECT_EQ(settings.readInteger("Šířka", std::to_string(n + 1), -1), widths[static_cast<std::size_t>(n)]) << n;
+      const std::string name = "doc" + std::to_string(n) + ".ucet";
+      EXPECT_GE(paths.indexOf(folder / name), 0) << name;
+    }
+    for (int i = 0; i < kPrograms; ++i) EXPECT_EQ(extractFileName(paths.item(i)), names.item(i)) << i;
+  }
+}
+
+}  // namespace
+}  // namespace kvelbor

@@ -1,0 +1,72 @@
+#include "platform/io/file_lock.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/io/temp_folder.h"
+
+namespace kvelbor::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TempFolder;
+
+TEST(FileLock, OneHolderAtATimeAndTheNextOnceItIsLetGo) {
+  TempFolder t;
+  const std::string path = t / ".lock";
+  {
+    const FileLock first(path);
+    ASSERT_TRUE(first.held());
+    // Another holder in this process waits like one in another process, and
+    // gives up when its patience ends.
+    const FileLock second(path, 50ms);
+    EXPECT_FALSE(second.held());
+  }
+  const FileLock third(path, 0ms);
+  EXPECT_TRUE(third.held());
+}
+
+// A program that died holding the lock (killed, say) leaves the lock file but
+// no lock.
+TEST(FileLock, TheLockOfAProgramThatDiedDoesNotBlock) {
+  TempFolder t;
+  const std::string path = t / ".lock";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const FileLock lock(path);
+    const char byte = lock.held() ? 1 : 0;
+    if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  ::close(ready[0]);
+  ASSERT_EQ(held, 1);
+  EXPECT_FALSE(FileLock(path, 20ms).held());
+
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(FileLock(path, 0ms).held());
+}
+
+TEST(FileLock, AFolderWithoutRoomForTheLockFileHoldsNothingAndDoesNotWait) {
+  TempFolder t;
+  const FileLock lock(t / "missing/.lock");
+  EXPECT_FALSE(lock.held());
+}
+
+}  // namespace
+}  // namespace kvelbor::platform
