@@ -103,6 +103,8 @@ ChartSettings readChartSettings(const IniFile& file, ChartKind kind, const Chart
     else
       s.*row.intField = file.readInteger(row.section, row.key, row.defaultIsCurrent ? current.*row.intField : 0);
   }
+  // A file that ticks neither orientation prints on the landscape page.
+  if (!s.printPortrait && !s.printLandscape) s.printLandscape = true;
   return s;
 }
 

@@ -57,7 +57,8 @@ struct ChartSettings {
 
 // Reads every key of the kind; a missing key or one that is no whole number
 // takes the table's reader default (the current shadow size for
-// "Velikost stínu").
+// "Velikost stínu"); a file that ticks neither print orientation reads as
+// landscape.
 ChartSettings readChartSettings(const platform::IniFile& file, ChartKind kind, const ChartSettings& current);
 // Writes every key of the kind in the table's order (commit is the caller's).
 void writeChartSettings(platform::IniFile& file, ChartKind kind, const ChartSettings& settings);

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,18 +44,29 @@ FontChooser::FontChooser(const platform::Font& font, const std::vector<std::stri
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(families_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-  auto* layout = new QGridLayout(this);
+  // The family list under its caption on the left; the style boxes and the
+  // size under its caption stacked at the top on the right.
   auto* familyLabel = new QLabel(QStringLiteral("&Písmo:"), this);
   familyLabel->setBuddy(families_);
   auto* sizeLabel = new QLabel(QStringLiteral("&Velikost:"), this);
   sizeLabel->setBuddy(size_);
-  layout->addWidget(familyLabel, 0, 0);
-  layout->addWidget(families_, 1, 0, 4, 1);
-  layout->addWidget(bold_, 1, 1);
-  layout->addWidget(italic_, 2, 1);
-  layout->addWidget(sizeLabel, 3, 1);
-  layout->addWidget(size_, 4, 1);
-  layout->addWidget(buttons, 5, 0, 1, 2);
+  auto* familyColumn = new QVBoxLayout;
+  familyColumn->addWidget(familyLabel);
+  familyColumn->addWidget(families_, 1);
+  auto* styleColumn = new QVBoxLayout;
+  styleColumn->addSpacing(familyLabel->sizeHint().height());
+  styleColumn->addWidget(bold_);
+  styleColumn->addWidget(italic_);
+  styleColumn->addSpacing(6);
+  styleColumn->addWidget(sizeLabel);
+  styleColumn->addWidget(size_);
+  styleColumn->addStretch(1);
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(familyColumn, 1);
+  columns->addLayout(styleColumn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  layout->addWidget(buttons);
   resize(360, 320);
 }
 

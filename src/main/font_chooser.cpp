@@ -3,6 +3,7 @@
 #include "main/main_window.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_builder.h"
+#include "settings/format_choosers.h"
 
 namespace kvelbor {
 
@@ -26,12 +27,6 @@ constexpr ControlDescription kControls[] = {
 
 }  // namespace
 
-void drawFontNameItem(ItemDrawing& drawing) {
-  drawing.font.setName(drawing.text);
-  drawing.left = 2;
-  drawing.top = 2;
-}
-
 Tpismoprogram::Tpismoprogram(TForm1& main) : Form("pismoprogram"), main_(main) {
   setCaption("Písmo");
   setBorderStyle(BorderStyle::Dialog);
@@ -44,12 +39,8 @@ Tpismoprogram::Tpismoprogram(TForm1& main) : Form("pismoprogram"), main_(main) {
       .bind(ukazka, "ukazka")
       .bind(Button1, "Button1")
       .bind(Button2, "Button2");
-  ComboBox1->items().assign(main.app().desktop().fontFamilies());
+  showFontNames(*ComboBox1, main.app().desktop().fontFamilies(), 19);
   ComboBox1->setItemIndex(ComboBox1->items().count() > 0 ? 0 : -1);
-  ComboBox1->setOwnerDraw(true);
-  ComboBox1->setItemHeight(19);
-  ComboBox1->setDropDownCount(16);
-  ComboBox1->onDrawItem = [](Component*, int, ItemDrawing& drawing) { drawFontNameItem(drawing); };
   ukazka->font().setName(main.prehled->font().name());
 
   // The entry of the journals' font, or none when it is not installed.

@@ -9,10 +9,6 @@ namespace kvelbor {
 
 class TForm1;
 
-// Draws a font name in its own face, 2 pixels right of and below the item's
-// corner, as the font lists of the main window show their items.
-void drawFontNameItem(platform::ItemDrawing& drawing);
-
 // The font chooser "Písmo" of the main window: a list of the installed fonts,
 // each shown in its own face, and a sample in the chosen font. "OK" gives
 // the sample's font to the journals through the main window's font combo;

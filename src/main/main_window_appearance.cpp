@@ -241,7 +241,6 @@ void TForm1::connectAppearance() {
   c.Pismo->onClick = [this](Component* sender) { PismoClick(sender); };
   c.ComboBox1->onChange = [this](Component* sender) { ComboBox1Change(sender); };
   c.ComboBox1->onClick = [this](Component* sender) { ComboBox1Click(sender); };
-  c.ComboBox1->onDrawItem = [](Component*, int, ItemDrawing& drawing) { drawFontNameItem(drawing); };
   // The tax base switch draws its items in its own font at the same offsets.
   c.dan->onDrawItem = [](Component*, int, ItemDrawing& drawing) {
     drawing.left = 2;

@@ -15,6 +15,7 @@
 #include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal_run.h"
+#include "settings/format_choosers.h"
 
 namespace kvelbor {
 
@@ -56,11 +57,8 @@ void TForm1::FormCreate(Component*) {
   // The font list is ready before the settings are read, so the stored font
   // is found in it, reaches all four journals and stays selected.
   ComboBox* fonts = commands.ComboBox1;
-  fonts->items().assign(app_.desktop().fontFamilies());
-  fonts->setOwnerDraw(true);
-  fonts->setItemHeight(16);
+  showFontNames(*fonts, app_.desktop().fontFamilies(), 16);
   fonts->font().setSize(9);
-  fonts->setDropDownCount(16);
   fonts->setItemIndex(fonts->items().indexOf("MS Sans Serif"));
   commands.dan->setOwnerDraw(true);
   commands.dan->setItemHeight(16);

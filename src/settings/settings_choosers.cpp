@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kRowStep = 24;
 
-void prepare(Form& form, std::string caption, int width, int height) {
+}  // namespace
+
+void prepareChooser(Form& form, std::string caption, int width, int height) {
   form.setCaption(std::move(caption));
   form.setBorderStyle(BorderStyle::ToolWindow);
   form.setPosition(FormPosition::ScreenCenter);
@@ -26,9 +28,7 @@ void prepare(Form& form, std::string caption, int width, int height) {
   };
 }
 
-}  // namespace
-
-BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> boxes, ChooserClose choice)
+BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> boxes)
     : Form(std::move(name)) {
   std::deque<std::string> names;
   std::vector<ControlDescription> rows;
@@ -41,7 +41,7 @@ BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> b
   }
   rows.push_back({.kind = ControlKind::Button, .name = "Button1", .caption = "Ok", .bounds = {8, top + 4, 75, 23},
                   .font = {.style = fsBold}, .tabStop = true});
-  prepare(*this, std::move(caption), 236, top + 34);
+  prepareChooser(*this, std::move(caption), 236, top + 34);
   const BuiltControls built = buildControls(*this, rows);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     CheckBox& box = built.get<CheckBox>("CheckBox" + std::to_string(i + 1));
@@ -54,7 +54,6 @@ BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> b
     takeChoice();
     close();
   };
-  if (choice == ChooserClose::Any) onClose = [this](Component*, CloseAction&) { takeChoice(); };
 }
 
 void BoxChooser::takeChoice() {
@@ -63,7 +62,7 @@ void BoxChooser::takeChoice() {
   result_ = std::move(ticks);
 }
 
-RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Group> groups, ChooserClose choice)
+RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Group> groups)
     : Form(std::move(name)) {
   std::deque<std::string> names;
   std::vector<ControlDescription> rows;
@@ -86,7 +85,7 @@ RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Gr
   }
   rows.push_back({.kind = ControlKind::Button, .name = "Button1", .caption = "Ok", .bounds = {8, bottom + 6, 75, 23},
                   .font = {.style = fsBold}, .tabStop = true});
-  prepare(*this, std::move(caption), left, bottom + 36);
+  prepareChooser(*this, std::move(caption), left, bottom + 36);
   const BuiltControls built = buildControls(*this, rows);
   number = 0;
   for (const Group& group : groups) {
@@ -102,7 +101,6 @@ RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Gr
     takeChoice();
     close();
   };
-  if (choice == ChooserClose::Any) onClose = [this](Component*, CloseAction&) { takeChoice(); };
 }
 
 void RadioChooser::takeChoice() {

@@ -4,9 +4,7 @@
 // open: which panels show at start, where the save progress shows, and the
 // entry defaults of the record forms (which boxes and radios the forms
 // preselect). Each is filled by its opener, shown modally, and on "Ok"
-// leaves its choice in result(); Esc and the close box leave none, unless
-// the chooser takes its choice on every close (the alignment and style
-// choosers, which the user leaves in any way once the sample shows right).
+// leaves its choice in result(); Esc and the close box leave none.
 
 #include <optional>
 #include <string>
@@ -18,8 +16,9 @@
 
 namespace kvelbor {
 
-// Which ways of closing a chooser leave its choice.
-enum class ChooserClose { OkOnly, Any };
+// What every chooser of the settings dialog shares: a tool window of that
+// client size, centred on the screen, that Esc closes.
+void prepareChooser(platform::Form& form, std::string caption, int width, int height);
 
 // Check boxes, one a row ("Zobrazení panelů", the expense boxes).
 class BoxChooser : public platform::Form {
@@ -29,10 +28,9 @@ class BoxChooser : public platform::Form {
     bool checked = false;
     bool visible = true;
   };
-  BoxChooser(std::string name, std::string caption, std::vector<Box> boxes,
-             ChooserClose choice = ChooserClose::OkOnly);
+  BoxChooser(std::string name, std::string caption, std::vector<Box> boxes);
 
-  // The boxes' ticks after "Ok" (or any close), hidden boxes included.
+  // The boxes' ticks after "Ok", hidden boxes included.
   const std::optional<std::vector<bool>>& result() const { return result_; }
   platform::CheckBox& box(int index) const { return *boxes_.at(static_cast<std::size_t>(index)); }
   platform::Control& okButton() const { return *ok_; }
@@ -52,10 +50,9 @@ class RadioChooser : public platform::Form {
     std::vector<std::string> radios;
     int selected = -1;
   };
-  RadioChooser(std::string name, std::string caption, std::vector<Group> groups,
-               ChooserClose choice = ChooserClose::OkOnly);
+  RadioChooser(std::string name, std::string caption, std::vector<Group> groups);
 
-  // The selection of each group after "Ok" (or any close; -1 where none is selected).
+  // The selection of each group after "Ok" (-1 where none is selected).
   const std::optional<std::vector<int>>& result() const { return result_; }
   platform::RadioButton& radio(int group, int index) const;
   platform::Control& okButton() const { return *ok_; }
@@ -74,7 +71,5 @@ using Tpvybern = BoxChooser;
 using Tzobrazstav = RadioChooser;
 using Tprepinaceo = RadioChooser;
 using Tprepinace = RadioChooser;
-using Tzarovnani = RadioChooser;
-using Tstyl = BoxChooser;
 
 }  // namespace kvelbor

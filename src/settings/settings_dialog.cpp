@@ -7,12 +7,14 @@
 #include "journal/settings_io.h"
 #include "journal/state_texts.h"
 #include "platform/ui/application.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/control_builder.h"
 #include "platform/text/integer_text.h"
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/modal_run.h"
 #include "settings/desktop_integration.h"
+#include "settings/format_choosers.h"
 #include "settings/settings_choosers.h"
 
 namespace kvelbor {
@@ -78,6 +80,11 @@ constexpr FirmField kFirmFields[] = {{"nazev", "nazev"}, {"adresa", "adresa"}, {
                                      {"dic", "dic"}};
 
 constexpr std::string_view kDefaultFont = "MS Sans Serif";
+
+// The frames of the status-line widths, one a status bar page, and the
+// room their title takes above the first row.
+constexpr std::string_view kStatusFrames[] = {"sirkastav1", "sirkastav2"};
+constexpr int kFrameTitleHeight = 20;
 constexpr int kTitleLength = 17;
 
 // Rows of a control table whose names are made while the dialog is built.
@@ -146,7 +153,8 @@ void Tnastav::buildPages() {
   t.add({.kind = ControlKind::Label, .name = "pocitadlo", .caption = "1 / 1", .bounds = {230, 6, 40, 13},
          .parent = "strankovani"});
   t.add({.kind = ControlKind::Label, .name = "dalsi", .caption = "Další strana", .bounds = {300, 6, 100, 13},
-         .font = {.color = clNavy}, .parent = "strankovani", .cursor = Cursor::Hand});
+         .font = {.color = clNavy}, .parent = "strankovani", .cursor = Cursor::Hand, .alignment = Alignment::Right,
+         .autoSize = false});
 
   t.add({.kind = ControlKind::Button, .name = "Button17", .caption = "Ok", .bounds = {300, 362, 75, 25},
          .font = {.style = fsBold}, .tabStop = true});
@@ -268,11 +276,12 @@ void Tnastav::buildPages() {
   t.add({.kind = ControlKind::Panel, .name = "chovani1", .bounds = {0, 0, kPageWidth, 290}, .parent = "chovani",
          .visible = false, .bevelOuter = Bevel::None});
   caption("lukonceni", "Při ukončení programu ukládat soubory:", 8, "chovani1");
-  t.add({.kind = ControlKind::Panel, .name = "upsupanel", .bounds = {222, 8, 128, 20}, .parent = "chovani1",
+  // "ručně" ends a little before the circle of "automaticky".
+  t.add({.kind = ControlKind::Panel, .name = "upsupanel", .bounds = {216, 8, 132, 20}, .parent = "chovani1",
          .bevelOuter = Bevel::None});
   t.add({.kind = ControlKind::RadioButton, .name = "manual", .caption = "ručně", .bounds = {0, 2, 48, 17},
          .parent = "upsupanel", .tabStop = true});
-  t.add({.kind = ControlKind::RadioButton, .name = "automatic", .caption = "automaticky", .bounds = {48, 2, 80, 17},
+  t.add({.kind = ControlKind::RadioButton, .name = "automatic", .caption = "automaticky", .bounds = {54, 2, 78, 17},
          .parent = "upsupanel", .tabStop = true});
   defaultButton("vychoziupsu", 8, "chovani1");
   t.add({.kind = ControlKind::Label, .name = "lupsupoznamka",
@@ -282,7 +291,8 @@ void Tnastav::buildPages() {
   t.add({.kind = ControlKind::Label, .name = "Label67", .caption = "1 / 2", .bounds = {8, 300, 40, 13},
          .parent = "chovani"});
   t.add({.kind = ControlKind::Label, .name = "Label58", .caption = "Další strana", .bounds = {300, 300, 110, 13},
-         .font = {.color = clNavy}, .parent = "chovani", .cursor = Cursor::Hand, .alignment = Alignment::Right});
+         .font = {.color = clNavy}, .parent = "chovani", .cursor = Cursor::Hand, .alignment = Alignment::Right,
+         .autoSize = false});
 
   // The pairs of the second half.
   for (const OptionPair& pair : kPairs)
@@ -376,7 +386,6 @@ void Tnastav::buildPages() {
   }
 
   ColorDialog1 = &make<ColorDialog>("ColorDialog1");
-  make<FontDialog>("FontDialog1");
   for (const char* name : kPages) ListBox1->items().add(name);
   ListBox1->setItemHeight(16);
   for (ComboBox* box : {dan, mix}) box->items().assign({"Ovlivňující základ daně", "Neovlivňující základ daně"});
@@ -405,18 +414,29 @@ void Tnastav::buildRowPages() {
     t.add({.kind = ControlKind::Button, .name = row.button, .caption = "Výchozí", .bounds = {350, 0, 70, 21},
            .parent = "nazvypolozek", .visible = false, .tabStop = true});
   }
-  auto widthRows = [&](const std::vector<WidthRowControls>& rows, std::string_view parent) {
-    for (const WidthRowControls& row : rows) {
-      t.add({.kind = ControlKind::Label, .name = t.keep("l" + row.spin), .caption = row.fixedCaption,
-             .bounds = {8, 0, 260, 13}, .font = {.style = fsBold}, .parent = parent, .visible = false});
-      t.add({.kind = ControlKind::SpinEdit, .name = row.spin, .bounds = {280, 0, 60, 21}, .parent = parent,
-             .visible = false, .tabStop = true, .maxLength = row.spin == "spocet" ? 2 : 3});
-      t.add({.kind = ControlKind::Button, .name = row.button, .caption = "Výchozí", .bounds = {350, 0, 70, 21},
-             .parent = parent, .visible = false, .tabStop = true});
-    }
+  auto widthRow = [&](const WidthRowControls& row, std::string_view parent) {
+    t.add({.kind = ControlKind::Label, .name = t.keep("l" + row.spin), .caption = row.fixedCaption,
+           .bounds = {8, 0, 260, 13}, .font = {.style = fsBold}, .parent = parent, .visible = false});
+    t.add({.kind = ControlKind::SpinEdit, .name = row.spin, .bounds = {280, 0, 60, 21}, .parent = parent,
+           .visible = false, .tabStop = true, .maxLength = row.spin == "spocet" ? 2 : 3});
+    t.add({.kind = ControlKind::Button, .name = row.button, .caption = "Výchozí", .bounds = {350, 0, 70, 21},
+           .parent = parent, .visible = false, .tabStop = true});
   };
-  widthRows(columnWidthRows(), "sirkasloupcu");
-  widthRows(statusWidthRows(), "sirkastav");
+  for (const WidthRowControls& row : columnWidthRows()) widthRow(row, "sirkasloupcu");
+  // The status-line rows stand in the frame of the status bar page they
+  // belong to: every row is on one sub-page of one set.
+  for (int frame = 0; frame < 2; ++frame)
+    t.add({.kind = ControlKind::GroupBox, .name = kStatusFrames[frame],
+           .caption = frame == 0 ? "1. Stavový řádek" : "2. Stavový řádek", .bounds = {0, 0, kPageWidth, 40},
+           .parent = "sirkastav", .visible = false});
+  std::vector<int> frameOf(statusWidthRows().size(), 0);
+  for (const ColumnSetInfo& info : allColumnSets()) {
+    const SubPages pages = statusWidthPages(info.set);
+    for (std::size_t sub = 0; sub < pages.size(); ++sub)
+      for (int i : pages[sub]) frameOf[static_cast<std::size_t>(i)] = sub == 0 ? 0 : 1;
+  }
+  for (std::size_t i = 0; i < statusWidthRows().size(); ++i)
+    widthRow(statusWidthRows()[i], kStatusFrames[frameOf[i]]);
   buildControls(*this, t.rows());
   for (const auto* rows : {&columnWidthRows(), &statusWidthRows()})
     for (const WidthRowControls& row : *rows) {
@@ -525,11 +545,7 @@ void Tnastav::connect() {
   // " Formát": "Vybrat" steps through the choices; "Výchozí" puts the default back.
   onButton("vybratf0", [this] { chooseAlignment(); });
   onButton("vychozif0", [this] { zarovnanitextuukazka->setAlignment(Alignment::Center); });
-  onButton("vybratf1", [this] {
-    FontDialog& fonts = namedComponent<FontDialog>(*this, "FontDialog1");
-    fonts.font().setName(pismoukazka->font().name());
-    if (fonts.execute()) pismoukazka->font().setName(fonts.font().name());
-  });
+  onButton("vybratf1", [this] { chooseFont(); });
   onButton("vychozif1", [this] { pismoukazka->font().setName(std::string(kDefaultFont)); });
   onButton("vybratf2", [this] { chooseStyle(); });
   onButton("vychozif2", [this] {
@@ -745,12 +761,23 @@ void Tnastav::showRows(Paged kind, ColumnSet set, int sub) {
       break;
     }
     case Paged::Status: {
+      // The rows of the shown page in its frame, "1. Stavový řádek" or
+      // "2. Stavový řádek"; the rows of other sets stay hidden in theirs.
+      for (const WidthRowControls& row : statusWidthRows()) {
+        const std::string caption = "l" + row.spin;
+        for (std::string_view name : {std::string_view(caption), std::string_view(row.spin), std::string_view(row.button)})
+          namedComponent<Control>(*this, name).setVisible(false);
+      }
+      GroupBox& frame = namedComponent<GroupBox>(*this, kStatusFrames[sub == 0 ? 0 : 1]);
+      top = kFrameTitleHeight;
       const SubPages pages = statusWidthPages(set);
       for (int i : pages[index]) {
         const WidthRowControls& row = statusWidthRows()[static_cast<std::size_t>(i)];
         namedComponent<Label>(*this, "l" + row.spin).setCaption(statusRowCaption(set, row.field, titles));
         place({"l" + row.spin, row.spin, row.button});
       }
+      frame.setHeight(top + 2);
+      frame.setVisible(true);
       break;
     }
   }
@@ -1036,31 +1063,11 @@ void Tnastav::Button3Click() {
   if ((*chosen)[1] >= 0) expense.setCaption(std::to_string((*chosen)[1] + row.firstValue));
 }
 
-void Tnastav::chooseAlignment() {
-  constexpr Alignment kOrder[] = {Alignment::Left, Alignment::Center, Alignment::Right};
-  const auto at = std::find(std::begin(kOrder), std::end(kOrder), zarovnanitextuukazka->alignment());
-  const auto chosen = runChooser<RadioChooser>(
-      *this, "zarovnani", "Zarovnání textu",
-      std::vector<RadioChooser::Group>{
-          {"", {"Vlevo", "Na střed", "Vpravo"}, at == std::end(kOrder) ? 1 : static_cast<int>(at - kOrder)}},
-      ChooserClose::Any);
-  if (chosen && (*chosen)[0] >= 0) zarovnanitextuukazka->setAlignment(kOrder[(*chosen)[0]]);
-}
+void Tnastav::chooseAlignment() { showModalThenFree(make<Tzarovnani>(*zarovnanitextuukazka)); }
 
-void Tnastav::chooseStyle() {
-  const int style = stylukazka->font().style();
-  const auto ticks = runChooser<BoxChooser>(*this, "styl", "Styl písma",
-                                            std::vector<BoxChooser::Box>{{"Tučné", (style & fsBold) != 0, true},
-                                                                         {"Kurzíva", (style & fsItalic) != 0, true},
-                                                                         {"Podtržené", (style & fsUnderline) != 0, true}},
-                                            ChooserClose::Any);
-  if (!ticks) return;
-  tn->setChecked((*ticks)[0]);
-  kn->setChecked((*ticks)[1]);
-  pn->setChecked((*ticks)[2]);
-  stylukazka->font().setStyle((style & ~(fsBold | fsItalic | fsUnderline)) | ((*ticks)[0] ? fsBold : 0) |
-                              ((*ticks)[1] ? fsItalic : 0) | ((*ticks)[2] ? fsUnderline : 0));
-}
+void Tnastav::chooseFont() { showModalThenFree(make<Tpismo>(*pismoukazka, main_.app().desktop().fontFamilies())); }
+
+void Tnastav::chooseStyle() { showModalThenFree(make<Tstyl>(*stylukazka, *tn, *kn, *pn)); }
 
 void Tnastav::vychozitnClick() {
   if (dph->itemIndex() == 0) {

@@ -138,8 +138,9 @@ class Tnastav : public platform::Form {
   void Button1Click();
   void Button3Click();
   void vychozitnClick();
-  // The alignment and font style choosers of the page " Formát".
+  // The alignment, font and font style choosers of the page " Formát".
   void chooseAlignment();
+  void chooseFont();
   void chooseStyle();
   void vychozipnClick();
   // "Výchozí vše" of the shown titles or widths page.

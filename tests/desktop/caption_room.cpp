@@ -214,13 +214,17 @@ void checkStatusBar(std::vector<CutCaption>& cuts, const ControlMirror& mirror, 
   const auto& bar = static_cast<const platform::StatusBar&>(mirror.control());
   const QFontMetrics metrics(widget.font());
   std::vector<int> widths;
-  for (int i = 0; i < bar.panelCount(); ++i) widths.push_back(bar.panel(i).width());
-  const std::vector<QRect> boxes = statusFieldBoxes(widths, widget.size());
+  std::vector<int> textWidths;
+  for (int i = 0; i < bar.panelCount(); ++i) {
+    widths.push_back(bar.panel(i).width());
+    textWidths.push_back(statusFieldTextWidth(metrics, QString::fromStdString(bar.panel(i).text())));
+  }
+  const std::vector<QRect> boxes = statusFieldBoxes(widths, textWidths, widget.size());
   for (int i = 0; i < bar.panelCount(); ++i) {
     const platform::StatusPanel& panel = bar.panel(i);
     const QString text = QString::fromStdString(panel.text());
     if (text.trimmed().isEmpty()) continue;
-    const QRect inner = boxes[static_cast<std::size_t>(i)].adjusted(3, 0, -3, 0);
+    const QRect inner = boxes[static_cast<std::size_t>(i)].adjusted(kStatusFieldMargin, 0, -kStatusFieldMargin, 0);
     const int end = std::min(inner.left() + inner.width(), visible.right() + 1);
     int has = end - inner.left();
     if (panel.alignment() == platform::Alignment::Center)

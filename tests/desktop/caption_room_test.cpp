@@ -41,6 +41,7 @@
 #include "platform/io/temp_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/page_control.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/scripted_desktop.h"
 #include "printing/print_sheet_dialog.h"
 #include "records/entry_form.h"
@@ -143,14 +144,39 @@ class CaptionRoomTest : public ::testing::Test {
     main->danChange();
   }
 
-  // The widest total in every field of the status line that shows a total;
-  // the column title before it is the user's.
-  void widestStatusLine(ColumnSet set) {
-    const StatusLineTexts texts = statusLineTexts(set, true, [](std::string_view) { return std::string("0"); });
-    for (int k = 0; k < main->stav->panelCount() && k < static_cast<int>(texts.upper.size()); ++k)
-      if (!texts.upper[static_cast<std::size_t>(k)].empty()) main->stav->panel(k).setText(std::string(kWidestTotal));
-    for (int k = 0; k < main->stav2->panelCount() && k < static_cast<int>(texts.lower.size()); ++k)
-      if (!texts.lower[static_cast<std::size_t>(k)].empty()) main->stav2->panel(k).setText(std::string(kWidestTotal));
+  // The status line as the window writes it, every total "0" but the one
+  // of field `widest` (counted over both bars, -1: none), which is the
+  // widest total.
+  void statusLine(ColumnSet set, int widest) {
+    const FieldReader field = windowFieldReader(*main);
+    const StatusLineTexts texts = statusLineTexts(set, true, [&](std::string_view name) {
+      for (const AmountColumn& column : columnSetInfo(set).amountColumns)
+        if (column.totalField == name) return std::string("0");
+      return field(name);
+    });
+    int number = 0;
+    auto write = [&](platform::StatusBar& bar, const auto& list) {
+      for (int k = 0; k < bar.panelCount() && k < static_cast<int>(list.size()); ++k) {
+        std::string text = list[static_cast<std::size_t>(k)];
+        // Every text ends in its total.
+        if (!text.empty() && number++ == widest) text = text.substr(0, text.size() - 1) + std::string(kWidestTotal);
+        bar.panel(k).setText(text);
+      }
+    };
+    write(*main->stav, texts.upper);
+    write(*main->stav2, texts.lower);
+  }
+
+  // The main window of the set with the widest total in each field of its
+  // status line in turn.
+  void lookAtStatusLine(ColumnSet set, const std::string& label) {
+    FormWindow window(qt, *main, nullptr);
+    const int fields = main->stav->panelCount() + main->stav2->panelCount();
+    for (int widest = 0; widest < fields; ++widest) {
+      statusLine(set, widest);
+      note(window, label + " widest total in field " + std::to_string(widest + 1));
+    }
+    statusLine(set, -1);
   }
 
   platform::testing::TempFolder folder;
@@ -171,8 +197,9 @@ TEST_F(CaptionRoomTest, EveryWindowOfEveryColumnSetShowsItsTextsWhole) {
   for (ColumnSet set : kSets) {
     const std::string name = setName(set);
     switchTo(set);
-    widestStatusLine(set);
+    statusLine(set, -1);
     look(*main, "main window " + name);
+    lookAtStatusLine(set, "main window " + name);
     for (Side side : {Side::Income, Side::Expense}) {
       EntryForm& entry = createEntryForm(*main, *main, set);
       entry.prepareNewRecord(side, *main);
@@ -226,6 +253,7 @@ TEST_F(CaptionRoomTest, EverySettingsPageOfEveryColumnSetShowsItsTextsWhole) {
       dialog.vybratpanelyClick();
       dialog.vybratzobrazeniClick();
       dialog.chooseAlignment();
+      dialog.chooseFont();
       dialog.chooseStyle();
     });
   }

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QSize>
 
 #include "desktop/font_substitution.h"
 #include "desktop/form_window.h"
@@ -15,7 +16,8 @@ namespace {
 // A drop-down list without free text. The selection shown is the
 // component's ItemIndex; a pick in the open list goes to the component, which
 // runs its handlers. Owner-drawn boxes show each item in the font the draw
-// handler gives it (font lists show each family in its own face).
+// handler gives it (font lists show each family in its own face), at the
+// box's item height.
 class ComboBoxMirror : public ControlMirror {
  public:
   ComboBoxMirror(FormWindow& window, platform::ComboBox& combo) : ControlMirror(window, combo), combo_(combo) {
@@ -47,6 +49,9 @@ class ComboBoxMirror : public ControlMirror {
       ownerDraw_ = combo_.ownerDraw();
       box_->clear();
       for (const std::string& item : items_) box_->addItem(QString::fromStdString(item));
+      // An owner-drawn list opens as a list below the box that shows its
+      // drop-down count of items at once, each at the fixed item height.
+      box_->setStyleSheet(ownerDraw_ ? QStringLiteral("QComboBox { combobox-popup: 0; }") : QString());
       if (ownerDraw_) drawItems();
     }
     box_->setMaxVisibleItems(std::max(1, combo_.dropDownCount()));
@@ -61,6 +66,7 @@ class ComboBoxMirror : public ControlMirror {
       window().desktop().guarded([&] { drawing = combo_.drawItem(i); });
       box_->setItemText(i, QString::fromStdString(drawing.text));
       box_->setItemData(i, toScreenQFont(drawing.font), Qt::FontRole);
+      box_->setItemData(i, QSize(0, combo_.itemHeight()), Qt::SizeHintRole);
     }
   }
 

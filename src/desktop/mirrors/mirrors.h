@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QtGlobal>
 #include <memory>
@@ -85,10 +86,20 @@ bool isSpacePress(const QKeyEvent& event);
 // bounds (the control's own) where it is not aligned.
 QRect alignedPlacement(platform::Align align, const QRect& bounds, const QSize& container);
 
+// The margin a status bar field keeps on each side of its text, and the
+// width the text itself takes.
+constexpr int kStatusFieldMargin = 3;
+int statusFieldTextWidth(const QFontMetrics& metrics, const QString& text);
+
 // The boxes of a status bar's fields, side by side from the left: each as
-// wide as its field, the last one taking the rest. A field that would reach
-// past the bar ends at its edge, so that what it shows stays whole.
-std::vector<QRect> statusFieldBoxes(const std::vector<int>& widths, const QSize& bar);
+// wide as its field or as its text (textWidths, without margins) needs,
+// whichever is more, so that a long total pushes the fields after it on;
+// the last one takes the rest. When the last one would be left too little
+// for its text, the fields before it with room beyond their own text give
+// up that room, the nearest first. A field that would still reach past the
+// bar ends at its edge.
+std::vector<QRect> statusFieldBoxes(const std::vector<int>& widths, const std::vector<int>& textWidths,
+                                    const QSize& bar);
 
 // The Qt alignment of a caption's horizontal alignment.
 Qt::Alignment qtAlignment(platform::Alignment a);

@@ -8,14 +8,42 @@
 
 namespace kvelbor::desktop {
 
-std::vector<QRect> statusFieldBoxes(const std::vector<int>& widths, const QSize& bar) {
+int statusFieldTextWidth(const QFontMetrics& metrics, const QString& text) {
+  if (text.isEmpty()) return 0;
+  return metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text).width();
+}
+
+std::vector<QRect> statusFieldBoxes(const std::vector<int>& widths, const std::vector<int>& textWidths,
+                                    const QSize& bar) {
+  const std::size_t count = widths.size();
+  if (count == 0) return {};
+  auto need = [&](std::size_t i) {
+    return i < textWidths.size() && textWidths[i] > 0 ? textWidths[i] + 2 * kStatusFieldMargin : 0;
+  };
+  // Every field but the last as wide as its own width or its text, whichever
+  // is more.
+  std::vector<int> w(count, 0);
+  int used = 0;
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    w[i] = std::max(widths[i], need(i));
+    used += w[i];
+  }
+  // When that leaves the last field less than its text needs, the fields
+  // nearest to it with room to spare beyond their text give it up.
+  int missing = used + need(count - 1) - bar.width();
+  for (std::size_t i = count - 1; i-- > 0 && missing > 0;) {
+    const int spare = std::min(missing, w[i] - need(i));
+    if (spare <= 0) continue;
+    w[i] -= spare;
+    missing -= spare;
+  }
   std::vector<QRect> boxes;
   int x = 0;
-  for (std::size_t i = 0; i < widths.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const int rest = std::max(0, bar.width() - x);
-    const int w = i + 1 == widths.size() ? rest : std::min(widths[i], rest);
-    boxes.emplace_back(x, 0, w, bar.height());
-    x += w;
+    const int width = i + 1 == count ? rest : std::min(w[i], rest);
+    boxes.emplace_back(x, 0, width, bar.height());
+    x += width;
   }
   return boxes;
 }
@@ -44,8 +72,12 @@ class StatusBarWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     std::vector<int> widths;
-    for (const Field& f : fields_) widths.push_back(f.width);
-    const std::vector<QRect> boxes = statusFieldBoxes(widths, size());
+    std::vector<int> textWidths;
+    for (const Field& f : fields_) {
+      widths.push_back(f.width);
+      textWidths.push_back(statusFieldTextWidth(painter.fontMetrics(), f.text));
+    }
+    const std::vector<QRect> boxes = statusFieldBoxes(widths, textWidths, size());
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       const Field& f = fields_[i];
       const QRect& box = boxes[i];
@@ -58,7 +90,7 @@ class StatusBarWidget : public QWidget {
         frame.state |= f.bevel == platform::Bevel::Lowered ? QStyle::State_Sunken : QStyle::State_Raised;
         style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
       }
-      painter.drawText(box.adjusted(3, 0, -3, 0), qtAlignment(f.alignment) | Qt::AlignVCenter, f.text);
+      painter.drawText(box.adjusted(kStatusFieldMargin, 0, -kStatusFieldMargin, 0), qtAlignment(f.alignment) | Qt::AlignVCenter, f.text);
     }
   }
 

@@ -189,6 +189,35 @@ TEST_F(ChartWindowTest, PrintingLeavesTheLookAndTheFileAsTheyWere) {
   EXPECT_EQ(fileBytes(settingsFile(ChartKind::Line)), before);
 }
 
+// A settings file that ticks neither orientation opens with "Tisk na šířku"
+// ticked and prints landscape; one orientation ticked is taken as it is.
+TEST_F(ChartWindowTest, TheOrientationInForceIsTheOneTicked) {
+  const struct {
+    const char* portrait;
+    const char* landscape;
+    Orientation printed;
+  } cases[] = {{"0", "0", Orientation::Landscape}, {"1", "0", Orientation::Portrait}, {"0", "1", Orientation::Landscape}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.portrait) + c.landscape);
+    {
+      IniFile file(settingsFile(ChartKind::Bar));
+      file.writeString("Tisk", "Dole", c.portrait);
+      file.writeString("Tisk", "Vpravo", c.landscape);
+      file.commit();
+    }
+    const std::size_t prints = desktop.chartPrints().size();
+    openChart(ChartKind::Bar, {[&](ChartWindow& window) {
+                EXPECT_EQ(window.sirka->checked(), c.printed == Orientation::Landscape);
+                EXPECT_EQ(window.vyska->checked(), c.printed == Orientation::Portrait);
+                desktop.answerPrinterSetupDialog(true);
+                desktop.click(*window.tisk);
+                window.close();
+              }});
+    ASSERT_EQ(desktop.chartPrints().size(), prints + 1);
+    EXPECT_EQ(desktop.chartPrints().back().orientation, c.printed);
+  }
+}
+
 TEST_F(ChartWindowTest, CopyAndSaveGiveTheirMessagesAndFormats) {
   for (ChartKind kind : {ChartKind::Pie, ChartKind::Bar}) {
     openChart(kind, {[&](ChartWindow& window) {

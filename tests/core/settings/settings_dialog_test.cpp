@@ -1,4 +1,5 @@
 #include "settings/settings_dialog.h"
+#include "settings/format_choosers.h"
 #include "settings/settings_choosers.h"
 
 #include <gtest/gtest.h>
@@ -89,13 +90,13 @@ TEST_F(SettingsDialogTest, EveryPageChangedReachesTheWindowAndSurvivesARestart) 
     click(d, "vybratb3");
     showPage(d, 3);
     desktop.onModal<Tzarovnani>([&](Tzarovnani& chooser) {
-      desktop.click(chooser.radio(0, 2));
-      desktop.click(chooser.okButton());
+      desktop.click(*chooser.vpravo);
+      desktop.pressKey(chooser, vk::Escape);
     });
     click(d, "vybratf0");
     desktop.onModal<Tstyl>([&](Tstyl& chooser) {
-      desktop.click(chooser.box(0));
-      desktop.click(chooser.okButton());
+      desktop.click(*chooser.tucne);
+      desktop.pressKey(chooser, vk::Escape);
     });
     click(d, "vybratf2");
     showPage(d, 4);
@@ -295,6 +296,76 @@ TEST_F(SettingsDialogTest, WidthSubPagesAreRemembered) {
     showPage(d, 0);
     showPage(d, 5);
     EXPECT_EQ(d.subPage(), 2);
+    desktop.click(*d.Button18);
+  }});
+}
+
+// The status-line widths stand in the frame of their status bar page:
+// "1. Stavový řádek" on page 1, "2. Stavový řádek" on page 2, the frame
+// holding exactly the rows of the set shown, whatever was shown before.
+TEST_F(SettingsDialogTest, StatusWidthRowsStandInTheFrameOfTheirPage) {
+  startProgram();
+  const struct {
+    int dph;  // 0 payer, 1 non-payer
+    int mix;  // 0 tax base, 1 not
+    int items;
+    int sub;
+    const char* frame;
+    std::vector<std::string> spins;
+  } cases[] = {
+      {1, 0, 5, 1, "2. Stavový řádek", {"sr44", "sr33", "sr45"}},
+      {1, 0, 3, 0, "1. Stavový řádek", {"sr1", "sr2", "sr3", "sr4", "sr5", "sr6"}},
+      {1, 0, 5, 0, "1. Stavový řádek", {"sr12", "sr13", "sr14", "sr15", "sr16"}},
+      {1, 1, 3, 0, "1. Stavový řádek", {"sr38", "sr39", "sr40", "sr41", "sr42", "sr43"}},
+      {0, 0, 3, 0, "1. Stavový řádek", {"sr1p", "sr2p", "sr3p", "sr4p", "sr5p", "sr6p", "sr7p"}},
+      {0, 0, 3, 1, "2. Stavový řádek", {"sr8p", "sr9p", "sr10p", "sr11p", "sr12p", "sr13p"}},
+      {0, 1, 3, 1, "2. Stavový řádek", {"sr21p", "sr22p", "sr23p", "sr24p", "sr25p", "sr26p"}},
+  };
+  runDialog({[&](Tnastav& d) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.frame) + " " + c.spins.front());
+      d.dph->setItemIndex(c.dph);
+      d.dphClick();
+      d.SpinEdit3->setValue(c.items);
+      d.mix->setItemIndex(c.mix);
+      showPage(d, 6);
+      while (d.subPage() > c.sub) d.previousSubPage();
+      while (d.subPage() < c.sub) d.nextSubPage();
+      ASSERT_EQ(d.subPage(), c.sub);
+      std::vector<GroupBox*> shown;
+      for (Control* child : d.page(6).children())
+        if (auto* frame = dynamic_cast<GroupBox*>(child); frame && frame->visible()) shown.push_back(frame);
+      ASSERT_EQ(shown.size(), 1u);
+      const GroupBox& frame = *shown.front();
+      EXPECT_EQ(frame.caption(), c.frame);
+      std::vector<std::string> visible;
+      int bottom = 0;
+      for (Control* row : frame.children())
+        if (row->visible() && dynamic_cast<SpinEdit*>(row)) {
+          visible.push_back(row->name());
+          bottom = std::max(bottom, row->top() + row->height());
+        }
+      EXPECT_EQ(visible, c.spins);
+      EXPECT_LE(bottom, frame.height()) << "the frame holds its last row";
+      EXPECT_LE(frame.top() + frame.height(), d.page(6).height());
+    }
+    desktop.click(*d.Button18);
+  }});
+}
+
+// The arrow caption of " Chování programu" stands right-aligned in its
+// place on both halves.
+TEST_F(SettingsDialogTest, BehaviourArrowCaptionIsRightAligned) {
+  startProgram();
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 1);
+    Label& arrow = control<Label>(d, "Label58");
+    for (const char* caption : {"Další strana", "Předchozí strana", "Další strana"}) {
+      EXPECT_EQ(arrow.caption(), caption);
+      EXPECT_EQ(arrow.alignment(), Alignment::Right);
+      EXPECT_FALSE(arrow.autoSize()) << "a label sized to its text shows no alignment";
+      click(d, "Label58");
+    }
     desktop.click(*d.Button18);
   }});
 }
