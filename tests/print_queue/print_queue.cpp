@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <cstdlib>
 
 namespace kvelbor::desktop::testing {
 
@@ -21,11 +23,15 @@ namespace {
 
 // Every queue of these tests is named with this prefix.
 const QString kQueuePrefix = QStringLiteral("kvelbor-test-");
-// The PDF printer reads the settings of queue "x" (device cups-pdf:/x) from here.
+// The system's PDF printer reads the settings of queue "x" (device cups-pdf:/x) from here.
 const QString kPdfSettingsFolder = QStringLiteral("/etc/cups");
 const QString kPdfDriver = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 const QString kScheduler = QStringLiteral("/usr/sbin/cupsd");
+// The scheduler's filters and backends, which a private scheduler shares but for the backends.
+const QString kSchedulerPrograms = QStringLiteral("/usr/lib/cups");
 const QString kLockFile = QStringLiteral("/tmp/kvelbor-print-queue.lock");
+// The private scheduler's backend, the device of its queues.
+const QString kPdfBackend = QStringLiteral("kvelbor-pdf");
 
 constexpr int kCommandMs = 30'000;
 constexpr int kLockWaitMs = 300'000;
@@ -52,6 +58,18 @@ Outcome run(const QString& program, const QStringList& args, int ms = kCommandMs
   return {process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output};
 }
 
+bool writeFile(const QString& path, const QString& text, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toLocal8Bit()) < 0) {
+    error = "cannot write " + path + ": " + file.errorString();
+    return false;
+  }
+  return true;
+}
+
+// A text in single quotes for the shell.
+QString shellQuoted(QString text) { return "'" + text.replace('\'', QStringLiteral("'\\''")) + "'"; }
+
 bool schedulerRuns() {
   const Outcome status = run(QStringLiteral("lpstat"), {QStringLiteral("-r")});
   return status.ok && status.output.contains(QStringLiteral("scheduler is running"));
@@ -71,21 +89,115 @@ PrintQueue::PrintQueue() {
 }
 
 bool PrintQueue::setUp() {
+  if (!QFileInfo::exists(kScheduler)) {
+    skipped_ = true;
+    error_ = "no print scheduler on this machine (" + kScheduler +
+             "); tools/setup installs cups, cups-client and printer-driver-cups-pdf";
+    return false;
+  }
   if (!folder_.isValid()) {
     error_ = "no private folder: " + folder_.errorString();
     return false;
   }
   output_ = folder_.filePath(QStringLiteral("pdf"));
-  if (!QFileInfo::exists(kScheduler) || !QFileInfo::exists(kPdfDriver)) {
-    error_ = "the print service or its PDF printer is not installed (" + kScheduler + ", " + kPdfDriver +
-             "); tools/setup installs cups, cups-client and printer-driver-cups-pdf";
+  if (!QFileInfo::exists(kPdfDriver)) {
+    error_ = "the PDF printer's driver " + kPdfDriver + " is not installed; tools/setup installs printer-driver-cups-pdf";
     return false;
   }
-  if (::geteuid() != 0) {
-    error_ = QStringLiteral("adding a print queue and starting the print scheduler need root; run the tests as root");
+  return ::geteuid() == 0 ? setUpOnTheSystemScheduler() : setUpOnAPrivateScheduler();
+}
+
+bool PrintQueue::setUpOnTheSystemScheduler() {
+  if (!lock()) return false;
+  if (!schedulerRuns() && !startScheduler({QStringLiteral("-f")})) return false;
+  removeLeftovers();
+  name_ =
+      kQueuePrefix + QString::number(::getpid()) + "-" + QString::number(QRandomGenerator::global()->bounded(100000));
+  // The PDF printer writes this queue's files into our folder; its log goes
+  // there too, for the reason of a job that brings no file.
+  log_ = QDir(folder_.path()).filePath("cups-pdf-" + name_ + "_log");
+  pdfSettings_ = QDir(kPdfSettingsFolder).filePath("cups-pdf-" + name_ + ".conf");
+  if (!writeFile(pdfSettings_,
+                 QStringLiteral("Out %1\nLog %2\nLogType 3\nGrp lpadmin\nLabel 1\nTitlePref 0\n")
+                     .arg(output_, folder_.path()),
+                 error_)) {
+    pdfSettings_.clear();
     return false;
   }
-  return lock() && startSchedulerIfNeeded() && addQueue();
+  return addQueue("cups-pdf:/" + name_);
+}
+
+bool PrintQueue::setUpOnAPrivateScheduler() {
+  if (QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty()) {
+    error_ = QStringLiteral("Ghostscript (gs), which makes the PDF files, is not installed; tools/setup installs it");
+    return false;
+  }
+  const QString socket = folder_.filePath(QStringLiteral("scheduler.sock"));
+  if (socket.toLocal8Bit().size() >= 100) {
+    error_ = "the scheduler's socket " + socket + " has too long a path for a socket; set TMPDIR to a shorter folder";
+    return false;
+  }
+  if (!writePrivateScheduler(socket)) return false;
+  // This program and every command it runs ask the private scheduler.
+  ::setenv("CUPS_SERVER", socket.toLocal8Bit().constData(), 1);
+  const QString scheduler = folder_.filePath(QStringLiteral("scheduler"));
+  if (!startScheduler({QStringLiteral("-f"), QStringLiteral("-c"), scheduler + "/cupsd.conf", QStringLiteral("-s"),
+                       scheduler + "/cups-files.conf"}))
+    return false;
+  name_ = kQueuePrefix + QString::number(::getpid());
+  log_ = scheduler + "/log/error_log";
+  return addQueue(kPdfBackend + ":/" + name_);
+}
+
+// The private scheduler's folder: its configuration, its spool and state,
+// its log, and its programs: the system's filters, and as the only backend
+// one that writes each job as a PDF file into the queue's folder, named
+// "job_<number>-..." as the system's PDF printer names it.
+bool PrintQueue::writePrivateScheduler(const QString& socket) {
+  const QDir root(folder_.filePath(QStringLiteral("scheduler")));
+  for (const char* sub : {"spool", "cache", "state", "log", "temp", "programs/backend"})
+    if (!root.mkpath(QString::fromLatin1(sub))) {
+      error_ = "cannot make " + root.filePath(QString::fromLatin1(sub));
+      return false;
+    }
+  if (!QDir().mkpath(output_)) {
+    error_ = "cannot make " + output_;
+    return false;
+  }
+  const QDir programs(root.filePath(QStringLiteral("programs")));
+  for (const QString& entry : QDir(kSchedulerPrograms).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (entry != QStringLiteral("backend") &&
+        !QFile::link(QDir(kSchedulerPrograms).filePath(entry), programs.filePath(entry))) {
+      error_ = "cannot link " + programs.filePath(entry);
+      return false;
+    }
+  // Ghostscript's call is the one the system's PDF printer makes.
+  const QString backend = programs.filePath("backend/" + kPdfBackend);
+  const QString script =
+      QStringLiteral(
+          "#!/bin/sh\n"
+          "# Called without arguments, a backend lists its devices: this one has none to find.\n"
+          "[ $# -eq 0 ] && exit 0\n"
+          "if [ $# -ge 6 ]; then input=$6; else input=-; fi\n"
+          "exec gs -q -dCompatibilityLevel=1.4 -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite \\\n"
+          "  \"-sOutputFile=\"%1\"/job_$1-$$.pdf\" -dAutoRotatePages=/PageByPage -dAutoFilterColorImages=false \\\n"
+          "  -dColorImageFilter=/FlateEncode -dPDFSETTINGS=/prepress \"$input\"\n")
+          .arg(shellQuoted(output_));
+  if (!writeFile(backend, script, error_)) return false;
+  QFile::setPermissions(backend, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString files = QStringLiteral(
+                            "ServerRoot %1\nServerBin %1/programs\nDataDir /usr/share/cups\n"
+                            "DocumentRoot /usr/share/cups/doc-root\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+                            "StateDir %1/state\nTempDir %1/temp\nAccessLog %1/log/access_log\n"
+                            "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\nFileDevice No\n")
+                            .arg(root.path());
+  const QString settings = QStringLiteral(
+                               "Listen %1\nLogLevel info\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
+                               "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                               "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                               .arg(socket);
+  return writeFile(root.filePath(QStringLiteral("cups-files.conf")), files, error_) &&
+         writeFile(root.filePath(QStringLiteral("cupsd.conf")), settings, error_);
 }
 
 PrintQueue::~PrintQueue() {
@@ -113,13 +225,12 @@ bool PrintQueue::lock() {
   return true;
 }
 
-bool PrintQueue::startSchedulerIfNeeded() {
-  if (schedulerRuns()) return true;
+bool PrintQueue::startScheduler(const QStringList& arguments) {
   // In the foreground as a child of ours, ended by the kernel should we die.
   scheduler_ = std::make_unique<QProcess>();
   scheduler_->setProcessChannelMode(QProcess::MergedChannels);
   scheduler_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-  scheduler_->start(kScheduler, {QStringLiteral("-f")});
+  scheduler_->start(kScheduler, arguments);
   if (!scheduler_->waitForStarted(kCommandMs)) {
     error_ = "the print scheduler did not start: " + scheduler_->errorString();
     scheduler_.reset();
@@ -163,27 +274,11 @@ void PrintQueue::removeLeftovers() {
     QFile::remove(settings.filePath(file));
 }
 
-bool PrintQueue::addQueue() {
-  removeLeftovers();
-  name_ =
-      kQueuePrefix + QString::number(::getpid()) + "-" + QString::number(QRandomGenerator::global()->bounded(100000));
-  // The PDF printer writes this queue's files into our folder; its log goes
-  // there too, for the reason of a job that brings no file.
-  pdfSettings_ = QDir(kPdfSettingsFolder).filePath("cups-pdf-" + name_ + ".conf");
-  QFile settings(pdfSettings_);
-  if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    error_ = "cannot write " + pdfSettings_ + ": " + settings.errorString();
-    pdfSettings_.clear();
-    return false;
-  }
-  settings.write(QStringLiteral("Out %1\nLog %2\nLogType 3\nGrp lpadmin\nLabel 1\nTitlePref 0\n")
-                     .arg(output_, folder_.path())
-                     .toLocal8Bit());
-  settings.close();
-  const Outcome added =
-      run(QStringLiteral("lpadmin"),
-          {QStringLiteral("-p"), name_, QStringLiteral("-v"), "cups-pdf:/" + name_, QStringLiteral("-P"), kPdfDriver,
-           QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job"), QStringLiteral("-E")});
+bool PrintQueue::addQueue(const QString& device) {
+  const Outcome added = run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name_, QStringLiteral("-v"), device,
+                                                        QStringLiteral("-P"), kPdfDriver, QStringLiteral("-o"),
+                                                        QStringLiteral("printer-error-policy=abort-job"),
+                                                        QStringLiteral("-E")});
   if (!added.ok) {
     error_ = "lpadmin could not add the queue " + name_ + ": " + added.output;
     return false;
@@ -194,7 +289,7 @@ bool PrintQueue::addQueue() {
 
 QString PrintQueue::diagnostics() const {
   const Outcome jobs = run(QStringLiteral("lpstat"), {QStringLiteral("-l"), QStringLiteral("-p"), name_});
-  QFile log(QDir(folder_.path()).filePath("cups-pdf-" + name_ + "_log"));
+  QFile log(log_);
   const QString logText = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
   return "queue: " + jobs.output + "\nPDF printer log:\n" + tail(logText, 15);
 }

@@ -8,18 +8,24 @@
 
 namespace kvelbor::desktop::testing {
 
-// A PDF print queue on the system's print scheduler (CUPS) for the tests of
-// one program run.
-// - The scheduler is started when none runs, and stopped at the end; it dies
-//   with the test program should that be killed.
-// - The queue has a name of its own and prints with the PDF printer's driver
-//   (cups-pdf) into a private folder; the queue, its PDF printer settings and
-//   the folder are removed at the end. Queues that a killed run left behind
-//   are removed first.
-// - One program at a time holds the queue machinery (a lock file), so
-//   parallel test runs neither share a queue nor stop a scheduler that
-//   another still uses.
-// When something cannot be set up, ready() is false and error() says why.
+// A PDF print queue on a print scheduler (CUPS) for the tests of one
+// program run, whose files go to a private folder.
+// - Run by an ordinary user, the queue is on a private scheduler of its own,
+//   started as that user with its own configuration, spool, log and socket
+//   (CUPS_SERVER points this program and the commands it runs there). The
+//   queue prints with the PDF printer's driver onto a small backend of ours
+//   that turns each job into a PDF file with Ghostscript. Nothing of the
+//   system's print service is touched.
+// - Run by root, the queue is on the system's scheduler, started when none
+//   runs, and prints with the PDF printer (cups-pdf); the queue and its PDF
+//   printer settings are removed at the end, and queues a killed run left
+//   behind are removed first. One program at a time holds this machinery (a
+//   lock file), so parallel runs neither share a queue nor stop a scheduler
+//   that another still uses.
+// A scheduler started here is stopped at the end, and dies with the test
+// program should that be killed. Without a scheduler on the machine the
+// tests are skipped (skipped() with error() as the reason); when something
+// else cannot be set up, ready() is false and error() says why.
 class PrintQueue {
  public:
   PrintQueue();
@@ -28,6 +34,7 @@ class PrintQueue {
   PrintQueue& operator=(const PrintQueue&) = delete;
 
   bool ready() const { return error_.isEmpty(); }
+  bool skipped() const { return skipped_; }
   const QString& error() const { return error_; }
   const QString& name() const { return name_; }
 
@@ -35,20 +42,25 @@ class PrintQueue {
   // files written since the last call (oldest first) and removes them from
   // the queue's folder; fills `problem` when the jobs do not finish in time.
   QStringList takePrinted(const QString& keepIn, QString& problem);
-  // The queue's state and the end of the PDF printer's log.
+  // The queue's state and the end of the log of its PDF printer.
   QString diagnostics() const;
 
  private:
   bool setUp();
+  bool setUpOnTheSystemScheduler();
+  bool setUpOnAPrivateScheduler();
+  bool writePrivateScheduler(const QString& socket);
   bool lock();
-  bool startSchedulerIfNeeded();
-  bool addQueue();
+  bool startScheduler(const QStringList& arguments);
+  bool addQueue(const QString& device);
   void removeLeftovers();
   void stopScheduler();
 
   QString error_;
+  bool skipped_ = false;
   QString name_;
-  QString pdfSettings_;  // the PDF printer's settings file of this queue
+  QString pdfSettings_;  // the system PDF printer's settings file of this queue
+  QString log_;          // the PDF printer's log
   QTemporaryDir folder_;
   QString output_;
   int lockFile_ = -1;

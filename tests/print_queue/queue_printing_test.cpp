@@ -294,6 +294,7 @@ struct PrintAnswer {
 class QueuePrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (printQueue().skipped()) GTEST_SKIP() << printQueue().error().toStdString();
     ASSERT_TRUE(printQueue().ready()) << printQueue().error().toStdString();
     ASSERT_TRUE(work.isValid());
     ::setenv("KVELBOR_REGISTRY", (program / "registry.ini").c_str(), 1);

@@ -14,6 +14,7 @@
 #include "datafile/password_dialogs.h"
 #include "datafile/password_verifier.h"
 #include "documents_fixture.h"
+#include "platform/io/permissions_hold.h"
 #include "platform/io/registry.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/edit.h"
@@ -26,6 +27,7 @@ namespace kvelbor {
 namespace {
 
 using namespace platform;
+using platform::testing::PermissionsHold;
 using platform::testing::TempFolder;
 
 using Passwords = kvelbor::testing::DocumentsTest;
@@ -309,6 +311,8 @@ class DisketteCopyDeathTest : public Passwords {
 // Whatever stops the copy, the copy is not made, an older copy stays as it
 // was, and the user gets the diskette message.
 TEST_F(DisketteCopyDeathTest, EveryFailedCopyGetsTheDisketteMessageAndKeepsTheOlderCopy) {
+  const PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
   const std::string diskette = folder / "disketa/";
   ASSERT_EQ(::mkdir(diskette.c_str(), 0700), 0);
   ::setenv("KVELBOR_DISKETTE", diskette.c_str(), 1);
@@ -320,17 +324,15 @@ TEST_F(DisketteCopyDeathTest, EveryFailedCopyGetsTheDisketteMessageAndKeepsTheOl
 
   struct Case {
     const char* name;
-    bool onlyWithoutRoot;  // root may write anyway
     std::function<void()> before;
   };
   const Case cases[] = {
-      {"složka", false, [] {}},  // a folder stands where the copy should be
-      {"stará", true, [&] { ::chmod((diskette + "stará.ucet").c_str(), 0444); }},
-      {"nová", true, [&] { ::chmod(diskette.c_str(), 0555); }},
+      {"složka", [] {}},  // a folder stands where the copy should be
+      {"stará", [&] { ::chmod((diskette + "stará.ucet").c_str(), 0444); }},
+      {"nová", [&] { ::chmod(diskette.c_str(), 0555); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.onlyWithoutRoot && ::geteuid() == 0) continue;
     c.before();
     copyToDiskette(c.name);
     EXPECT_TRUE(lastMessageIs(desktop, kDisketteError, "Chyba"));
@@ -424,9 +426,10 @@ void deleteThrough(ScriptedDesktop& desktop, TForm1& form, const char* button) {
 // The success is reported only when every configuration file is gone; a
 // file that stayed is named.
 TEST_F(Passwords, DeletingTheSettingsNamesEachFileThatStayed) {
+  const PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
   struct Case {
     const char* name;
-    bool onlyWithoutRoot;  // root may delete anyway
     std::function<void()> before;
     std::function<void()> after;
     std::vector<std::string> stayed;
@@ -435,18 +438,17 @@ TEST_F(Passwords, DeletingTheSettingsNamesEachFileThatStayed) {
   const std::string shortNames = folder / "Zkrácená cesta.dat";
   const std::string fullPaths = folder / "Celá cesta.dat";
   const Case cases[] = {
-      {"a folder stands where a file should be", false,
+      {"a folder stands where a file should be",
        [&] {
          std::filesystem::remove(settings);
          std::filesystem::create_directories(settings + "/uvnitř");
        },
        [&] { std::filesystem::remove_all(settings); }, {settings}},
-      {"a folder that cannot be written", true, [&] { ::chmod(folder.path().c_str(), 0555); },
+      {"a folder that cannot be written", [&] { ::chmod(folder.path().c_str(), 0555); },
        [&] { ::chmod(folder.path().c_str(), 0700); }, {settings, shortNames, fullPaths}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.onlyWithoutRoot && ::geteuid() == 0) continue;
     start();
     for (const std::string& path : {settings, shortNames, fullPaths}) TempFolder::write(path, "x\r\n");
     c.before();

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/main/main_window_fixture.h"
+#include "platform/io/permissions_hold.h"
 #include "platform/ui/menu_item.h"
 
 namespace kvelbor {
@@ -77,15 +77,17 @@ TEST_F(TextPresets, AFailedWriteComesBackToTheCallerWhoReportsItAfterwards) {
 }
 
 TEST_F(TextPresets, AFileThatCannotBeReadIsNeverWrittenOver) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  TempFolder::write(folder / kSortedPresetsFile, "Nájem\r\n");
+  const platform::testing::PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
+  const std::string before = "N\xE1jem\r\n";
+  TempFolder::write(folder / kSortedPresetsFile, before);
   ::chmod((folder / kSortedPresetsFile).c_str(), 0200);
 
   const std::optional<std::string> failure = FeedTextPreset(*form, "Benzín");
   ::chmod((folder / kSortedPresetsFile).c_str(), 0600);
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->find("nelze přečíst"), std::string::npos) << *failure;
-  EXPECT_EQ(sortedFile(), "N\xE1jem\r\n");
+  EXPECT_EQ(sortedFile(), before);
   EXPECT_FALSE(std::filesystem::exists(folder / kInsertionPresetsFile));
 }
 

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
 namespace {
 
+using testing::PermissionsHold;
 using testing::TempFolder;
 
 constexpr auto kAbsent = "<absent>";
@@ -252,29 +254,26 @@ TEST(IniFile, FreshStartIgnoresTheOldContent) {
 
 TEST(IniFile, AFailedCommitRaisesAndKeepsTheOldFile) {
   TempFolder folder;
+  const PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
   std::filesystem::create_directory(folder / "folder.ini");
   TempFolder::write(folder / "secret.ini", "[A]\r\nk=1\r\n");
   ::chmod((folder / "secret.ini").c_str(), 0200);
-  struct Case {
-    std::string path;
-    bool onlyWithoutRoot;
+  const std::string paths[] = {
+      folder / "missing/t.ini",
+      folder / "folder.ini",
+      folder / "secret.ini",  // exists but unreadable: reads empty, never overwritten
   };
-  const Case cases[] = {
-      {folder / "missing/t.ini", false},
-      {folder / "folder.ini", false},
-      {folder / "secret.ini", true},  // exists but unreadable: reads empty, never overwritten
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    if (c.onlyWithoutRoot && ::geteuid() == 0) continue;
-    IniFile ini(c.path);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    IniFile ini(path);
     EXPECT_EQ(ini.readString("A", "k", kAbsent), kAbsent);
     ini.writeString("A", "k", "2");
     try {
       ini.commit();
       ADD_FAILURE() << "no error";
     } catch (const IniWriteError& e) {
-      EXPECT_EQ(e.what(), "Soubor \"" + c.path + "\" nelze zapsat.");
+      EXPECT_EQ(e.what(), "Soubor \"" + path + "\" nelze zapsat.");
     }
     EXPECT_TRUE(ini.modified());
   }

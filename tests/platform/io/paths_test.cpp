@@ -8,11 +8,13 @@
 #include <map>
 #include <string>
 
+#include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
 namespace {
 
+using testing::PermissionsHold;
 using testing::TempFolder;
 
 EnvironmentLookup fakeEnvironment(std::map<std::string, std::string> variables) {
@@ -25,6 +27,8 @@ EnvironmentLookup fakeEnvironment(std::map<std::string, std::string> variables) 
 
 TEST(Paths, ProgramFolderFollowsTheEnvironmentAndCreatesItsFolder) {
   TempFolder t;
+  const PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
   std::filesystem::create_directory(t / "bin");
   std::filesystem::create_directory(t / "readonly");
   ::chmod((t / "readonly").c_str(), 0555);
@@ -33,7 +37,6 @@ TEST(Paths, ProgramFolderFollowsTheEnvironmentAndCreatesItsFolder) {
     std::map<std::string, std::string> env;
     std::string exe;
     std::string expected;
-    bool onlyWithoutRoot = false;
   };
   const std::map<std::string, std::string> xdg = {{"XDG_DATA_HOME", t / "data"}, {"HOME", t / "h"}};
   const Case cases[] = {
@@ -46,11 +49,10 @@ TEST(Paths, ProgramFolderFollowsTheEnvironmentAndCreatesItsFolder) {
       {"relative data variable ignored", {{"XDG_DATA_HOME", "data"}, {"HOME", t / "h"}}, t / "missing/kvelbor",
        t / "h/.local/share/kvelbor/"},
       {"data default below home", {{"HOME", t / "h2"}}, t / "missing/kvelbor", t / "h2/.local/share/kvelbor/"},
-      {"read-only executable folder", xdg, t / "readonly/kvelbor", t / "data/kvelbor/", true},
+      {"read-only executable folder", xdg, t / "readonly/kvelbor", t / "data/kvelbor/"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.onlyWithoutRoot && ::geteuid() == 0) continue;
     EXPECT_EQ(programFolder(c.exe, fakeEnvironment(c.env)), c.expected);
     EXPECT_TRUE(std::filesystem::is_directory(c.expected));
   }

@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
 namespace {
 
+using testing::PermissionsHold;
 using testing::TempFolder;
 
 const char* const kSeed =
@@ -166,6 +167,8 @@ TEST_F(RegistryTest, DeletesValuesAndWholeKeys) {
 }
 
 TEST_F(RegistryTest, OpenKeyAndWritesFailWhenTheStoreCannotBeUsed) {
+  const PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
   seed(kSeed);
   const std::string kv = "\\SOFTWARE\\Microsoft\\Windows\\Password\\KV";
   Registry registry(store);
@@ -179,13 +182,11 @@ TEST_F(RegistryTest, OpenKeyAndWritesFailWhenTheStoreCannotBeUsed) {
 
   EXPECT_THROW(registry.writeString("v", "1"), RegistryError);  // no key open
 
-  if (::geteuid() != 0) {  // root may write a read-only file
-    ::chmod(store.filePath.c_str(), 0400);
-    EXPECT_TRUE(registry.openKey(kv, false));
-    EXPECT_FALSE(registry.openKey(kv, true));
-    ::chmod(store.filePath.c_str(), 0600);
-    registry.closeKey();
-  }
+  ::chmod(store.filePath.c_str(), 0400);
+  EXPECT_TRUE(registry.openKey(kv, false));
+  EXPECT_FALSE(registry.openKey(kv, true));
+  ::chmod(store.filePath.c_str(), 0600);
+  registry.closeKey();
 
   // A store whose folder is replaced by a file cannot be written any more.
   ASSERT_TRUE(registry.openKey(kv, false));

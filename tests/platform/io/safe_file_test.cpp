@@ -9,11 +9,13 @@
 #include <set>
 #include <string>
 
+#include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
 namespace {
 
+using testing::PermissionsHold;
 using testing::TempFolder;
 
 mode_t permissionBits(const std::string& path) {
@@ -99,37 +101,35 @@ TEST(SafeFile, WritesBesideTheFileALinkPointsTo) {
 
 TEST(SafeFile, ReportsTargetsThatCannotBeCreated) {
   TempFolder folder;
+  const PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
   std::filesystem::create_directory(folder / "folder.ini");
   TempFolder::write(folder / "folder.ini/inside", "x");
-  struct Case {
-    std::string path;
-    bool onlyWithoutRoot;
-  };
-  std::vector<Case> cases = {
-      {folder / "no such folder/file.ini", false},
-      {folder / "folder.ini", false},  // a folder stands where the file should be
-      {folder.path(), false},          // no file name at all
-  };
   std::filesystem::create_directory(folder / "locked");
   TempFolder::write(folder / "locked/file.ini", "old");
   ::chmod((folder / "locked/file.ini").c_str(), 0444);
   ::chmod((folder / "locked").c_str(), 0555);
-  cases.push_back({folder / "locked/file.ini", true});  // root may write anyway
-  cases.push_back({folder / "locked/new.ini", true});
+  const std::string paths[] = {
+      folder / "no such folder/file.ini",
+      folder / "folder.ini",  // a folder stands where the file should be
+      folder.path(),          // no file name at all
+      folder / "locked/file.ini",
+      folder / "locked/new.ini",
+  };
 
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    if (c.onlyWithoutRoot && ::geteuid() == 0) continue;
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
     try {
-      writeFileReplacing(c.path, "new");
+      writeFileReplacing(path, "new");
       ADD_FAILURE() << "no error";
     } catch (const FileCreateError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
   }
   EXPECT_EQ(TempFolder::read(folder / "folder.ini/inside"), "x");
   EXPECT_EQ(TempFolder::read(folder / "locked/file.ini"), "old");
   EXPECT_EQ(folder.entries(folder / "folder.ini"), std::set<std::string>{"inside"});
+  ::chmod((folder / "locked").c_str(), 0700);
 }
 
 // Only the limit: what the size limit's signal does is the writer's affair.
