@@ -52,7 +52,8 @@ ReportWindowDesign pageDesign() {
           .largestZoom = 200,
           .startZoom = StartZoom::Unmarked,
           .pageButtons = true,
-          .printTitle = reportPrintTitle(caption)};
+          .printTitle = reportPrintTitle(caption),
+          .printsShownPages = true};
 }
 
 ReportLabel& sectionTitle(ReportBand& band, std::string name, std::string caption, bool cash, double top,

@@ -12,6 +12,7 @@
 // drawn later shows what the dialog held when the preview began. While the
 // window previews (`nahled` "JE NÁHLED") the row feeding keeps the page
 // display up to date; a direct print ("NENÍ NÁHLED") leaves it alone.
+// Printing from the preview prints the pages it shows.
 
 #include <array>
 #include <functional>

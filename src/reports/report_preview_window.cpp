@@ -284,13 +284,13 @@ void ReportPreviewWindow::ToolButton10Click(Component*) { PrinterSetupDialog1->e
 
 void ReportPreviewWindow::ToolButton11Click(Component*) {
   if (!PrintDialog1->execute()) return;
-  // The title is this window's, taken now, and so are the pages shown; the
-  // print runs once the click has been handled, and not at all when the
-  // window is gone by then.
+  // The title is this window's, taken now, and so are the pages shown when
+  // they are printed; the print runs once the click has been handled, and
+  // not at all when the window is gone by then.
   Application* app = application();
   if (!app) return;
   app->post([this, alive = std::weak_ptr<bool>(alive_), title = printTitle(), copies = PrintDialog1->copies(),
-             shown = QRPreview1->pages()] {
+             shown = design_.printsShownPages ? QRPreview1->pages() : nullptr] {
     const auto living = alive.lock();
     if (living && *living) print(shown.get(), title, copies);
   });

@@ -17,10 +17,9 @@
 //    and print. The window is gone afterwards, however the print ended.
 //
 // Printing, from the preview or directly, prints the copies chosen in the
-// print dialog, once; from the preview it prints the pages shown, as they
-// are. A print job that fails is reported in an error box captioned "Chyba"
-// and the window says it did not print; so is a page of the preview that
-// cannot be drawn, once, when it is turned to.
+// print dialog, once. A print job that fails is reported in an error box
+// captioned "Chyba" and the window says it did not print; so is a page of
+// the preview that cannot be drawn, once, when it is turned to.
 
 #include <functional>
 #include <memory>
@@ -65,6 +64,10 @@ struct ReportWindowDesign {
   // The print job's name from the preview's own print button; empty: the
   // window's caption followed by " - Kvelbor 1.4".
   std::string printTitle;
+  // The preview's print button prints the pages shown, as they were when the
+  // preview began; otherwise it generates the report again from its inputs
+  // as they are then.
+  bool printsShownPages = false;
 };
 
 class ReportPreviewWindow : public platform::Form {
@@ -127,8 +130,9 @@ class ReportPreviewWindow : public platform::Form {
   // Printer setup: the printer chosen there prints the later jobs.
   void ToolButton10Click(platform::Component* sender = nullptr);
   // Print: the print dialog, then, once the click has been handled, the
-  // pages shown printed with the chosen copies under the window's print
-  // title. Cancel prints nothing.
+  // report generated again (or the pages shown, where the design says so)
+  // printed with the chosen copies under the window's print title. Cancel
+  // prints nothing.
   void ToolButton11Click(platform::Component* sender = nullptr);
   // "Zavřít" (and Esc): the preview ends and the window closes; closing
   // frees it.

@@ -27,6 +27,8 @@ const QString kQueuePrefix = QStringLiteral("kvelbor-test-");
 const QString kPdfSettingsFolder = QStringLiteral("/etc/cups");
 const QString kPdfDriver = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 const QString kScheduler = QStringLiteral("/usr/sbin/cupsd");
+// Not on an ordinary user's PATH.
+const QString kQueueAdmin = QStringLiteral("/usr/sbin/lpadmin");
 // The scheduler's filters and backends, which a private scheduler shares but for the backends.
 const QString kSchedulerPrograms = QStringLiteral("/usr/lib/cups");
 const QString kLockFile = QStringLiteral("/tmp/kvelbor-print-queue.lock");
@@ -201,7 +203,7 @@ bool PrintQueue::writePrivateScheduler(const QString& socket) {
 }
 
 PrintQueue::~PrintQueue() {
-  if (queueAdded_) run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name_});
+  if (queueAdded_) run(kQueueAdmin, {QStringLiteral("-x"), name_});
   if (!pdfSettings_.isEmpty()) QFile::remove(pdfSettings_);
   stopScheduler();
   if (lockFile_ >= 0) ::close(lockFile_);  // also lets go of the lock
@@ -268,14 +270,14 @@ void PrintQueue::removeLeftovers() {
   const Outcome queues = run(QStringLiteral("lpstat"), {QStringLiteral("-e")});
   for (const QString& queue : queues.output.split('\n', Qt::SkipEmptyParts))
     if (queue.trimmed().startsWith(kQueuePrefix))
-      run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue.trimmed()});
+      run(kQueueAdmin, {QStringLiteral("-x"), queue.trimmed()});
   const QDir settings(kPdfSettingsFolder);
   for (const QString& file : settings.entryList({"cups-pdf-" + kQueuePrefix + "*.conf"}, QDir::Files))
     QFile::remove(settings.filePath(file));
 }
 
 bool PrintQueue::addQueue(const QString& device) {
-  const Outcome added = run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name_, QStringLiteral("-v"), device,
+  const Outcome added = run(kQueueAdmin, {QStringLiteral("-p"), name_, QStringLiteral("-v"), device,
                                                         QStringLiteral("-P"), kPdfDriver, QStringLiteral("-o"),
                                                         QStringLiteral("printer-error-policy=abort-job"),
                                                         QStringLiteral("-E")});

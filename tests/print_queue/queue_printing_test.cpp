@@ -409,7 +409,9 @@ class QueuePrintingTest : public ::testing::Test {
   // and the preview closes.
   void printFromPreview(const PrintAnswer* answer) {
     desktop.userAction([this] { window->commands.Nahledbutton1->click(); });
-    auto* preview = dynamic_cast<Tsekce*>(window->findComponent("sekce"));
+    Tsekce* preview = nullptr;  // the newest: a closed one may not be freed yet
+    for (const auto& component : window->components())
+      if (auto* made = dynamic_cast<Tsekce*>(component.get())) preview = made;
     ASSERT_NE(preview, nullptr);
     desktop.userAction([preview] {
       preview->ComboBox1->setItemIndex(0);

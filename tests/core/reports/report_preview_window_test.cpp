@@ -192,7 +192,7 @@ TEST_F(ReportPreviewWindowTest, PrintAsksThenPrintsTheChosenCopiesOnceUnderTheWi
   EXPECT_EQ(desktop.printJobs()[0].title, "Náhled března - Kvelbor 1.4");
   EXPECT_EQ(desktop.printJobs()[0].copies, 3);
   EXPECT_EQ(desktop.printJobs()[0].pages.pageCount(), 3);
-  EXPECT_EQ(window.generations, 1);  // the pages shown, not generated again
+  EXPECT_EQ(window.generations, 2);  // generated again for the printer
   EXPECT_TRUE(desktop.messages().empty());
   EXPECT_EQ(desktop.printDialogs().size(), 2u);
 }
