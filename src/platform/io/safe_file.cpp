@@ -120,7 +120,6 @@ void syncFolder(const std::string& folder) {
 }
 
 void replaceFile(const std::string& path, std::string_view bytes, mode_t mode, ModeRule rule) {
-  ignoreFileSizeSignal();
   const std::string target = resolveLinks(path);
   const std::string folder = folderOf(target);
   const std::string name = nameOf(target);
