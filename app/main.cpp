@@ -9,6 +9,7 @@
 #include "desktop/qt_desktop.h"
 #include "desktop/toolkit_translation.h"
 #include "main/program.h"
+#include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
 
 namespace {
@@ -39,6 +40,8 @@ class GuardedApplication : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the toolkit starts: it may write files (font caches) as well.
+  platform::ignoreFileSizeSignal();
   // The document named on the command line is read while the window system
   // starts. Qt's own options, which it removes from the arguments, start
   // with "-"; when the guess is wrong, the open reads its file itself.

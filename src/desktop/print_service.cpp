@@ -1,18 +1,19 @@
 #include "desktop/print_service.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "desktop/chart_painter.h"
 #include "desktop/report_painter.h"
+#include "platform/io/free_name.h"
 
 namespace kvelbor::desktop {
 
@@ -68,13 +69,12 @@ platform::PrintResult paintPasses(QPagedPaintDevice& device, const platform::Rep
   return platform::PrintResult::success();
 }
 
-// A file name in folder that no file has yet: name.pdf, name (2).pdf, ...
-QString freePdfPath(const QString& folder, const QString& fileName) {
+// The n-th name a job's PDF may take in folder: name.pdf, name (2).pdf, ...
+std::string pdfPath(const QString& folder, const QString& fileName, int n) {
   const QDir dir(folder);
-  QString path = dir.filePath(fileName);
+  if (n == 1) return dir.filePath(fileName).toStdString();
   const QString base = fileName.chopped(4);  // without ".pdf"
-  for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
-  return path;
+  return dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n)).toStdString();
 }
 
 }  // namespace
@@ -147,23 +147,26 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
   if (!QDir().mkpath(folder))
     return platform::PrintResult::failure("Složku pro tisk nelze vytvořit: " + folder.toStdString());
   // The PDF goes into a temporary file beside its target as it is painted
-  // and takes the target's name only once it is whole.
-  const QString path = freePdfPath(folder, QString::fromStdString(platform::pdfFileName(job.title)));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return platform::PrintResult::failure("Soubor pro tisk nelze vytvořit: " + path.toStdString());
+  // and takes its name only once it is whole: the first name of the title
+  // that is free then, so that a job of the same title finishing meanwhile,
+  // in this program or another, is never written over.
+  const QString fileName = QString::fromStdString(platform::pdfFileName(job.title));
+  platform::FreeNameFile output((QDir::cleanPath(folder) + QLatin1Char('/')).toStdString());
+  QFile file;
+  if (!output.isOpen() || !file.open(output.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+    return platform::PrintResult::failure("Soubor pro tisk nelze vytvořit: " + pdfPath(folder, fileName, 1));
   {
     QPdfWriter pdf(&file);
     pdf.setTitle(QString::fromStdString(job.title));
     pdf.setCreator(QStringLiteral("Kvelbor 1.4"));
     const platform::CopyPlan plan = platform::planCopies(job.copies, false);
     platform::PrintResult painted = paintPasses(pdf, pages, plan.passes, paint, betweenPages_);
-    if (!painted.ok) {
-      file.cancelWriting();
-      return painted;
-    }
+    if (!painted.ok) return painted;
   }
-  if (!file.commit()) return platform::PrintResult::failure("Soubor pro tisk nelze zapsat: " + path.toStdString());
+  const bool written = file.flush() && file.error() == QFileDevice::NoError;
+  file.close();
+  if (!written || !output.flushAndClose() || !output.takeFreeName([&](int n) { return pdfPath(folder, fileName, n); }))
+    return platform::PrintResult::failure("Soubor pro tisk nelze zapsat: " + pdfPath(folder, fileName, 1));
   return platform::PrintResult::success();
 }
 

@@ -20,7 +20,9 @@ namespace kvelbor::desktop {
 //   setup is back as it was afterwards.
 // - When $KVELBOR_PRINT_DIR is set, every job becomes a PDF file in that
 //   folder (created when missing) named after its title, with the title in
-//   the PDF's metadata; a second job of the same title gets " (2)" and so on.
+//   the PDF's metadata; a second job of the same title gets " (2)" and so on,
+//   the name being taken when the file is whole and never from a file that
+//   has it.
 // Copies are made exactly once: the printer's copy count when it can make
 // copies, otherwise the pages go out that many times (a PDF repeats them).
 // A job that fails says why and never reports success. A paged document's

@@ -11,7 +11,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "desktop/qt_text_metrics.h"
 #include "desktop/report_painter.h"
@@ -264,6 +269,76 @@ TEST_F(ReportPrintingTest, APagedReportDrawsEachPageAsItGoesOutUnderAWaitCursor)
   EXPECT_THROW(report.print(), PlatformError);
   EXPECT_FALSE(QFileInfo::exists(QDir(folder.path()).filePath("Listy (2).pdf")));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace kvelbor::desktop
+
+namespace kvelbor::desktop {
+namespace {
+
+// Two jobs of one title finishing at the same time both keep their PDF: a
+// job takes its name when its file is whole, and one taken meanwhile, here
+// by a job run to its end while the first paints its page, is passed over.
+TEST_F(ReportPrintingTest, TwoJobsOfOneTitleFinishingAtOnceKeepBothPdfs) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  PrintFolder env(folder.path());
+  Form& form = voucherForm(app);
+  Report& report = form.make<Report>("QuickRep1");
+  report.make<ReportBand>("QRBand1", BandType::PageHeader).setHeight(20);
+  report.generate({2024, 3, 5});
+  const auto pages = report.pages();
+
+  PrintService second(desktop.printer());
+  bool secondDone = false;
+  PrintService first(desktop.printer(), [&] {
+    if (!std::exchange(secondDone, true)) {
+      EXPECT_TRUE(second.print(*pages, PrintJob{"Souběh", 2}).ok);
+    }
+  });
+  EXPECT_TRUE(first.print(*pages, PrintJob{"Souběh", 1}).ok);
+  EXPECT_TRUE(secondDone);
+
+  const QDir dir(folder.path());
+  EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), (QStringList{"Souběh (2).pdf", "Souběh.pdf"}));
+  EXPECT_EQ(pdfPages(readAll(dir.filePath("Souběh.pdf"))), 2);  // the second job, finished first
+  EXPECT_EQ(pdfPages(readAll(dir.filePath("Souběh (2).pdf"))), 1);
+}
+
+// A print that meets the file size limit, in a program that has written
+// nothing before, reports the failure and the program runs on: the limit's
+// signal is ignored from the program's start, for the toolkit's writers as
+// well. The limit is set in a child process, whose signal is as the
+// system starts a program.
+TEST(ReportPrintingDeathTest, APrintBeyondTheFileSizeLimitIsAnErrorNotTheEnd) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  EXPECT_EXIT(
+      {
+        ::signal(SIGXFSZ, SIG_DFL);
+        QtDesktop desktop;
+        Application app(desktop, "/tmp/kvelbor/kvelbor");
+        PrintFolder env(folder.path());
+        Report& report = voucherForm(app).make<Report>("QuickRep1");
+        auto& band = report.make<ReportBand>("QRBand1", BandType::Detail);
+        band.setHeight(100);
+        band.make<ReportLabel>("QRLabel1").setCaption("Nákup řízků a lívanců");
+        int rows = 0;
+        report.onNeedData = [&](Component*, bool& more) { more = rows++ < 40; };
+        report.onBeforePrint = [&](Component*) { rows = 0; };
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+          report.print();
+        } catch (const PlatformError& error) {
+          ::_exit(std::string(error.what()).starts_with("Chyba při tisku.") ? 0 : 1);
+        }
+        ::_exit(2);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 }  // namespace

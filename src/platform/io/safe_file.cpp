@@ -136,7 +136,6 @@ struct PreparedReplacement {
 };
 
 PreparedReplacement prepareReplacement(const std::string& path, std::string_view bytes, mode_t mode, ModeRule rule) {
-  ignoreFileSizeSignal();
   PreparedReplacement prepared{path, resolveLinks(path), nullptr};
   const std::string folder = folderOf(prepared.target);
   const std::string name = nameOf(prepared.target);

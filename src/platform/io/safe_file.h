@@ -51,8 +51,9 @@ void writeFilesReplacing(std::span<const FileContent> files);
 
 // A write beyond the process's file size limit raises SIGXFSZ, whose default
 // action ends the program and leaves a half written temporary file behind.
-// Ignored, the write fails with EFBIG and is reported like a full disk.
-// Every writer calls this before it writes.
+// Ignored, the write fails with EFBIG and is reported like a full disk. The
+// application calls this once when it starts, for every writer of the
+// process: its own, the toolkit's and the libraries'.
 void ignoreFileSizeSignal();
 
 // The permission bits of an existing file (following symbolic links), or

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/io/safe_file.h"
 #include "platform/ui/form.h"
 
 namespace kvelbor::platform {
@@ -24,6 +25,9 @@ Application::Application(Desktop& desktop, std::string exePath, std::vector<std:
       exePath_(std::move(exePath)),
       args_(std::move(args)),
       title_(baseNameWithoutExtension(exePath_)) {
+  // Before anything is written: every write beyond the file size limit then
+  // fails with its own message instead of ending the program.
+  ignoreFileSizeSignal();
   desktop_.setApplication(this);
 }
 

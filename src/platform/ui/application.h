@@ -19,7 +19,9 @@ class Form;
 // path and arguments. It is the one place of application-wide state.
 class Application : public Component {
  public:
-  // The title starts as the executable's name without its extension.
+  // The title starts as the executable's name without its extension. From
+  // here on a write beyond the file size limit fails instead of ending the
+  // process (ignoreFileSizeSignal).
   Application(Desktop& desktop, std::string exePath = {}, std::vector<std::string> args = {});
   // Destroys the forms and other components it owns, last created first,
   // while the desktop can still be told.

@@ -1,11 +1,10 @@
 #include "platform/workbook/spreadsheet_program.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "platform/workbook/workbook_folder.h"
 #include "platform/workbook/xlsx_file.h"
 
 namespace kvelbor::platform {
@@ -25,24 +24,26 @@ SpreadsheetProgram::Shown SpreadsheetProgram::show() {
     root = std::filesystem::temp_directory_path(ignored).string();
     if (root.empty()) root = "/tmp";
   }
-  const std::string parent = root.size() > 1 && root.back() == '/' ? root.substr(0, root.size() - 1) : root;
   if (root.back() != '/') root += '/';
-  // mkdtemp makes the folder with mode 0700 under a name nobody else has.
-  std::string folder = root + "kvelbor-XXXXXX";
-  if (::mkdtemp(folder.data()) == nullptr)
-    throw FileWriteError("Složku pro sešit nelze vytvořit ve složce \"" + parent + "\".");
-  Shown shown{folder + "/" + std::string(kFileName), false};
-  try {
-    // The filled sheet is saved where it stands: a year's journal is too
-    // large to be copied on the way.
-    if (sheet_)
-      saveWorkbook(*sheet_, shown.path);
-    else
-      saveWorkbook(Worksheet(), shown.path);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    throw;
+  // The sheet is let go of on every way out: a large one holds much memory.
+  const std::optional<Worksheet> sheet = std::exchange(sheet_, std::nullopt);
+  const std::string unfinished = unfinishedWorkbookName(std::string(kFileName));
+  removeUnfinishedWorkbooks(root, unfinished);
+  Shown shown;
+  {
+    WorkbookFolder folder(root);
+    shown.path = folder.path() + "/" + std::string(kFileName);
+    try {
+      // The filled sheet is saved where it stands: a year's journal is too
+      // large to be copied on the way.
+      if (sheet)
+        saveWorkbook(*sheet, shown.path);
+      else
+        saveWorkbook(Worksheet(), shown.path);
+    } catch (...) {
+      folder.remove();
+      throw;
+    }
   }
   shown.opened = opener_ && opener_(shown.path);
   return shown;

@@ -17,8 +17,9 @@ using FileOpener = std::function<bool(const std::string& path)>;
 // The spreadsheet program as an export drives it: the export adds the one
 // workbook, fills its only worksheet, and shows it when it is done. Showing
 // writes the workbook as "Kvelbor 1.4.xlsx" into a new folder that only the
-// user can enter, made for this workbook alone, and hands the file to the
-// opener; the program keeps nothing of it afterwards.
+// user can enter, made for this workbook alone (WorkbookFolder), and hands
+// the file to the opener; the program keeps nothing of it afterwards. It
+// first removes what runs that ended while writing a workbook left there.
 class SpreadsheetProgram {
  public:
   static constexpr std::string_view kFileName = "Kvelbor 1.4.xlsx";
@@ -37,7 +38,8 @@ class SpreadsheetProgram {
   };
   // Writes the workbook and opens it. Throws FileWriteError naming the
   // folder when its own folder cannot be made in it, or the file when that
-  // cannot be written; nothing is left behind then.
+  // cannot be written whole; nothing is left behind then. Either way the
+  // workbook is let go of.
   Shown show();
 
  private:

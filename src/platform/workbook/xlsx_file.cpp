@@ -1,5 +1,8 @@
 #include "platform/workbook/xlsx_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cstdio>
@@ -10,6 +13,7 @@
 
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
+#include "platform/workbook/package_check.h"
 
 namespace kvelbor::platform {
 
@@ -72,18 +76,56 @@ class Formats {
   std::vector<lxw_format*> made_;
 };
 
+// The file a worksheet's rows wait in until the workbook is packed. The
+// library opens it with the worksheet and closes it only when it packs the
+// sheet; a workbook given up on before that (a row that cannot be written,
+// a packing that fails on a full disk) would keep it open, deleted but
+// still filling the disk, for the rest of the run. It is closed here then,
+// once the library has let go of the workbook: when its descriptor still
+// names the same file, nothing has closed it.
+class RowFile {
+ public:
+  RowFile() = default;
+  RowFile(const RowFile&) = delete;
+  RowFile& operator=(const RowFile&) = delete;
+  ~RowFile() {
+    struct stat st {};
+    if (file_ && ::fstat(fd_, &st) == 0 && st.st_dev == device_ && st.st_ino == inode_) std::fclose(file_);
+  }
+
+  void watch(FILE* file) {
+    struct stat st {};
+    if (!file || ::fstat(::fileno(file), &st) != 0) return;
+    file_ = file;
+    fd_ = ::fileno(file);
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
+  }
+  // The library packed the sheet and closed the file itself.
+  void forget() { file_ = nullptr; }
+
+ private:
+  FILE* file_ = nullptr;
+  int fd_ = -1;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+};
+
 // Writes the workbook file at `target`; false when the library fails.
 bool writeWorkbookFile(const Worksheet& sheet, const std::string& target, const std::string& folder) {
   std::string tmpdir = folder;
   lxw_workbook_options options{};
   // Rows go out one by one through temporary files in the target's folder,
-  // so a large sheet is not held twice in memory.
+  // so a large sheet is not held twice in memory; what is written there is
+  // checked in the finished file (isWholeWorkbook).
   options.constant_memory = LXW_TRUE;
   options.tmpdir = tmpdir.data();
+  RowFile rowFile;  // made before the workbook, so it is closed after it is freed
   WorkbookHandle workbook(workbook_new_opt(target.c_str(), &options));
   if (!workbook) return false;
   lxw_worksheet* ws = workbook_add_worksheet(workbook.get(), sheet.name().c_str());
   if (!ws) return false;
+  rowFile.watch(ws->optimize_tmpfile);
   Formats formats(workbook.get(), sheet.formats());
 
   for (int c = 1; c <= sheet.columnCount(); ++c) {
@@ -111,20 +153,35 @@ bool writeWorkbookFile(const Worksheet& sheet, const std::string& target, const 
         error = worksheet_write_blank(ws, row, col, formats(cell.format));
       if (error != LXW_NO_ERROR) return false;
     }
-  return workbook_close(workbook.release()) == LXW_NO_ERROR;
+  // The library frees the workbook whether it could write it or not.
+  if (workbook_close(workbook.release()) != LXW_NO_ERROR) return false;
+  rowFile.forget();
+  return true;
+}
+
+// Flushes a written file to the disk; false when the disk refuses.
+bool flushToDisk(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
 }
 
 }  // namespace
 
 void saveWorkbook(const Worksheet& sheet, const std::string& path) {
-  ignoreFileSizeSignal();
   const std::string folder = extractFilePath(path);
-  const std::string temporary = folder + "." + extractFileName(path) + ".part";
-  const bool written = writeWorkbookFile(sheet, temporary, folder.empty() ? std::string(".") : folder);
+  const std::string temporary = folder + unfinishedWorkbookName(extractFileName(path));
+  // A file the library reports as written may still hold a part cut short:
+  // it is read back before it takes its name.
+  const bool written = writeWorkbookFile(sheet, temporary, folder.empty() ? std::string(".") : folder) &&
+                       flushToDisk(temporary) && isWholeWorkbook(temporary);
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
     throw FileWriteError(fileWriteErrorText(path));
   }
 }
+
+std::string unfinishedWorkbookName(const std::string& fileName) { return "." + fileName + ".part"; }
 
 }  // namespace kvelbor::platform

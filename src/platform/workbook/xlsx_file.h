@@ -9,9 +9,14 @@ namespace kvelbor::platform {
 // Writes the worksheet as the only sheet of a new .xlsx workbook at `path`.
 // Every cell value is written as a string; formats that are the same are
 // written once. The file is first written under a temporary name in the
-// same folder and renamed over `path` when complete.
+// same folder, read back whole, and renamed over `path` only then.
 // Throws FileWriteError (fileWriteErrorText of `path`) when it cannot be
-// written; nothing of the attempt is left behind.
+// written or is not written whole (a full disk, the file size limit);
+// nothing of the attempt is left behind, and no file or memory of it is
+// held any longer.
 void saveWorkbook(const Worksheet& sheet, const std::string& path);
+
+// The name a workbook file has in its folder while it is being written.
+std::string unfinishedWorkbookName(const std::string& fileName);
 
 }  // namespace kvelbor::platform

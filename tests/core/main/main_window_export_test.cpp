@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "main/spreadsheet_choice_window.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
+#include "platform/io/small_disk.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/tool_button.h"
 
@@ -21,6 +23,9 @@ namespace kvelbor {
 namespace {
 
 using namespace platform;
+using platform::testing::freeBytes;
+using platform::testing::mountSmallDisk;
+using platform::testing::smallDiskUnavailable;
 using platform::testing::TempFolder;
 
 class SpreadsheetExportCommands : public kvelbor::testing::ExportTest {
@@ -118,12 +123,10 @@ using SpreadsheetExportDeathTest = SpreadsheetExportCommands;
 
 // A write that fails part way, here at the file size limit, is an error box
 // naming the workbook; its folder is gone and the program runs on. The limit
-// is set in a child process, with the limit's signal as a freshly started
-// program has it.
+// is set in a child process, on the program as it started.
 TEST_F(SpreadsheetExportDeathTest, AWriteCutShortIsAnErrorAndLeavesNothing) {
   EXPECT_EXIT(
       {
-        ::signal(SIGXFSZ, SIG_DFL);
         struct rlimit limit {};
         limit.rlim_cur = limit.rlim_max = 1000;
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -141,6 +144,53 @@ TEST_F(SpreadsheetExportDeathTest, AWriteCutShortIsAnErrorAndLeavesNothing) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_TRUE(exports.entries().empty());
+}
+
+// An export that fails on a full disk lets go of all it wrote before it
+// reports, so the disk has its space back and the document, changed after it
+// was saved, can be saved again. The document and the temporary folder share
+// one small file system, which the child process mounts for itself.
+TEST_F(SpreadsheetExportDeathTest, AnExportFailingOnAFullDiskLeavesTheSpaceToSaveTheDocument) {
+  const std::string disk = exports / "disk";
+  ASSERT_EQ(::mkdir(disk.c_str(), 0700), 0);
+  if (const std::string why = smallDiskUnavailable(disk); !why.empty())
+    GTEST_SKIP() << "no file system of its own for a process here: " << why;
+  EXPECT_EXIT(
+      {
+        if (!mountSmallDisk(disk, 1'500'000).empty()) ::_exit(2);
+        const std::vector<kvelbor::testing::Record> records(5000, {"03.01.2005", "P1", "Nákup řízků", {{4, "500"}}});
+        StringGrid& journal = showRecords(ColumnSet::NonPayerTaxBase3, records);
+        const std::string document = disk + "/firma.ucet";
+        desktop.answerFileDialog(document);
+        form->commands.Ulozitjako->click();
+        const std::string saved = TempFolder::read(document);
+        if (saved.empty() || !desktop.messages().empty()) ::_exit(3);
+
+        form->setSpreadsheetFactory([&] {
+          return std::make_unique<SpreadsheetProgram>(
+              [&](const std::string& path) {
+                opened.push_back(path);
+                return true;
+              },
+              disk);
+        });
+        const std::uint64_t space = freeBytes(disk);
+        const std::set<std::string> files = exports.entries(disk);
+        desktop.answerNextMessage(MessageResult::Ok);
+        choose([&](Todeslatme& choice) {
+          desktop.click(*choice.Button1);
+          desktop.click(*choice.Button3);
+        });
+        if (desktop.messages().size() != 1 || desktop.messages()[0].icon != MessageIcon::Error || !opened.empty())
+          ::_exit(4);
+        if (freeBytes(disk) != space || exports.entries(disk) != files) ::_exit(5);
+
+        journal.setCell(3, 0, "Oprava");
+        form->markDocumentModified();
+        form->commands.Ulozit->click();
+        ::_exit(desktop.messages().size() == 1 && TempFolder::read(document) != saved ? 0 : 6);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A main window that the program lock can block.

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -341,11 +340,9 @@ TEST_F(DisketteCopyDeathTest, EveryFailedCopyGetsTheDisketteMessageAndKeepsTheOl
   ::chmod((diskette + "stará.ucet").c_str(), 0644);
 
   // A write that fails part way, here at the file size limit, set in a
-  // child process so that it cannot touch the other tests; the limit's
-  // signal is as a freshly started program has it.
+  // child process so that it cannot touch the other tests.
   EXPECT_EXIT(
       {
-        ::signal(SIGXFSZ, SIG_DFL);
         struct rlimit limit {};
         limit.rlim_cur = limit.rlim_max = 200;
         ::setrlimit(RLIMIT_FSIZE, &limit);

@@ -132,8 +132,10 @@ TEST(SafeFile, ReportsTargetsThatCannotBeCreated) {
   ::chmod((folder / "locked").c_str(), 0700);
 }
 
-// Only the limit: what the size limit's signal does is the writer's affair.
+// The limit, with its signal ignored as the application ignores it when it
+// starts.
 void limitFileSize(rlim_t bytes) {
+  ignoreFileSizeSignal();
   struct rlimit limit {};
   limit.rlim_cur = limit.rlim_max = bytes;
   ::setrlimit(RLIMIT_FSIZE, &limit);

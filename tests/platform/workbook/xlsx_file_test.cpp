@@ -1,8 +1,13 @@
 #include "platform/workbook/xlsx_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -204,6 +209,85 @@ TEST(SpreadsheetProgram, AFolderThatCannotBeMadeIsAnErrorAndNothingIsOpened) {
   EXPECT_THROW(program.show(), FileWriteError);
   EXPECT_FALSE(opened);
   EXPECT_EQ(root.entries(), (std::set<std::string>{"file"}));
+}
+
+// Under a file size limit the rows' temporary file is cut off while the
+// packed workbook stays small enough to be written: the library reports
+// success, and only reading the file back finds the part cut short. Either
+// way nothing reaches the opener and nothing is left. The limit is set in a
+// child process, which ignores its signal as the application does.
+TEST(SpreadsheetProgramDeathTest, AWorkbookCutShortUnderAFileSizeLimitIsNeverOpened) {
+  for (const rlim_t limit : {rlim_t{1000}, rlim_t{1'000'000}}) {
+    SCOPED_TRACE(limit);
+    TempFolder root;
+    EXPECT_EXIT(
+        {
+          ignoreFileSizeSignal();
+          bool opened = false;
+          SpreadsheetProgram program([&](const std::string&) { return opened = true; }, root.path());
+          Worksheet& sheet = program.addWorkbook();
+          for (int row = 1; row <= 20000; ++row)
+            for (int column = 1; column <= 4; ++column) sheet.setCell(row, column, "Nákup řízků a lívanců");
+          struct rlimit fileSize {};
+          fileSize.rlim_cur = fileSize.rlim_max = limit;
+          ::setrlimit(RLIMIT_FSIZE, &fileSize);
+          try {
+            program.show();
+          } catch (const FileWriteError& error) {
+            const std::string text = error.what();
+            const bool named = text.starts_with("Soubor \"" + root.path()) &&
+                               text.ends_with("/Kvelbor 1.4.xlsx\" nelze zapsat.");
+            ::_exit(named && !opened && !program.hasWorkbook() ? 0 : 1);
+          }
+          ::_exit(2);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(root.entries().empty());
+  }
+}
+
+// What a run that ended while writing left is removed by the next export:
+// the unfinished file of a folder no running program holds, and the folder
+// when nothing else is in it. A finished workbook, a folder still being
+// written and anything not of this program stay.
+TEST(SpreadsheetProgram, RemovesWhatRunsThatEndedWhileWritingLeft) {
+  TempFolder root;
+  const std::string unfinished = ".Kvelbor 1.4.xlsx.part";
+  const auto folderWith = [&](const std::string& name, std::initializer_list<std::string> files) {
+    ::mkdir((root / name).c_str(), 0700);
+    for (const std::string& file : files) TempFolder::write(root / name + "/" + file, "PK");
+    return root / name;
+  };
+  folderWith("kvelbor-ended1", {unfinished});
+  folderWith("kvelbor-ended2", {unfinished, "poznámka.txt"});
+  folderWith("kvelbor-opened", {"Kvelbor 1.4.xlsx"});
+  const std::string writing = folderWith("kvelbor-writes", {unfinished});
+  folderWith("kvelbor-other-folder", {unfinished});
+  folderWith("jiný-program", {unfinished});
+  ::symlink((root / "jiný-program").c_str(), (root / "kvelbor-linked").c_str());
+  // Another user's folder, where one can make it.
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot) {
+    const std::string foreign = folderWith("kvelbor-nobody", {unfinished});
+    ASSERT_EQ(::chown(foreign.c_str(), 65534, 65534), 0);
+  }
+  // A running writer holds its folder locked.
+  const int held = ::open(writing.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  SpreadsheetProgram program([](const std::string&) { return true; }, root.path());
+  program.addWorkbook().setCell(1, 1, "x");
+  const std::string shown = program.show().path.substr(root.path().size(), 14);
+  ::close(held);
+
+  std::set<std::string> kept{"kvelbor-ended2", "kvelbor-opened",  "kvelbor-writes", "kvelbor-other-folder",
+                             "jiný-program",   "kvelbor-linked", shown};
+  if (asRoot) kept.insert("kvelbor-nobody");
+  EXPECT_EQ(root.entries(), kept);
+  EXPECT_EQ(root.entries(root / "kvelbor-ended2"), std::set<std::string>{"poznámka.txt"});
+  EXPECT_EQ(root.entries(root / "kvelbor-opened"), std::set<std::string>{"Kvelbor 1.4.xlsx"});
+  for (const char* kept : {"kvelbor-writes", "kvelbor-other-folder", "jiný-program"})
+    EXPECT_EQ(root.entries(root / kept), std::set<std::string>{unfinished}) << kept;
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "platform/workbook/workbook_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/errors.h"
+
+namespace kvelbor::platform {
+
+namespace {
+
+constexpr std::string_view kFolderPrefix = "kvelbor-";
+constexpr std::string_view kFolderPattern = "kvelbor-XXXXXX";
+
+struct DirectoryClose {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+// An open folder, closed (and so unlocked) with the object.
+class FolderHandle {
+ public:
+  explicit FolderHandle(int fd) : fd_(fd) {}
+  ~FolderHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderHandle(const FolderHandle&) = delete;
+  FolderHandle& operator=(const FolderHandle&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+WorkbookFolder::WorkbookFolder(const std::string& root) {
+  // mkdtemp makes the folder with mode 0700 under a name nobody else has.
+  std::string folder = root + std::string(kFolderPattern);
+  if (::mkdtemp(folder.data()) != nullptr) {
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0) {
+      path_ = std::move(folder);
+      return;
+    }
+    if (fd_ >= 0) ::close(fd_);
+    ::rmdir(folder.c_str());
+  }
+  const std::string parent = root.size() > 1 && root.back() == '/' ? root.substr(0, root.size() - 1) : root;
+  throw FileWriteError("Složku pro sešit nelze vytvořit ve složce \"" + parent + "\".");
+}
+
+WorkbookFolder::~WorkbookFolder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void WorkbookFolder::remove() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void removeUnfinishedWorkbooks(const std::string& root, std::string_view unfinishedName) {
+  const std::unique_ptr<DIR, DirectoryClose> dir(::opendir(root.c_str()));
+  if (!dir) return;
+  const int rootFd = ::dirfd(dir.get());
+  const std::string unfinished(unfinishedName);
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != kFolderPattern.size() || !name.starts_with(kFolderPrefix)) continue;
+    const FolderHandle folder(::openat(rootFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (folder.fd() < 0 || ::fstat(folder.fd(), &st) != 0 || st.st_uid != ::geteuid()) continue;
+    // A writer holds its folder locked until its file is finished; a lock
+    // that can be had is one whose writer has ended.
+    if (::fstatat(folder.fd(), unfinished.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::flock(folder.fd(), LOCK_EX | LOCK_NB) != 0)
+      continue;
+    ::unlinkat(folder.fd(), unfinished.c_str(), 0);
+    ::unlinkat(rootFd, entry->d_name, AT_REMOVEDIR);  // only when nothing else is in it
+  }
+}
+
+}  // namespace kvelbor::platform
