@@ -366,7 +366,13 @@ void Report::print() {
   printDocument(d, *document);
 }
 
-void Report::print(const ReportDocument& document) { printDocument(desktop(), document); }
+void Report::print(const ReportDocument& document) {
+  // The job draws its pages into a copy of its own, so the page a preview
+  // shows stays drawn.
+  const ReportDocument job(document);
+  job.releasePage();
+  printDocument(desktop(), job);
+}
 
 void Report::printDocument(Desktop& d, const ReportDocument& document) {
   if (document.pageCount() == 0) return;
