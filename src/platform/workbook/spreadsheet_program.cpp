@@ -18,7 +18,7 @@ Worksheet& SpreadsheetProgram::addWorkbook() {
   return *sheet_;
 }
 
-SpreadsheetProgram::Shown SpreadsheetProgram::show() {
+SpreadsheetProgram::Shown SpreadsheetProgram::show(std::function<void(const std::string& path)> notOpened) {
   std::string root = tempRoot_;
   if (root.empty()) {
     std::error_code ignored;
@@ -31,7 +31,7 @@ SpreadsheetProgram::Shown SpreadsheetProgram::show() {
   std::string folder = root + "kvelbor-XXXXXX";
   if (::mkdtemp(folder.data()) == nullptr)
     throw FileWriteError("Složku pro sešit nelze vytvořit ve složce \"" + parent + "\".");
-  Shown shown{folder + "/" + std::string(kFileName), false};
+  Shown shown{folder + "/" + std::string(kFileName)};
   try {
     // The filled sheet is saved where it stands: a year's journal is too
     // large to be copied on the way.
@@ -44,7 +44,13 @@ SpreadsheetProgram::Shown SpreadsheetProgram::show() {
     std::filesystem::remove_all(folder, ignored);
     throw;
   }
-  shown.opened = opener_ && opener_(shown.path);
+  std::function<void()> failed = [notOpened = std::move(notOpened), path = shown.path] {
+    if (notOpened) notOpened(path);
+  };
+  if (opener_)
+    opener_(shown.path, std::move(failed));
+  else
+    failed();
   return shown;
 }
 
