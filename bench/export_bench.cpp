@@ -40,7 +40,7 @@ template <typename Fill>
 void exportEach(benchmark::State& state, Fill fill) {
   ScratchFolder scratch;
   for (auto _ : state) {
-    SpreadsheetProgram program([](const std::string&) { return true; }, scratch.path());
+    SpreadsheetProgram program([](const std::string&, std::function<void()>) {}, scratch.path());
     fill(program.addWorkbook());
     const SpreadsheetProgram::Shown shown = program.show();
     state.PauseTiming();

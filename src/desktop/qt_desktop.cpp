@@ -24,11 +24,11 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 #include <utility>
 
 #include "desktop/chart_painter.h"
+#include "desktop/desktop_opener.h"
 #include "desktop/file_filter.h"
 #include "desktop/font_chooser.h"
 #include "desktop/form_window.h"
@@ -39,7 +39,6 @@
 #include "desktop/qt_text_metrics.h"
 #include "desktop/toolkit_translation.h"
 #include "platform/errors.h"
-#include "platform/io/process_run.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -49,16 +48,12 @@
 
 namespace kvelbor::desktop {
 
-namespace {
-
-// The desktop's opener of files and how long an opening may take before the
-// opener counts as having handed the file to a program.
-constexpr std::string_view kDesktopOpener = "xdg-open";
-constexpr std::chrono::milliseconds kOpenerWait{5000};
-
-}  // namespace
-
-QtDesktop::QtDesktop() : context_(std::make_unique<QObject>()), keys_(std::make_unique<KeyRouter>(*this)) {
+QtDesktop::QtDesktop()
+    : context_(std::make_unique<QObject>()),
+      keys_(std::make_unique<KeyRouter>(*this)),
+      opener_(std::make_unique<DesktopOpener>([this](std::function<void()> failed) {
+        if (app_) app_->post(std::move(failed));
+      })) {
   // Windows come and go with their forms; only the application ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
   QCoreApplication::instance()->installEventFilter(keys_.get());
@@ -546,19 +541,15 @@ bool QtDesktop::openExternal(const std::string& target) {
   const QUrl url(text, QUrl::TolerantMode);
   // A scheme of one letter is a drive, not a scheme; no scheme is a file.
   if (url.scheme().size() >= 2) return QDesktopServices::openUrl(url);
-  // The desktop's opener tells by its exit status whether a program took
-  // the file; one still busy after a while has taken it.
-  const std::string path = QFileInfo(text).absoluteFilePath().toStdString();
-  switch (platform::runProcess({std::string(kDesktopOpener), path}, kOpenerWait)) {
-    case platform::ProcessEnd::Succeeded:
-    case platform::ProcessEnd::StillRunning:
-      return true;
-    case platform::ProcessEnd::NotStarted:
-    case platform::ProcessEnd::Failed:
-      break;
-  }
-  return false;
+  openFile(target, {});
+  return true;
 }
+
+void QtDesktop::openFile(const std::string& path, std::function<void()> failed) {
+  opener_->open(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString(), std::move(failed));
+}
+
+std::size_t QtDesktop::runningOpeners() const { return opener_->running(); }
 
 void QtDesktop::beep() { QApplication::beep(); }
 

@@ -22,6 +22,7 @@ class Application;
 
 namespace kvelbor::desktop {
 
+class DesktopOpener;
 class FormWindow;
 class KeyRouter;
 
@@ -81,7 +82,13 @@ class QtDesktop : public platform::Desktop {
 
   platform::DateTime now() override;
   bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) override;
+  // A file goes to openFile, its failure unreported.
   bool openExternal(const std::string& target) override;
+  // Through the desktop's opener, watched from the event loop; a failure is
+  // posted to the application.
+  void openFile(const std::string& path, std::function<void()> failed) override;
+  // Openers whose end is still awaited.
+  std::size_t runningOpeners() const;
   void beep() override;
   std::vector<std::string> fontFamilies() override;
 
@@ -114,6 +121,7 @@ class QtDesktop : public platform::Desktop {
   platform::Application* app_ = nullptr;
   std::unique_ptr<QObject> context_;  // owns queued calls; they die with the desktop
   std::unique_ptr<KeyRouter> keys_;
+  std::unique_ptr<DesktopOpener> opener_;
   std::unordered_map<const platform::Form*, std::unique_ptr<FormWindow>> windows_;
   std::vector<platform::Form*> modalStack_;
   std::unordered_map<platform::Timer*, std::unique_ptr<QTimer>> timers_;

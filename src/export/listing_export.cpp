@@ -52,8 +52,9 @@ void writeListingSheet(Worksheet& sheet, const ListingExportView& view) {
     for (std::size_t f = 0; f < line.figures.size(); ++f)
       sheet.setAmount(row, kFirstFigureColumn + static_cast<int>(f), std::move(line.figures[f]));
   }
+  // The totals are amounts the spreadsheet sums like the figures above them.
   for (std::size_t f = 0; f < view.listing.totals.size(); ++f)
-    sheet.setCell(r + 3, kFirstFigureColumn + static_cast<int>(f), view.listing.totals[f]);
+    sheet.setAmount(r + 3, kFirstFigureColumn + static_cast<int>(f), view.listing.totals[f]);
 
   for (int c = 1; c <= 8; ++c) sheet.setColumnWidth(c, kWidths[c - 1]);
 

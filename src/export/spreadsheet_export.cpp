@@ -24,17 +24,19 @@ void runExport(MainWindowPort& main, const SpreadsheetFactory& spreadsheet,
     return;
   }
   fill(program->addWorkbook());
-  SpreadsheetProgram::Shown shown;
+  // The opener is not waited for: when it fails, whenever that is, the user
+  // learns where the workbook is.
+  Application& app = main.app();
+  const auto notOpened = [&app](const std::string& path) {
+    app.messageBox(std::string(kSpreadsheetUnavailable) + "\r\rSešit je uložen v souboru\r" + path, "Upozornění",
+                   MessageButtons::Ok, MessageIcon::Warning);
+  };
   try {
-    shown = program->show();
+    program->show(notOpened);
   } catch (const FileWriteError& error) {
     // The workbook could not be written: the message names what failed.
     main.app().messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
-    return;
   }
-  if (!shown.opened)
-    main.app().messageBox(std::string(kSpreadsheetUnavailable) + "\r\rSešit je uložen v souboru\r" + shown.path,
-                          "Upozornění", MessageButtons::Ok, MessageIcon::Warning);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 // An error of the program or of writing the file ends the export and goes on
 // to the caller (the application's error report); nothing half-written is
 // left. When the file is written but cannot be opened, the user is told
-// where it is.
+// where it is, also when the opener fails long after the export ended.
 
 #include <optional>
 #include <string_view>

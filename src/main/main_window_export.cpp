@@ -17,7 +17,9 @@ void TForm1::connectSpreadsheetExport() {
   // The workbook opens with the desktop's program for its kind of file.
   spreadsheets_ = [this] {
     return std::make_unique<SpreadsheetProgram>(
-        [this](const std::string& path) { return app_.desktop().openExternal(path); });
+        [this](const std::string& path, std::function<void()> failed) {
+          app_.desktop().openFile(path, std::move(failed));
+        });
   };
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -57,6 +58,16 @@ class DesktopTest : public ::testing::Test {
   // Runs fn once the event loop is back (inside a modal loop, a message box...).
   void later(std::function<void()> fn) { QTimer::singleShot(0, &context, std::move(fn)); }
   static void settle() { QCoreApplication::processEvents(); }
+  // Runs the event loop until done() holds, at most limitMs; whether it holds.
+  static bool runUntil(const std::function<bool()>& done, int limitMs) {
+    QElapsedTimer waited;
+    waited.start();
+    QTimer wake;  // the loop looks again at least this often
+    wake.start(10);
+    while (!done() && waited.elapsed() < limitMs)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return done();
+  }
 
   QtDesktop desktop;
   platform::Application app{desktop, "/tmp/kvelbor/kvelbor"};

@@ -8,11 +8,9 @@
 #include <QString>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "desktop_fixture.h"
+#include "fake_opener.h"
 #include "platform/ui/timer.h"
 
 namespace kvelbor::desktop {
@@ -121,39 +119,37 @@ TEST_F(QtDesktopTest, MainLoopEndsWithTheMainForm) {
   EXPECT_TRUE(app.terminated());
 }
 
-// A file goes to the desktop's opener, whose exit status tells whether a
-// program took it; an opener that is missing or fails is no success.
-TEST_F(QtDesktopTest, AFileOpensOnlyWhenTheDesktopsOpenerSucceeds) {
-  QTemporaryDir bin;
-  ASSERT_TRUE(bin.isValid());
-  const std::string folder = bin.path().toStdString() + "/";
-  const std::string opener = folder + "xdg-open";
-  const char* path = std::getenv("PATH");
-  const std::string previousPath = path ? path : "/usr/bin:/bin";
-  ::setenv("PATH", folder.c_str(), 1);
+// A file goes to the desktop's opener, whose end the event loop learns:
+// openFile returns at once, and only an opener that is missing or fails
+// brings the failure call, posted to the application.
+TEST_F(QtDesktopTest, TheOpenersFailureIsPostedWhenItEnds) {
+  testing::FakeOpener opener;
   const struct {
     const char* name;
     const char* script;  // nullptr: no opener at all
-    bool opened;
+    bool fails;
   } cases[] = {
-      {"takes it", "printf '%s' \"$1\" > \"$0.received\"\nexit 0", true},
-      {"no program for the kind", "exit 3", false},
-      {"no opener", nullptr, false},
+      {"takes it", "printf '%s' \"$1\" > \"$0.received\"\nexit 0", false},
+      {"no program for the kind", "exit 3", true},
+      {"killed", "kill -9 $$", true},
+      {"no opener", nullptr, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(opener);
-    if (c.script) {
-      std::ofstream(opener) << "#!/bin/sh\n" << c.script << "\n";
-      std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    }
-    EXPECT_EQ(desktop.openExternal("Kvelbor 1.4.xlsx"), c.opened);
+    if (c.script)
+      opener.script(c.script);
+    else
+      opener.remove();
+    int failures = 0;
+    desktop.openFile("Kvelbor 1.4.xlsx", [&] { ++failures; });
+    EXPECT_EQ(failures, 0) << "reported inside openFile";
+    EXPECT_TRUE(runUntil([&] { return desktop.runningOpeners() == 0 && failures >= (c.fails ? 1 : 0); }, 30'000));
+    settle();
+    EXPECT_EQ(failures, c.fails ? 1 : 0);
   }
-  ::setenv("PATH", previousPath.c_str(), 1);
   // The file went with its full path, as one argument.
-  std::ifstream in(opener + ".received");
-  const std::string got{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(got, QDir::current().absoluteFilePath(QStringLiteral("Kvelbor 1.4.xlsx")).toStdString());
+  EXPECT_EQ(platform::testing::TempFolder::read(opener.path() + ".received"),
+            QDir::current().absoluteFilePath(QStringLiteral("Kvelbor 1.4.xlsx")).toStdString());
 }
 
 }  // namespace

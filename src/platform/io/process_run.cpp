@@ -1,12 +1,16 @@
 #include "platform/io/process_run.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -14,17 +18,9 @@ namespace kvelbor::platform {
 
 namespace {
 
+// How often the end of a program is asked while waiting for it, where the
+// system gives no descriptor that tells it.
 constexpr std::chrono::milliseconds kPollInterval{10};
-
-// Waits for the program's end on a thread of its own, so that it leaves no
-// zombie behind; nothing waits for that thread.
-void reapLater(pid_t pid) {
-  std::thread([pid] {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
-}
 
 class SpawnActions {
  public:
@@ -38,32 +34,85 @@ class SpawnActions {
   posix_spawn_file_actions_t actions_{};
 };
 
+// A descriptor of the process that becomes readable when it ends (closed on
+// exec), or -1 on a system without one. The child is not reaped yet, so its
+// number still names it.
+int openEndDescriptor(pid_t pid) {
+#ifdef SYS_pidfd_open
+  const long fd = ::syscall(SYS_pidfd_open, pid, 0);
+  if (fd >= 0) return static_cast<int>(fd);
+#endif
+  return -1;
+}
+
 }  // namespace
 
-ProcessEnd runProcess(const std::vector<std::string>& argv, std::chrono::milliseconds wait) {
-  if (argv.empty() || argv.front().empty()) return ProcessEnd::NotStarted;
+ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
+  if (argv.empty() || argv.front().empty()) return;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   SpawnActions actions;
-  if (::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0)
-    return ProcessEnd::NotStarted;
+  if (::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0) return;
   pid_t pid = 0;
-  if (::posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ) != 0) return ProcessEnd::NotStarted;
+  if (::posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ) != 0) return;
+  pid_ = pid;
+  pidfd_ = openEndDescriptor(pid);
+  end_ = ProcessEnd::StillRunning;
+}
 
+ChildProcess::~ChildProcess() { closeDescriptor(); }
+
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept
+    : pid_(std::exchange(other.pid_, 0)),
+      pidfd_(std::exchange(other.pidfd_, -1)),
+      end_(std::exchange(other.end_, ProcessEnd::NotStarted)) {}
+
+ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
+  if (this != &other) {
+    closeDescriptor();
+    pid_ = std::exchange(other.pid_, 0);
+    pidfd_ = std::exchange(other.pidfd_, -1);
+    end_ = std::exchange(other.end_, ProcessEnd::NotStarted);
+  }
+  return *this;
+}
+
+void ChildProcess::closeDescriptor() {
+  if (pidfd_ >= 0) ::close(pidfd_);
+  pidfd_ = -1;
+}
+
+ProcessEnd ChildProcess::end() {
+  if (end_ != ProcessEnd::StillRunning || pid_ <= 0) return end_;
+  int status = 0;
+  pid_t ended = 0;
+  do {
+    ended = ::waitpid(pid_, &status, WNOHANG);
+  } while (ended < 0 && errno == EINTR);
+  if (ended == 0) return end_;
+  // Reaped here, or elsewhere (then its end is unknown and stays "running").
+  if (ended == pid_) end_ = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ProcessEnd::Succeeded : ProcessEnd::Failed;
+  pid_ = 0;
+  closeDescriptor();
+  return end_;
+}
+
+ProcessEnd ChildProcess::wait(std::chrono::milliseconds wait) {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
-    int status = 0;
-    const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-    if (ended == pid)
-      return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ProcessEnd::Succeeded : ProcessEnd::Failed;
-    if (ended < 0 && errno != EINTR) return ProcessEnd::StillRunning;  // reaped elsewhere: its end is unknown
-    if (std::chrono::steady_clock::now() >= deadline) {
-      reapLater(pid);
-      return ProcessEnd::StillRunning;
+    const ProcessEnd now = end();
+    if (!endPending()) return now;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return now;
+    if (pidfd_ >= 0) {
+      pollfd watched{pidfd_, POLLIN, 0};
+      ::poll(&watched, 1, static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 60'000)));
+    } else {
+      std::this_thread::sleep_for(std::min(left, kPollInterval));
     }
-    std::this_thread::sleep_for(kPollInterval);
   }
 }
 

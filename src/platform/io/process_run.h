@@ -1,23 +1,55 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
 
 namespace kvelbor::platform {
 
-// How a program started by runProcess ended within the time it was given.
+// How a started program stands.
 enum class ProcessEnd {
   NotStarted,    // no such program, or it could not be started
   Succeeded,     // it ended with exit status 0
   Failed,        // it ended with another status or by a signal
-  StillRunning,  // it had not ended yet (or its end could not be learnt)
+  StillRunning,  // it has not ended yet (or its end could not be learnt)
 };
 
-// Starts a program, looked up on PATH, with an argument vector (never
-// through a shell) and its standard input from /dev/null, and waits at most
-// `wait` for it to end. A program still running then is left to run and is
-// reaped when it ends.
-ProcessEnd runProcess(const std::vector<std::string>& argv, std::chrono::milliseconds wait);
+// A program started with an argument vector (never through a shell), looked
+// up on PATH, with its standard input from /dev/null. Nothing here waits for
+// it unless asked to: an event loop watches endDescriptor() and asks end()
+// once it is readable.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::vector<std::string>& argv);
+  // A program still running is left to run.
+  ~ChildProcess();
+  ChildProcess(ChildProcess&& other) noexcept;
+  ChildProcess& operator=(ChildProcess&& other) noexcept;
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool started() const { return end_ != ProcessEnd::NotStarted; }
+  // Whether the program's end is still to be learnt; once it is not, end()
+  // gives what is known for good (StillRunning: it ended unseen).
+  bool endPending() const { return pid_ > 0; }
+  // Becomes readable once the program has ended; -1 when the system offers
+  // no such descriptor (then end() is to be asked now and then) or when the
+  // program's end is known.
+  int endDescriptor() const { return pidfd_; }
+  // How the program ended, StillRunning while it runs; never waits. The
+  // first answer other than StillRunning stays the answer.
+  ProcessEnd end();
+  // Waits at most `wait` for the program to end.
+  ProcessEnd wait(std::chrono::milliseconds wait);
+
+ private:
+  void closeDescriptor();
+
+  pid_t pid_ = 0;  // 0: not started or already reaped
+  int pidfd_ = -1;
+  ProcessEnd end_ = ProcessEnd::NotStarted;
+};
 
 }  // namespace kvelbor::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -159,9 +160,15 @@ class Desktop {
   // Detached; `environment` holds "NAME=value" entries the new process has
   // besides this one's environment.
   virtual bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {}) = 0;
-  // A URL, mailto: or a file; false when nothing took it (for a file: the
-  // desktop's opener is missing or reports that it failed).
+  // A URL or mailto: link; false when nothing took it. A file goes to
+  // openFile, its failure unreported.
   virtual bool openExternal(const std::string& target) = 0;
+  // Hands a file to the desktop's opener and returns at once: nothing waits
+  // for the opener, which may run as long as the program it starts. When
+  // the opener is missing or ends with a failure, `failed` runs afterwards
+  // as a posted call of the application, whenever that is; never inside
+  // openFile itself.
+  virtual void openFile(const std::string& path, std::function<void()> failed) = 0;
   virtual void beep() = 0;
   // The installed font families, sorted without regard to case; they always
   // include "MS Sans Serif" and "Arial".

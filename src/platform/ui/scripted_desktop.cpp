@@ -277,6 +277,24 @@ bool ScriptedDesktop::openExternal(const std::string& target) {
   return true;
 }
 
+void ScriptedDesktop::openFile(const std::string& path, std::function<void()> failed) {
+  openedFiles_.push_back(path);
+  if (openerScripts_.empty()) return;
+  Opener opener = std::move(openerScripts_.front());
+  openerScripts_.pop_front();
+  opener.due += nowMs_;
+  opener.failed = std::move(failed);
+  runningOpeners_.push_back(std::move(opener));
+  // One that ends at once ends when the caller's handler has returned.
+  if (runningOpeners_.back().due <= nowMs_) endOpener(runningOpeners_.end() - 1);
+}
+
+void ScriptedDesktop::endOpener(std::vector<Opener>::iterator opener) {
+  Opener ended = std::move(*opener);
+  runningOpeners_.erase(opener);
+  if (!ended.takesFile && ended.failed && app_) app_->post(std::move(ended.failed));
+}
+
 void ScriptedDesktop::setFontFamilies(std::vector<std::string> families) {
   for (const char* required : {"MS Sans Serif", "Arial"})
     if (std::find(families.begin(), families.end(), required) == families.end()) families.push_back(required);
@@ -324,6 +342,16 @@ void ScriptedDesktop::fireDueTimers(std::int64_t until) {
       if (it->due <= until && (next == timers_.end() || it->due < next->due ||
                                (it->due == next->due && it->order < next->order)))
         next = it;
+    // An opener ending at the same time as a timer ends first.
+    auto opener = std::min_element(runningOpeners_.begin(), runningOpeners_.end(),
+                                   [](const Opener& a, const Opener& b) { return a.due < b.due; });
+    if (opener != runningOpeners_.end() && opener->due <= until &&
+        (next == timers_.end() || opener->due <= next->due)) {
+      nowMs_ = std::max(nowMs_, opener->due);
+      endOpener(opener);
+      runPosted();
+      continue;
+    }
     if (next == timers_.end()) return;
     nowMs_ = std::max(nowMs_, next->due);
     next->due += next->period;

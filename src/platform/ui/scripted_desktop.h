@@ -131,6 +131,17 @@ class ScriptedDesktop : public Desktop {
   // The environment entries each start added, in the same order.
   const std::vector<std::vector<std::string>>& processEnvironments() const { return processEnvironments_; }
   const std::vector<std::string>& openedExternals() const { return openedExternals_; }
+  // Every file handed to the desktop's opener, in order.
+  const std::vector<std::string>& openedFiles() const { return openedFiles_; }
+  // How the opener ends for the next file handed to it, in order of the
+  // calls: it takes the file or fails `milliseconds` on the clock later,
+  // and a failure runs the caller's failure call then. A file without a
+  // scripted end is taken at once.
+  void scriptOpener(bool takesFile, std::int64_t milliseconds = 0) {
+    openerScripts_.push_back({milliseconds, takesFile, {}});
+  }
+  // Openers that have not ended yet.
+  std::size_t runningOpeners() const { return runningOpeners_.size(); }
   int beeps() const { return beeps_; }
   struct PopupRecord {
     PopupMenu* menu = nullptr;
@@ -202,6 +213,7 @@ class ScriptedDesktop : public Desktop {
   DateTime now() override;
   bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) override;
   bool openExternal(const std::string& target) override;
+  void openFile(const std::string& path, std::function<void()> failed) override;
   void beep() override { ++beeps_; }
   std::vector<std::string> fontFamilies() override { return fontFamilies_; }
 
@@ -222,6 +234,11 @@ class ScriptedDesktop : public Desktop {
     int period = 0;
     std::uint64_t order = 0;  // among timers due at once, the earlier started fires first
   };
+  struct Opener {
+    std::int64_t due = 0;  // scripted: how long it runs
+    bool takesFile = true;
+    std::function<void()> failed;
+  };
   struct FileAnswer {
     bool ok = false;
     std::string fileName;
@@ -233,6 +250,7 @@ class ScriptedDesktop : public Desktop {
   void requireReachable(const Form* form, const std::string& what) const;
   void runPosted();
   void fireDueTimers(std::int64_t until);
+  void endOpener(std::vector<Opener>::iterator opener);
 
   Application* app_ = nullptr;
   std::vector<ModalScript> modalScripts_;
@@ -260,6 +278,9 @@ class ScriptedDesktop : public Desktop {
   std::vector<std::vector<std::string>> processStarts_;
   std::vector<std::vector<std::string>> processEnvironments_;
   std::vector<std::string> openedExternals_;
+  std::vector<std::string> openedFiles_;
+  std::deque<Opener> openerScripts_;
+  std::vector<Opener> runningOpeners_;
   int beeps_ = 0;
   std::vector<PopupRecord> popupMenus_;
   std::vector<std::string> fontFamilies_;

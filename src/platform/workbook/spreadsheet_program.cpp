@@ -17,7 +17,7 @@ Worksheet& SpreadsheetProgram::addWorkbook() {
   return *sheet_;
 }
 
-SpreadsheetProgram::Shown SpreadsheetProgram::show() {
+SpreadsheetProgram::Shown SpreadsheetProgram::show(std::function<void(const std::string& path)> notOpened) {
   std::string root = tempRoot_;
   if (root.empty()) {
     std::error_code ignored;
@@ -45,7 +45,13 @@ SpreadsheetProgram::Shown SpreadsheetProgram::show() {
       throw;
     }
   }
-  shown.opened = opener_ && opener_(shown.path);
+  std::function<void()> failed = [notOpened = std::move(notOpened), path = shown.path] {
+    if (notOpened) notOpened(path);
+  };
+  if (opener_)
+    opener_(shown.path, std::move(failed));
+  else
+    failed();
   return shown;
 }
 

@@ -10,9 +10,9 @@
 
 namespace kvelbor::platform {
 
-// Opens a file with the user's program for its kind; false when nothing
-// could be started for it.
-using FileOpener = std::function<bool(const std::string& path)>;
+// Hands a file to the user's program for its kind and returns at once;
+// `failed` runs later, once it is known that nothing took the file.
+using FileOpener = std::function<void(const std::string& path, std::function<void()> failed)>;
 
 // The spreadsheet program as an export drives it: the export adds the one
 // workbook, fills its only worksheet, and shows it when it is done. Showing
@@ -34,13 +34,13 @@ class SpreadsheetProgram {
 
   struct Shown {
     std::string path;  // the written file
-    bool opened = false;
   };
-  // Writes the workbook and opens it. Throws FileWriteError naming the
-  // folder when its own folder cannot be made in it, or the file when that
-  // cannot be written whole; nothing is left behind then. Either way the
-  // workbook is let go of.
-  Shown show();
+  // Writes the workbook and hands it to the opener; when the opener fails,
+  // whenever that is, `notOpened` gets the file's path (at once when there
+  // is no opener). Throws FileWriteError naming the folder when its own
+  // folder cannot be made in it, or the file when that cannot be written
+  // whole; nothing is left behind then. Either way the workbook is let go of.
+  Shown show(std::function<void(const std::string& path)> notOpened = {});
 
  private:
   FileOpener opener_;

@@ -44,9 +44,9 @@ class ExportTest : public MainWindowTest {
   platform::SpreadsheetFactory recordingSpreadsheet() {
     return [this] {
       return std::make_unique<platform::SpreadsheetProgram>(
-          [this](const std::string& path) {
+          [this](const std::string& path, std::function<void()> failed) {
             opened.push_back(path);
-            return openerWorks;
+            if (!openerWorks) failed();
           },
           exports.path());
     };

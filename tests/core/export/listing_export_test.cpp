@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "export_fixture.h"
+#include "journal/record_listings.h"
+#include "platform/text/decimal.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/tool_button.h"
 
@@ -73,20 +75,33 @@ TEST_F(ListingExport, WorkedExampleArrivesCellForCell) {
   }
 }
 
-// The figures of the records are numbers the spreadsheet sums; "/" and the
-// totals line stay texts.
-TEST_F(ListingExport, RecordFiguresAreNumbersAndSlashesAndTotalsTexts) {
-  showListing(ColumnSet::NonPayerTaxBase3, {{"1500,5", "0", "0", "0"}, {"0", "0", "0", "320"}});
-  exportListing();
-  const auto book = exported();
-  const auto type = [&](int row, int column) { return book.cell(row, column).type.value_or("n"); };
-  EXPECT_EQ(book.row(3, 8), (Texts{"1", "01.01.2004", "1500.5", "/", "1500.5", "/", "/", "/"}));
-  EXPECT_EQ(book.row(4, 8), (Texts{"2", "02.01.2004", "/", "/", "/", "/", "320", "-320"}));
-  for (int c : {3, 5}) EXPECT_EQ(type(3, c), "n") << c;
-  for (int c : {7, 8}) EXPECT_EQ(type(4, c), "n") << c;
-  for (int c : {1, 2, 4, 6}) EXPECT_NE(type(3, c), "n") << c;
-  for (int c = 3; c <= 8; ++c) EXPECT_NE(type(6, c), "n") << c;
-  EXPECT_EQ(book.text(6, 3), "1500,5");
+// The figures of the records and the six totals under them are numbers the
+// spreadsheet sums, of the values the listing shows; "/" stays a text.
+TEST_F(ListingExport, FiguresAndTotalsAreNumbersAndSlashesTexts) {
+  for (const ColumnSet set : {ColumnSet::NonPayerTaxBase3, ColumnSet::PayerTaxBase}) {
+    SCOPED_TRACE(static_cast<int>(set));
+    opened.clear();
+    showListing(set, {{"42773,5", "0", "0", "0"}, {"0", "24201,85", "0", "0"}, {"0", "0", "0", "320"}});
+    exportListing();
+    const auto book = exported();
+    const auto isNumber = [&](int row, int column) { return book.cell(row, column).type.value_or("n") == "n"; };
+    EXPECT_EQ(book.row(3, 8), (Texts{"1", "01.01.2004", "42773.5", "/", "42773.5", "/", "/", "/"}));
+    EXPECT_EQ(book.row(4, 8), (Texts{"2", "02.01.2004", "/", "24201.85", "18571.65", "/", "/", "/"}));
+    for (int c : {3, 5}) EXPECT_TRUE(isNumber(3, c)) << c;
+    for (int c : {1, 2, 4, 6}) EXPECT_FALSE(isNumber(3, c)) << c;
+
+    // The totals row: each cell a number equal to the listing's total.
+    const CashBankFigures totals = cashBankTotals(columnSetInfo(set).journal, windowFieldReader(*form));
+    EXPECT_EQ(totals, (CashBankFigures{"42773,5", "24201,85", "18571,65", "0", "320", "-320"}));
+    for (int c = 3; c <= 8; ++c) {
+      SCOPED_TRACE(c);
+      EXPECT_TRUE(isNumber(7, c));
+      EXPECT_FALSE(book.cell(7, c).formula);
+      Decimal expected;
+      ASSERT_TRUE(tryParseAmount(totals[static_cast<std::size_t>(c - 3)], expected));
+      EXPECT_EQ(std::stod(book.text(7, c)), static_cast<double>(expected.toLongDouble()));
+    }
+  }
 }
 
 // The "/" rules and the rows the listing takes.

@@ -84,7 +84,9 @@ TEST_F(SpreadsheetExportCommands, ASpreadsheetThatCannotBeReachedIsReported) {
       {"no program", [] { return nullptr; }, true, MessageIcon::Warning, false},
       {"no opener", recordingSpreadsheet(), false, MessageIcon::Warning, true},
       {"cannot write",
-       [&] { return std::make_unique<SpreadsheetProgram>([](const std::string&) { return true; }, exports / "file"); },
+       [&] {
+         return std::make_unique<SpreadsheetProgram>([](const std::string&, std::function<void()>) {}, exports / "file");
+       },
        true, MessageIcon::Error, false},
   };
   for (const auto& c : cases) {
@@ -168,10 +170,7 @@ TEST_F(SpreadsheetExportDeathTest, AnExportFailingOnAFullDiskLeavesTheSpaceToSav
 
         form->setSpreadsheetFactory([&] {
           return std::make_unique<SpreadsheetProgram>(
-              [&](const std::string& path) {
-                opened.push_back(path);
-                return true;
-              },
+              [&](const std::string& path, std::function<void()>) { opened.push_back(path); },
               disk);
         });
         const std::uint64_t space = freeBytes(disk);
@@ -231,31 +230,70 @@ TEST_F(LockedExport, NothingIsExportedWhileTheProgramIsLocked) {
   EXPECT_EQ(started, 1);
 }
 
-class ProgramSpreadsheet : public kvelbor::testing::MainWindowTest {};
+// The program's own spreadsheet, writing into a temporary folder of the test.
+class ProgramSpreadsheet : public kvelbor::testing::MainWindowTest {
+ protected:
+  void SetUp() override {
+    const char* previous = std::getenv("TMPDIR");
+    if (previous) savedTmpdir_ = previous;
+    ::setenv("TMPDIR", temp.path().c_str(), 1);
+    start();
+    form->show();
+    kvelbor::testing::showColumnSet(*form, ColumnSet::NonPayerTaxBase3);
+    form->prehled->setRowCount(2);
+    form->prehled->setCell(0, 0, "1");
+  }
+  void TearDown() override {
+    if (savedTmpdir_)
+      ::setenv("TMPDIR", savedTmpdir_->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
 
-// The program's own spreadsheet writes into the system's temporary folder
-// and opens the workbook through the desktop.
-TEST_F(ProgramSpreadsheet, TheWorkbookOpensWithTheDesktopsOpener) {
   platform::testing::TempFolder temp;
-  const char* previous = std::getenv("TMPDIR");
-  const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
-  ::setenv("TMPDIR", temp.path().c_str(), 1);
-  start();
-  form->show();
-  kvelbor::testing::showColumnSet(*form, ColumnSet::NonPayerTaxBase3);
-  form->prehled->setRowCount(2);
-  form->prehled->setCell(0, 0, "1");
-  form->MEP->click();
-  if (saved)
-    ::setenv("TMPDIR", saved->c_str(), 1);
-  else
-    ::unsetenv("TMPDIR");
 
-  ASSERT_EQ(desktop.openedExternals().size(), 1u);
-  const std::string path = desktop.openedExternals()[0];
+ private:
+  std::optional<std::string> savedTmpdir_;
+};
+
+// The workbook is written into the system's temporary folder and handed to
+// the desktop's opener.
+TEST_F(ProgramSpreadsheet, TheWorkbookOpensWithTheDesktopsOpener) {
+  form->MEP->click();
+  ASSERT_EQ(desktop.openedFiles().size(), 1u);
+  const std::string path = desktop.openedFiles()[0];
   EXPECT_EQ(extractFileName(path), "Kvelbor 1.4.xlsx");
   EXPECT_EQ(path.rfind(temp.path(), 0), 0u);
   EXPECT_EQ(platform::testing::XlsxReader(path).text(2, 1), "1");
+}
+
+// The export ends while the opener still runs; an opener that fails later,
+// here after 2 s, still brings the box naming the workbook, whatever the
+// user did meanwhile, and one that takes the file late brings none.
+TEST_F(ProgramSpreadsheet, AnOpenerThatFailsLaterStillBringsTheBox) {
+  desktop.scriptOpener(false, 2000);
+  desktop.scriptOpener(true, 10000);
+  form->MEP->click();
+  EXPECT_EQ(desktop.runningOpeners(), 1u);
+  EXPECT_TRUE(desktop.messages().empty());
+  form->MEP->click();  // a second export meanwhile
+  EXPECT_EQ(desktop.runningOpeners(), 2u);
+  desktop.advance(1999);
+  EXPECT_TRUE(desktop.messages().empty());
+
+  desktop.answerNextMessage(MessageResult::Ok);
+  desktop.advance(1);
+  ASSERT_EQ(desktop.messages().size(), 1u);
+  const auto& message = desktop.messages()[0];
+  EXPECT_EQ(message.caption, "Upozornění");
+  EXPECT_EQ(message.icon, MessageIcon::Warning);
+  EXPECT_EQ(message.text, "Propojení na aplikaci Microsoft Excel není dostupné.\r\rSešit je uložen v souboru\r" +
+                              desktop.openedFiles()[0]);
+  EXPECT_TRUE(fileExists(desktop.openedFiles()[0]));
+
+  desktop.advance(10000);
+  EXPECT_EQ(desktop.runningOpeners(), 0u);
+  EXPECT_EQ(desktop.messages().size(), 1u);
 }
 
 }  // namespace

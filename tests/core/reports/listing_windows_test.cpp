@@ -186,10 +186,7 @@ TEST_F(ListingWindowsTest, AllRecordsListingShowsEveryRecordWithTheTotals) {
       std::vector<std::string> opened;
       form->setSpreadsheetFactory([&] {
         return std::make_unique<SpreadsheetProgram>(
-            [&](const std::string& path) {
-              opened.push_back(path);
-              return true;
-            },
+            [&](const std::string& path, std::function<void()>) { opened.push_back(path); },
             exports.path());
       });
       const std::size_t messagesBefore = desktop.messages().size();

@@ -1,13 +1,16 @@
 #include "platform/io/process_run.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/io/temp_folder.h"
@@ -58,22 +61,55 @@ TEST(ProcessRun, TellsHowTheProgramEnded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argv.empty() ? "" : c.argv.front());
-    EXPECT_EQ(runProcess(c.argv, 60s), c.end);
+    ChildProcess child(c.argv);
+    EXPECT_EQ(child.started(), c.end != ProcessEnd::NotStarted);
+    EXPECT_EQ(child.wait(60s), c.end);
+    EXPECT_FALSE(child.endPending());
+    EXPECT_EQ(child.end(), c.end);  // the answer stays
   }
   // Every argument arrives as it was, none read by a shell.
   EXPECT_EQ(TempFolder::read(folder / "args"), "a b|; rm -rf x|$HOME|");
 }
 
-// A program that is still busy when the wait is over is left running; here
-// it waits for a line on a pipe, which the test then sends it.
-TEST(ProcessRun, AProgramStillRunningIsLeftToRun) {
+// Opens a FIFO for writing once a reader has opened it, giving up after
+// `limit`; -1 when no reader came.
+int openForWriting(const std::string& fifo, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    // Without a reader a non-blocking open fails at once instead of waiting.
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 || errno != ENXIO || std::chrono::steady_clock::now() >= deadline) return fd;
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+// A program that is still busy is left running and its end is learnt
+// later, without waiting: here it waits for a line on a FIFO, which the test
+// then sends it; the descriptor an event loop watches tells when it ended.
+TEST(ProcessRun, AProgramStillRunningIsLeftToRunAndItsEndLearntLater) {
   TempFolder folder;
   PathGuard path(folder.path());
-  const std::string pipe = folder / "go";
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  script(folder, "busy", "read line < \"" + pipe + "\"");
-  EXPECT_EQ(runProcess({"busy"}, 100ms), ProcessEnd::StillRunning);
-  std::ofstream(pipe) << "\n";
+  const std::string fifo = folder / "go";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  script(folder, "busy", "read line < \"" + fifo + "\"; exit 4");
+  ChildProcess child({"busy"});
+  ASSERT_TRUE(child.started());
+  EXPECT_EQ(child.end(), ProcessEnd::StillRunning);
+  EXPECT_EQ(child.wait(100ms), ProcessEnd::StillRunning);
+  EXPECT_TRUE(child.endPending());
+
+  const int fd = openForWriting(fifo, 30s);
+  ASSERT_GE(fd, 0) << "the program never opened the FIFO";
+  EXPECT_EQ(::write(fd, "\n", 1), 1);
+  ::close(fd);
+  if (child.endDescriptor() >= 0) {
+    pollfd watched{child.endDescriptor(), POLLIN, 0};
+    EXPECT_EQ(::poll(&watched, 1, 30'000), 1);
+    EXPECT_EQ(child.end(), ProcessEnd::Failed);
+  }
+  EXPECT_EQ(child.wait(30s), ProcessEnd::Failed);
+  EXPECT_FALSE(child.endPending());
+  EXPECT_EQ(child.endDescriptor(), -1);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ class TestDesktop : public Desktop {
   DateTime now() override { return {}; }
   bool startProcess(const std::vector<std::string>&, const std::vector<std::string>&) override { return false; }
   bool openExternal(const std::string&) override { return false; }
+  void openFile(const std::string&, std::function<void()>) override {}
   void beep() override {}
   std::vector<std::string> fontFamilies() override { return {"Arial", "MS Sans Serif"}; }
 };

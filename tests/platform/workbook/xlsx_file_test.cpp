@@ -172,13 +172,13 @@ mode_t permissionBits(const std::string& path) {
 TEST(SpreadsheetProgram, ShowsTheWorkbookFromAFreshPrivateFolder) {
   TempFolder root;
   std::vector<std::string> opened;
-  SpreadsheetProgram program([&](const std::string& path) { opened.push_back(path); return true; }, root.path());
+  SpreadsheetProgram program([&](const std::string& path, std::function<void()>) { opened.push_back(path); },
+                             root.path());
   program.addWorkbook().setCell(1, 1, "první");
   const SpreadsheetProgram::Shown first = program.show();
   program.addWorkbook().setCell(1, 1, "druhý");
   const SpreadsheetProgram::Shown second = program.show();
 
-  EXPECT_TRUE(first.opened);
   ASSERT_EQ(opened, (std::vector<std::string>{first.path, second.path}));
   EXPECT_NE(first.path, second.path);
   for (const auto& [shown, text] : {std::pair{first, "první"}, std::pair{second, "druhý"}}) {
@@ -191,12 +191,20 @@ TEST(SpreadsheetProgram, ShowsTheWorkbookFromAFreshPrivateFolder) {
   }
 }
 
-TEST(SpreadsheetProgram, AnOpenerThatFailsLeavesTheFileWhereItIsSaid) {
+// The opener's failure comes when the opener ends, after the workbook was
+// shown; it names the file, which stays where it is.
+TEST(SpreadsheetProgram, AnOpenerThatFailsLaterNamesTheFileLeftWhereItIs) {
   TempFolder root;
-  SpreadsheetProgram program([](const std::string&) { return false; }, root.path());
+  std::function<void()> openerFails;
+  SpreadsheetProgram program([&](const std::string&, std::function<void()> failed) { openerFails = std::move(failed); },
+                             root.path());
   program.addWorkbook().setCell(1, 1, "x");
-  const SpreadsheetProgram::Shown shown = program.show();
-  EXPECT_FALSE(shown.opened);
+  std::vector<std::string> notOpened;
+  const SpreadsheetProgram::Shown shown = program.show([&](const std::string& path) { notOpened.push_back(path); });
+  EXPECT_TRUE(notOpened.empty());
+  ASSERT_TRUE(openerFails);
+  openerFails();
+  EXPECT_EQ(notOpened, std::vector<std::string>{shown.path});
   EXPECT_TRUE(fileExists(shown.path));
 }
 
@@ -204,7 +212,7 @@ TEST(SpreadsheetProgram, AFolderThatCannotBeMadeIsAnErrorAndNothingIsOpened) {
   TempFolder root;
   TempFolder::write(root / "file", "not a folder");
   bool opened = false;
-  SpreadsheetProgram program([&](const std::string&) { return opened = true; }, root / "file");
+  SpreadsheetProgram program([&](const std::string&, std::function<void()>) { opened = true; }, root / "file");
   program.addWorkbook().setCell(1, 1, "x");
   EXPECT_THROW(program.show(), FileWriteError);
   EXPECT_FALSE(opened);
@@ -224,7 +232,7 @@ TEST(SpreadsheetProgramDeathTest, AWorkbookCutShortUnderAFileSizeLimitIsNeverOpe
         {
           ignoreFileSizeSignal();
           bool opened = false;
-          SpreadsheetProgram program([&](const std::string&) { return opened = true; }, root.path());
+          SpreadsheetProgram program([&](const std::string&, std::function<void()>) { opened = true; }, root.path());
           Worksheet& sheet = program.addWorkbook();
           for (int row = 1; row <= 20000; ++row)
             for (int column = 1; column <= 4; ++column) sheet.setCell(row, column, "Nákup řízků a lívanců");
@@ -275,7 +283,7 @@ TEST(SpreadsheetProgram, RemovesWhatRunsThatEndedWhileWritingLeft) {
   const int held = ::open(writing.c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
-  SpreadsheetProgram program([](const std::string&) { return true; }, root.path());
+  SpreadsheetProgram program([](const std::string&, std::function<void()>) {}, root.path());
   program.addWorkbook().setCell(1, 1, "x");
   const std::string shown = program.show().path.substr(root.path().size(), 14);
   ::close(held);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/io/temp_folder.h"
+
+namespace kvelbor::desktop::testing {
+
+// The desktop's opener, played by a shell script of the test: while this
+// lives, PATH holds only its folder, so no opener of the machine is found.
+// The script gets the file as $1 and its own path as $0; it uses shell
+// built-ins and programs by their full path.
+class FakeOpener {
+ public:
+  FakeOpener() {
+    const char* previous = std::getenv("PATH");
+    if (previous) previousPath_ = previous;
+    ::setenv("PATH", folder_.path().c_str(), 1);
+  }
+  ~FakeOpener() { ::setenv("PATH", previousPath_.c_str(), 1); }
+  FakeOpener(const FakeOpener&) = delete;
+  FakeOpener& operator=(const FakeOpener&) = delete;
+
+  // Its standard output goes nowhere, so that a script still running
+  // holds no pipe of the test runner.
+  void script(const std::string& body) {
+    platform::testing::TempFolder::write(path(), "#!/bin/sh\nexec >/dev/null 2>&1\n" + body + "\n");
+    ::chmod(path().c_str(), 0700);
+  }
+  void remove() { std::filesystem::remove(path()); }
+  std::string path() const { return folder_ / "xdg-open"; }
+  // A file beside the script, for what it leaves behind.
+  std::string beside(const std::string& name) const { return folder_ / name; }
+
+ private:
+  platform::testing::TempFolder folder_;
+  std::string previousPath_ = "/usr/bin:/bin";
+};
+
+}  // namespace kvelbor::desktop::testing
