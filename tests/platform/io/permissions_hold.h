@@ -8,9 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace kvelbor::platform::testing {
@@ -25,13 +26,19 @@ namespace kvelbor::platform::testing {
 class PermissionsHold {
  public:
   PermissionsHold() {
-    if (::syscall(SYS_capget, &header_, saved_.data()) != 0) throw std::runtime_error("capget failed");
+    if (::syscall(SYS_capget, &header_, saved_.data()) != 0) {
+      failure_ = std::string("cannot read this thread's capabilities: ") + std::strerror(errno);
+      return;
+    }
     std::array<__user_cap_data_struct, 2> lowered = saved_;
     for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
       lowered[capability / 32].effective &= ~(std::uint32_t{1} << (capability % 32));
-    if (::syscall(SYS_capset, &header_, lowered.data()) != 0) throw std::runtime_error("capset failed");
+    if (::syscall(SYS_capset, &header_, lowered.data()) != 0)
+      failure_ = std::string("cannot lower this thread's capabilities: ") + std::strerror(errno);
   }
-  ~PermissionsHold() { ::syscall(SYS_capset, &header_, saved_.data()); }
+  ~PermissionsHold() {
+    if (failure_.empty()) ::syscall(SYS_capset, &header_, saved_.data());
+  }
   PermissionsHold(const PermissionsHold&) = delete;
   PermissionsHold& operator=(const PermissionsHold&) = delete;
 
@@ -40,6 +47,7 @@ class PermissionsHold {
   // else why not, for a test to skip with (a file system may ignore the
   // modes, an old kernel answer an access check for root as root).
   std::string whyNot() const {
+    if (!failure_.empty()) return failure_;
     std::string pattern = (std::filesystem::temp_directory_path() / "kvelbor-permissions-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return "no temporary folder to try the permissions in";
     const std::string unreadable = pattern + "/unreadable";
@@ -65,6 +73,7 @@ class PermissionsHold {
  private:
   __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
   std::array<__user_cap_data_struct, 2> saved_{};
+  std::string failure_;
 };
 
 }  // namespace kvelbor::platform::testing
