@@ -81,10 +81,6 @@ std::unique_ptr<ControlMirror> makeToolButtonMirror(FormWindow& window, platform
 // Space without Ctrl or Alt: the key that presses a focused button or box.
 bool isSpacePress(const QKeyEvent& event);
 
-// Where a control aligned to its parent goes in a container of that size;
-// bounds (the control's own) where it is not aligned.
-QRect alignedPlacement(platform::Align align, const QRect& bounds, const QSize& container);
-
 // The boxes of a status bar's fields, side by side from the left: each as
 // wide as its field, the last one taking the rest. A field that would reach
 // past the bar ends at its edge, so that what it shows stays whole.

@@ -32,9 +32,6 @@ class ReportPreview : public Control {
 
   explicit ReportPreview(std::string name = {});
 
-  Align align() const { return align_; }
-  void setAlign(Align a) { align_ = a; }
-
   void setPages(std::shared_ptr<const ReportDocument> pages);
   void clearPages() { setPages(nullptr); }
   const std::shared_ptr<const ReportDocument>& pages() const { return pages_; }
@@ -83,7 +80,6 @@ class ReportPreview : public Control {
  private:
   void scrollHome() { scrollX_ = scrollY_ = 0; }
 
-  Align align_ = Align::None;
   std::shared_ptr<const ReportDocument> pages_;
   int pageNumber_ = 0;
   PreviewZoom zoomMode_ = PreviewZoom::Percent;
