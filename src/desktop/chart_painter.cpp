@@ -27,6 +27,9 @@ using platform::charting::SeriesKind;
 constexpr Qt::BrushStyle kPatterns[] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
                                         Qt::HorPattern,   Qt::VerPattern,   Qt::Dense5Pattern};
 
+// The plot's back wall, on which the bars and lines stand.
+const QColor kPlotColour = Qt::white;
+
 QRectF qt(const platform::charting::RectF& r) { return {r.left, r.top, r.width, r.height}; }
 
 QColor sideColour(const QColor& c, const ChartLook& look) { return look.dark3D ? c.darker(150) : c; }
@@ -95,7 +98,7 @@ void paintAxes(QPainter& p, const ChartModel& model, const ChartLayout& layout) 
   const double d = layout.depth;
   const bool horizontal = model.kind() == SeriesKind::HorizontalBar;
   p.setPen(QPen(Qt::black, 1));
-  p.setBrush(Qt::white);
+  p.setBrush(kPlotColour);
   p.drawRect(plot.translated(d, -d));
   if (d > 0) {
     // The floor and the left wall in 3D.
@@ -151,6 +154,12 @@ void paintLine(QPainter& p, const ChartModel& model, const ChartLayout& layout) 
       p.setBrush(sideColour(c, look));
       p.drawPolygon(QPolygonF({a, a + QPointF(d, -d), b + QPointF(d, -d), b}));
     } else {
+      // A segment of the wall's own colour (the white of "Celkem") gets an
+      // outline in the axis colour, so that it shows.
+      if (c == kPlotColour) {
+        p.setPen(QPen(Qt::black, 4));
+        p.drawLine(a, b);
+      }
       p.setPen(QPen(c, 2));
       p.drawLine(a, b);
     }

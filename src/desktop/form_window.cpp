@@ -1,6 +1,7 @@
 #include "desktop/form_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
@@ -43,6 +44,10 @@ class WindowWidget : public QWidget {
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) owner_.userMovedOrResized();
+  }
+  // A right click that no widget used itself (a grid or a text field does).
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    owner_.rightClicked(childAt(mapFromGlobal(event->globalPos())));
   }
 
  private:
@@ -220,16 +225,20 @@ void FormWindow::userMovedOrResized() {
                                       : (qtState & Qt::WindowMaximized) ? platform::WindowState::Maximized
                                                                         : platform::WindowState::Normal;
   // The window is the form's: what the user did to it is what the form reads
-  // back (its bounds are those of the normal state).
+  // back. Its client size is the window's in every state but minimised, so
+  // that the aligned controls follow; its position is that of the normal
+  // state.
   state_ = state;
   f.setWindowState(state);
-  if (state == platform::WindowState::Normal) {
-    const QSize client(window_->width(), window_->height() - frameHeight());
+  if (state != platform::WindowState::Minimized) {
+    const QSize client(window_->width(), std::max(0, window_->height() - frameHeight()));
     clientSize_ = client;
-    client_->resize(std::max(f.scrollWidth(), client.width()), client.height());  // aligned controls follow
+    client_->resize(std::max(f.scrollWidth(), client.width()), client.height());
     outerSize_ = window_->size();
     f.setClientWidth(client.width());
     f.setClientHeight(client.height());
+  }
+  if (state == platform::WindowState::Normal) {
     position_ = window_->pos();
     f.setLeft(window_->x());
     f.setTop(window_->y());
@@ -352,6 +361,14 @@ bool FormWindow::openMenuOf(int key) {
 
 void FormWindow::charactersCommitted(const QString& text) {
   for (char32_t ch : characters(text)) userAction([&] { form_->userKeyPress(ch); });
+}
+
+void FormWindow::rightClicked(QWidget* widget) {
+  if (!attached()) return;
+  ControlMirror* mirror = mirrorAt(widget);
+  if (!mirror || mirror->retired()) return;
+  platform::Control& control = mirror->control();
+  userAction([&control] { control.userRightClick(); });
 }
 
 void FormWindow::closeRequested() {

@@ -62,6 +62,9 @@ class FormWindow : public Retirable {
   void keyPressed(const QKeyEvent& event, QWidget* widget);
   void charactersCommitted(const QString& text);
   void closeRequested();
+  // A right click on widget (or on the window itself, for null) that no
+  // widget used: the pop-up menu of the control under it.
+  void rightClicked(QWidget* widget);
   // The user moved, resized, maximised or minimised the window.
   void userMovedOrResized();
   void qtFocusMoved(QWidget* widget);

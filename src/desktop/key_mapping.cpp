@@ -94,6 +94,9 @@ KeyStroke keyStroke(const QKeyEvent& event) {
   KeyStroke stroke;
   stroke.key = virtualKey(event);
   stroke.shift = shiftState(event.modifiers());
+  // Alt without Ctrl makes a key a command key, which types nothing. AltGr
+  // still types: Qt reports it as a modifier of its own, or as Ctrl+Alt.
+  if ((stroke.shift & platform::ssAlt) && !(stroke.shift & platform::ssCtrl)) return stroke;
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: stroke.chars = {U'\r'}; return stroke;

@@ -10,7 +10,7 @@ namespace kvelbor::desktop {
 // A key as the components see it: the virtual key code (0 for a key the
 // platform has no code for, such as a national letter whose place is not
 // known), the shift state and the characters it types (none for navigation
-// keys, Delete and modifiers).
+// keys, Delete and modifiers, nor for any key pressed with Alt alone).
 struct KeyStroke {
   int key = 0;
   int shift = 0;

@@ -34,13 +34,29 @@ class PagePainter {
 
   void operator()(const platform::FillRect& fill) { painter_.fillRect(rect(fill.rect), qtColor(fill.color)); }
 
+  // A rule is a whole number of device pixels thick, however it falls
+  // between them, so that rules of one width look alike at every place and
+  // zoom. A rule along an axis is filled as the pixels it covers, its square
+  // ends included.
   void operator()(const platform::LineSegment& line) {
+    const double thickness = std::max(1.0, std::round(line.width * scale_));
+    const QPointF a = point(line.x1, line.y1);
+    const QPointF b = point(line.x2, line.y2);
+    if (a.y() == b.y() || a.x() == b.x()) {
+      const double half = thickness / 2;
+      const double left = std::round(std::min(a.x(), b.x()) - half);
+      const double top = std::round(std::min(a.y(), b.y()) - half);
+      const double right = std::max(left + thickness, std::round(std::max(a.x(), b.x()) + half));
+      const double bottom = std::max(top + thickness, std::round(std::max(a.y(), b.y()) + half));
+      painter_.fillRect(QRectF(left, top, right - left, bottom - top), qtColor(line.color));
+      return;
+    }
     QPen pen(qtColor(line.color));
-    pen.setWidthF(std::max(1.0, line.width * scale_));
+    pen.setWidthF(thickness);
     pen.setCapStyle(Qt::SquareCap);
     painter_.setPen(pen);
     textPen_ = false;
-    painter_.drawLine(point(line.x1, line.y1), point(line.x2, line.y2));
+    painter_.drawLine(a, b);
   }
 
   void operator()(const platform::TextRun& run) {

@@ -115,7 +115,7 @@ void toggleStyle(TForm1& w, FontStyle bit, ToolButton& button, MenuItem& menuTic
   for (StringGrid* journal : w.journals()) journal->font().setStyle(font.style());
 }
 
-void align(TForm1& w, Alignment alignment) {
+void alignJournalText(TForm1& w, Alignment alignment) {
   w.prehled->setAlignment(alignment);
   for (StringGrid* journal : w.journals()) journal->setAlignment(w.prehled->alignment());
   MainWindowCommands& c = w.commands;
@@ -214,9 +214,9 @@ void TForm1::podtrzenesClick(Component*) {
   toggleStyle(*this, fsUnderline, *commands.podtrzenes, *commands.Podtrzene1, *commands.pn);
 }
 
-void TForm1::dolevaClick(Component*) { align(*this, Alignment::Left); }
-void TForm1::nastredClick(Component*) { align(*this, Alignment::Center); }
-void TForm1::dopravaClick(Component*) { align(*this, Alignment::Right); }
+void TForm1::dolevaClick(Component*) { alignJournalText(*this, Alignment::Left); }
+void TForm1::nastredClick(Component*) { alignJournalText(*this, Alignment::Center); }
+void TForm1::dopravaClick(Component*) { alignJournalText(*this, Alignment::Right); }
 
 // ---------------------------------------------------------------- tool bar items
 

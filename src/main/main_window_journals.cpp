@@ -36,13 +36,11 @@ void shapeWorkGrid(StringGrid& work, int columns, int rows) {
 
 void TForm1::buildJournals() {
   // The visible journal fills the journal area below the header strip.
-  const int top = odcara->height();
-  const int height = Panel20->height() - top;
   auto journal = [&](const char* name, int columns, bool visible) {
     StringGrid* g = add<StringGrid>(name, Panel20);
     shapeJournal(*g, columns);
-    g->setBounds(0, top, Panel20->width(), height);
     g->setVisible(visible);
+    g->setAlign(Align::Client);
     return g;
   };
   prehled = journal("prehled", 9, true);

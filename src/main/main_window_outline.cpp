@@ -65,22 +65,28 @@ constexpr BandDesign kBands[] = {
 void TForm1::buildWindowOutline() {
   const int clientHeight = height();
 
-  // Holders of the Standard and the Format tool bar.
+  // Holders of the Standard and the Format tool bar, one under the other at
+  // the top; a hidden tool bar's holder shrinks and the rest moves up.
   phorni1 = add<Panel>("phorni1");
   phorni1->setBounds(0, 0, kContentWidth, kToolBarHeight);
   phorni1->setBevelOuter(Bevel::None);
+  phorni1->setAlign(Align::Top);
   phorni2 = add<Panel>("phorni2");
   phorni2->setBounds(0, kToolBarHeight, kContentWidth, kToolBarHeight);
   phorni2->setBevelOuter(Bevel::None);
+  phorni2->setAlign(Align::Top);
 
-  // The journal area; the journals come in below its header strip.
+  // The journal area fills what the tool bars and the status area leave; the
+  // journals come in below its header strip.
   const int journalTop = 2 * kToolBarHeight;
   Panel20 = add<Panel>("Panel20");
   Panel20->setBounds(0, journalTop, kContentWidth, clientHeight - journalTop - kStatusAreaHeight);
   Panel20->setBevelOuter(Bevel::None);
+  Panel20->setAlign(Align::Client);
   odcara = add<Panel>("odcara", Panel20);
   odcara->setBounds(0, 0, kContentWidth, 40);
   odcara->setBevelOuter(Bevel::None);
+  odcara->setAlign(Align::Top);
 
   // The header area lies over the strip.
   Panel17 = add<Panel>("Panel17");
@@ -137,16 +143,20 @@ void TForm1::buildWindowOutline() {
     cara[n]->setBounds(0, 16, 105, 1);
   }
 
-  // The status area: status line, then the information strip.
+  // The status area at the bottom edge: status line, then the information
+  // strip at the area's foot.
   dolnilista = add<Panel>("dolnilista");
   dolnilista->setBounds(0, clientHeight - kStatusAreaHeight, kContentWidth, kStatusAreaHeight);
   dolnilista->setBevelOuter(Bevel::None);
+  dolnilista->setAlign(Align::Bottom);
   bar = add<Panel>("bar", dolnilista);
   bar->setBounds(0, 0, kContentWidth, 25);
   bar->setBevelOuter(Bevel::None);
+  bar->setAlign(Align::Top);
   bar2 = add<Panel>("bar2", dolnilista);
   bar2->setBounds(0, 25, kContentWidth, 25);
   bar2->setBevelOuter(Bevel::None);
+  bar2->setAlign(Align::Top);
   auto statusBar = [](StatusBar& s, int panels) {
     s.setBounds(0, 3, kContentWidth, 19);
     static constexpr int widths[] = {200, 200, 200, 200, 200, 130, 50, 50};
@@ -160,6 +170,7 @@ void TForm1::buildWindowOutline() {
   pomocnypanel = add<Panel>("pomocnypanel", dolnilista);
   pomocnypanel->setBounds(0, 50, kContentWidth, 33);
   pomocnypanel->setBevelOuter(Bevel::None);
+  pomocnypanel->setAlign(Align::Bottom);
   ukladaninaliste = add<Panel>("ukladaninaliste", pomocnypanel);
   ukladaninaliste->setBounds(0, 1, kContentWidth, 31);
   ukladaninaliste->setBevelOuter(Bevel::Lowered);
@@ -201,6 +212,11 @@ void TForm1::buildCommands() {
   commands.format->setParent(phorni2);
   commands.format->setBounds(0, 0, kContentWidth, kToolBarHeight);
   for (StringGrid* journal : journals()) journal->setPopupMenu(commands.PopupMenu1);
+  // A right click on either tool bar, its holder or the header area offers
+  // the tool bar menu.
+  for (Control* control : {static_cast<Control*>(commands.standardni), static_cast<Control*>(commands.format)})
+    control->setPopupMenu(commands.panely);
+  for (Panel* holder : {phorni1, phorni2, Panel17}) holder->setPopupMenu(commands.panely);
 
   commands.Konec->onClick = [this](Component* sender) { KonecClick(sender); };
   commands.Novylist->onClick = [this](Component* sender) { NovylistClick(sender); };

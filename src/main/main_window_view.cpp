@@ -1,7 +1,6 @@
 // The journal view: which journal grid shows, the header and band panels
 // over it, the status area under it with the status line, and the view
 // commands of the View menu and of the tool bar pop-up menu.
-#include <algorithm>
 
 #include "main/column_widths.h"
 #include "journal/journal_rows.h"
@@ -32,30 +31,18 @@ struct HeaderPlacement {
 constexpr HeaderPlacement kByViewMenu = {{0, 25, 50}, {38, 38, 38}, 0};
 constexpr HeaderPlacement kByPopupMenu = {{0, 27, 50}, {36, 39, 38}, 1};
 
-// The journal area reaches down to the status area (to the window's bottom
-// edge while the status area is hidden), and the journals fill it under the
-// strip that the header area covers.
-void fitJournalArea(TForm1& w) {
-  const int bottom = w.dolnilista->visible() ? w.dolnilista->top() : w.height();
-  w.Panel20->setHeight(std::max(0, bottom - w.Panel20->top()));
-  const int top = w.odcara->height();
-  for (StringGrid* journal : w.journals())
-    journal->setBounds(0, top, w.Panel20->width(), std::max(0, w.Panel20->height() - top));
-}
-
 // One or two status bars, with the info strip under them while `stavnaliste`
-// says so. The status area keeps its bottom edge at the window's.
+// says so. The status area keeps its bottom edge at the window's, and the
+// journal area reaches down to it (to the window's bottom edge while the
+// status area is hidden).
 void layoutStatusArea(TForm1& w, int barCount) {
   const StatusAreaLayout layout = statusAreaLayout(barCount, w.stavnaliste->caption() == state::kYes);
-  w.dolnilista->setBounds(w.dolnilista->left(), w.height() - layout.areaHeight, w.dolnilista->width(),
-                          layout.areaHeight);
+  w.dolnilista->setHeight(layout.areaHeight);
   w.bar->setVisible(true);
   w.bar2->setVisible(layout.lowerBarVisible);
-  w.pomocnypanel->setTop(layout.areaHeight - layout.helperPanelHeight);
   w.pomocnypanel->setHeight(layout.helperPanelHeight);
   w.ukladaninaliste->setVisible(layout.infoStripVisible);
   if (layout.infoStripVisible) w.ukladaninaliste->setHeight(layout.infoStripHeight);
-  fitJournalArea(w);
 }
 
 // The status area and status line of a column set. Every total is converted
@@ -95,7 +82,6 @@ void switchToolBar(TForm1& w, bool standard, const HeaderPlacement& placement) {
   w.Panel17->setTop(placement.tops[count]);
   w.Panel17->setHeight(kHeaderAreaHeight);
   w.odcara->setHeight(placement.stripHeights[count]);
-  fitJournalArea(w);
 }
 
 }  // namespace
@@ -138,7 +124,6 @@ void TForm1::danChange(Component*) {
     const std::optional<ColumnSet> set = activeColumnSet();
 
     namedComponent<StringGrid>(*this, info.grid).setVisible(true);
-    fitJournalArea(*this);
     for (const AmountColumn& column : widest.amountColumns)
       namedComponent<Panel>(*this, column.headerPanel)
           .setCaption(namedComponent<Panel>(*this, column.titleField).caption());
@@ -210,7 +195,6 @@ void TForm1::formattClick(Component*) { switchToolBar(*this, false, kByPopupMenu
 void TForm1::Stavovyradek1Click(Component*) {
   commands.Stavovyradek1->setChecked(!commands.Stavovyradek1->checked());
   dolnilista->setVisible(commands.Stavovyradek1->checked());
-  fitJournalArea(*this);
 }
 
 void TForm1::Informace1Click(Component*) {

@@ -184,6 +184,7 @@ void Tsekce::build() {
       .bind(pc, "pc")
       .bind(ds, "ds");
   ToolBar1->setFlat(true);
+  ToolBar1->setAlign(Align::Top);
   ds->setMinValue(0);
   ds->setMaxValue(2);
   ds->setValue(0);
@@ -216,10 +217,11 @@ void Tsekce::build() {
   Button1->onClick = [this](Component* sender) { Button1Click(sender); };
   ToolBar1->arrange();
 
+  // The page area fills the window below the tool bar.
   for (ReportPreview** control : {&QRPreview1, &QRPreview2}) {
     *control = &make<ReportPreview>(control == &QRPreview1 ? "QRPreview1" : "QRPreview2");
     (*control)->setVisible(false);
-    (*control)->setBounds(0, kToolBarHeight, clientWidth(), clientHeight() - kToolBarHeight);
+    (*control)->setAlign(Align::Client);
     // A page that cannot be drawn is told once, when it is turned to.
     (*control)->onPageError = [this, control](Component*) { showError((*control)->pageError()); };
   }

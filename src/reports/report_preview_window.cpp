@@ -116,8 +116,10 @@ ReportPreviewWindow::ReportPreviewWindow(const ReportWindowDesign& design, std::
 
   buildToolBar(iconSet);
 
+  // The page area fills the window below the tool bar.
   QRPreview1 = &make<ReportPreview>("QRPreview1");
   QRPreview1->setVisible(false);
+  QRPreview1->setAlign(Align::Client);
   // A page that cannot be drawn is told once, when it is turned to.
   QRPreview1->onPageError = [this](Component*) { showError(QRPreview1->pageError()); };
 
@@ -150,6 +152,7 @@ void ReportPreviewWindow::buildToolBar(std::string_view iconSet) {
       .bind(Button1, "Button1")
       .bind(Button2, "Button2");
   ToolBar1->setFlat(true);
+  ToolBar1->setAlign(Align::Top);
   ToolBar1->setImages(iconSet == "2" ? ImageList2 : ImageList1);
 
   if (design_.pageButtons) {
@@ -211,9 +214,6 @@ void ReportPreviewWindow::Button2Click(Component*) {
       markZoomItem(Celastranka1);
       break;
   }
-  // The area below the tool bar; the desktop would let a client-aligned
-  // control cover the tool bar too.
-  QRPreview1->setBounds(0, kToolBarHeight, clientWidth(), clientHeight() - kToolBarHeight);
   QRPreview1->setVisible(true);
   QuickRep1->preview();
   showPageNumber();

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 
 #include "desktop/chart_painter.h"
 #include "desktop_fixture.h"
@@ -51,6 +53,29 @@ TEST_F(ChartOutputTest, EveryKindAndLookDrawsWhatTheModelSays) {
   }
   // Nothing to draw is no trouble either.
   EXPECT_FALSE(chartImage(ChartModel(SeriesKind::Bar), 0, 0).isNull());
+}
+
+// A flat line's segment in the plot's own white (the total's colour) shows:
+// it has an outline, and its middle keeps the point's colour.
+TEST_F(ChartOutputTest, AWhiteLineSegmentShowsOnTheWhitePlot) {
+  ChartModel model = sample(SeriesKind::Line);
+  model.look().view3D = false;
+  const QImage image = chartImage(model, 500, 300);
+  const charting::ChartLayout layout = charting::layoutChart(model, 500, 300, ChartTextMetrics());
+  ASSERT_GE(layout.vertices.size(), 3u);
+  // Across the segment to "Celkem", halfway along it.
+  const charting::PointF& a = layout.vertices[1];
+  const charting::PointF& b = layout.vertices[2];
+  const QPointF middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+  std::vector<int> dark;
+  std::vector<int> white;
+  for (int dy = -5; dy <= 5; ++dy) {
+    const QColor c = image.pixelColor(QPoint(static_cast<int>(middle.x()), static_cast<int>(middle.y()) + dy));
+    if (c.lightness() < 128) dark.push_back(dy);
+    if (c.lightness() > 240) white.push_back(dy);
+  }
+  ASSERT_GE(dark.size(), 2u);
+  EXPECT_TRUE(std::any_of(white.begin(), white.end(), [&](int dy) { return dy > dark.front() && dy < dark.back(); }));
 }
 
 TEST_F(ChartOutputTest, BitmapsStartWithTheirSignatureAndPrintingMakesAPdf) {

@@ -50,7 +50,8 @@ TEST_F(GridMirrorTest, HundredThousandRowsScrollWithoutWidgetsPerCell) {
   EXPECT_LT(v.findChildren<QWidget*>().size(), 30);
 }
 
-// Row heights come from the grid: 0 hides a row.
+// Row heights and column widths come from the grid, each with the one-pixel
+// grid line after it while the grid draws its lines: 0 hides a row.
 TEST_F(GridMirrorTest, RowHeightsAndWidthsFollowTheGrid) {
   grid.setRowCount(4);
   grid.setRowHeight(1, 0);
@@ -60,13 +61,19 @@ TEST_F(GridMirrorTest, RowHeightsAndWidthsFollowTheGrid) {
   QTableView& v = *view();
   EXPECT_FALSE(v.isRowHidden(0));
   EXPECT_TRUE(v.isRowHidden(1));
-  EXPECT_EQ(v.rowHeight(0), 19);
-  EXPECT_EQ(v.rowHeight(2), 30);
-  EXPECT_EQ(v.columnWidth(0), 77);
+  EXPECT_EQ(v.rowHeight(0), 20);
+  EXPECT_EQ(v.rowHeight(2), 31);
+  EXPECT_EQ(v.columnWidth(0), 78);
+  EXPECT_EQ(v.columnViewportPosition(1), 78);
 
   grid.setRowHeight(1, 19);
   desktop.refresh();
   EXPECT_FALSE(v.isRowHidden(1));
+
+  grid.setGridLines(false);
+  desktop.refresh();
+  EXPECT_EQ(v.rowHeight(0), 19);
+  EXPECT_EQ(v.columnWidth(0), 77);
 }
 
 // A left click selects through the grid's rules; a right press opens the

@@ -13,8 +13,11 @@
 #include <QTemporaryDir>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -127,6 +130,48 @@ TEST_F(ReportPrintingTest, PagesPaintOnScreenAndPaperScalesWithoutTrouble) {
   EXPECT_GT(metrics.textWidth(arial, "Kvelbor 1.4"), 10);
   EXPECT_LT(metrics.textWidth(arial, "Kvelbor 1.4"), 40);
   EXPECT_GT(metrics.lineHeight(arial), 3);
+}
+
+// Rules of one width come out equally thick wherever they fall between the
+// screen's pixels, at every zoom (the page width fit gives odd ones): across
+// and down the page.
+TEST_F(ReportPrintingTest, RulesOfOneWidthAreEquallyThick) {
+  ReportPage page;
+  page.width = 210;
+  page.height = 297;
+  for (int k = 0; k < 40; ++k) {
+    const double at = 10 + k * 4.37;
+    page.items.emplace_back(std::in_place_type<LineSegment>, 5.0, at, 200.0, at);
+    page.items.emplace_back(std::in_place_type<LineSegment>, at, 200.0, at, 290.0);
+  }
+  for (double zoom : {0.3, 0.5, 0.75, 1.0, 1.37, 1.5, 2.0}) {
+    SCOPED_TRACE(zoom);
+    const double pixelsPerMm = 96 / 25.4 * zoom;
+    QImage image(static_cast<int>(210 * pixelsPerMm) + 2, static_cast<int>(297 * pixelsPerMm) + 2,
+                 QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QPainter painter(&image);
+    paintReportPage(painter, page, QPointF(0.5, 0.25), pixelsPerMm);
+    painter.end();
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 64; };
+    // The thickness of every rule: the run of dark pixels across one column
+    // (for the rules across) and along one row (for the rules down).
+    std::set<int> across, down;
+    const int column = static_cast<int>(100 * pixelsPerMm);
+    for (int y = 0, run = 0; y < image.height(); ++y) {
+      if (dark(column, y)) ++run;
+      if (!dark(column, y) && run > 0) across.insert(std::exchange(run, 0));
+    }
+    const int row = static_cast<int>(250 * pixelsPerMm);
+    for (int x = 0, run = 0; x < image.width(); ++x) {
+      if (dark(x, row)) ++run;
+      if (!dark(x, row) && run > 0) down.insert(std::exchange(run, 0));
+    }
+    // One report pixel: as many screen pixels as the zoom makes whole.
+    const std::set<int> thickness{std::max(1, static_cast<int>(std::lround(zoom)))};
+    EXPECT_EQ(across, thickness);
+    EXPECT_EQ(down, thickness);
+  }
 }
 
 TEST_F(ReportPrintingTest, WithAPrintFolderEveryJobIsAPdfNamedAfterItsTitleWithTheCopiesOnce) {

@@ -224,9 +224,9 @@ TEST_F(TypingTest, EveryCharacterReachesARecordsTextAndTheSearchText) {
   EXPECT_TRUE(inSearch(main, 3, [&](SearchWindow& search) { typeEveryText("search text", *search.Edit2); }));
 }
 
-// Keys that act instead of typing: menu shortcuts, Alt with a button's or a
-// menu's letter, Enter, Esc and Tab, the clipboard keys; a field with the
-// focus takes no character from them.
+// Keys that act instead of typing: menu shortcuts, Alt with any letter (a
+// button's, a menu's or none), Enter, Esc and Tab, the clipboard keys; a
+// field with the focus takes no character from them.
 TEST_F(TypingTest, ShortcutsMnemonicsAndDialogKeysStillAct) {
   auto& form = app.createForm<Form>("Form1");
   form.setClientWidth(300);
@@ -291,7 +291,13 @@ TEST_F(TypingTest, ShortcutsMnemonicsAndDialogKeysStillAct) {
       {"Esc", Qt::Key_Escape, {}, "\x1b", 9, "cancel ", "", &edit},
       {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "\x16", 55, "", "#1 & |2|", &edit},
       {"Ctrl+A, then a letter", Qt::Key_A, Qt::ControlModifier, "\x01", 38, "", "x", &edit},
-      {"Tab", Qt::Key_Tab, {}, "\t", 23, "", "x", &other},
+      // Alt makes a letter a command key even where nothing takes it; AltGr
+      // (its own modifier, or Ctrl+Alt on some layouts) types.
+      {"Alt+Q that nothing takes", Qt::Key_Q, Qt::AltModifier, "q", 24, "", "x", &edit},
+      {"Alt+Shift+Z", Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier, "Z", 52, "", "x", &edit},
+      {"AltGr+V", Qt::Key_At, Qt::GroupSwitchModifier, "@", 55, "", "x@", &edit},
+      {"AltGr as Ctrl+Alt+V", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", 55, "", "x@@", &edit},
+      {"Tab", Qt::Key_Tab, {}, "\t", 23, "", "x@@", &other},
   };
   for (const auto& c : cases) {
     ran.clear();

@@ -98,7 +98,7 @@ class GridMirror : public ControlMirror {
   void onRetire() override { model_.detach(); }
   void refreshContent() override {
     QTableView& view = *view_;
-    if (model_.update() || layoutVersion_ != grid_.version()) layoutRows(false);
+    if (model_.update() || layoutVersion_ != grid_.version() || lineWidth_ != lineWidth()) layoutRows(false);
     applyIfChanged(rowSelect_, grid_.rowSelect(), [&](bool rows) {
       view.setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
       current_.reset();
@@ -139,25 +139,31 @@ class GridMirror : public ControlMirror {
   }
 
  private:
+  // The grid line between two cells: a cell's width and height are its
+  // content's, and the line comes on top, where Qt draws it inside the cell.
+  int lineWidth() const { return grid_.gridLines() ? 1 : 0; }
+
   // Row heights (0 hides a row) and column widths from the grid.
   void layoutRows(bool all) {
     QTableView& view = *view_;
+    const int line = lineWidth();
     QHeaderView& rows = *view.verticalHeader();
-    if (all || rows.defaultSectionSize() != grid_.defaultRowHeight())
-      rows.setDefaultSectionSize(std::max(1, grid_.defaultRowHeight()));
+    const int defaultHeight = std::max(1, grid_.defaultRowHeight() + line);
+    if (all || rows.defaultSectionSize() != defaultHeight) rows.setDefaultSectionSize(defaultHeight);
     for (int r = 0, n = grid_.rowCount(); r < n; ++r) {
       const int h = grid_.rowHeight(r);
       const bool hidden = h <= 0;
       if (rows.isSectionHidden(r) != hidden) rows.setSectionHidden(r, hidden);
-      if (!hidden && rows.sectionSize(r) != h) rows.resizeSection(r, h);
+      if (!hidden && rows.sectionSize(r) != h + line) rows.resizeSection(r, h + line);
     }
     QHeaderView& cols = *view.horizontalHeader();
     for (int c = 0, n = grid_.colCount(); c < n; ++c) {
       const int w = grid_.colWidth(c);
       const bool hidden = w <= 0;
       if (cols.isSectionHidden(c) != hidden) cols.setSectionHidden(c, hidden);
-      if (!hidden && cols.sectionSize(c) != w) cols.resizeSection(c, w);
+      if (!hidden && cols.sectionSize(c) != w + line) cols.resizeSection(c, w + line);
     }
+    lineWidth_ = line;
     layoutVersion_ = grid_.version();
     current_.reset();
     topRow_.reset();
@@ -182,13 +188,15 @@ class GridMirror : public ControlMirror {
   void reportVisibleRows() {
     if (retired()) return;
     const int height = view_->viewport()->height();
-    if (height > 0) grid_.setVisibleRowCount(std::max(1, height / std::max(1, grid_.defaultRowHeight())));
+    if (height > 0)
+      grid_.setVisibleRowCount(std::max(1, height / std::max(1, grid_.defaultRowHeight() + lineWidth())));
   }
 
   platform::StringGrid& grid_;
   GridModel model_;
   QTableView* view_ = nullptr;
   std::uint64_t layoutVersion_ = 0;
+  int lineWidth_ = 0;
   std::optional<bool> rowSelect_;
   std::optional<bool> gridLines_;
   std::optional<std::pair<platform::Color, platform::Color>> selectedColors_;

@@ -82,10 +82,6 @@ std::unique_ptr<ControlMirror> makeToolButtonMirror(FormWindow& window, platform
 // Space without Ctrl or Alt: the key that presses a focused button or box.
 bool isSpacePress(const QKeyEvent& event);
 
-// Where a control aligned to its parent goes in a container of that size;
-// bounds (the control's own) where it is not aligned.
-QRect alignedPlacement(platform::Align align, const QRect& bounds, const QSize& container);
-
 // The margin a status bar field keeps on each side of its text, and the
 // width the text itself takes.
 constexpr int kStatusFieldMargin = 3;

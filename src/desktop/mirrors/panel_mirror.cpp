@@ -10,8 +10,8 @@ QFrame::Shadow shadowOf(platform::Bevel bevel) {
   return bevel == platform::Bevel::Lowered ? QFrame::Sunken : QFrame::Raised;
 }
 
-// A panel: caption, bevels and colour; it holds controls, can fill its parent
-// or one edge of it, and reports clicks while enabled.
+// A panel: caption, bevels and colour; it holds controls and reports clicks
+// while enabled.
 class PanelMirror : public ControlMirror {
  public:
   PanelMirror(FormWindow& window, platform::Panel& panel) : ControlMirror(window, panel), panel_(panel) {
@@ -29,9 +29,6 @@ class PanelMirror : public ControlMirror {
   // Disabling a panel only stops its clicks: the column headers of an empty
   // journal keep their coloured captions.
   bool showsDisabled() const override { return false; }
-  QRect placement(const QWidget& container) const override {
-    return alignedPlacement(panel_.align(), ControlMirror::placement(container), container.size());
-  }
   void refreshContent() override {
     applyIfChanged(caption_, plainCaption(panel_.caption()), [&](const QString& c) { area_->setText(c); });
     applyIfChanged(alignment_, panel_.alignment(), [&](platform::Alignment a) {

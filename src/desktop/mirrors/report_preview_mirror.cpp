@@ -79,9 +79,6 @@ class ReportPreviewMirror : public ControlMirror {
   }
 
  protected:
-  QRect placement(const QWidget& container) const override {
-    return alignedPlacement(preview_.align(), ControlMirror::placement(container), container.size());
-  }
   void onRetire() override {
     content_->detach();
     area_->onResize = nullptr;

@@ -34,9 +34,6 @@ class ReportPreview : public Control {
 
   explicit ReportPreview(std::string name = {});
 
-  Align align() const { return align_; }
-  void setAlign(Align a) { align_ = a; }
-
   void setPages(std::shared_ptr<const ReportDocument> pages);
   void clearPages() { setPages(nullptr); }
   const std::shared_ptr<const ReportDocument>& pages() const { return pages_; }
@@ -92,7 +89,6 @@ class ReportPreview : public Control {
   // Draws the page just turned to, so that a failure is told at once.
   void drawTurnedPage();
 
-  Align align_ = Align::None;
   std::shared_ptr<const ReportDocument> pages_;
   int pageNumber_ = 0;
   mutable std::string pageError_;

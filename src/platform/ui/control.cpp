@@ -4,6 +4,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 
 namespace kvelbor::platform {
 
@@ -14,6 +15,7 @@ Control::~Control() {
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    if (align_ != Align::None && visible_) parent_->realign();
   }
   if (Form* f = form(); f && f != this && f->activeControl() == this) f->setActiveControl(nullptr);
 }
@@ -26,12 +28,22 @@ void Control::ownerChanged() {
 
 void Control::setParent(Control* parent) {
   if (parent_ == parent) return;
+  Control* old = parent_;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  if (align_ == Align::None) return;
+  if (old) old->realign();
+  if (parent_) parent_->realign();
+}
+
+void Control::setVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  if (align_ != Align::None && parent_) parent_->realign();
 }
 
 Form* Control::form() {
@@ -55,11 +67,83 @@ bool Control::effectivelyVisible() const {
   return true;
 }
 
+void Control::setLeft(int v) {
+  if (left_ == v) return;
+  left_ = v;
+  boundsChanged(false);
+}
+
+void Control::setTop(int v) {
+  if (top_ == v) return;
+  top_ = v;
+  boundsChanged(false);
+}
+
+void Control::setWidth(int v) {
+  if (width_ == v) return;
+  width_ = v;
+  boundsChanged(true);
+}
+
+void Control::setHeight(int v) {
+  if (height_ == v) return;
+  height_ = v;
+  boundsChanged(true);
+}
+
 void Control::setBounds(int left, int top, int width, int height) {
-  setLeft(left);
-  setTop(top);
-  setWidth(width);
-  setHeight(height);
+  if (left_ == left && top_ == top && width_ == width && height_ == height) return;
+  const bool resized = width_ != width || height_ != height;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  boundsChanged(resized);
+}
+
+void Control::boundsChanged(bool resized) {
+  // Placed by its parent, an aligned control only keeps the size it was given.
+  if (align_ != Align::None && visible_ && parent_ && !parent_->aligning_) parent_->realign();
+  if (resized) realign();
+}
+
+void Control::setAlign(Align a) {
+  if (align_ == a) return;
+  align_ = a;
+  if (parent_) parent_->realign();
+}
+
+void Control::realign() {
+  if (aligning_) return;
+  aligning_ = true;
+  const Area area = alignArea();
+  int top = 0;
+  int bottom = area.height;
+  int left = 0;
+  int right = area.width;
+  auto place = [&](Align which, auto&& at) {
+    for (Control* child : children_)
+      if (child->align_ == which && child->visible_) at(*child);
+  };
+  place(Align::Top, [&](Control& c) {
+    c.setBounds(left, top, right - left, c.height_);
+    top += c.height_;
+  });
+  place(Align::Bottom, [&](Control& c) {
+    bottom -= c.height_;
+    c.setBounds(left, bottom, right - left, c.height_);
+  });
+  const int middle = std::max(0, bottom - top);
+  place(Align::Left, [&](Control& c) {
+    c.setBounds(left, top, c.width_, middle);
+    left += c.width_;
+  });
+  place(Align::Right, [&](Control& c) {
+    right -= c.width_;
+    c.setBounds(right, top, c.width_, middle);
+  });
+  place(Align::Client, [&](Control& c) { c.setBounds(left, top, std::max(0, right - left), middle); });
+  aligning_ = false;
 }
 
 bool Control::canFocus() const {
@@ -88,6 +172,14 @@ void Control::userClick() {
 void Control::userDblClick() {
   if (!effectivelyEnabled()) return;
   dispatchUser([this] { fire(onDblClick, this); });
+}
+
+void Control::userRightClick() {
+  Control* holder = this;
+  while (holder && !holder->popupMenu_) holder = holder->parent_;
+  if (!holder || !holder->effectivelyEnabled()) return;
+  PopupMenu* menu = holder->popupMenu_;
+  dispatchUser([this, menu] { menu->popup(*this); });
 }
 
 bool Control::controlKeyDown(int&, int) { return false; }

@@ -12,12 +12,20 @@
 namespace kvelbor::platform {
 
 class Form;
+class PopupMenu;
 
 enum class Cursor { Default, Hand };
 
+// How a control fills its parent's client area: Top and Bottom take the
+// whole width at their own height, Left and Right the height that is left at
+// their own width, Client what remains.
+enum class Align { None, Top, Bottom, Left, Right, Client };
+
 // A visual component. Geometry is in pixels at 96 dpi, relative to the parent's
-// client area; nothing is laid out automatically. Hidden controls work fully:
-// many of them are the program's variables.
+// client area. A control without Align keeps the bounds it is given; the
+// aligned ones are laid out again whenever their parent's size changes, one
+// of them changes its size or visibility, or one is added or removed. Hidden
+// controls work fully: many of them are the program's variables.
 class Control : public Component {
  public:
   explicit Control(std::string name = {});
@@ -30,7 +38,7 @@ class Control : public Component {
   Form* form();
 
   bool visible() const { return visible_; }
-  virtual void setVisible(bool v) { visible_ = v; }
+  virtual void setVisible(bool v);
   bool enabled() const { return enabled_; }
   virtual void setEnabled(bool e) { enabled_ = e; }
   // Enabled and visible, and so is every parent: the control takes user input.
@@ -41,11 +49,21 @@ class Control : public Component {
   int top() const { return top_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  void setLeft(int v) { left_ = v; }
-  void setTop(int v) { top_ = v; }
-  virtual void setWidth(int v) { width_ = v; }
-  virtual void setHeight(int v) { height_ = v; }
+  void setLeft(int v);
+  void setTop(int v);
+  void setWidth(int v);
+  void setHeight(int v);
   void setBounds(int left, int top, int width, int height);
+
+  // Alignment in the parent. Aligned controls take their places in creation
+  // order: the first top-aligned one at the top, the next under it, the
+  // first bottom-aligned one at the bottom, and so on; a hidden one takes no
+  // room. An aligned control keeps the size it is given across the
+  // alignment (a top one its height), the rest follows from its parent.
+  Align align() const { return align_; }
+  void setAlign(Align a);
+  // Lays the aligned children out again in the area alignArea() gives.
+  void realign();
 
   const std::string& hint() const { return hint_; }
   void setHint(std::string h) { hint_ = std::move(h); }
@@ -59,6 +77,10 @@ class Control : public Component {
   void setColor(Color c) { color_ = c; }
   Cursor cursor() const { return cursor_; }
   void setCursor(Cursor c) { cursor_ = c; }
+  // The pop-up menu of a right click; a control without one offers its
+  // parent's (the nearest one up the chain).
+  PopupMenu* popupMenu() const { return popupMenu_; }
+  void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
   int tabOrder() const { return tabOrder_; }
   void setTabOrder(int t) { tabOrder_ = t; }
   bool tabStop() const { return tabStop_; }
@@ -84,6 +106,9 @@ class Control : public Component {
   // inside the application's error report. A disabled control ignores them.
   virtual void userClick();
   virtual void userDblClick();
+  // A right click: opens the pop-up menu of the control or of its nearest
+  // parent that has one, while that one takes input; no click runs.
+  void userRightClick();
   // The focused control's own key behaviour after its OnKeyDown; true when it used the key.
   virtual bool controlKeyDown(int& key, int shift);
   // A typed character after OnKeyPress (already filtered); the control applies it.
@@ -98,6 +123,12 @@ class Control : public Component {
  protected:
   // Runs fn as a user event: exceptions go to the application's error report.
   void dispatchUser(const std::function<void()>& fn);
+  // The area the aligned children share: the control's own size.
+  struct Area {
+    int width = 0;
+    int height = 0;
+  };
+  virtual Area alignArea() const { return {width_, height_}; }
 
  private:
   Control* parent_ = nullptr;
@@ -112,6 +143,14 @@ class Control : public Component {
   Cursor cursor_ = Cursor::Default;
   int tabOrder_ = 0;
   bool tabStop_ = false;
+  Align align_ = Align::None;
+  bool aligning_ = false;  // the aligned children are being placed
+  PopupMenu* popupMenu_ = nullptr;
+
+  // A change of the control's bounds or visibility: the parent lays its
+  // aligned children out again when this one is aligned, and a new size
+  // lays out this control's own.
+  void boundsChanged(bool resized);
 
  protected:
   void ownerChanged() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,11 +70,17 @@ class Form : public Control {
   bool hasCloseBox() const;
   WindowState windowState() const { return windowState_; }
   void setWindowState(WindowState s) { windowState_ = s; }
-  // Horizontal scroll position of a scrollable client area, and its content width.
+  // Horizontal scroll position of a scrollable client area, and its content
+  // width. Aligned controls span the content, or the client area where that
+  // is wider.
   int horzScrollPosition() const { return horzScroll_; }
   void setHorzScrollPosition(int p) { horzScroll_ = p; }
   int scrollWidth() const { return scrollWidth_; }
-  void setScrollWidth(int w) { scrollWidth_ = w; }
+  void setScrollWidth(int w) {
+    if (scrollWidth_ == w) return;
+    scrollWidth_ = w;
+    realign();
+  }
 
   // Focus. The active control is the one that has (or, while the form is
   // hidden, will get) the keyboard focus. On a shown form a change runs
@@ -146,6 +153,9 @@ class Form : public Control {
   void userClose();
   // The user puts the focus on a control (a mouse click on it).
   void userFocus(Control& control);
+
+ protected:
+  Area alignArea() const override { return {std::max(scrollWidth_, width()), height()}; }
 
  private:
   // OnCloseQuery and OnClose; false when the close was refused.

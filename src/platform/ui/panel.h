@@ -8,8 +8,6 @@
 namespace kvelbor::platform {
 
 enum class Bevel { None, Lowered, Raised };
-// How a control fills its parent: Client fills the whole client area.
-enum class Align { None, Top, Bottom, Left, Right, Client };
 
 // A rectangular area with an optional caption and bevels. It holds other
 // controls, covers areas (Align Client) and serves as a clickable header.
@@ -28,8 +26,6 @@ class Panel : public Control {
   void setBevelOuter(Bevel b) { bevelOuter_ = b; }
   int bevelWidth() const { return bevelWidth_; }
   void setBevelWidth(int w) { bevelWidth_ = w; }
-  Align align() const { return align_; }
-  void setAlign(Align a) { align_ = a; }
 
  private:
   std::string caption_;
@@ -37,7 +33,6 @@ class Panel : public Control {
   Bevel bevelInner_ = Bevel::None;
   Bevel bevelOuter_ = Bevel::Raised;
   int bevelWidth_ = 1;
-  Align align_ = Align::None;
 };
 
 // A frame with a caption around other controls.

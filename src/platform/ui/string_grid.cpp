@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "platform/ui/list_keys.h"
-#include "platform/ui/menu.h"
 
 namespace kvelbor::platform {
 
@@ -254,11 +253,6 @@ void StringGrid::userClickCell(int col, int row) {
 void StringGrid::userDblClickCell(int col, int row) {
   if (!contains(col, row)) return;
   userDblClick();
-}
-
-void StringGrid::userRightClick() {
-  if (!effectivelyEnabled() || !popupMenu_) return;
-  dispatchUser([this] { popupMenu_->popup(*this); });
 }
 
 bool StringGrid::controlKeyDown(int& key, int /*shift*/) {

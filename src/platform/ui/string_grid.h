@@ -16,7 +16,6 @@
 
 namespace kvelbor::platform {
 
-class PopupMenu;
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
@@ -148,10 +147,6 @@ class StringGrid : public Control {
   // The grid never edits a cell in place.
   bool editorMode() const { return false; }
 
-  // The pop-up menu a right click opens.
-  PopupMenu* popupMenu() const { return popupMenu_; }
-  void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
-
   // Grows with every change of a cell, the size, a row height, a column
   // width or a column's look, so a view knows when to redraw.
   std::uint64_t version() const { return version_; }
@@ -163,8 +158,8 @@ class StringGrid : public Control {
   // The second click of a double click: the first one already came through
   // userClickCell.
   void userDblClickCell(int col, int row);
-  // Opens the pop-up menu; the current cell stays and onClick does not run.
-  void userRightClick();
+  // A right click (Control::userRightClick) opens the pop-up menu; the
+  // current cell stays and onClick does not run.
   bool controlKeyDown(int& key, int shift) override;
 
  private:
@@ -199,7 +194,6 @@ class StringGrid : public Control {
   bool rowSelect_ = false;
   bool gridLines_ = true;
   ScrollBars scrollBars_ = ScrollBars::Both;
-  PopupMenu* popupMenu_ = nullptr;
   std::uint64_t version_ = 0;
 };
 
