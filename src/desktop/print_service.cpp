@@ -9,11 +9,13 @@
 #include <QPrinter>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "desktop/chart_painter.h"
 #include "desktop/report_painter.h"
-#include "platform/io/free_name.h"
+#include "platform/io/safe_file.h"
+#include "platform/io/temp_file.h"
 
 namespace kvelbor::desktop {
 
@@ -151,9 +153,14 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
   // that is free then, so that a job of the same title finishing meanwhile,
   // in this program or another, is never written over.
   const QString fileName = QString::fromStdString(platform::pdfFileName(job.title));
-  platform::FreeNameFile output((QDir::cleanPath(folder) + QLatin1Char('/')).toStdString());
+  std::optional<platform::TempFile> output;
+  try {
+    output.emplace((QDir::cleanPath(folder) + QLatin1Char('/')).toStdString(), fileName.toStdString(), 0666,
+                   pdfPath(folder, fileName, 1));
+  } catch (const platform::FileCreateError&) {
+  }
   QFile file;
-  if (!output.isOpen() || !file.open(output.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+  if (!output || !file.open(output->fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
     return platform::PrintResult::failure("Soubor pro tisk nelze vytvořit: " + pdfPath(folder, fileName, 1));
   {
     QPdfWriter pdf(&file);
@@ -165,7 +172,7 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
   }
   const bool written = file.flush() && file.error() == QFileDevice::NoError;
   file.close();
-  if (!written || !output.flushAndClose() || !output.takeFreeName([&](int n) { return pdfPath(folder, fileName, n); }))
+  if (!written || !output->flushAndClose() || !output->renameToFreeName([&](int n) { return pdfPath(folder, fileName, n); }))
     return platform::PrintResult::failure("Soubor pro tisk nelze zapsat: " + pdfPath(folder, fileName, 1));
   return platform::PrintResult::success();
 }

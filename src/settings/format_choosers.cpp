@@ -81,7 +81,6 @@ Tpismo::Tpismo(Panel& target, const std::vector<std::string>& families) : Form("
   buildControls(*this, rows).bind(ComboBox1, "ComboBox1").bind(lukazka, "lukazka").bind(ukazka, "ukazka");
 
   showFontNames(*ComboBox1, families, 19);
-  ComboBox1->setItemIndex(ComboBox1->items().count() > 0 ? 0 : -1);
   ukazka->font().setName(target.font().name());
   // The entry of the sample's font, or none when it is not installed.
   ComboBox1->setItemIndex(ComboBox1->items().indexOf(target.font().name()));

@@ -30,15 +30,6 @@ std::optional<std::string> nonEmpty(const EnvironmentLookup& env, const std::str
   return value;
 }
 
-// A base folder of the XDG scheme: the variable when it holds an absolute
-// path (relative ones are ignored, as the scheme says), else the default
-// below the home folder.
-std::string xdgFolder(const EnvironmentLookup& env, const std::string& variable, const std::string& homeDefault) {
-  const std::optional<std::string> value = nonEmpty(env, variable);
-  if (value && value->front() == '/') return *value;
-  return nonEmpty(env, "HOME").value_or("") + "/" + homeDefault;
-}
-
 bool isWritableFolder(const std::string& folder) {
   std::error_code ec;
   return std::filesystem::is_directory(folder, ec) && ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
@@ -159,6 +150,17 @@ std::optional<std::string> desktopFolder(const EnvironmentLookup& env) {
   if (!home) return std::nullopt;
   return withTrailingSlash(*home) + "Desktop";
 }
+
+namespace {
+
+// A base folder the program must have one of: without a usable home folder
+// it still names the default below $HOME (or "/"), and the first write
+// there reports what fails.
+std::string xdgFolder(const EnvironmentLookup& env, const std::string& variable, const std::string& homeDefault) {
+  return xdgBaseFolder(variable, homeDefault, env).value_or(nonEmpty(env, "HOME").value_or("") + "/" + homeDefault);
+}
+
+}  // namespace
 
 std::string executablePath() {
   std::error_code ec;

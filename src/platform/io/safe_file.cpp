@@ -10,15 +10,15 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <random>
 #include <vector>
+
+#include "platform/io/temp_file.h"
 
 namespace kvelbor::platform {
 
 namespace {
 
 constexpr int kMaxSymlinkHops = 40;
-constexpr int kMaxTempNameAttempts = 100;
 
 std::string folderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -46,71 +46,7 @@ std::string resolveLinks(std::string path) {
   return path;
 }
 
-std::string createErrorText(const std::string& path) { return "Soubor \"" + path + "\" nelze vytvořit."; }
-
 enum class ModeRule { KeepExisting, Exact };
-
-// An open temporary file that is removed again unless it was renamed.
-class TempFile {
- public:
-  TempFile(const std::string& folder, const std::string& name, mode_t mode, const std::string& reportedPath) {
-    std::random_device random;
-    for (int attempt = 0; attempt < kMaxTempNameAttempts; ++attempt) {
-      char suffix[16];
-      std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-      path_ = folder + "." + name + "." + suffix + ".tmp";
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-      if (fd_ >= 0) return;
-      if (errno != EEXIST) break;
-    }
-    throw FileCreateError(createErrorText(reportedPath));
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-  ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!renamed_) ::unlink(path_.c_str());
-  }
-
-  bool write(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-  }
-
-  // Gives the file the owner and permission bits of the file it replaces.
-  // Only root may hand a file to another owner; elsewhere that step is
-  // skipped silently, as the owner is then already the writer.
-  bool copyAttributes(const struct stat& original) {
-    if ((original.st_uid != ::geteuid() || original.st_gid != ::getegid()) && ::geteuid() == 0) {
-      if (::fchown(fd_, original.st_uid, original.st_gid) != 0) return false;
-    }
-    return setMode(original.st_mode);
-  }
-
-  bool setMode(mode_t mode) { return ::fchmod(fd_, mode & 07777) == 0; }
-
-  bool flushAndClose() {
-    const bool synced = ::fsync(fd_) == 0;
-    const bool closed = ::close(fd_) == 0;
-    fd_ = -1;
-    return synced && closed;
-  }
-
-  bool renameTo(const std::string& target) {
-    renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
-    return renamed_;
-  }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-  bool renamed_ = false;
-};
 
 // Makes the rename itself durable. A failure here is not reported: the new
 // content is already in place.
@@ -139,13 +75,13 @@ PreparedReplacement prepareReplacement(const std::string& path, std::string_view
   PreparedReplacement prepared{path, resolveLinks(path), nullptr};
   const std::string folder = folderOf(prepared.target);
   const std::string name = nameOf(prepared.target);
-  if (name.empty()) throw FileCreateError(createErrorText(path));
+  if (name.empty()) throw FileCreateError(fileCreateErrorText(path));
 
   struct stat original {};
   const bool exists = ::stat(prepared.target.c_str(), &original) == 0;
   if (exists) {
     if (!S_ISREG(original.st_mode) || ::faccessat(AT_FDCWD, prepared.target.c_str(), W_OK, AT_EACCESS) != 0)
-      throw FileCreateError(createErrorText(path));
+      throw FileCreateError(fileCreateErrorText(path));
   }
 
   prepared.temp = std::make_unique<TempFile>(folder, name, exists || rule == ModeRule::Exact ? mode_t{0600} : mode, path);

@@ -21,6 +21,9 @@ class FileCreateError : public FileWriteError {
   using FileWriteError::FileWriteError;
 };
 
+// Its message: Soubor "<path>" nelze vytvořit.
+inline std::string fileCreateErrorText(const std::string& path) { return "Soubor \"" + path + "\" nelze vytvořit."; }
+
 // Replaces the whole content of a file without ever leaving it half written:
 // the bytes go to a temporary file beside the target (beside the file a
 // symbolic link points to), are flushed to disk and then renamed over the

@@ -1,4 +1,4 @@
-#include "platform/io/free_name.h"
+#include "platform/io/temp_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/io/safe_file.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
@@ -17,7 +18,7 @@ using testing::TempFolder;
 
 // Writers finishing files of one name at the same moment each get a name of
 // their own; none writes over another's file or over one that was there.
-TEST(FreeNameFile, WritersFinishingAtOnceNeverTakeEachOthersName) {
+TEST(TempFile, WritersFinishingAtOnceNeverTakeEachOthersName) {
   TempFolder folder;
   TempFolder::write(folder / "Tisk.pdf", "earlier");
   const auto nameFor = [&](int n) {
@@ -29,12 +30,9 @@ TEST(FreeNameFile, WritersFinishingAtOnceNeverTakeEachOthersName) {
     std::vector<std::jthread> writers;
     for (int i = 0; i < kWriters; ++i)
       writers.emplace_back([&, i] {
-        FreeNameFile file(folder.path());
-        const std::string text = "job " + std::to_string(i);
-        if (!file.isOpen() || ::write(file.fd(), text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
-            !file.flushAndClose())
-          return;
-        given[static_cast<std::size_t>(i)] = file.takeFreeName(nameFor).value_or("");
+        TempFile file(folder.path(), "Tisk.pdf", 0666, "Tisk.pdf");
+        if (!file.write("job " + std::to_string(i)) || !file.flushAndClose()) return;
+        given[static_cast<std::size_t>(i)] = file.renameToFreeName(nameFor).value_or("");
       });
   }
   std::set<std::string> expected{"Tisk.pdf"};
@@ -46,19 +44,18 @@ TEST(FreeNameFile, WritersFinishingAtOnceNeverTakeEachOthersName) {
 }
 
 // A file that gets no name is removed again, and so is one never finished.
-TEST(FreeNameFile, AFileWithoutANameIsRemoved) {
+TEST(TempFile, AFileWithoutANameIsRemoved) {
   TempFolder folder;
   TempFolder::write(folder / "a", "a");
   {
-    FreeNameFile file(folder.path());
-    ASSERT_TRUE(file.isOpen());
+    TempFile file(folder.path(), "a", 0666, "a");
     ASSERT_TRUE(file.flushAndClose());
-    EXPECT_FALSE(file.takeFreeName([&](int) { return folder / "a"; }, 3));
-    EXPECT_FALSE(file.takeFreeName([&](int) { return folder / "missing/a"; }));
+    EXPECT_FALSE(file.renameToFreeName([&](int) { return folder / "a"; }, 3));
+    EXPECT_FALSE(file.renameToFreeName([&](int) { return folder / "missing/a"; }));
   }
-  { FreeNameFile unfinished(folder.path()); }
+  { TempFile unfinished(folder.path(), "a", 0666, "a"); }
   EXPECT_EQ(folder.entries(), std::set<std::string>{"a"});
-  EXPECT_FALSE(FreeNameFile(folder / "missing/").isOpen());
+  EXPECT_THROW(TempFile(folder / "missing/", "a", 0666, "a"), FileCreateError);
 }
 
 }  // namespace
