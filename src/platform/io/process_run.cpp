@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <thread>
-#include <utility>
 
 extern char** environ;
 
@@ -63,21 +62,6 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
 }
 
 ChildProcess::~ChildProcess() { closeDescriptor(); }
-
-ChildProcess::ChildProcess(ChildProcess&& other) noexcept
-    : pid_(std::exchange(other.pid_, 0)),
-      pidfd_(std::exchange(other.pidfd_, -1)),
-      end_(std::exchange(other.end_, ProcessEnd::NotStarted)) {}
-
-ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
-  if (this != &other) {
-    closeDescriptor();
-    pid_ = std::exchange(other.pid_, 0);
-    pidfd_ = std::exchange(other.pidfd_, -1);
-    end_ = std::exchange(other.end_, ProcessEnd::NotStarted);
-  }
-  return *this;
-}
 
 void ChildProcess::closeDescriptor() {
   if (pidfd_ >= 0) ::close(pidfd_);

@@ -25,8 +25,6 @@ class ChildProcess {
   explicit ChildProcess(const std::vector<std::string>& argv);
   // A program still running is left to run.
   ~ChildProcess();
-  ChildProcess(ChildProcess&& other) noexcept;
-  ChildProcess& operator=(ChildProcess&& other) noexcept;
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
