@@ -1,9 +1,11 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "platform/io/temp_folder.h"
@@ -14,6 +16,10 @@ namespace kvelbor::desktop::testing {
 // lives, PATH holds only its folder, so no opener of the machine is found.
 // The script gets the file as $1 and its own path as $0; it uses shell
 // built-ins and programs by their full path.
+//
+// Each run of the script is a process group of its own, and the end of this
+// object ends every such group with all that its script started, so that no
+// opener of a test outlives the test.
 class FakeOpener {
  public:
   FakeOpener() {
@@ -21,14 +27,25 @@ class FakeOpener {
     if (previous) previousPath_ = previous;
     ::setenv("PATH", folder_.path().c_str(), 1);
   }
-  ~FakeOpener() { ::setenv("PATH", previousPath_.c_str(), 1); }
+  ~FakeOpener() {
+    std::istringstream groups(platform::testing::TempFolder::read(path() + ".groups"));
+    for (pid_t group = 0; groups >> group;)
+      if (group > 1) ::kill(-group, SIGKILL);
+    ::setenv("PATH", previousPath_.c_str(), 1);
+  }
   FakeOpener(const FakeOpener&) = delete;
   FakeOpener& operator=(const FakeOpener&) = delete;
 
-  // Its standard output goes nowhere, so that a script still running
-  // holds no pipe of the test runner.
+  // The opener starts a new session, and so a process group, that writes
+  // its number into ".groups" beside it and runs the body there. Its
+  // standard output goes nowhere, so that a script still running holds no
+  // pipe of the test runner.
   void script(const std::string& body) {
-    platform::testing::TempFolder::write(path(), "#!/bin/sh\nexec >/dev/null 2>&1\n" + body + "\n");
+    platform::testing::TempFolder::write(
+        path(),
+        "#!/bin/sh\nexec >/dev/null 2>&1\n"
+        "exec /usr/bin/setsid -w /bin/sh -c 'echo $$ >> \"$0.groups\"; . \"$0.body\"' \"$0\" \"$@\"\n");
+    platform::testing::TempFolder::write(path() + ".body", body + "\n");
     ::chmod(path().c_str(), 0700);
   }
   void remove() { std::filesystem::remove(path()); }

@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
-#include <signal.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,10 +100,7 @@ TEST_F(SpreadsheetOpenerTest, TheWindowKeepsAnsweringWhileTheOpenerRuns) {
   EXPECT_LT(gaps.usual, 100) << "longest " << gaps.longest;
   EXPECT_LT(gaps.longest, 1000);
   EXPECT_TRUE(app.modalForms().empty());
-
-  // The opener is ours to end; its end is no longer watched.
-  const std::string pid = platform::testing::TempFolder::read(opener.path() + ".started");
-  ::kill(std::stoi(pid), SIGKILL);
+  // The fake opener ends the script and its sleep with the test.
 }
 
 // An opener that fails after 2 s brings the box naming the saved workbook

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kvelbor::testing {
+
+// The folders one run of a test program keeps to: a home, the
+// configuration, data, cache, state and runtime folders, and a temporary
+// folder, all in one new folder "kvelbor-tests-XXXXXX" of `parent`. While
+// it lives the environment points there (and at none of the program's own
+// folders outside); at its end the folder goes with everything in it and
+// the environment is as it was.
+//
+// The run holds a lock on its folder until it ends, however it ends, and
+// marks the folder as its own once it holds the lock: a marked folder whose
+// lock is free was left by a run that died (removeDeadRuns).
+class PrivateHome {
+ public:
+  // Throws std::runtime_error when the folders cannot be made.
+  explicit PrivateHome(const std::string& parent);
+  ~PrivateHome();
+  PrivateHome(const PrivateHome&) = delete;
+  PrivateHome& operator=(const PrivateHome&) = delete;
+
+  // The folder holding all the others.
+  const std::string& root() const { return root_; }
+
+ private:
+  void point(const std::string& variable, const std::optional<std::string>& value);
+
+  std::string root_;
+  int lock_ = -1;
+  // Each variable changed, with the value it had.
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Removes the folders below `parent` of runs that died, and only those:
+// a running program's folder and one still being set up stay.
+void removeDeadRuns(const std::string& parent);
+
+}  // namespace kvelbor::testing
