@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -206,25 +207,38 @@ PrintQueue::~PrintQueue() {
   if (queueAdded_) run(kQueueAdmin, {QStringLiteral("-x"), name_});
   if (!pdfSettings_.isEmpty()) QFile::remove(pdfSettings_);
   stopScheduler();
-  if (lockFile_ >= 0) ::close(lockFile_);  // also lets go of the lock
+  if (lockFile_ >= 0) {
+    ::unlink(kLockFile.toLocal8Bit().constData());
+    ::close(lockFile_);  // also lets go of the lock
+  }
 }
 
+// The holder removes the lock file at its end, before it lets go of the
+// lock: a lock taken on a file that is no longer under that name is no
+// lock, and the file is opened again.
 bool PrintQueue::lock() {
-  lockFile_ = ::open(kLockFile.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (lockFile_ < 0) {
-    error_ = "cannot open the lock file " + kLockFile;
-    return false;
-  }
+  const QByteArray path = kLockFile.toLocal8Bit();
   QElapsedTimer waited;
   waited.start();
-  while (::flock(lockFile_, LOCK_EX | LOCK_NB) != 0) {
+  for (;;) {
+    lockFile_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lockFile_ < 0) {
+      error_ = "cannot open the lock file " + kLockFile;
+      return false;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (::flock(lockFile_, LOCK_EX | LOCK_NB) == 0 && ::fstat(lockFile_, &held) == 0 &&
+        ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+      return true;
+    ::close(lockFile_);
+    lockFile_ = -1;
     if (waited.elapsed() > kLockWaitMs) {
       error_ = "another test run held " + kLockFile + " for " + QString::number(kLockWaitMs / 1000) + " s";
       return false;
     }
     QThread::msleep(100);
   }
-  return true;
 }
 
 bool PrintQueue::startScheduler(const QStringList& arguments) {

@@ -20,8 +20,8 @@ namespace kvelbor::desktop::testing {
 //   runs, and prints with the PDF printer (cups-pdf); the queue and its PDF
 //   printer settings are removed at the end, and queues a killed run left
 //   behind are removed first. One program at a time holds this machinery (a
-//   lock file), so parallel runs neither share a queue nor stop a scheduler
-//   that another still uses.
+//   lock file, which the holder removes at its end), so parallel runs
+//   neither share a queue nor stop a scheduler that another still uses.
 // A scheduler started here is stopped at the end, and dies with the test
 // program should that be killed. Without a scheduler on the machine the
 // tests are skipped (skipped() with error() as the reason); when something
