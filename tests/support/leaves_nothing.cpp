@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/private_home.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -101,14 +103,6 @@ std::vector<std::string> contents(const fs::path& folder) {
   return found;
 }
 
-void removeTree(const fs::path& folder) {
-  std::error_code ec;
-  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-    if (entry.is_directory(ec) && !entry.is_symlink(ec)) removeTree(entry.path());
-  fs::remove_all(folder, ec);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,7 +151,7 @@ int main(int argc, char** argv) {
       std::cerr << "left in " << name << ": " << file << "\n";
       clean = false;
     }
-  removeTree(base);
+  kvelbor::testing::removeFolder(base);
 
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::cerr << argv[1] << " failed\n";

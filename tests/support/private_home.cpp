@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <system_error>
 
@@ -38,16 +39,6 @@ constexpr std::pair<const char*, const char*> kFolders[] = {
 constexpr const char* kCleared[] = {"XDG_DESKTOP_DIR", "KVELBOR_HOME", "KVELBOR_REGISTRY", "KVELBOR_PRINT_DIR",
                                     "KVELBOR_DISKETTE"};
 
-// Removes a folder with everything in it, also below folders a test left
-// without permissions.
-void removeTree(const fs::path& folder) {
-  std::error_code ec;
-  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-    if (entry.is_directory(ec) && !entry.is_symlink(ec)) removeTree(entry.path());
-  fs::remove_all(folder, ec);
-}
-
 std::runtime_error failure(const std::string& what) {
   return std::runtime_error(what + ": " + std::strerror(errno));
 }
@@ -64,7 +55,7 @@ PrivateHome::PrivateHome(const std::string& parent) {
   if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) {
     const std::runtime_error error = failure("cannot lock " + root_);
     if (lock_ >= 0) ::close(lock_);
-    removeTree(root_);
+    removeFolder(root_);
     throw error;
   }
   std::ofstream(fs::path(root_) / kOwner) << ::getpid() << "\n";
@@ -72,7 +63,7 @@ PrivateHome::PrivateHome(const std::string& parent) {
     const fs::path folder = fs::path(root_) / name;
     if (::mkdir(folder.c_str(), 0700) != 0) {
       const std::runtime_error error = failure("cannot make a folder " + folder.string());
-      removeTree(root_);
+      removeFolder(root_);
       ::close(lock_);
       throw error;
     }
@@ -87,7 +78,7 @@ PrivateHome::~PrivateHome() {
       ::setenv(it->first.c_str(), it->second->c_str(), 1);
     else
       ::unsetenv(it->first.c_str());
-  removeTree(root_);
+  removeFolder(root_);
   ::close(lock_);
 }
 
@@ -110,9 +101,28 @@ void removeDeadRuns(const std::string& parent) {
     // Free: no run holds it; marked: a run had it, so that run has ended.
     if (::fstat(fd, &folder) == 0 && folder.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         ::faccessat(fd, kOwner, F_OK, AT_SYMLINK_NOFOLLOW) == 0)
-      removeTree(entry.path());
+      removeFolder(entry.path());
     ::close(fd);
   }
+}
+
+std::unique_ptr<PrivateHome> privateHomeOfThisRun(const char* program) {
+  try {
+    const std::string parent = fs::temp_directory_path().string();
+    removeDeadRuns(parent);
+    return std::make_unique<PrivateHome>(parent);
+  } catch (const std::exception& error) {
+    std::cerr << program << ": " << error.what() << "\n";
+    return nullptr;
+  }
+}
+
+void removeFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_directory(ec) && !entry.is_symlink(ec)) removeFolder(entry.path());
+  fs::remove_all(folder, ec);
 }
 
 }  // namespace kvelbor::testing

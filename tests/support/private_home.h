@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,5 +41,14 @@ class PrivateHome {
 // Removes the folders below `parent` of runs that died, and only those:
 // a running program's folder and one still being set up stay.
 void removeDeadRuns(const std::string& parent);
+
+// The folders of this run of `program`, in the temporary folder it was
+// given, once what dead runs left there is gone; nullptr, with the reason
+// on standard error, when they cannot be made.
+std::unique_ptr<PrivateHome> privateHomeOfThisRun(const char* program);
+
+// Removes a folder with everything in it, also below folders left without
+// permissions.
+void removeFolder(const std::string& folder);
 
 }  // namespace kvelbor::testing
