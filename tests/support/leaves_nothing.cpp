@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -83,10 +84,13 @@ std::vector<std::string> processesLeft() {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   // Those killed here leave their own children to this process in turn.
   std::vector<std::string> left;
+  std::set<int> killed;
   while (childrenRun()) {
     for (const std::string& child : children()) {
-      ::kill(std::stoi(child), SIGKILL);
-      left.push_back(child);
+      const int pid = std::stoi(child);
+      ::kill(pid, SIGKILL);
+      // One killed is named once, though it may show here until it ends.
+      if (killed.insert(pid).second) left.push_back(child);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
