@@ -1,5 +1,6 @@
 #include "desktop/form_window.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 #include "desktop/key_mapping.h"
 #include "desktop/menu_mirror.h"
@@ -46,8 +48,10 @@ class WindowWidget : public QWidget {
     if (event->type() == QEvent::WindowStateChange) owner_.userMovedOrResized();
   }
   // A right click that no widget used itself (a grid or a text field does).
+  // The context menu key comes to the form as a key.
   void contextMenuEvent(QContextMenuEvent* event) override {
-    owner_.rightClicked(childAt(mapFromGlobal(event->globalPos())));
+    if (event->reason() == QContextMenuEvent::Keyboard) return;
+    owner_.rightClicked(childAt(mapFromGlobal(event->globalPos())), event->globalPos());
   }
 
  private:
@@ -176,6 +180,13 @@ void FormWindow::applyWindowProperties() {
     client_->setPalette(p);
   });
   applyIfChanged(enabled_, f.enabled(), [&](bool e) { client_->setEnabled(e); });
+  // The scroll bar under the client area comes and goes with the content's
+  // width. On a shown window it takes its room from the client area, or
+  // gives it back: the window keeps its size.
+  const int bar = scrollBarHeight(f.clientWidth());
+  if (barHeight_ && *barHeight_ != bar && w.isVisible() && f.windowState() != platform::WindowState::Minimized)
+    form_->setClientHeight(std::max(0, f.clientHeight() + *barHeight_ - bar));
+  barHeight_ = bar;
   const QSize clientSize(f.clientWidth(), f.clientHeight());
   applyIfChanged(scrollWidth_, f.scrollWidth(), [&](int width) {
     client_->resize(std::max(width, clientSize.width()), clientSize.height());
@@ -184,7 +195,7 @@ void FormWindow::applyWindowProperties() {
     client_->resize(std::max(f.scrollWidth(), size.width()), size.height());
   });
   // The form's size is its client area; the menu bar comes on top of it.
-  applyIfChanged(outerSize_, clientSize + QSize(0, frameHeight()), [&](const QSize& outer) {
+  applyIfChanged(outerSize_, clientSize + QSize(0, frameHeight(clientSize.width())), [&](const QSize& outer) {
     if (fixedSize(f))
       w.setFixedSize(outer);
     else
@@ -231,7 +242,10 @@ void FormWindow::userMovedOrResized() {
   state_ = state;
   f.setWindowState(state);
   if (state != platform::WindowState::Minimized) {
-    const QSize client(window_->width(), std::max(0, window_->height() - frameHeight()));
+    // The scroll bar stands below the client area when the content is wider
+    // than the window is now.
+    barHeight_ = scrollBarHeight(window_->width());
+    const QSize client(window_->width(), std::max(0, window_->height() - menuBarHeight() - *barHeight_));
     clientSize_ = client;
     client_->resize(std::max(f.scrollWidth(), client.width()), client.height());
     outerSize_ = window_->size();
@@ -246,11 +260,13 @@ void FormWindow::userMovedOrResized() {
   refresh();
 }
 
-int FormWindow::frameHeight() const {
+int FormWindow::frameHeight(int clientWidth) const { return menuBarHeight() + scrollBarHeight(clientWidth); }
+
+int FormWindow::scrollBarHeight(int clientWidth) const {
   // A content wider than the client area scrolls with a bar below it, as the
   // original's window scroll bar lay outside the client area.
-  const bool scrolls = form_ && form_->scrollWidth() > form_->clientWidth();
-  return menuBarHeight() + (scrolls ? scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+  const bool scrolls = form_ && form_->scrollWidth() > clientWidth;
+  return scrolls ? scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
 }
 
 int FormWindow::menuBarHeight() const {
@@ -338,6 +354,7 @@ void FormWindow::keyPressed(const QKeyEvent& event, QWidget* widget) {
   userAction([&] { used = form_->userKeyDown(stroke.key, stroke.shift); });
   if (!attached()) return;
   if (used) return;  // a used key types no character
+  if (openPopupOfFocus(stroke.key, stroke.shift)) return;
   if (ControlMirror* mirror = mirrorAt(widget); mirror && !mirror->retired()) {
     mirror->unusedKey(event);
     if (!attached()) return;
@@ -363,12 +380,35 @@ void FormWindow::charactersCommitted(const QString& text) {
   for (char32_t ch : characters(text)) userAction([&] { form_->userKeyPress(ch); });
 }
 
-void FormWindow::rightClicked(QWidget* widget) {
+void FormWindow::rightClicked(QWidget* widget, const QPoint& global) {
   if (!attached()) return;
   ControlMirror* mirror = mirrorAt(widget);
   if (!mirror || mirror->retired()) return;
-  platform::Control& control = mirror->control();
-  userAction([&control] { control.userRightClick(); });
+  openPopup(mirror->control(), global);
+}
+
+void FormWindow::openPopup(platform::Control& control, const QPoint& global) {
+  if (!attached()) return;
+  desktop_->popupAt(global, [&control] { control.userRightClick(); });
+}
+
+bool FormWindow::openPopupOfFocus(int key, int shift) {
+  const bool contextKey = (key == platform::vk::Apps && shift == 0) || (key == platform::vk::F1 + 9 && shift == platform::ssShift);
+  if (!contextKey) return false;
+  platform::Control* control = form_->focusedControl();
+  if (!control) control = form_;
+  // At the control: where Qt puts a keyboard's context menu, the caret or
+  // the current cell, else the middle of the control.
+  const ControlMirror* mirror = mirrorOf(*control);
+  QWidget* widget = mirror && !mirror->retired() ? mirror->focusWidget() : nullptr;
+  if (!widget) widget = client_;
+  QRect spot = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) spot.translate(area->viewport()->pos());
+  QPoint at = spot.isValid() ? spot.center() : widget->rect().center();
+  at.setX(std::clamp(at.x(), 0, std::max(0, widget->width() - 1)));
+  at.setY(std::clamp(at.y(), 0, std::max(0, widget->height() - 1)));
+  openPopup(*control, widget->mapToGlobal(at));
+  return true;
 }
 
 void FormWindow::closeRequested() {

@@ -62,9 +62,12 @@ class FormWindow : public Retirable {
   void keyPressed(const QKeyEvent& event, QWidget* widget);
   void charactersCommitted(const QString& text);
   void closeRequested();
-  // A right click on widget (or on the window itself, for null) that no
-  // widget used: the pop-up menu of the control under it.
-  void rightClicked(QWidget* widget);
+  // A right click at global on widget (or on the window itself, for null)
+  // that no widget used: the pop-up menu of the control under it.
+  void rightClicked(QWidget* widget, const QPoint& global);
+  // Offers the pop-up menu of control, or of its nearest parent that has
+  // one, at global (where the user clicked).
+  void openPopup(platform::Control& control, const QPoint& global);
   // The user moved, resized, maximised or minimised the window.
   void userMovedOrResized();
   void qtFocusMoved(QWidget* widget);
@@ -82,11 +85,15 @@ class FormWindow : public Retirable {
   void refreshMenuBar();
   // Alt with a letter that no control used opens the menu bar's menu of that letter.
   bool openMenuOf(int key);
+  // The context menu key or Shift+F10 opens the focused control's pop-up
+  // menu at the control; true for those keys.
+  bool openPopupOfFocus(int key, int shift);
   void layOut();
   int menuBarHeight() const;
-  // What the window adds to the client area's height: the menu bar and a
-  // horizontal scroll bar.
-  int frameHeight() const;
+  // What the window adds to the client area's height at a client width: the
+  // menu bar and the horizontal scroll bar, if any.
+  int frameHeight(int clientWidth) const;
+  int scrollBarHeight(int clientWidth) const;
   friend class WindowWidget;
 
   QtDesktop* desktop_;
@@ -107,6 +114,7 @@ class FormWindow : public Retirable {
   std::optional<QPoint> position_;
   std::optional<int> scrollWidth_;
   std::optional<int> horzScroll_;
+  std::optional<int> barHeight_;  // the horizontal scroll bar's, 0 without one
   std::optional<int> centerings_;
   std::optional<platform::Color> color_;
   std::optional<bool> enabled_;

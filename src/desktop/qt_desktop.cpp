@@ -43,7 +43,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/string_grid.h"
 #include "platform/ui/timer.h"
 
 namespace kvelbor::desktop {
@@ -310,20 +309,26 @@ void QtDesktop::showPopupMenu(platform::PopupMenu& popup, platform::Control& anc
   MenuMirror mirror([&picked](platform::MenuItem& item) { picked = &item; });
   QMenu menu;
   mirror.fill(menu, popup.items());
-  // At the mouse for a right click on a grid, else below the control (a
-  // tool button's arrow).
-  QPoint where = QCursor::pos();
-  platform::Form* form = anchor.form();
-  FormWindow* window = form ? windowOf(*form) : nullptr;
-  if (ControlMirror* m = window ? window->mirrorOf(anchor) : nullptr; m && m->widget()) {
-    QWidget* w = m->widget();
-    const bool atMouse = dynamic_cast<platform::StringGrid*>(&anchor) && w->rect().contains(w->mapFromGlobal(where));
-    if (!atMouse) where = w->mapToGlobal(QPoint(0, w->height()));
+  // Where the user right-clicked, else below the control (a tool button's
+  // arrow). A menu that the opening one leads to finds its own place.
+  std::optional<QPoint> where = std::exchange(popupPoint_, std::nullopt);
+  if (!where) {
+    where = QCursor::pos();
+    platform::Form* form = anchor.form();
+    FormWindow* window = form ? windowOf(*form) : nullptr;
+    if (ControlMirror* m = window ? window->mirrorOf(anchor) : nullptr; m && m->widget())
+      where = m->widget()->mapToGlobal(QPoint(0, m->widget()->height()));
   }
-  menu.exec(where);
+  menu.exec(*where);
   mirror.retire();
   // The command runs once the menu is gone, as a user event of its own.
   if (picked) userAction([picked] { picked->userClick(); });
+}
+
+void QtDesktop::popupAt(const QPoint& global, const std::function<void()>& fn) {
+  const std::optional<QPoint> outer = std::exchange(popupPoint_, global);
+  userAction(fn);
+  popupPoint_ = outer;
 }
 
 // ---- standard dialogs ----------------------------------------------------

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -98,6 +100,9 @@ class QtDesktop : public platform::Desktop {
   // Runs the program's code that a refresh needs (a draw handler) inside the
   // error report, without a refresh of its own.
   void guarded(const std::function<void()>& fn);
+  // Runs user input fn (a right click) with any pop-up menu it opens
+  // standing at global, where the user clicked.
+  void popupAt(const QPoint& global, const std::function<void()>& fn);
   // Hands something to be deleted once no handler of its widgets runs.
   void retire(std::unique_ptr<Retirable> object);
 
@@ -129,6 +134,8 @@ class QtDesktop : public platform::Desktop {
   std::unique_ptr<QPrinter> printer_;
   std::shared_ptr<const platform::TextMetrics> textMetrics_;
   QPointer<QEventLoop> mainLoop_;
+  // Where the pop-up menu of the right click being handled opens.
+  std::optional<QPoint> popupPoint_;
   // The application's count of handlers run when the windows were last refreshed.
   std::uint64_t refreshedAt_ = ~std::uint64_t{0};
   int handlerDepth_ = 0;

@@ -15,7 +15,7 @@ TForm1::TForm1(Application& app, std::string programFolder)
   setPosition(FormPosition::ScreenCenter);
   setKeyPreview(true);
   // The content is wider than the window and scrolls horizontally.
-  setScrollWidth(2190);
+  setScrollWidth(kContentWidth);
 
   // The state fields sit on a panel that is never shown.
   hiddenFields_ = add<Panel>("hiddenFields");

@@ -58,6 +58,10 @@ using Numbered = std::array<T*, Last + 1>;
 // command buttons; they take no arguments and act on this state.
 class TForm1 : public platform::Form, public MainWindowPort {
  public:
+  // The width of the window's content, which scrolls horizontally where the
+  // window is narrower.
+  static constexpr int kContentWidth = 2190;
+
   // The window runs its creation step (FormCreate) at the end of the
   // constructor, before the application has taken it, so it is given the
   // application it will belong to, and the program folder (where the

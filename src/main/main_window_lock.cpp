@@ -29,9 +29,11 @@ void TForm1::ApplyProgramLock(bool cover) {
   programLocked_ = true;
   // Nothing that shows records stays open behind the lock.
   recordWindows_.closeAll();
-  // Over the whole visible window: its caption stands in the middle of what
-  // the user sees, not of the wider scrolled content.
+  // Over the whole visible window, following its size: its caption stands
+  // in the middle of what the user sees. Covered, the content is no wider
+  // than the window, so nothing scrolls from under the cover.
   scrollToLeftEdge();
+  if (cover) setScrollWidth(0);
   zobrazstav->setBounds(0, 0, clientWidth(), clientHeight());
   // A 32-pixel font: 24 points on the 96-dpi screen.
   Font& font = zobrazstav->font();
@@ -53,6 +55,7 @@ void TForm1::ApplyProgramLock(bool cover) {
 void TForm1::ReleaseProgramLock() {
   programLocked_ = false;
   zobrazstav->setVisible(false);
+  setScrollWidth(kContentWidth);
   for (MenuItem* item : {commands.nastavenip, commands.smazatm, commands.Heslo}) item->setEnabled(true);
   povolitbClick();
   zakazClick();

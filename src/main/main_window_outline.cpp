@@ -13,7 +13,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kContentWidth = 2190;
+constexpr int kContentWidth = TForm1::kContentWidth;
 constexpr int kToolBarHeight = 25;
 constexpr int kStatusAreaHeight = 85;
 
@@ -157,8 +157,11 @@ void TForm1::buildWindowOutline() {
   bar2->setBounds(0, 25, kContentWidth, 25);
   bar2->setBevelOuter(Bevel::None);
   bar2->setAlign(Align::Top);
+  // The status bars and the information strip span the status area,
+  // however wide the window.
   auto statusBar = [](StatusBar& s, int panels) {
     s.setBounds(0, 3, kContentWidth, 19);
+    s.setAnchors({.right = true});
     static constexpr int widths[] = {200, 200, 200, 200, 200, 130, 50, 50};
     for (int k = 0; k < panels; ++k) s.addPanel(widths[k]).setAlignment(Alignment::Center);
   };
@@ -173,6 +176,7 @@ void TForm1::buildWindowOutline() {
   pomocnypanel->setAlign(Align::Bottom);
   ukladaninaliste = add<Panel>("ukladaninaliste", pomocnypanel);
   ukladaninaliste->setBounds(0, 1, kContentWidth, 31);
+  ukladaninaliste->setAnchors({.right = true});
   ukladaninaliste->setBevelOuter(Bevel::Lowered);
   auto stripLabel = [this](const char* name, const char* caption, int left, bool visible) {
     Label* label = add<Label>(name, ukladaninaliste);
@@ -192,10 +196,11 @@ void TForm1::buildWindowOutline() {
   delka->setBounds(776, 8, 312, 16);
   delka->setVisible(false);
 
-  // Covers the journals while the program is locked.
+  // Covers the window while the program is locked, following its size.
   zobrazstav = add<Panel>("zobrazstav");
   zobrazstav->setCaption("... Kvelbor je uzamčen ...");
   zobrazstav->setBounds(0, journalTop, 895, clientHeight - journalTop - kStatusAreaHeight);
+  zobrazstav->setAnchors({.right = true, .bottom = true});
   zobrazstav->setVisible(false);
 }
 

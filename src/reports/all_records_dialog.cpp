@@ -18,6 +18,14 @@ constexpr int kClientWidth = 601;
 constexpr int kGridLeft = 6;
 constexpr int kGridTop = 94;
 constexpr std::array<int, 6> kColumnWidths = {95, 95, 95, 96, 94, 94};
+// Beside its width a grid column takes the one-pixel line after it; a
+// title stands over both.
+constexpr int kGridLine = 1;
+constexpr int columnsWidth(std::size_t from, std::size_t to) {
+  int width = 0;
+  for (std::size_t i = from; i < to; ++i) width += kColumnWidths[i] + kGridLine;
+  return width;
+}
 // The six totals stand whole inside the dialog: the bank balance takes what
 // the first five leave, and the always empty last panel nothing.
 constexpr std::array<int, 7> kStatusWidths = {100, 100, 100, 100, 100, kClientWidth - 500, 0};
@@ -35,18 +43,16 @@ std::vector<ControlDescription> dialogControls() {
       {.kind = ControlKind::Label, .name = "datum", .caption = "[ Datum: 01.01.2004 ]",
        .bounds = {0, 28, kClientWidth, 22}, .font = {.size = 14, .style = fsBold, .color = clBlack},
        .alignment = Alignment::Center, .autoSize = false},
-      {.kind = ControlKind::Panel, .name = "panelhl1", .caption = "- v hotovosti -", .bounds = {kGridLeft, 56, 285, 18},
-       .font = kBoldNavy, .bevelOuter = Bevel::None},
+      {.kind = ControlKind::Panel, .name = "panelhl1", .caption = "- v hotovosti -",
+       .bounds = {kGridLeft, 56, columnsWidth(0, 3), 18}, .font = kBoldNavy, .bevelOuter = Bevel::None},
       {.kind = ControlKind::Panel, .name = "panelhl2", .caption = "- u peněžního ústavu-",
-       .bounds = {kGridLeft + 285, 56, 284, 18}, .font = kBoldNavy, .bevelOuter = Bevel::None},
+       .bounds = {kGridLeft + columnsWidth(0, 3), 56, columnsWidth(3, 6), 18}, .font = kBoldNavy,
+       .bevelOuter = Bevel::None},
   };
   const std::array<std::string_view, 6> designTitles = {"Příjmy", "Výdaje", "Zůstatek", "Příjmy", "Výdaje", "Zůstatek"};
-  int left = kGridLeft;
-  for (std::size_t i = 0; i < kColumnTitleNames.size(); ++i) {
+  for (std::size_t i = 0; i < kColumnTitleNames.size(); ++i)
     rows.push_back({.kind = ControlKind::Panel, .name = kColumnTitleNames[i], .caption = designTitles[i],
-                    .bounds = {left, 74, kColumnWidths[i], 18}, .font = kBoldRed});
-    left += kColumnWidths[i];
-  }
+                    .bounds = {kGridLeft + columnsWidth(0, i), 74, columnsWidth(i, i + 1), 18}, .font = kBoldRed});
   const ControlDescription rest[] = {
       {.kind = ControlKind::StringGrid, .name = "prehled", .bounds = {kGridLeft, kGridTop, 589, 250},
        .tabStop = true, .alignment = Alignment::Center},

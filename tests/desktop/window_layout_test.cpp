@@ -7,17 +7,25 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QImage>
 #include <QTableView>
+#include <QTest>
 #include <string>
 #include <vector>
 
+#include "core/main/filled_journals.h"
 #include "core/main/journal_switches.h"
+#include "datafile/password_dialogs.h"
 #include "desktop_fixture.h"
 #include "main_window_start.h"
 #include "platform/io/temp_folder.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/menu_item.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/tool_bar.h"
+#include "reports/all_records_dialog.h"
 #include "reports/all_records_report.h"
 #include "sheet_preview_window.h"
 
@@ -34,9 +42,11 @@ struct Size {
 };
 constexpr Size kSizes[] = {
     {"larger", {1600, 1000}},
+    {"wider than the main window's content", {2560, 1440}},
     {"smaller", {700, 450}},
     {"maximised", {}},
     {"back to normal and smaller", {600, 400}},
+    {"much wider than the main window's content", {3840, 2160}},
 };
 
 class WindowLayoutTest : public testing::DesktopTest {
@@ -66,6 +76,45 @@ class WindowLayoutTest : public testing::DesktopTest {
   QRect inWindow(const QWidget& widget) {
     return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
   }
+  // A journal with two status bars, and the information strip.
+  void showSecondStatusBarAndStrip(TForm1& main) {
+    kvelbor::testing::showColumnSet(main, ColumnSet::PayerTaxBase);
+    if (!main.commands.Informace1->checked()) main.commands.Informace1->click();
+    desktop.refresh();
+    settle();
+  }
+  // The modal window that runs now, as a form of the given kind.
+  template <typename F>
+  F& modalForm() {
+    FormWindow* window = desktop.windowOf(QApplication::activeModalWidget());
+    EXPECT_NE(window, nullptr);
+    return dynamic_cast<F&>(window->form());
+  }
+  // Types the password into the password window that runs now and confirms
+  // it; the check box ticked when asked.
+  void typeAndConfirm(const std::string& password, bool tick = false) {
+    auto& prompt = modalForm<TPasswordPrompt>();
+    if (tick) prompt.nastaveni->setChecked(true);
+    prompt.Password->setText(password);
+    prompt.OK->userClick();
+  }
+  // "Zamknout Kvelbor" as the user does it, covering the account when asked.
+  void lock(TForm1& main, bool cover) {
+    later([this, cover] {
+      later([this] { typeAndConfirm("tajné"); });
+      typeAndConfirm("tajné", cover);
+    });
+    main.commands.Zamek->userClick();
+    settle();
+    ASSERT_TRUE(main.programLocked());
+  }
+  void unlock(TForm1& main) {
+    later([this] { typeAndConfirm("tajné"); });
+    main.commands.Zamek->userClick();
+    settle();
+    ASSERT_FALSE(main.programLocked());
+  }
+
   // The part of the window that shows the form's client area.
   QRect clientArea(Form& form) { return inWindow(*desktop.windowOf(form)->scrollArea().viewport()); }
 
@@ -77,6 +126,8 @@ class WindowLayoutTest : public testing::DesktopTest {
 // maximised; the form reads the window's client size back.
 TEST_F(WindowLayoutTest, MainWindowJournalAndStatusAreaFollowTheWindow) {
   TForm1& main = startMain();
+  // Both status bars and the information strip under them.
+  showSecondStatusBarAndStrip(main);
   for (const Size& size : kSizes) {
     SCOPED_TRACE(size.what);
     resize(main, size);
@@ -88,7 +139,7 @@ TEST_F(WindowLayoutTest, MainWindowJournalAndStatusAreaFollowTheWindow) {
     EXPECT_EQ(main.clientHeight(), client.height());
 
     const QRect status = inWindow(*widgetOf(*main.dolnilista));
-    const QRect journal = inWindow(*widgetOf(*main.prehled));
+    const QRect journal = inWindow(*widgetOf(*main.prehledpl));
     const QRect header = inWindow(*widgetOf(*main.Panel17));
     EXPECT_EQ(status.bottom(), client.bottom());
     EXPECT_EQ(journal.bottom() + 1, status.top());
@@ -97,7 +148,89 @@ TEST_F(WindowLayoutTest, MainWindowJournalAndStatusAreaFollowTheWindow) {
     EXPECT_EQ(journal.left(), client.left());
     EXPECT_GE(journal.width(), client.width());
     EXPECT_TRUE(widgetOf(*main.stav)->isVisible());
+    // The status bars and the information strip span the status area, which
+    // spans the content or the window, whichever is wider.
+    EXPECT_EQ(status.left(), client.left());
+    EXPECT_EQ(status.right(), std::max(client.right(), client.left() + TForm1::kContentWidth - 1));
+    for (Control* spans : {static_cast<Control*>(main.stav), static_cast<Control*>(main.stav2),
+                           static_cast<Control*>(main.ukladaninaliste)}) {
+      SCOPED_TRACE(spans->name());
+      ASSERT_TRUE(spans->effectivelyVisible());
+      const QRect bar = inWindow(*widgetOf(*spans));
+      EXPECT_EQ(bar.left(), status.left());
+      EXPECT_EQ(bar.right(), status.right());
+    }
   }
+}
+
+// The name and bounds of every control of the main window, one line each.
+std::vector<std::string> boundsOfEveryControl(const Control& parent) {
+  std::vector<std::string> bounds;
+  for (const Control* child : parent.children()) {
+    if (child->name() == "zobrazstav") continue;  // hidden, it keeps where it stood
+    bounds.push_back(child->name() + " " + std::to_string(child->left()) + "," + std::to_string(child->top()) + " " +
+                     std::to_string(child->width()) + "x" + std::to_string(child->height()));
+    for (std::string& inner : boundsOfEveryControl(*child)) bounds.push_back(std::move(inner));
+  }
+  return bounds;
+}
+
+// Locked with the account hidden, the cover fills the window's client area
+// at every size and maximised, and the window's scroll bar cannot move it or
+// the journal under it: the client area shows the cover and nothing else.
+// The lock changes neither the window's size nor, once it is unlocked, the
+// place of anything in it.
+TEST_F(WindowLayoutTest, LockCoverFillsTheClientAreaAndNothingShowsBesideIt) {
+  TForm1& main = startMain();
+  StringGrid& journal = kvelbor::testing::fillJournal(main, Journal::NonPayerTaxBase, 40);
+  for (int row = 0; row < 40; ++row) journal.setCell(4, row, "1 234,00");
+  const Size start{"start", {895, 568}};
+  resize(main, start);
+  QScrollBar& scroll = *desktop.windowOf(main)->scrollArea().horizontalScrollBar();
+  scroll.setValue(600);  // the user scrolled before locking
+  settle();
+  const auto layout = boundsOfEveryControl(main);
+  const QSize window = windowOf(main)->size();
+
+  lock(main, true);
+  auto expectCovered = [&](const char* when) {
+    SCOPED_TRACE(when);
+    desktop.refresh();
+    settle();
+    const QRect client = clientArea(main);
+    QWidget* cover = widgetOf(*main.zobrazstav);
+    ASSERT_NE(cover, nullptr);
+    ASSERT_TRUE(cover->isVisible());
+    EXPECT_EQ(inWindow(*cover), client);
+    // What the window shows of its client area is the cover as it paints
+    // itself: no journal, header or total beside or over it.
+    const QImage shown = windowOf(main)->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage alone = cover->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == alone);
+  };
+  expectCovered("locked");
+  EXPECT_EQ(windowOf(main)->size(), window);
+
+  // The user clicks on the scroll bar and drags it to its end.
+  for (auto action : {QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderToMaximum}) {
+    scroll.triggerAction(action);
+    settle();
+    expectCovered("scrolled");
+  }
+  for (const Size& size : kSizes) {
+    resize(main, size);
+    expectCovered(size.what);
+  }
+
+  resize(main, start);
+  expectCovered("back at the start");
+  unlock(main);
+  desktop.refresh();
+  settle();
+  EXPECT_EQ(windowOf(main)->size(), window);
+  EXPECT_FALSE(widgetOf(*main.zobrazstav)->isVisible());
+  EXPECT_TRUE(scroll.isVisible());
+  EXPECT_EQ(boundsOfEveryControl(main), layout);
 }
 
 // Hiding the status area or a tool bar gives its room to the journal.
@@ -149,6 +282,42 @@ TEST_F(WindowLayoutTest, HeaderPanelsStayOverTheirColumns) {
       const QRect first = inWindow(*widgetOf(namedComponent<Panel>(main, set.headerPanels[0])));
       EXPECT_GE(first.right(), columnLeft(1) - 1);
     }
+  }
+}
+
+// The all-records listing: each column title stands over its column, its
+// grid line included, and each section title over its three columns.
+TEST_F(WindowLayoutTest, ListingTitlesStayOverTheirColumns) {
+  TForm1& main = startMain();
+  AllRecordsDialog& listing = main.make<AllRecordsDialog>(main);
+  // More records than the grid shows: its scroll bar is there.
+  AllRecordsLines lines;
+  lines.records = 30;
+  lines.line = [](int record) {
+    return ListingRow{std::to_string(record + 1), "01.02.2004", {"1 000,00", "/", "1 000,00", "/", "250,00", "-250,00"}};
+  };
+  listing.showListing(lines, ListingTitles{"Příjmy", "Výdaje"});
+  listing.show();
+  desktop.refresh();
+  settle();
+  auto& grid = *widgetOf<QTableView>(*listing.prehled);
+  auto column = [&](int col) {
+    const QPoint left = grid.viewport()->mapTo(grid.window(), QPoint(grid.columnViewportPosition(col), 0));
+    return QRect(left, QSize(grid.columnWidth(col), 1));
+  };
+  auto title = [&](Control& panel) { return inWindow(*widgetOf(panel)); };
+  const int offset = title(*listing.columnTitles[0]).left() - column(0).left();
+  for (int col = 0; col < 6; ++col) {
+    SCOPED_TRACE(col);
+    const QRect panel = title(*listing.columnTitles[static_cast<std::size_t>(col)]);
+    EXPECT_EQ(panel.left() - column(col).left(), offset);
+    EXPECT_EQ(panel.width(), column(col).width());
+  }
+  for (int section = 0; section < 2; ++section) {
+    SCOPED_TRACE(section);
+    const QRect panel = title(namedComponent<Panel>(listing, section == 0 ? "panelhl1" : "panelhl2"));
+    EXPECT_EQ(panel.left(), title(*listing.columnTitles[static_cast<std::size_t>(3 * section)]).left());
+    EXPECT_EQ(panel.right(), title(*listing.columnTitles[static_cast<std::size_t>(3 * section + 2)]).right());
   }
 }
 
@@ -259,6 +428,92 @@ TEST_F(WindowLayoutTest, ToolBarsOfferTheirPopupMenu) {
   EXPECT_FALSE(c.format->visible());
   EXPECT_FALSE(c.Format1->checked());
   EXPECT_FALSE(bar->isVisible());
+}
+
+// At a window wider than the screen, a right click on a tool bar, on a
+// holder beside it or on the journal opens the pop-up menu where the pointer
+// is, not at the control's edge.
+TEST_F(WindowLayoutTest, RightClickOpensThePopupAtThePointer) {
+  TForm1& main = startMain();
+  kvelbor::testing::fillJournal(main, Journal::NonPayerTaxBase, 3);
+  resize(main, {"wide", {2560, 1000}});
+  // The window's right part lies on the screen.
+  QWidget& window = *windowOf(main);
+  const QRect screen = window.screen()->geometry();
+  window.move(screen.right() + 1 - window.width(), screen.top());
+  settle();
+  const struct {
+    const char* what;
+    Control* control;
+    int x;  // in the window, on the screen
+  } places[] = {
+      {"Standard tool bar", main.commands.standardni, 2100},
+      {"Format tool bar's holder", main.phorni2, 2250},
+      {"journal", main.prehled, 2300},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.what);
+    QWidget* widget = widgetOf(*place.control);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(screen.contains(window.mapToGlobal(QPoint(place.x, 0))));
+    const QPoint at = widget->mapFrom(&window, QPoint(place.x, inWindow(*widget).top() + 10));
+    ASSERT_TRUE(widget->rect().contains(at));
+    QPoint opened;
+    later([&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      opened = menu->pos();
+      menu->close();
+    });
+    if (auto* grid = qobject_cast<QTableView*>(widget)) {
+      const QPoint inView = grid->viewport()->mapFrom(widget, at);
+      QTest::mousePress(grid->viewport(), Qt::RightButton, {}, inView);
+      QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, inView);
+    } else {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+      QApplication::sendEvent(widget, &event);
+    }
+    settle();
+    EXPECT_EQ(opened, widget->mapToGlobal(at));
+  }
+}
+
+// The context menu key and Shift+F10 open the pop-up menu of the control
+// with the focus, at the control: the journal's at its current row.
+TEST_F(WindowLayoutTest, ContextKeyOpensThePopupAtTheFocusedControl) {
+  TForm1& main = startMain();
+  kvelbor::testing::fillJournal(main, Journal::NonPayerTaxBase, 3);
+  main.zakazClick();
+  desktop.refresh();
+  settle();
+  auto* grid = widgetOf<QTableView>(*main.prehled);
+  ASSERT_NE(grid, nullptr);
+  const QPoint onRow2 = grid->visualRect(grid->model()->index(1, 1)).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, onRow2);
+  settle();
+  ASSERT_EQ(main.prehled->row(), 1);
+  const QRect row2(grid->viewport()->mapToGlobal(grid->visualRect(grid->model()->index(1, 0)).topLeft()),
+                   QSize(grid->viewport()->width(), grid->rowHeight(1)));
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
+                                       std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+    QStringList shown;
+    QPoint opened;
+    later([&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      opened = menu->pos();
+      for (QAction* action : menu->actions())
+        if (!action->isSeparator()) shown << action->text();
+      menu->close();
+    });
+    QTest::keyClick(grid, key, modifiers);
+    settle();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.contains("Editovat záznam")) << shown.join(", ").toStdString();
+    EXPECT_TRUE(row2.contains(opened)) << opened.x() << "," << opened.y();
+    EXPECT_EQ(main.prehled->row(), 1);
+  }
 }
 
 }  // namespace

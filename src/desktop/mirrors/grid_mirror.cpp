@@ -20,14 +20,14 @@ class GridView : public QTableView {
  public:
   std::function<void(const QModelIndex&)> onClick;
   std::function<void(const QModelIndex&)> onDblClick;
-  std::function<void()> onRightClick;
+  std::function<void(const QPoint& global)> onRightClick;
   std::function<void()> onResize;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index.isValid() && onClick) onClick(index);
-    if (event->button() == Qt::RightButton && onRightClick) onRightClick();
+    if (event->button() == Qt::RightButton && onRightClick) onRightClick(event->globalPosition().toPoint());
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -37,6 +37,8 @@ class GridView : public QTableView {
     if (event->buttons() == Qt::NoButton) QTableView::mouseMoveEvent(event);
   }
   void mouseReleaseEvent(QMouseEvent*) override {}
+  // The right press opened the pop-up already; the context menu key comes
+  // to the form as a key.
   void contextMenuEvent(QContextMenuEvent*) override {}
   void resizeEvent(QResizeEvent* event) override {
     QTableView::resizeEvent(event);
@@ -72,7 +74,9 @@ class GridMirror : public ControlMirror {
     view->onDblClick = [this](const QModelIndex& i) {
       act([&] { grid_.userDblClickCell(i.column(), i.row()); });
     };
-    view->onRightClick = [this] { act([&] { grid_.userRightClick(); }); };
+    view->onRightClick = [this](const QPoint& global) {
+      if (!retired()) this->window().openPopup(grid_, global);
+    };
     view->onResize = [this] { reportVisibleRows(); };
     // The user's scrolling is the grid's top row.
     QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, [this] {

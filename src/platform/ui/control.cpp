@@ -70,41 +70,52 @@ bool Control::effectivelyVisible() const {
 void Control::setLeft(int v) {
   if (left_ == v) return;
   left_ = v;
-  boundsChanged(false);
+  boundsChanged(0, 0);
 }
 
 void Control::setTop(int v) {
   if (top_ == v) return;
   top_ = v;
-  boundsChanged(false);
+  boundsChanged(0, 0);
 }
 
 void Control::setWidth(int v) {
   if (width_ == v) return;
+  const int dw = v - width_;
   width_ = v;
-  boundsChanged(true);
+  boundsChanged(dw, 0);
 }
 
 void Control::setHeight(int v) {
   if (height_ == v) return;
+  const int dh = v - height_;
   height_ = v;
-  boundsChanged(true);
+  boundsChanged(0, dh);
 }
 
 void Control::setBounds(int left, int top, int width, int height) {
   if (left_ == left && top_ == top && width_ == width && height_ == height) return;
-  const bool resized = width_ != width || height_ != height;
+  const int dw = width - width_;
+  const int dh = height - height_;
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
-  boundsChanged(resized);
+  boundsChanged(dw, dh);
 }
 
-void Control::boundsChanged(bool resized) {
+void Control::boundsChanged(int dw, int dh) {
   // Placed by its parent, an aligned control only keeps the size it was given.
   if (align_ != Align::None && visible_ && parent_ && !parent_->aligning_) parent_->realign();
-  if (resized) realign();
+  if (dw == 0 && dh == 0) return;
+  for (Control* child : children_) child->followParent(dw, dh);
+  realign();
+}
+
+void Control::followParent(int dw, int dh) {
+  if (align_ != Align::None || (!anchors_.right && !anchors_.bottom)) return;
+  setBounds(left_, top_, anchors_.right ? std::max(0, width_ + dw) : width_,
+            anchors_.bottom ? std::max(0, height_ + dh) : height_);
 }
 
 void Control::setAlign(Align a) {

@@ -62,6 +62,17 @@ class Control : public Component {
   // alignment (a top one its height), the rest follows from its parent.
   Align align() const { return align_; }
   void setAlign(Align a);
+  // Besides its parent's left and top edge, the edges a control without
+  // Align keeps its distance to when its parent's size changes: anchored
+  // right it widens and narrows with its parent, anchored bottom it grows
+  // and shrinks in height (never below 0). A form's controls follow its
+  // client area.
+  struct Anchors {
+    bool right = false;
+    bool bottom = false;
+  };
+  Anchors anchors() const { return anchors_; }
+  void setAnchors(Anchors a) { anchors_ = a; }
   // Lays the aligned children out again in the area alignArea() gives.
   void realign();
 
@@ -144,13 +155,16 @@ class Control : public Component {
   int tabOrder_ = 0;
   bool tabStop_ = false;
   Align align_ = Align::None;
+  Anchors anchors_;
   bool aligning_ = false;  // the aligned children are being placed
   PopupMenu* popupMenu_ = nullptr;
 
-  // A change of the control's bounds or visibility: the parent lays its
-  // aligned children out again when this one is aligned, and a new size
-  // lays out this control's own.
-  void boundsChanged(bool resized);
+  // A change of the control's bounds by (dw, dh) in size: the parent lays
+  // its aligned children out again when this one is aligned, and a new size
+  // moves the anchored children's edges and lays out the aligned ones.
+  void boundsChanged(int dw, int dh);
+  // The parent's size changed by (dw, dh).
+  void followParent(int dw, int dh);
 
  protected:
   void ownerChanged() override;

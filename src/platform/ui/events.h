@@ -33,6 +33,7 @@ inline constexpr int Right = 39;
 inline constexpr int Down = 40;
 inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
+inline constexpr int Apps = 93;  // the context menu key
 inline constexpr int F1 = 112;  // F2 = 113 ... F12 = 123
 }  // namespace vk
 

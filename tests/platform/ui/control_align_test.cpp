@@ -130,6 +130,37 @@ TEST_F(ControlAlign, NestedAndScrolledAreasFollow) {
   EXPECT_EQ(boundsOf(left), (Bounds{0, 20, 40, 455}));
 }
 
+// An anchored control keeps its distance to the anchored edges of its
+// parent, through an aligned parent's layout too; a form's anchored control
+// follows the client area, not a wider content.
+TEST_F(ControlAlign, AnchoredControlsFollowTheirParentsEdges) {
+  Panel& stretched = top2.make<Panel>("stretched");  // in a top-aligned parent
+  stretched.setBounds(0, 3, 390, 19);
+  stretched.setAnchors({.right = true});
+  Panel& cover = form.make<Panel>("cover");
+  cover.setBounds(0, 0, 400, 300);
+  cover.setAnchors({.right = true, .bottom = true});
+  form.setScrollWidth(2190);
+  struct Step {
+    const char* what;
+    int width, height;
+    Bounds stretched, cover;
+  };
+  const Step steps[] = {
+      {"wider than the content", 3000, 500, {0, 3, 2990, 19}, {0, 0, 3000, 500}},
+      {"narrower than the content", 700, 450, {0, 3, 2180, 19}, {0, 0, 700, 450}},
+      {"next to nothing", 0, 0, {0, 3, 2180, 19}, {0, 0, 0, 0}},
+      {"back", 400, 300, {0, 3, 2180, 19}, {0, 0, 400, 300}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    form.setBounds(form.left(), form.top(), s.width, s.height);
+    EXPECT_EQ(boundsOf(stretched), s.stretched);
+    EXPECT_EQ(boundsOf(cover), s.cover);
+    EXPECT_EQ(boundsOf(loose), (Bounds{7, 8, 9, 10}));
+  }
+}
+
 // A right click opens the pop-up menu of the control, or of its nearest
 // parent that has one, while that one takes input.
 TEST_F(ControlAlign, RightClickOffersTheNearestPopupMenu) {
