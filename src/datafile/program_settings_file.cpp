@@ -9,6 +9,8 @@
 #include "journal/settings_table.h"
 #include "journal/window_fields.h"
 #include "platform/io/ini_file.h"
+#include "platform/errors.h"
+#include "platform/io/shared_files.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 
@@ -128,13 +130,11 @@ ProgramSettingsValues keysInFile(const IniFile& ini) {
 
 }  // namespace
 
-ProgramSettingsSync updateProgramSettings(const Form& window, const std::string& path,
-                                          const ProgramSettingsSync& since) {
-  ProgramSettingsValues now = programSettingsValues(window);
+ProgramSettingsSync mergeProgramSettings(IniFile& ini, ProgramSettingsValues now, const ProgramSettingsSync& since) {
   const SettingIndex before = indexed(since.window);
   const SettingIndex read = indexed(since.file);
   const SettingIndex owed = indexed(since.corrected);
-  IniFile ini(path);
+  const SettingIndex started = indexed(since.started);
   for (const ProgramSettingsEntry& entry : now) {
     const std::optional<std::string> inFile = fileValue(ini, entry.section, entry.key);
     const std::optional<std::string> previous = lookUp(before, entry);
@@ -142,7 +142,10 @@ ProgramSettingsSync updateProgramSettings(const Form& window, const std::string&
     // A correction is this window's to write only while nobody else has
     // written the key since it was read.
     const bool corrected = lookUp(owed, entry) && inFile == lookUp(read, entry);
-    if ((changed || !inFile || corrected) && inFile != entry.value)
+    // A key the file holds twice was damaged, not written by a window: the
+    // window's own value goes where it is read.
+    const bool ownOverDamage = ini.valueRepeated(entry.section, entry.key) && lookUp(started, entry) != entry.value;
+    if ((changed || !inFile || corrected || ownOverDamage) && inFile != entry.value)
       ini.writeString(entry.section, entry.key, entry.value);
   }
   // A key the window wrote before and writes no more (the placement of a
@@ -157,8 +160,23 @@ ProgramSettingsSync updateProgramSettings(const Form& window, const std::string&
     ini.deleteKey(entry.section, entry.key);
     if (ini.readSection(entry.section).empty()) ini.eraseSection(entry.section);
   }
-  ini.commit();
-  return {std::move(now), keysInFile(ini), {}};
+  return {std::move(now), keysInFile(ini), {}, since.started};
+}
+
+ProgramSettingsSync updateProgramSettings(const Form& window, const std::string& path,
+                                          const ProgramSettingsSync& since, const SharedFilesPauses& pauses) {
+  ProgramSettingsSync next;
+  const auto merge = [&](const std::vector<SharedFileContent>& read) -> std::optional<std::vector<std::string>> {
+    IniFile ini(path, read.front().value_or(std::string()));
+    next = mergeProgramSettings(ini, programSettingsValues(window), since);
+    return std::vector<std::string>{ini.takeFileBytes()};
+  };
+  try {
+    replaceSharedFiles({path}, merge, pauses);
+  } catch (const FileWriteError&) {
+    throw IniWriteError(fileWriteErrorText(path));
+  }
+  return next;
 }
 
 ProgramSettingsSync readProgramSettings(Form& window, const std::string& path) {
@@ -179,6 +197,7 @@ ProgramSettingsSync readProgramSettings(Form& window, const std::string& path) {
 
 ProgramSettingsSync settingsSyncAtStart(const Form& window, ProgramSettingsSync read) {
   read.window = programSettingsValues(window);
+  read.started = read.file;
   const SettingIndex holds = indexed(read.window);
   std::erase_if(read.corrected, [&](const ProgramSettingsEntry& entry) {
     const std::optional<std::string> value = lookUp(holds, entry);

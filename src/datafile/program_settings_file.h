@@ -5,6 +5,8 @@
 
 namespace kvelbor::platform {
 class Form;
+class IniFile;
+struct SharedFilesPauses;
 }
 
 namespace kvelbor {
@@ -54,21 +56,35 @@ struct ProgramSettingsSync {
   // refused, unreadable): owed to the file. After a read, before
   // settingsSyncAtStart(), the values of every key read.
   ProgramSettingsValues corrected;
+  // Every key of the program's that the file held when the window started:
+  // where the window holds another value, that value is its own.
+  ProgramSettingsValues started;
 };
 
-// Writes back what this window changed or corrected while other windows may
-// share the file: the file is read again, and a key is written when the
-// window's value differs from `since.window`, when the file lacks it, or
-// when the window corrected it on reading and the file still holds what was
-// read; every other key keeps what the file holds, which another window may
-// have written meanwhile. A key the window wrote before and writes no more
-// (the column groups once the settings are per document, the placement of a
-// maximised window) is removed only where the file still holds what the
-// window last read or wrote there, and with the last of its section the
-// section. Returns the sync of the next write. Raises IniWriteError and
-// leaves the old file when the file cannot be written.
+// Merges into `ini`, the file as just read, what a window changed or
+// corrected while other windows may share the file; `now` is what the window
+// holds (programSettingsValues(), where the caller may put in other values
+// for some keys). A key is written when its value differs from
+// `since.window`, when the file lacks it, when the window corrected it on
+// reading and the file still holds what was read, or when the file holds it
+// twice (damaged) and the value is the window's own; every other key keeps
+// what the file holds, which another window may have written meanwhile. A
+// key the window wrote before and writes no more (the column groups once the
+// settings are per document, the placement of a maximised window) is removed
+// only where the file still holds what the window last read or wrote there,
+// and with the last of its section the section. Returns the sync of the
+// next write, once this one is in place.
+ProgramSettingsSync mergeProgramSettings(platform::IniFile& ini, ProgramSettingsValues now,
+                                         const ProgramSettingsSync& since);
+
+// Writes back what the window changed or corrected (mergeProgramSettings()),
+// replacing the file only while it still holds what was merged
+// (replaceSharedFiles(), shared_files.h, which `pauses` goes to); a file
+// that would not change is left as it is. Returns the sync of the next
+// write. Raises IniWriteError and leaves the old file when the file cannot
+// be written.
 ProgramSettingsSync updateProgramSettings(const platform::Form& window, const std::string& path,
-                                          const ProgramSettingsSync& since);
+                                          const ProgramSettingsSync& since, const platform::SharedFilesPauses& pauses);
 
 // Reads the file into the main window's fields and its placement; it applies
 // nothing (no handler runs, but a check box set from code runs its click).

@@ -14,11 +14,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QToolTip>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <malloc.h>
@@ -47,6 +50,37 @@
 
 namespace kvelbor::desktop {
 
+class QtDesktop::BusyScope {
+ public:
+  explicit BusyScope(QtDesktop& desktop) : desktop_(desktop) {
+    ++desktop_.busy_;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    since_.start();
+    paint();
+  }
+  ~BusyScope() {
+    QGuiApplication::restoreOverrideCursor();
+    if (--desktop_.busy_ == 0 && std::exchange(desktop_.wakeHeld_, false)) desktop_.wake();
+  }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+  // Lets the windows paint, at most every so often.
+  void keepPainted() {
+    constexpr int kPaintEveryMs = 100;
+    if (since_.elapsed() >= kPaintEveryMs) paint();
+  }
+
+ private:
+  void paint() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    since_.restart();
+  }
+
+  QtDesktop& desktop_;
+  QElapsedTimer since_;
+};
+
 QtDesktop::QtDesktop()
     : context_(std::make_unique<QObject>()),
       keys_(std::make_unique<KeyRouter>(*this)),
@@ -59,6 +93,7 @@ QtDesktop::QtDesktop()
 }
 
 QtDesktop::~QtDesktop() {
+  endWaiting();
   QCoreApplication::instance()->removeEventFilter(keys_.get());
   for (auto& [form, window] : windows_) window->detach();
   windows_.clear();
@@ -442,36 +477,33 @@ bool QtDesktop::printerSetupDialog() {
   return dialog.exec() == QDialog::Accepted;
 }
 
-class QtDesktop::BusyScope {
- public:
-  explicit BusyScope(QtDesktop& desktop) : desktop_(desktop) {
-    ++desktop_.busy_;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    since_.start();
-    paint();
-  }
-  ~BusyScope() {
-    QGuiApplication::restoreOverrideCursor();
-    if (--desktop_.busy_ == 0 && std::exchange(desktop_.wakeHeld_, false)) desktop_.wake();
-  }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
 
-  // Lets the windows paint, at most every so often.
-  void keepPainted() {
-    constexpr int kPaintEveryMs = 100;
-    if (since_.elapsed() >= kPaintEveryMs) paint();
+void QtDesktop::beginWaiting(const std::string& text) {
+  endWaiting();
+  waitNote_ = std::make_unique<QLabel>(QString::fromStdString(text), nullptr, Qt::ToolTip);
+  waitNote_->setPalette(QToolTip::palette());
+  waitNote_->setFont(QToolTip::font());
+  waitNote_->setMargin(8);
+  waitNote_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  waitNote_->adjustSize();
+  const QWidget* over = QApplication::activeWindow();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (over || screen) {
+    const QRect area = over ? over->frameGeometry() : screen->availableGeometry();
+    waitNote_->move(area.center() - waitNote_->rect().center());
   }
+  waitNote_->show();
+  wait_ = std::make_unique<BusyScope>(*this);
+}
 
- private:
-  void paint() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    since_.restart();
-  }
+void QtDesktop::stillWaiting() {
+  if (wait_) wait_->keepPainted();
+}
 
-  QtDesktop& desktop_;
-  QElapsedTimer since_;
-};
+void QtDesktop::endWaiting() {
+  wait_.reset();
+  waitNote_.reset();
+}
 
 platform::PrintResult QtDesktop::printPages(const platform::ReportDocument& pages, const platform::PrintJob& job) {
   BusyScope busy(*this);

@@ -14,6 +14,7 @@
 #include "platform/ui/desktop.h"
 
 class QEventLoop;
+class QLabel;
 class QPrinter;
 class QTimer;
 class QWidget;
@@ -82,6 +83,13 @@ class QtDesktop : public platform::Desktop {
   bool saveChartBitmap(const platform::charting::ChartModel& model, int width, int height,
                        const std::string& path) override;
 
+  // A wait for another program window: the busy pointer and the text in a
+  // note over the active window; the windows keep painting, while user
+  // input, timers and posted calls wait for its end.
+  void beginWaiting(const std::string& text) override;
+  void stillWaiting() override;
+  void endWaiting() override;
+
   platform::DateTime now() override;
   bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) override;
   // A file goes to openFile, its failure unreported.
@@ -139,6 +147,8 @@ class QtDesktop : public platform::Desktop {
   // The application's count of handlers run when the windows were last refreshed.
   std::uint64_t refreshedAt_ = ~std::uint64_t{0};
   int handlerDepth_ = 0;
+  std::unique_ptr<BusyScope> wait_;  // the wait under way, if any
+  std::unique_ptr<QLabel> waitNote_;
   int busy_ = 0;           // jobs under way that hold timers and posted calls
   bool wakeHeld_ = false;  // posted calls wait for the end of a job
   bool quitRequested_ = false;

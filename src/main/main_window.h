@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,7 +20,10 @@
 #include "journal/window_fields.h"
 #include "main/help_router.h"
 #include "main/main_window_commands.h"
+#include "main/recent_file_lists.h"
+#include "platform/io/file_lock.h"
 #include "platform/io/registry.h"
+#include "platform/io/shared_files.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialogs.h"
@@ -404,6 +408,10 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void MEVClick(platform::Component* sender = nullptr);  // spreadsheet export of the all-records listing
   // "do Microsoft Excel" (and its tool button): the choice of the export.
   void me1Click(platform::Component* sender = nullptr);
+  // How long a write of the settings files waits for another window that
+  // holds their lock, and where it may stall; tests give their own.
+  void setSettingsLockPatience(std::chrono::milliseconds patience) { settingsLockPatience_ = patience; }
+  void setSettingsPauses(platform::SharedFilesPauses pauses) { settingsPauses_ = std::move(pauses); }
   // The spreadsheet program the exports start; tests give their own.
   void setSpreadsheetFactory(platform::SpreadsheetFactory factory) { spreadsheets_ = std::move(factory); }
   // The change of the tax base switch: shows the active journal.
@@ -806,6 +814,11 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // What the settings files hold as far as this program knows: taken when
   // the window is made and after each write.
   void rememberStoredSettings();
+  // The recent-file lists to write, merged with what the files hold; none
+  // where the files stay as they are.
+  std::optional<RecentFileLists> mergedRecentFiles(const RecentFileLists& onDisk) const;
+  // The lists the files hold become the window's, and its menu shows them.
+  void adoptRecentFiles(const RecentFileLists& stored);
   // A window started by another program window's "Nový prázdný list" opens
   // where that window asked (a little right of and below itself).
   void placeBesideOpener();
@@ -910,6 +923,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   ProgramSettingsSync settingsSync_;
   std::vector<std::string> storedRecentFiles_;
   std::vector<std::string> savedFiles_;
+  std::chrono::milliseconds settingsLockPatience_ = platform::FileLock::kPatience;
+  platform::SharedFilesPauses settingsPauses_;
   // The last save wrote the data file but not its companion INI.
   bool companionIniFailed_ = false;
   DataFileReadAhead commandLineReadAhead_;

@@ -12,20 +12,38 @@ namespace kvelbor {
 
 using namespace platform;
 
-void loadRecentFileList(StringList& list, const std::string& path) {
+namespace {
+
+// Every line up to the ten the menu can show.
+StringList recentFileList(std::string_view bytes) {
   StringList read;
-  if (!fileExists(path) || !read.loadFromFile(path)) {
+  // NUL, CR and LF decode to themselves, so the lines split as the bytes do.
+  read.setText(fromCp1250(bytes));
+  std::vector<std::string> lines = read.items();
+  if (lines.size() > static_cast<std::size_t>(kRecentFileItems)) lines.resize(kRecentFileItems);
+  return StringList(std::move(lines));
+}
+
+}  // namespace
+
+void loadRecentFileList(StringList& list, const std::string& path) {
+  std::string bytes;
+  if (!fileExists(path) || !readFileBytes(path, bytes)) {
     list.clear();
     return;
   }
-  std::vector<std::string> lines = read.items();
-  if (lines.size() > static_cast<std::size_t>(kRecentFileItems)) lines.resize(kRecentFileItems);
-  list.assign(std::move(lines));
+  list.assign(recentFileList(bytes).items());
 }
 
-namespace {
+RecentFileLists recentFileListsOf(const SharedFileContent& shortNames, const SharedFileContent& fullPaths) {
+  RecentFileLists lists;
+  if (shortNames) lists.shortNames = recentFileList(*shortNames);
+  if (fullPaths) lists.fullPaths = recentFileList(*fullPaths);
+  lists.bothThere = shortNames && fullPaths;
+  return lists;
+}
 
-std::string listFileBytes(const StringList& list) {
+std::string recentFileListBytes(const StringList& list) {
   StringList lines;
   for (const std::string& entry : list) {
     std::string line = entry;
@@ -33,14 +51,6 @@ std::string listFileBytes(const StringList& list) {
     lines.add(std::move(line));
   }
   return toCp1250(lines.text());
-}
-
-}  // namespace
-
-void saveRecentFileLists(const StringList& shortNames, const StringList& fullPaths, const std::string& folder) {
-  const FileContent files[] = {{folder + kShortNamesFile, listFileBytes(shortNames)},
-                               {folder + kFullPathsFile, listFileBytes(fullPaths)}};
-  writeFilesReplacing(files);
 }
 
 void showRecentFilesInMenu(MainWindowCommands& commands, const StringList& shortNames, const StringList& fullPaths) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/io/shared_files.h"
 #include "platform/ui/string_list.h"
 
 namespace kvelbor {
@@ -19,13 +20,23 @@ inline constexpr int kRecentFileItems = 10;
 // A missing or unreadable file leaves the list empty.
 void loadRecentFileList(platform::StringList& list, const std::string& path);
 
-// Writes both lists into their files in `folder`, one entry per line, each
-// entry without control characters so that it stays one line. The two files
-// are replaced together, so they always line up: raises FileWriteError when
-// they cannot be written, and a failure to write either leaves both old
-// files.
-void saveRecentFileLists(const platform::StringList& shortNames, const platform::StringList& fullPaths,
-                         const std::string& folder);
+// The two lists as their files hold them.
+struct RecentFileLists {
+  platform::StringList shortNames;
+  platform::StringList fullPaths;
+  // Both files are there.
+  bool bothThere = false;
+};
+
+// The lists that the two files' contents hold (none: no file), each up to
+// the ten entries the menu can show.
+RecentFileLists recentFileListsOf(const platform::SharedFileContent& shortNames,
+                                  const platform::SharedFileContent& fullPaths);
+
+// A list file's content: one entry per line, each without control
+// characters so that it stays one line. The two files are replaced together
+// (replaceSharedFiles(), shared_files.h), so that they always line up.
+std::string recentFileListBytes(const platform::StringList& list);
 
 // The File menu shows the lists: item i takes its caption from short name i
 // and its hint from full path i, and every item with a path becomes enabled.

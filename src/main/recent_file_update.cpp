@@ -31,14 +31,17 @@ void rememberSavedFile(StringList& shortNames, StringList& fullPaths, const std:
 
 std::optional<std::vector<std::string>> recentFilesToWrite(const std::vector<std::string>& mine,
                                                            const std::vector<std::string>& loaded,
-                                                           const std::vector<std::string>& onDisk,
+                                                           const std::vector<std::string>& onDisk, bool intact,
                                                            const std::vector<std::string>& savedNewestFirst) {
-  if (mine == loaded) return std::nullopt;
-  if (onDisk == loaded) return mine;
-  std::vector<std::string> merged;
   const auto listed = [](const std::vector<std::string>& list, const std::string& path) {
     return std::any_of(list.begin(), list.end(), [&](const std::string& entry) { return sameTextIgnoringCase(entry, path); });
   };
+  const bool savedOnDisk = std::all_of(savedNewestFirst.begin(), savedNewestFirst.end(), [&](const std::string& path) {
+    return !listed(mine, path) || listed(onDisk, path);
+  });
+  if (intact && mine == loaded && savedOnDisk) return std::nullopt;
+  if (onDisk == loaded) return mine;
+  std::vector<std::string> merged;
   const auto add = [&](const std::string& path) {
     if (static_cast<int>(merged.size()) < kRecentFileItems && !listed(merged, path)) merged.push_back(path);
   };

@@ -21,17 +21,21 @@ void rememberSavedFile(platform::StringList& shortNames, platform::StringList& f
 
 // The full paths to write back when other programs share the list files:
 // `mine` is this program's list, `loaded` the list as it read or last wrote
-// the files, `onDisk` what the files hold now, `savedNewestFirst` the files
-// this program saved, the latest first.
-//  - A list this program did not change leaves the files alone: nullopt.
+// the files, `onDisk` what the files hold now (`intact`: both files there,
+// line for line), `savedNewestFirst` the files this program saved, the
+// latest first.
+//  - The files stay as they are (nullopt) while they are intact, this
+//    program did not change its list, and each file it saved that its list
+//    holds is on disk.
 //  - When nobody else wrote the files meanwhile, this program's list as it is.
 //  - Otherwise the files this program saved (those its list holds, the
 //    latest first), then the list on disk, then the rest of this program's
 //    list; each path once, compared without regard to letter case, and at
-//    most kRecentFileItems.
+//    most kRecentFileItems. So the files this program saved are back where
+//    something damaged the files since.
 std::optional<std::vector<std::string>> recentFilesToWrite(const std::vector<std::string>& mine,
                                                            const std::vector<std::string>& loaded,
-                                                           const std::vector<std::string>& onDisk,
+                                                           const std::vector<std::string>& onDisk, bool intact,
                                                            const std::vector<std::string>& savedNewestFirst);
 
 }  // namespace kvelbor

@@ -42,10 +42,15 @@ class FreedesktopIntegration final : public DesktopIntegration {
     write(autostartFile(), entry(EntryKind::Autostart), kRegistryError);
   }
 
+  // The Run key is opened without making it: where there is none, there is
+  // no value to delete.
   void removeAutostart() override {
     Registry registry(registry_, RegistryRoot::CurrentUser);
-    if (!registry.openKey(kRunKey, true)) throw IntegrationError(kRegistryError);
-    registry.deleteValue(kIntegrationName);
+    if (registry.openKey(kRunKey, false)) {
+      if (!registry.deleteValue(kIntegrationName)) throw IntegrationError(kRegistryError);
+    } else if (registry.keyExists(kRunKey)) {
+      throw IntegrationError(kRegistryError);
+    }
     if (configHome()) removeOurs(autostartFile());
   }
 

@@ -15,7 +15,8 @@ constexpr auto kRetryPause = std::chrono::milliseconds(5);
 
 }  // namespace
 
-FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience)
+FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience,
+                   const std::function<void()>& waiting)
     : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644)) {
   if (fd_ < 0) return;
   // The lock belongs to this open file, so two holders in one process
@@ -28,6 +29,7 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience)
     }
     if (errno != EWOULDBLOCK && errno != EINTR) return;
     if (std::chrono::steady_clock::now() >= deadline) return;
+    if (waiting) waiting();
     std::this_thread::sleep_for(kRetryPause);
   }
 }

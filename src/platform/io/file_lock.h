@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace kvelbor::platform {
@@ -12,11 +13,16 @@ namespace kvelbor::platform {
 // file itself stays and is used again.
 class FileLock {
  public:
+  static constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(10);
+
   // Waits until no other holder has the lock, at most `patience`. A lock
   // file that cannot be made (a folder that cannot be written) or a holder
   // that keeps the lock longer gives an object that holds nothing: the work
-  // goes on, and its own writes report what fails.
-  explicit FileLock(const std::string& path, std::chrono::milliseconds patience = std::chrono::seconds(10));
+  // goes on, and its own writes report what fails. While it waits,
+  // `waiting` is called every few milliseconds, so that the program can show
+  // that it waits.
+  explicit FileLock(const std::string& path, std::chrono::milliseconds patience = kPatience,
+                    const std::function<void()>& waiting = {});
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

@@ -1,5 +1,6 @@
 #include "platform/io/ini_file.h"
 
+#include <algorithm>
 #include <cassert>
 #include <exception>
 #include <filesystem>
@@ -87,6 +88,11 @@ IniFile::IniFile(std::string path, Start start)
   }
 }
 
+IniFile::IniFile(std::string path, std::string_view fileBytes)
+    : path_(std::move(path)), exceptionsAtStart_(std::uncaught_exceptions()) {
+  parse(fromCp1250(fileBytes));
+}
+
 IniFile::~IniFile() {
   assert((!commitPending_ || std::uncaught_exceptions() > exceptionsAtStart_) && "INI file written but not committed");
 }
@@ -141,6 +147,13 @@ bool IniFile::sectionExists(std::string_view section) const { return findSection
 
 bool IniFile::valueExists(std::string_view section, std::string_view key) const {
   return findLine(section, key) != nullptr;
+}
+
+bool IniFile::valueRepeated(std::string_view section, std::string_view key) const {
+  const Section* s = findSection(section);
+  if (s == nullptr) return false;
+  const std::string keyFold = fold(key);
+  return std::count_if(s->lines.begin(), s->lines.end(), [&](const Line& line) { return line.keyFold == keyFold; }) > 1;
 }
 
 std::vector<std::string> IniFile::readSection(std::string_view section) const {
@@ -238,10 +251,7 @@ void IniFile::commit() { commitWith(std::nullopt); }
 
 void IniFile::commit(mode_t mode) { commitWith(mode); }
 
-void IniFile::commitWith(std::optional<mode_t> mode) {
-  commitPending_ = false;  // a failed commit is reported to the caller, not forgotten
-  const std::string error = fileWriteErrorText(path_);
-  if (unreadable_) throw IniWriteError(error);
+std::string IniFile::fileText() const {
   std::string text;
   auto add = [&text](const std::string& line) {
     text += line;
@@ -252,11 +262,24 @@ void IniFile::commitWith(std::optional<mode_t> mode) {
     add(section.header);
     for (const Line& line : section.lines) add(line.text);
   }
+  return toCp1250(text);
+}
+
+std::string IniFile::takeFileBytes() {
+  commitPending_ = false;
+  modified_ = false;
+  return fileText();
+}
+
+void IniFile::commitWith(std::optional<mode_t> mode) {
+  commitPending_ = false;  // a failed commit is reported to the caller, not forgotten
+  const std::string error = fileWriteErrorText(path_);
+  if (unreadable_) throw IniWriteError(error);
   try {
     if (mode)
-      writeFileReplacingWithMode(path_, toCp1250(text), *mode);
+      writeFileReplacingWithMode(path_, fileText(), *mode);
     else
-      writeFileReplacing(path_, toCp1250(text));
+      writeFileReplacing(path_, fileText());
   } catch (const FileWriteError&) {
     throw IniWriteError(error);
   }

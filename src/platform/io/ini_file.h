@@ -37,6 +37,8 @@ class IniFile {
   };
 
   explicit IniFile(std::string path, Start start = Start::FromFile);
+  // The file as these bytes (Windows-1250), which the caller read from it.
+  IniFile(std::string path, std::string_view fileBytes);
   IniFile(const IniFile&) = delete;
   IniFile& operator=(const IniFile&) = delete;
   // Writes followed by no commit() are a programming error (asserted in
@@ -47,6 +49,9 @@ class IniFile {
 
   bool sectionExists(std::string_view section) const;
   bool valueExists(std::string_view section, std::string_view key) const;
+  // The key occurs more than once in the section read (a damaged file):
+  // only the first is read and written.
+  bool valueRepeated(std::string_view section, std::string_view key) const;
   // The keys of a section in file order, each once, as the file spells them.
   std::vector<std::string> readSection(std::string_view section) const;
 
@@ -81,6 +86,9 @@ class IniFile {
   // The same, and the file gets exactly these permission bits, whether it
   // is new or replaces one.
   void commit(mode_t mode);
+  // The whole file as commit() would write it, in Windows-1250, for a
+  // caller that writes it in its own way; the writes count as committed.
+  std::string takeFileBytes();
 
  private:
   struct Line {
@@ -95,6 +103,7 @@ class IniFile {
   };
 
   void commitWith(std::optional<mode_t> mode);
+  std::string fileText() const;
   void parse(std::string_view text);
   void indexSections();
   static void indexKeys(Section& section);

@@ -118,6 +118,37 @@ void writeFilesReplacing(std::span<const FileContent> files) {
   for (PreparedReplacement& replacement : prepared) replacement.commit();
 }
 
+struct StagedFile::Prepared {
+  PreparedReplacement replacement;
+};
+
+StagedFile::StagedFile(const std::string& path, std::string_view bytes)
+    : prepared_(std::make_unique<Prepared>(
+          Prepared{prepareReplacement(path, bytes, 0644, ModeRule::KeepExisting)})) {}
+
+StagedFile::~StagedFile() = default;
+
+const std::string& StagedFile::target() const { return prepared_->replacement.target; }
+
+void StagedFile::commit() { prepared_->replacement.commit(); }
+
+bool StagedFile::commitIfAbsent() {
+  PreparedReplacement& r = prepared_->replacement;
+  if (!r.temp->renameToFreeName([&r](int) { return r.target; }, 1)) return false;
+  syncFolder(folderOf(r.target));
+  return true;
+}
+
+StagedFile::SwapResult StagedFile::swap() {
+  PreparedReplacement& r = prepared_->replacement;
+  if (!r.temp->swapWith(r.target))
+    return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? SwapResult::NotSupported : SwapResult::Failed;
+  syncFolder(folderOf(r.target));
+  return SwapResult::Swapped;
+}
+
+std::optional<FileIdentity> StagedFile::held() const { return prepared_->replacement.temp->identity(); }
+
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::optional<mode_t> filePermissions(const std::string& path) {

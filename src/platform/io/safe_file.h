@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -84,6 +85,40 @@ struct FileIdentity {
 // The identity of the regular file a path names (following symbolic links),
 // or none when there is no such file.
 std::optional<FileIdentity> fileIdentity(const std::string& path);
+
+// One new content written and flushed beside its target as
+// writeFileReplacing() prepares it (throwing what it throws), not yet in
+// place, for a caller that decides the moment and the way it goes in. What is
+// not in place when the object goes is removed with it.
+class StagedFile {
+ public:
+  StagedFile(const std::string& path, std::string_view bytes);
+  ~StagedFile();
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  // The file the content is for, after symbolic links.
+  const std::string& target() const;
+  // The new content replaces the target by rename; FileWriteError when it
+  // cannot.
+  void commit();
+  // The new content takes the target's name only while no file has it:
+  // false when one has (or the move fails, which leaves no file either).
+  bool commitIfAbsent();
+  // Swaps the new content and the target in one step: the target then holds
+  // the new content, and the object the file that was there (removed with
+  // the object); a second swap puts that back. NotSupported where the file
+  // system cannot swap, Failed where it fails otherwise (no target, say).
+  enum class SwapResult { Swapped, NotSupported, Failed };
+  SwapResult swap();
+  // The file the object holds now (after a swap, the one that was the
+  // target); none when it cannot be examined.
+  std::optional<FileIdentity> held() const;
+
+ private:
+  struct Prepared;
+  std::unique_ptr<Prepared> prepared_;
+};
 
 // A regular file open for reading, closed with the object.
 class ReadableFile {

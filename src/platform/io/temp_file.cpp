@@ -85,6 +85,12 @@ bool TempFile::renameTo(const std::string& target) {
   return renamed_;
 }
 
+bool TempFile::swapWith(const std::string& target) {
+  return ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+std::optional<FileIdentity> TempFile::identity() const { return fileIdentity(path_); }
+
 std::optional<std::string> TempFile::renameToFreeName(const std::function<std::string(int)>& nameFor, int attempts) {
   for (int n = 1; n <= attempts; ++n) {
     const std::string target = nameFor(n);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/safe_file.h"
+
 struct stat;
 
 namespace kvelbor::platform {
@@ -35,6 +37,17 @@ class TempFile {
 
   // Gives the file its final name, replacing a file of that name.
   bool renameTo(const std::string& target);
+  // Swaps the closed file with the target in one step of the file system:
+  // the target's name then names this file, and this object's name the file
+  // that was the target, which goes with the object unless swapped back by a
+  // second call. False when nothing was swapped; errno then tells why
+  // (EINVAL, ENOSYS or EOPNOTSUPP where the file system cannot swap, ENOENT
+  // where there is no target).
+  bool swapWith(const std::string& target);
+  // The file this object's name names now (after swapWith(), the one that
+  // was the target); none when it cannot be examined.
+  std::optional<FileIdentity> identity() const;
+
   // Gives the closed file the first of the names nameFor(1), nameFor(2), ...
   // that no file has at that moment; it never takes a name from a file that
   // has it, even one another writer takes between the look and the move.

@@ -153,6 +153,15 @@ class Desktop {
     return false;
   }
 
+  // A wait for something outside the program that it cannot hurry (another
+  // program window holding a file they share). From beginWaiting() to
+  // endWaiting() the desktop shows the text and a busy mouse pointer, and at
+  // each stillWaiting() it lets the windows paint, so that nobody takes the
+  // program for hung; user input, timers and posted calls wait for the end.
+  virtual void beginWaiting(const std::string& /*text*/) {}
+  virtual void stillWaiting() {}
+  virtual void endWaiting() {}
+
   // The clock.
   virtual DateTime now() = 0;
 

@@ -307,6 +307,17 @@ void ScriptedDesktop::setFontFamilies(std::vector<std::string> families) {
 
 void ScriptedDesktop::setNow(const DateTime& now) { nowMs_ = toMilliseconds(now); }
 
+void ScriptedDesktop::beginWaiting(const std::string& text) {
+  waits_.push_back(text);
+  waiting_ = true;
+}
+
+void ScriptedDesktop::stillWaiting() {
+  if (stillWaitingStep_) stillWaitingStep_();
+}
+
+void ScriptedDesktop::endWaiting() { waiting_ = false; }
+
 DateTime ScriptedDesktop::now() { return fromMilliseconds(nowMs_); }
 
 void ScriptedDesktop::runPosted() {

@@ -152,6 +152,14 @@ class ScriptedDesktop : public Desktop {
   // and always holds "MS Sans Serif" and "Arial".
   void setFontFamilies(std::vector<std::string> families);
 
+  // ------------------------------------------------------------ waits
+  // The text of every wait the program showed, in order, and whether one is
+  // shown now.
+  const std::vector<std::string>& waits() const { return waits_; }
+  bool waiting() const { return waiting_; }
+  // Runs at each stillWaiting() of a wait (the test ends what is waited for).
+  void onStillWaiting(std::function<void()> step) { stillWaitingStep_ = std::move(step); }
+
   // ------------------------------------------------------------ the clock
   void setNow(const DateTime& now);
   // Moves the clock on: every timer that falls due on the way fires at its
@@ -210,6 +218,9 @@ class ScriptedDesktop : public Desktop {
   PrintResult printChart(const charting::ChartModel& model, const ChartPrintJob& job) override;
   bool copyChartToClipboard(const charting::ChartModel& model, int width, int height) override;
   bool saveChartBitmap(const charting::ChartModel& model, int width, int height, const std::string& path) override;
+  void beginWaiting(const std::string& text) override;
+  void stillWaiting() override;
+  void endWaiting() override;
   DateTime now() override;
   bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) override;
   bool openExternal(const std::string& target) override;
@@ -275,6 +286,9 @@ class ScriptedDesktop : public Desktop {
   std::vector<ChartRecord> clipboardCharts_;
   std::vector<ChartRecord> savedChartBitmaps_;
   bool failChartOutput_ = false;
+  std::vector<std::string> waits_;
+  bool waiting_ = false;
+  std::function<void()> stillWaitingStep_;
   std::vector<std::vector<std::string>> processStarts_;
   std::vector<std::vector<std::string>> processEnvironments_;
   std::vector<std::string> openedExternals_;

@@ -20,14 +20,17 @@ using platform::testing::TempFolder;
 TEST(RecentFileLists, FilesHoldOneCleanLinePerEntry) {
   TempFolder folder;
   const std::string path = folder / "Celá cesta.dat";
-  saveRecentFileLists(StringList({"účty.ucet", "ab.ucet", ""}), StringList({"/data/účty.ucet", "/data/a\r\nb\t.ucet", ""}),
-                      folder.path());
-  EXPECT_EQ(TempFolder::read(path), "/data/\xFA\xE8ty.ucet\r\n/data/ab.ucet\r\n\r\n");
-  EXPECT_EQ(TempFolder::read(folder / "Zkrácená cesta.dat"), "\xFA\xE8ty.ucet\r\nab.ucet\r\n\r\n");
+  const std::string bytes = recentFileListBytes(StringList({"/data/účty.ucet", "/data/a\r\nb\t.ucet", ""}));
+  EXPECT_EQ(bytes, "/data/\xFA\xE8ty.ucet\r\n/data/ab.ucet\r\n\r\n");
+  TempFolder::write(path, bytes);
 
   StringList list({"old"});
   loadRecentFileList(list, path);
   EXPECT_EQ(list.items(), (std::vector<std::string>{"/data/účty.ucet", "/data/ab.ucet", ""}));
+  const RecentFileLists lists = recentFileListsOf(std::nullopt, bytes);
+  EXPECT_EQ(lists.fullPaths.items(), list.items());
+  EXPECT_TRUE(lists.shortNames.empty());
+  EXPECT_FALSE(lists.bothThere);
 }
 
 // The two files line up: when one of them cannot be written, neither is.
@@ -35,8 +38,11 @@ TEST(RecentFileLists, AFileThatCannotBeWrittenLeavesBothAsTheyWere) {
   TempFolder folder;
   TempFolder::write(folder / "Zkrácená cesta.dat", "old.ucet\r\n");
   std::filesystem::create_directory(folder / "Celá cesta.dat");
-  EXPECT_THROW(saveRecentFileLists(StringList({"new.ucet"}), StringList({"/data/new.ucet"}), folder.path()),
-               FileWriteError);
+  const auto lists = [](const std::vector<SharedFileContent>&) {
+    return std::optional(std::vector<std::string>{recentFileListBytes(StringList({"new.ucet"})),
+                                                  recentFileListBytes(StringList({"/data/new.ucet"}))});
+  };
+  EXPECT_THROW(replaceSharedFiles({folder / "Zkrácená cesta.dat", folder / "Celá cesta.dat"}, lists), FileWriteError);
   EXPECT_EQ(TempFolder::read(folder / "Zkrácená cesta.dat"), "old.ucet\r\n");
   EXPECT_EQ(folder.entries(), (std::set<std::string>{"Zkrácená cesta.dat", "Celá cesta.dat"}));
 }

@@ -79,6 +79,7 @@ TEST(RecentFileUpdate, ListsOfTwoProgramsMergeWithTheNewestFirst) {
     Paths onDisk;
     Paths saved;
     std::optional<Paths> written;
+    bool intact = true;  // both files there, line for line
   } cases[] = {
       {"an unchanged list leaves the other's", {"/d/a.ucet"}, {"/d/a.ucet"}, {"/d/b.ucet", "/d/a.ucet"}, {},
        std::nullopt},
@@ -97,10 +98,14 @@ TEST(RecentFileUpdate, ListsOfTwoProgramsMergeWithTheNewestFirst) {
          p.pop_back();
          return p;
        }()},
+      {"a saved file that a damaged list lost comes back first", {"/d/a.ucet"}, {"/d/a.ucet"}, {"/d/\x01?"},
+       {"/d/a.ucet"}, Paths{"/d/a.ucet", "/d/\x01?"}},
+      {"lists that do not line up are written", {"/d/a.ucet"}, {"/d/a.ucet"}, {"/d/a.ucet"}, {},
+       Paths{"/d/a.ucet"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.description);
-    EXPECT_EQ(recentFilesToWrite(c.mine, c.loaded, c.onDisk, c.saved), c.written);
+    EXPECT_EQ(recentFilesToWrite(c.mine, c.loaded, c.onDisk, c.intact, c.saved), c.written);
   }
 }
 

@@ -7,9 +7,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shared_program_folder.h"
+#include "journal/settings_io.h"
+#include "journal/settings_table.h"
+#include "main/settings_folder_lock.h"
+#include "platform/io/file_lock.h"
 #include "platform/io/ini_file.h"
 #include "platform/io/paths.h"
 #include "platform/text/cp1250.h"
@@ -37,6 +42,31 @@ class SharedSettings : public kvelbor::testing::SharedProgramFolderTest {
     saveAs(path);
     app.reset();
     return path;
+  }
+
+  // The row of the file's key [section] key.
+  static const Setting& settingRow(const std::string& section, const std::string& key) {
+    for (const Setting& row : programSettings())
+      if (row.section == section && row.key == key) return row;
+    throw std::logic_error("no setting [" + section + "] " + key);
+  }
+  static void saveDocument(Program& program, const std::string& path) {
+    program.desktop.answerFileDialog(path);
+    program.form->commands.Ulozitjako->click();
+  }
+  // The menu's captions that the settings file holds are those of the
+  // short names in the list file, and these line up with the paths.
+  void expectCaptionsInStepWithTheLists() const {
+    StringList names;
+    names.setText(fromCp1250(TempFolder::read(folder / "Zkrácená cesta.dat")));
+    StringList paths;
+    paths.setText(recentPaths());
+    ASSERT_EQ(names.count(), paths.count());
+    const IniFile settings(folder / "Nastavení.ini");
+    for (int i = 0; i < names.count(); ++i) {
+      EXPECT_EQ(names.item(i), extractFileName(paths.item(i))) << i;
+      EXPECT_EQ(settings.readString("Poslední soubory", std::to_string(24 + i), "<none>"), names.item(i)) << i;
+    }
   }
 };
 
@@ -242,6 +272,133 @@ TEST_F(SharedSettings, ClosesAtTheSameMomentLoseNothing) {
       EXPECT_GE(paths.indexOf(folder / name), 0) << name;
     }
     for (int i = 0; i < kPrograms; ++i) EXPECT_EQ(extractFileName(paths.item(i)), names.item(i)) << i;
+  }
+}
+
+// Window X takes the lock at its close, merges, and stalls before its files
+// go in (after its merge, or after its last look, right before the
+// replace). Windows Y and Z close meanwhile: they give up waiting for the
+// lock and write without it. When X goes on, nothing that Y and Z wrote is
+// undone, and nothing of X's is lost.
+TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockUndoesNothingOthersWrote) {
+  for (const bool beforeReplace : {false, true}) {
+    SCOPED_TRACE(beforeReplace ? "stalls right before the replace" : "stalls after the merge");
+    removeSettingsFiles();
+    std::vector<std::unique_ptr<Program>> programs;
+    std::vector<int> widths;
+    for (int n = 0; n < 3; ++n) {
+      programs.push_back(startWindow());
+      Program& p = *programs.back();
+      p.form->ns[n + 1]->setValue(p.form->ns[n + 1]->value() + 11 + n);
+      widths.push_back(p.form->ns[n + 1]->value());
+      saveDocument(p, folder / (std::string(1, static_cast<char>('x' + n)) + ".ucet"));
+      p.form->setSettingsLockPatience(std::chrono::milliseconds(0));
+    }
+    bool stalled = false;
+    const auto othersClose = [&] {
+      if (std::exchange(stalled, true)) return;
+      programs[1]->form->close();
+      programs[2]->form->close();
+    };
+    SharedFilesPauses stall;
+    (beforeReplace ? stall.beforeReplace : stall.afterMerge) = othersClose;
+    programs[0]->form->setSettingsPauses(stall);
+    programs[0]->form->close();
+    ASSERT_TRUE(stalled);
+    for (const auto& p : programs) ASSERT_TRUE(p->app->terminated());
+
+    const IniFile settings(folder / "Nastavení.ini");
+    for (int n = 0; n < 3; ++n)
+      EXPECT_EQ(settings.readInteger("Šířka", std::to_string(n + 1), -1), widths[static_cast<std::size_t>(n)]) << n;
+    StringList paths;
+    paths.setText(recentPaths());
+    EXPECT_EQ(paths.count(), 3);
+    for (const char* name : {"x.ucet", "y.ucet", "z.ucet"}) EXPECT_GE(paths.indexOf(folder / name), 0) << name;
+    expectCaptionsInStepWithTheLists();
+  }
+}
+
+// A window that finds the lock held waits for it and shows that it waits;
+// once the other lets it go, it writes everything.
+TEST_F(SharedSettings, AWindowWaitingForTheLockShowsItWaitsAndThenWritesEverything) {
+  removeSettingsFiles();
+  std::unique_ptr<Program> window = startWindow();
+  window->form->ns[7]->setValue(window->form->ns[7]->value() + 3);
+  saveDocument(*window, folder / "a.ucet");
+  std::optional<FileLock> other(std::in_place, folder / ".Nastavení.lock");
+  ASSERT_TRUE(other->held());
+  bool shownWhileWaiting = false;
+  window->desktop.onStillWaiting([&] {
+    shownWhileWaiting = window->desktop.waiting();
+    other.reset();
+  });
+  window->form->close();
+  ASSERT_TRUE(window->app->terminated());
+  EXPECT_TRUE(shownWhileWaiting);
+  EXPECT_EQ(window->desktop.waits(), std::vector<std::string>{kSettingsWaitText});
+  EXPECT_FALSE(window->desktop.waiting());
+  EXPECT_EQ(setting("Šířka", "7"), std::to_string(window->form->ns[7]->value()));
+  EXPECT_EQ(recentPaths(), folder / "a.ucet\r\n");
+}
+
+// Between two writes of a window something damages the files: the settings
+// file gets the key the window changed a second time, before its own line,
+// and the list file loses the window's document. The window's own changes
+// win: after its close, the file and a fresh program read them.
+TEST_F(SharedSettings, AWindowsOwnChangesWinOverFilesDamagedBetweenItsWrites) {
+  removeSettingsFiles();
+  std::unique_ptr<Program> window = startWindow();
+  const Setting& row = settingRow("Šířka", "56");
+  setSettingValue(*window->form, row, "123");
+  ASSERT_EQ(settingValue(*window->form, row), "123");
+  saveDocument(*window, folder / "a.ucet");
+  window->form->puoClick();
+  ASSERT_EQ(setting("Šířka", "56"), "123");
+
+  std::string text = fromCp1250(TempFolder::read(folder / "Nastavení.ini"));
+  const std::size_t section = text.find("[Šířka]\r\n");
+  ASSERT_NE(section, std::string::npos);
+  text.insert(section + std::string("[Šířka]\r\n").size(), "56=56\r\n");
+  writeSettings(text);
+  ASSERT_EQ(setting("Šířka", "56"), "56");
+  TempFolder::write(folder / "Celá cesta.dat", "\x01\x02\r\n");
+
+  window->form->close();
+  ASSERT_TRUE(window->app->terminated());
+  EXPECT_EQ(setting("Šířka", "56"), "123");
+  EXPECT_NE(recentPaths().find(folder / "a.ucet"), std::string::npos);
+  std::unique_ptr<Program> fresh = startWindow();
+  EXPECT_EQ(settingValue(*fresh->form, row), "123");
+  EXPECT_EQ(fresh->form->ListBox2->items().indexOf(folder / "a.ucet"), 0);
+  fresh->form->close();
+  expectCaptionsInStepWithTheLists();
+}
+
+// Whatever the windows changed, the captions of the recent-file items that
+// the settings file keeps are those of the lists the files hold.
+TEST_F(SharedSettings, TheRecentFileCaptionsStayInStepWithTheLists) {
+  for (const bool firstSaved : {false, true}) {
+    for (const bool zFirst : {false, true}) {
+      SCOPED_TRACE(std::string(firstSaved ? "a document before" : "no document before") +
+                   (zFirst ? ", Z closes first" : ", Y closes first"));
+      removeSettingsFiles();
+      {
+        std::unique_ptr<Program> first = startWindow();
+        if (firstSaved) saveDocument(*first, folder / "a.ucet");
+        first->form->close();
+      }
+      // X changes nothing.
+      std::unique_ptr<Program> x = startWindow();
+      std::unique_ptr<Program> y = startWindow();
+      std::unique_ptr<Program> z = startWindow();
+      saveDocument(*y, folder / "y.ucet");
+      saveDocument(*z, folder / "z.ucet");
+      (zFirst ? z : y)->form->close();
+      (zFirst ? y : z)->form->close();
+      expectCaptionsInStepWithTheLists();
+      x->form->close();
+      expectCaptionsInStepWithTheLists();
+    }
   }
 }
 

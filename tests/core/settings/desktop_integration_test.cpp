@@ -116,6 +116,23 @@ TEST_F(FreedesktopIntegrationTest, ClearingTheAssociationLeavesAnotherProgramsVa
   EXPECT_EQ(TempFolder::read(home / "registry.ini"), before);
 }
 
+// Turning autostart off where it was never on makes no registry key and
+// leaves the registry file as it was, or absent.
+TEST_F(FreedesktopIntegrationTest, TurningAutostartOffWhereItWasNeverOnCreatesNothing) {
+  integration->removeAutostart();
+  EXPECT_FALSE(std::filesystem::exists(home / "registry.ini"));
+
+  {
+    Registry registry(store, RegistryRoot::CurrentUser);
+    ASSERT_TRUE(registry.openKey("\\SOFTWARE\\Jiný", true));
+    registry.writeString("Hodnota", "1");
+  }
+  const std::string before = TempFolder::read(home / "registry.ini");
+  integration->removeAutostart();
+  EXPECT_EQ(TempFolder::read(home / "registry.ini"), before);
+  EXPECT_FALSE(Registry(store, RegistryRoot::CurrentUser).keyExists("\\SOFTWARE\\Microsoft"));
+}
+
 // The desktop shortcut goes where the desktop keeps its files: the folder
 // user-dirs.dirs names, as a Czech desktop has it.
 TEST_F(FreedesktopIntegrationTest, TheDesktopShortcutGoesToTheFolderTheDesktopNames) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/io/temp_folder.h"
@@ -30,6 +31,27 @@ TEST(FileLock, OneHolderAtATimeAndTheNextOnceItIsLetGo) {
   }
   const FileLock third(path, 0ms);
   EXPECT_TRUE(third.held());
+}
+
+// A holder that has to wait hears of it while it waits, and takes the lock
+// as soon as it is let go.
+TEST(FileLock, AWaitingHolderIsToldWhileItWaits) {
+  TempFolder t;
+  const std::string path = t / ".lock";
+  std::optional<FileLock> first(std::in_place, path);
+  ASSERT_TRUE(first->held());
+  int calls = 0;
+  const FileLock second(path, 1h, [&] {
+    ++calls;
+    first.reset();
+  });
+  EXPECT_TRUE(second.held());
+  EXPECT_EQ(calls, 1);
+
+  int more = 0;
+  const FileLock third(t / ".other", 1h, [&] { ++more; });
+  EXPECT_TRUE(third.held());
+  EXPECT_EQ(more, 0);  // nobody held it: no wait
 }
 
 // A program that died holding the lock (killed, say) leaves the lock file but

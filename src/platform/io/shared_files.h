@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvelbor::platform {
+
+// Files that several programs read, merge and replace while they share a
+// folder: each normally takes its turn under a lock (FileLock), but one may
+// stall while it holds the lock, and another may go on without it once it
+// has waited long enough. Replacing such files the way below, none of them
+// undoes what another wrote.
+
+// What a file held when it was read; none when there was no file.
+using SharedFileContent = std::optional<std::string>;
+
+// The new contents of the files, in the order they were named, made from
+// what they hold; none leaves every file as it is.
+using SharedFilesMerge =
+    std::function<std::optional<std::vector<std::string>>(const std::vector<SharedFileContent>& read)>;
+
+// Where a writer may stall: after its merge, and right before the files go
+// in. Tests stop a writer there; otherwise nothing is called.
+struct SharedFilesPauses {
+  std::function<void()> afterMerge;
+  std::function<void()> beforeReplace;
+};
+
+// Reads the files, has `merge` make their new contents, and puts these in
+// place only while every file still holds exactly what was read (the same
+// file with the same size, time of last write and content); when one
+// changed meanwhile, all are read and merged again, as often as it takes.
+// Each file goes in by a swap that tells which file it displaced: when that
+// is not the file read (another program replaced it between the last look
+// and the swap), the swap is undone at once and the round starts again.
+// Where the file system cannot swap, each file is looked at once more and
+// renamed right after. A file whose content stays is not written. The files
+// go in as a set: when one cannot be replaced, those before it are put back
+// as they were. Raises FileWriteError, every file as it was, when a file
+// that exists cannot be read or one cannot be written.
+void replaceSharedFiles(const std::vector<std::string>& paths, const SharedFilesMerge& merge,
+                        const SharedFilesPauses& pauses = {});
+
+}  // namespace kvelbor::platform
