@@ -50,6 +50,10 @@ inline constexpr std::string_view kDataFileOpenErrorText =
 // The message for a data file that could not be created (platform::FileCreateError).
 inline constexpr std::string_view kDataFileSaveErrorText =
     "Při ukládání souboru nastala chyba.\rZkontrolujte, zda je na disku volné místo.";
+// The message for a data file whose name the file system refuses as too long
+// (platform::FileNameTooLongError).
+inline constexpr std::string_view kDataFileNameTooLongText =
+    "Při ukládání souboru nastala chyba.\rNázev souboru je příliš dlouhý, zvolte kratší název.";
 
 // The hidden field that holds the open document's file verifier.
 inline constexpr std::string_view kFileVerifierField = "heslosouboru";

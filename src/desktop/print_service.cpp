@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <optional>
 #include <string>
@@ -153,15 +154,18 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
   // that is free then, so that a job of the same title finishing meanwhile,
   // in this program or another, is never written over.
   const QString fileName = QString::fromStdString(platform::pdfFileName(job.title));
+  const std::string firstPath = pdfPath(folder, fileName, 1);
   std::optional<platform::TempFile> output;
   try {
     output.emplace((QDir::cleanPath(folder) + QLatin1Char('/')).toStdString(), fileName.toStdString(), 0666,
-                   pdfPath(folder, fileName, 1));
+                   firstPath);
+  } catch (const platform::FileNameTooLongError& error) {
+    return platform::PrintResult::failure(error.what());
   } catch (const platform::FileCreateError&) {
   }
   QFile file;
   if (!output || !file.open(output->fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-    return platform::PrintResult::failure("Soubor pro tisk nelze vytvořit: " + pdfPath(folder, fileName, 1));
+    return platform::PrintResult::failure("Soubor pro tisk nelze vytvořit: " + firstPath);
   {
     QPdfWriter pdf(&file);
     pdf.setTitle(QString::fromStdString(job.title));
@@ -172,8 +176,13 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
   }
   const bool written = file.flush() && file.error() == QFileDevice::NoError;
   file.close();
-  if (!written || !output->flushAndClose() || !output->renameToFreeName([&](int n) { return pdfPath(folder, fileName, n); }))
-    return platform::PrintResult::failure("Soubor pro tisk nelze zapsat: " + pdfPath(folder, fileName, 1));
+  if (!written || !output->flush())
+    return platform::PrintResult::failure("Soubor pro tisk nelze zapsat: " + firstPath);
+  if (!output->renameToFreeName([&](int n) { return pdfPath(folder, fileName, n); })) {
+    if (output->failure() == ENAMETOOLONG)
+      return platform::PrintResult::failure(platform::fileNameTooLongText(firstPath));
+    return platform::PrintResult::failure("Soubor pro tisk nelze zapsat: " + firstPath);
+  }
   return platform::PrintResult::success();
 }
 

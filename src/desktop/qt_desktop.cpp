@@ -535,6 +535,8 @@ bool QtDesktop::saveChartBitmap(const platform::charting::ChartModel& model, int
   try {
     platform::writeFileReplacing(path, std::string_view(buffer.data().constData(),
                                                         static_cast<std::size_t>(buffer.size())));
+  } catch (const platform::FileNameTooLongError&) {
+    throw;  // reported as such, not as a write that failed
   } catch (const platform::PlatformError&) {
     return false;
   }

@@ -323,11 +323,13 @@ bool TForm1::writeDocumentFile(const std::string& path, DataFileEncoding* encodi
     else
       writeDataFile(path, documentView());
     return true;
+  } catch (const FileNameTooLongError&) {
+    app_.messageBox(std::string(kDataFileNameTooLongText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   } catch (const FileWriteError&) {
-    // The previous file is left as it was.
     app_.messageBox(std::string(kDataFileSaveErrorText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
-    return false;
   }
+  // The previous file is left as it was.
+  return false;
 }
 
 bool TForm1::completeSave() {

@@ -46,6 +46,8 @@ void TForm1::DisketaA1Click(Component*) {
     return;
   try {
     writeDataFile(path, documentView());
+  } catch (const FileNameTooLongError&) {
+    app_.messageBox(std::string(kDataFileNameTooLongText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   } catch (const FileWriteError&) {
     // Whether the copy could not be made or failed part way (a full or
     // read-only medium, the file size limit), an older copy stays as it was.

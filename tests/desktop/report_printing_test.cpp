@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -384,6 +385,54 @@ TEST(ReportPrintingDeathTest, APrintBeyondTheFileSizeLimitIsAnErrorNotTheEnd) {
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// A print killed midway (here by the file size limit's signal, put back
+// to what the system gives a program) leaves nothing in the print folder, and
+// the next print there holds only its own file. A title as long as a file
+// name may be (250 bytes) prints under its name cut to whole characters,
+// once and again beside it.
+TEST(ReportPrintingDeathTest, AKilledPrintLeavesNothingAndALongTitlePrints) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const auto print = [&](const std::string& title, const std::function<void()>& beforePrint = {}) {
+    QtDesktop desktop;
+    Application app(desktop, "/tmp/kvelbor/kvelbor");
+    PrintFolder env(folder.path());
+    Report& report = voucherForm(app).make<Report>("QuickRep1");
+    report.setTitle(title);
+    auto& band = report.make<ReportBand>("QRBand1", BandType::Detail);
+    band.setHeight(100);
+    band.make<ReportLabel>("QRLabel1").setCaption("Nákup řízků a lívanců");
+    int rows = 0;
+    report.onNeedData = [&](Component*, bool& more) { more = rows++ < 40; };
+    report.onBeforePrint = [&](Component*) { rows = 0; };
+    if (beforePrint) beforePrint();
+    report.print();
+  };
+  EXPECT_EXIT(
+      {
+        print("Zabitý tisk", [] {
+          ::signal(SIGXFSZ, SIG_DFL);
+          struct rlimit limit {};
+          limit.rlim_cur = limit.rlim_max = 4096;
+          ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        ::_exit(0);
+      },
+      ::testing::KilledBySignal(SIGXFSZ), "");
+  const QDir dir(folder.path());
+  EXPECT_TRUE(dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+  std::string title = "Doklad a";
+  while (title.size() < 250) title += "ř";
+  print(title);
+  print(title);
+  const QString cut = QString::fromStdString(title.substr(0, 240));  // the 240th byte ends a character
+  ASSERT_EQ(cut.toStdString().size(), 240u);
+  EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{cut + " (2).pdf", cut + ".pdf"}));
+  EXPECT_TRUE(readAll(dir.filePath(cut + ".pdf")).startsWith("%PDF"));
 }
 
 }  // namespace

@@ -66,7 +66,10 @@ struct PreparedReplacement {
   std::unique_ptr<TempFile> temp;
 
   void commit() {
-    if (!temp->renameTo(target)) throw FileWriteError(fileWriteErrorText(path));
+    if (!temp->renameTo(target)) {
+      if (temp->failure() == ENAMETOOLONG) throw FileNameTooLongError(fileNameTooLongText(path));
+      throw FileWriteError(fileWriteErrorText(path));
+    }
     syncFolder(folderOf(target));
   }
 };
@@ -79,6 +82,7 @@ PreparedReplacement prepareReplacement(const std::string& path, std::string_view
 
   struct stat original {};
   const bool exists = ::stat(prepared.target.c_str(), &original) == 0;
+  if (!exists && errno == ENAMETOOLONG) throw FileNameTooLongError(fileNameTooLongText(path));
   if (exists) {
     if (!S_ISREG(original.st_mode) || ::faccessat(AT_FDCWD, prepared.target.c_str(), W_OK, AT_EACCESS) != 0)
       throw FileCreateError(fileCreateErrorText(path));
@@ -88,7 +92,7 @@ PreparedReplacement prepareReplacement(const std::string& path, std::string_view
   TempFile& temp = *prepared.temp;
   bool written = temp.write(bytes) && (!exists || temp.copyAttributes(original));
   if (written && rule == ModeRule::Exact) written = temp.setMode(mode);
-  written = written && temp.flushAndClose();
+  written = written && temp.flush();
   if (!written) throw FileWriteError(fileWriteErrorText(path));
   return prepared;
 }

@@ -25,17 +25,30 @@ class FileCreateError : public FileWriteError {
 // Its message: Soubor "<path>" nelze vytvořit.
 inline std::string fileCreateErrorText(const std::string& path) { return "Soubor \"" + path + "\" nelze vytvořit."; }
 
+// The file system refuses the file's name (or its whole path) as too long.
+class FileNameTooLongError : public FileCreateError {
+ public:
+  using FileCreateError::FileCreateError;
+};
+
+// Its message: Soubor "<path>" nelze vytvořit, jeho název je příliš dlouhý.
+inline std::string fileNameTooLongText(const std::string& path) {
+  return "Soubor \"" + path + "\" nelze vytvořit, jeho název je příliš dlouhý.";
+}
+
 // Replaces the whole content of a file without ever leaving it half written:
 // the bytes go to a temporary file beside the target (beside the file a
 // symbolic link points to), are flushed to disk and then renamed over the
-// target. An existing target keeps its permission bits; a new file gets
-// newFileMode reduced by the umask.
-// Throws FileCreateError when the temporary file cannot be created or the
-// target exists but is not writable, FileWriteError when writing, flushing
-// or renaming fails, a full disk and a file size limit included (the
-// process ignores the size limit's signal, so the write fails instead of
-// ending the program). After any failure the previous file is unchanged and
-// no temporary file is left behind.
+// target (TempFile: a write killed midway leaves nothing that lasts). An
+// existing target keeps its permission bits; a new file gets newFileMode
+// reduced by the umask. Any name the file system takes can be written.
+// Throws FileNameTooLongError when the file system refuses the name,
+// FileCreateError when the temporary file cannot be created or the target
+// exists but is not writable, FileWriteError when writing, flushing or
+// renaming fails, a full disk and a file size limit included (the process
+// ignores the size limit's signal, so the write fails instead of ending the
+// program). After any failure the previous file is unchanged and no
+// temporary file is left behind.
 void writeFileReplacing(const std::string& path, std::string_view bytes);
 void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t newFileMode);
 // The same, but the file gets exactly the permission bits `mode`, whether it

@@ -1,11 +1,15 @@
 #include "platform/io/temp_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "platform/io/safe_file.h"
@@ -15,6 +19,52 @@ namespace kvelbor::platform {
 namespace {
 
 constexpr int kMaxTempNameAttempts = 100;
+constexpr std::size_t kMaxNameBytes = 255;
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kHexDigits = 8;
+// What a temporary name adds to its stem: "." before it, "." + hex + ".tmp" after it.
+constexpr std::size_t kTempNameExtra = 1 + 1 + kHexDigits + kTempSuffix.size();
+
+std::string folderOrCurrent(const std::string& folder) { return folder.empty() ? std::string(".") : folder; }
+
+// The longest name the folder's file system takes, at most 255 bytes.
+std::size_t nameLimit(const std::string& folder) {
+  const long limit = ::pathconf(folderOrCurrent(folder).c_str(), _PC_NAME_MAX);
+  return limit > 0 ? std::min(static_cast<std::size_t>(limit), kMaxNameBytes) : kMaxNameBytes;
+}
+
+// The first `room` bytes of a name, whole UTF-8 characters only.
+std::string cutToWholeCharacters(const std::string& name, std::size_t room) {
+  if (name.size() <= room) return name;
+  std::size_t cut = room;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut);
+}
+
+std::string randomHex(std::random_device& random) {
+  char digits[kHexDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random()));
+  return digits;
+}
+
+// "." + stem + "." + eight lowercase hex digits + ".tmp".
+bool isTemporaryName(std::string_view name) {
+  if (name.size() < kTempNameExtra || name.front() != '.' || !name.ends_with(kTempSuffix)) return false;
+  const std::string_view tail = name.substr(name.size() - kTempNameExtra + 1);  // "." + hex + ".tmp"
+  if (tail.front() != '.') return false;
+  return std::all_of(tail.begin() + 1, tail.begin() + 1 + kHexDigits,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Takes the file's lock, waiting while a cleaner holds it; false where the
+// file system has no such locks.
+bool lockFile(int fd) {
+  while (::flock(fd, LOCK_EX) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
 
 enum class Taken { No, Yes, Failed };
 
@@ -31,24 +81,102 @@ Taken moveUnlessTaken(const std::string& file, const std::string& target) {
   return Taken::No;
 }
 
-}  // namespace
-
-TempFile::TempFile(const std::string& folder, const std::string& stem, mode_t mode, const std::string& reportedPath) {
-  std::random_device random;
-  for (int attempt = 0; attempt < kMaxTempNameAttempts; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    path_ = folder + "." + stem + "." + suffix + ".tmp";
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-    if (fd_ >= 0) return;
-    if (errno != EEXIST) break;
-  }
+// The file could not be made: its name is refused, or it cannot be made at all.
+[[noreturn]] void throwCreateError(const std::string& reportedPath) {
+  if (errno == ENAMETOOLONG) throw FileNameTooLongError(fileNameTooLongText(reportedPath));
   throw FileCreateError(fileCreateErrorText(reportedPath));
 }
 
+std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+struct DirectoryClose {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Opens a leftover for its lock: for writing where that is allowed (some
+// network file systems lock only files open for writing), else for reading.
+int openLeftover(int folderFd, const char* name) {
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const int fd = ::openat(folderFd, name, O_RDWR | kFlags);
+  return fd >= 0 || errno != EACCES ? fd : ::openat(folderFd, name, O_RDONLY | kFlags);
+}
+
+}  // namespace
+
+TempFile::TempFile(const std::string& folder, const std::string& stem, mode_t mode, const std::string& reportedPath,
+                   Form form)
+    : folder_(folder) {
+  removeAbandonedTempFiles(folder);
+  const std::size_t limit = nameLimit(folder);
+  stem_ = cutToWholeCharacters(stem, limit > kTempNameExtra ? limit - kTempNameExtra : 0);
+  if (form == Form::Unnamed) {
+    const int fd = ::open(folderOrCurrent(folder).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // The file is linked in through its entry under /proc; without that the
+    // named form serves.
+    if (fd >= 0 && ::access(procPath(fd).c_str(), F_OK) == 0) {
+      fd_ = fd;
+      lockFile(fd_);
+      return;
+    }
+    if (fd >= 0)
+      ::close(fd);
+    else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+      throwCreateError(reportedPath);
+  }
+  createNamed(mode);
+  if (fd_ < 0) throwCreateError(reportedPath);
+}
+
+void TempFile::createNamed(mode_t mode) {
+  std::random_device random;
+  for (int attempt = 0; attempt < kMaxTempNameAttempts; ++attempt) {
+    const std::string path = temporaryName(random);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return;
+    }
+    // A cleaner that came between the create and the lock may have taken
+    // the file away: then it is made again under another name.
+    struct stat opened {};
+    struct stat named {};
+    if (!lockFile(fd) ||
+        (::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(opened, named))) {
+      path_ = path;
+      fd_ = fd;
+      return;
+    }
+    ::close(fd);
+  }
+  errno = EEXIST;
+}
+
+std::string TempFile::temporaryName(std::random_device& random) const {
+  return folder_ + "." + stem_ + "." + randomHex(random) + std::string(kTempSuffix);
+}
+
 TempFile::~TempFile() {
+  if (!renamed_ && !path_.empty()) ::unlink(path_.c_str());
+  close();
+}
+
+void TempFile::close() {
   if (fd_ >= 0) ::close(fd_);
-  if (!renamed_) ::unlink(path_.c_str());
+  fd_ = -1;
 }
 
 bool TempFile::write(std::string_view bytes) {
@@ -72,39 +200,117 @@ bool TempFile::copyAttributes(const struct stat& original) {
 
 bool TempFile::setMode(mode_t mode) { return ::fchmod(fd_, mode & 07777) == 0; }
 
-bool TempFile::flushAndClose() {
-  if (fd_ < 0) return false;
-  const bool synced = ::fsync(fd_) == 0;
-  const bool closed = ::close(fd_) == 0;
-  fd_ = -1;
-  return synced && closed;
+bool TempFile::flush() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
+int TempFile::linkAs(const std::string& path) const {
+  if (::linkat(AT_FDCWD, procPath(fd_).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+  const int viaProc = errno;
+  if (::linkat(fd_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) return 0;
+  return viaProc;
+}
+
+bool TempFile::takeTemporaryName() {
+  if (fd_ < 0 && path_.empty()) {
+    failure_ = EBADF;
+    return false;
+  }
+  if (!path_.empty()) return true;
+  std::random_device random;
+  for (int attempt = 0; attempt < kMaxTempNameAttempts; ++attempt) {
+    const std::string name = temporaryName(random);
+    const int error = linkAs(name);
+    if (error == 0) {
+      path_ = name;
+      return true;
+    }
+    if (error != EEXIST) {
+      failure_ = error;
+      return false;
+    }
+  }
+  failure_ = EEXIST;
+  return false;
 }
 
 bool TempFile::renameTo(const std::string& target) {
-  renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
-  return renamed_;
+  // A nameless file cannot replace another in one step: it takes a
+  // temporary name first (locked, as it is open here), which is then
+  // renamed over the target.
+  if (!takeTemporaryName()) return false;
+  if (::rename(path_.c_str(), target.c_str()) != 0) {
+    failure_ = errno;
+    return false;
+  }
+  renamed_ = true;
+  close();
+  return true;
 }
 
 bool TempFile::swapWith(const std::string& target) {
+  if (!takeTemporaryName()) {
+    errno = failure_;
+    return false;
+  }
   return ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
 }
 
-std::optional<FileIdentity> TempFile::identity() const { return fileIdentity(path_); }
+std::optional<FileIdentity> TempFile::identity() const {
+  if (path_.empty()) return std::nullopt;
+  return fileIdentity(path_);
+}
 
-std::optional<std::string> TempFile::renameToFreeName(const std::function<std::string(int)>& nameFor, int attempts) {
+std::optional<std::string> TempFile::renameToFreeName(const std::function<std::string(int)>& nameFor, int attempts,
+                                                      const std::function<void()>& beforeTake) {
   for (int n = 1; n <= attempts; ++n) {
     const std::string target = nameFor(n);
-    switch (moveUnlessTaken(path_, target)) {
+    if (beforeTake) beforeTake();
+    Taken taken = Taken::Failed;
+    if (!path_.empty()) {
+      taken = moveUnlessTaken(path_, target);
+    } else if (fd_ >= 0) {
+      // A link is never made over an existing file.
+      const int error = linkAs(target);
+      taken = error == 0 ? Taken::No : error == EEXIST ? Taken::Yes : Taken::Failed;
+      errno = error;
+    } else {
+      errno = EBADF;
+    }
+    switch (taken) {
       case Taken::No:
         renamed_ = true;
+        close();
         return target;
       case Taken::Yes:
         continue;
       case Taken::Failed:
+        failure_ = errno;
         return std::nullopt;
     }
   }
+  failure_ = EEXIST;
   return std::nullopt;
+}
+
+void removeAbandonedTempFiles(const std::string& folder) {
+  const std::unique_ptr<DIR, DirectoryClose> dir(::opendir(folderOrCurrent(folder).c_str()));
+  if (!dir) return;
+  const int folderFd = ::dirfd(dir.get());
+  while (const dirent* entry = ::readdir(dir.get())) {
+    if (!isTemporaryName(entry->d_name) || (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)) continue;
+    const Descriptor file(openLeftover(folderFd, entry->d_name));
+    struct stat opened {};
+    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        opened.st_uid != ::geteuid() || opened.st_nlink != 1)
+      continue;
+    // A writer holds its file locked until the file has its final name; a
+    // lock that can be had is one whose writer has ended. The name must
+    // still be this file's when it goes.
+    struct stat named {};
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 ||
+        ::fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(opened, named))
+      continue;
+    ::unlinkat(folderFd, entry->d_name, 0);
+  }
 }
 
 }  // namespace kvelbor::platform

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -13,31 +14,49 @@ struct stat;
 
 namespace kvelbor::platform {
 
-// A new file written under a temporary name beside where it is to end up
-// ("." + stem + "." + eight hex digits + ".tmp" in its folder), so that what
-// lies under the final name is never a half-written file. Unless it was
-// given its final name, it is removed again with the object.
+// A new file written beside where it is to end up and given its final name
+// only when it is whole, so that what lies under the final name is never a
+// half-written file, and a writer that is killed midway leaves nothing that
+// lasts:
+// - Where the file system allows, the file has no name at all while it is
+//   written; it goes with the process unless it got its final name.
+// - Elsewhere it has a temporary name, "." + stem + "." + eight hex digits +
+//   ".tmp" (the stem cut so that the name fits the file system), and is
+//   locked for as long as its writer holds it. The next writer into the same
+//   folder removes such files that nobody holds any more
+//   (removeAbandonedTempFiles).
+// Unless it was given its final name, the file is removed with the object.
 class TempFile {
  public:
+  enum class Form {
+    Unnamed,  // without a name where the file system allows it, else Named
+    Named,    // under a temporary name always
+  };
+
   // Creates the file in folder (ending in "/", or empty for the working
-  // folder) with mode (under the umask). Throws FileCreateError naming
+  // folder) with mode (under the umask), after removing what writers that
+  // were killed left in that folder. Throws FileCreateError naming
   // reportedPath when it cannot be made.
-  TempFile(const std::string& folder, const std::string& stem, mode_t mode, const std::string& reportedPath);
+  TempFile(const std::string& folder, const std::string& stem, mode_t mode, const std::string& reportedPath,
+           Form form = Form::Unnamed);
   ~TempFile();
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 
   int fd() const { return fd_; }
+  // The file's temporary name; empty while it has none.
+  const std::string& temporaryPath() const { return path_; }
   bool write(std::string_view bytes);
   // Gives the file the owner and permission bits of the file it replaces.
   bool copyAttributes(const struct stat& original);
   bool setMode(mode_t mode);
-  // Flushes the file to the disk and closes it; false when that fails.
-  bool flushAndClose();
+  // Flushes the file to the disk; false when that fails. The file stays
+  // open until it has its final name.
+  bool flush();
 
-  // Gives the file its final name, replacing a file of that name.
+  // Gives the flushed file its final name, replacing a file of that name.
   bool renameTo(const std::string& target);
-  // Swaps the closed file with the target in one step of the file system:
+  // Swaps the flushed file with the target in one step of the file system:
   // the target's name then names this file, and this object's name the file
   // that was the target, which goes with the object unless swapped back by a
   // second call. False when nothing was swapped; errno then tells why
@@ -45,19 +64,43 @@ class TempFile {
   // where there is no target).
   bool swapWith(const std::string& target);
   // The file this object's name names now (after swapWith(), the one that
-  // was the target); none when it cannot be examined.
+  // was the target); none when it cannot be examined or has no name yet.
   std::optional<FileIdentity> identity() const;
 
-  // Gives the closed file the first of the names nameFor(1), nameFor(2), ...
+  // Gives the flushed file the first of the names nameFor(1), nameFor(2), ...
   // that no file has at that moment; it never takes a name from a file that
   // has it, even one another writer takes between the look and the move.
-  // The path it now has, or none when no name was had within `attempts`.
-  std::optional<std::string> renameToFreeName(const std::function<std::string(int)>& nameFor, int attempts = 10000);
+  // beforeTake runs after each name is chosen and before the file tries to
+  // take it (tests make writers meet there). The path it now has, or none
+  // when no name was had within `attempts`.
+  std::optional<std::string> renameToFreeName(const std::function<std::string(int)>& nameFor, int attempts = 10000,
+                                              const std::function<void()>& beforeTake = {});
+
+  // Why the last renameTo or renameToFreeName failed (an errno value).
+  int failure() const { return failure_; }
 
  private:
-  std::string path_;
+  void createNamed(mode_t mode);
+  std::string temporaryName(std::random_device& random) const;
+  // Links the nameless file in under `path`; 0 or the errno of the failure.
+  int linkAs(const std::string& path) const;
+  // Links a nameless file in under a temporary name of its folder; true when
+  // it has one (failure() tells why not).
+  bool takeTemporaryName();
+  void close();
+
+  std::string folder_;
+  std::string stem_;  // as cut for the temporary names
+  std::string path_;  // the temporary name, empty for a nameless file
   int fd_ = -1;
   bool renamed_ = false;
+  int failure_ = 0;
 };
+
+// Removes from folder (ending in "/", or empty for the working folder) the
+// temporary files of writers that ended before their file was whole: files
+// of this user named as TempFile names them that no running writer holds
+// (locks). Nothing else is touched.
+void removeAbandonedTempFiles(const std::string& folder);
 
 }  // namespace kvelbor::platform

@@ -147,7 +147,9 @@ class Desktop {
   virtual bool copyChartToClipboard(const charting::ChartModel& /*model*/, int /*width*/, int /*height*/) {
     return false;
   }
-  // Writes a Windows bitmap of the chart to path (safely replacing a file there).
+  // Writes a Windows bitmap of the chart to path (safely replacing a file there);
+  // false when it cannot be written. A name the file system refuses throws
+  // FileNameTooLongError.
   virtual bool saveChartBitmap(const charting::ChartModel& /*model*/, int /*width*/, int /*height*/,
                                const std::string& /*path*/) {
     return false;

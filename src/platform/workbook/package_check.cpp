@@ -25,6 +25,14 @@ constexpr std::size_t kLocalHeaderSize = 30;
 constexpr std::size_t kMaxCommentSize = 0xFFFF;
 constexpr std::size_t kKept = 1024;  // bytes kept of a part's start and of its end
 constexpr std::size_t kChunk = 65536;
+// The newest zip features a part may need: those of version 2.0 (stored or
+// deflated parts, folders), which every reader opens.
+constexpr std::uint32_t kMaxVersionNeeded = 20;
+// The flags a reader of such parts understands: the deflate options, the
+// sizes given after the data, names in UTF-8. Every other (encryption above
+// all) stops a reader.
+constexpr std::uint32_t kReadableFlags = 0x0002 | 0x0004 | 0x0008 | 0x0800;
+constexpr std::uint32_t kSizesAfterData = 0x0008;
 
 std::uint32_t le16(const unsigned char* p) { return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8; }
 std::uint32_t le32(const unsigned char* p) { return le16(p) | le16(p + 2) << 16; }
@@ -63,6 +71,8 @@ class OpenFile {
 // One part as its directory entry describes it.
 struct Part {
   std::string name;
+  std::uint32_t versionNeeded = 0;
+  std::uint32_t flags = 0;
   std::uint32_t method = 0;
   std::uint32_t crc = 0;
   std::uint64_t packedSize = 0;
@@ -121,6 +131,9 @@ std::optional<std::vector<Part>> readDirectory(const OpenFile& file) {
     const std::size_t entrySize = kDirectoryEntrySize + nameSize + le16(entry + 30) + le16(entry + 32);
     if (next + entrySize > directory.size()) return std::nullopt;
     Part part;
+    part.versionNeeded = le16(entry + 6);
+    part.flags = le16(entry + 8);
+    if (part.versionNeeded > kMaxVersionNeeded || (part.flags & ~kReadableFlags) != 0) return std::nullopt;
     part.method = le16(entry + 10);
     part.crc = le32(entry + 16);
     part.packedSize = le32(entry + 20);
@@ -133,10 +146,27 @@ std::optional<std::vector<Part>> readDirectory(const OpenFile& file) {
   return next == directory.size() ? std::optional(std::move(parts)) : std::nullopt;
 }
 
+// Whether a part's own header says what its directory entry says: its
+// name, the version and flags it needs, its method, and (unless they come
+// after the data) its checksum and sizes. A reader goes by either.
+bool headerMatches(const OpenFile& file, const Part& part, const unsigned char* header) {
+  if (le32(header) != kLocalHeader || le16(header + 4) != part.versionNeeded || le16(header + 6) != part.flags ||
+      le16(header + 8) != part.method || le16(header + 26) != part.name.size())
+    return false;
+  if ((part.flags & kSizesAfterData) == 0 &&
+      (le32(header + 14) != part.crc || le32(header + 18) != part.packedSize || le32(header + 22) != part.size))
+    return false;
+  std::string name(part.name.size(), '\0');
+  return file.readAt(part.headerOffset + kLocalHeaderSize, reinterpret_cast<unsigned char*>(name.data()),
+                     name.size()) &&
+         name == part.name;
+}
+
 // Unpacks one part; none when its data is not all there or does not unpack.
 std::optional<Unpacked> unpack(const OpenFile& file, const Part& part) {
   unsigned char header[kLocalHeaderSize];
-  if (!file.readAt(part.headerOffset, header, sizeof header) || le32(header) != kLocalHeader) return std::nullopt;
+  if (!file.readAt(part.headerOffset, header, sizeof header) || !headerMatches(file, part, header))
+    return std::nullopt;
   std::uint64_t offset = part.headerOffset + kLocalHeaderSize + le16(header + 26) + le16(header + 28);
   std::uint64_t left = part.packedSize;
   std::vector<unsigned char> in(kChunk);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::string_view kFolderPrefix = "kvelbor-";
 constexpr std::string_view kFolderPattern = "kvelbor-XXXXXX";
+constexpr int kMaxAttempts = 100;
 
 struct DirectoryClose {
   void operator()(DIR* dir) const { ::closedir(dir); }
@@ -45,14 +46,21 @@ class FolderHandle {
 
 WorkbookFolder::WorkbookFolder(const std::string& root) {
   // mkdtemp makes the folder with mode 0700 under a name nobody else has.
-  std::string folder = root + std::string(kFolderPattern);
-  if (::mkdtemp(folder.data()) != nullptr) {
+  // Until it is locked, another run may take it for one left empty by a
+  // run that was killed and remove it: then another is made.
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    std::string folder = root + std::string(kFolderPattern);
+    if (::mkdtemp(folder.data()) == nullptr) break;
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0) {
+    struct stat opened {};
+    struct stat named {};
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0 && ::fstat(fd_, &opened) == 0 &&
+        ::lstat(folder.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
       path_ = std::move(folder);
       return;
     }
     if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
     ::rmdir(folder.c_str());
   }
   const std::string parent = root.size() > 1 && root.back() == '/' ? root.substr(0, root.size() - 1) : root;
@@ -80,11 +88,11 @@ void removeUnfinishedWorkbooks(const std::string& root, std::string_view unfinis
     struct stat st {};
     if (folder.fd() < 0 || ::fstat(folder.fd(), &st) != 0 || st.st_uid != ::geteuid()) continue;
     // A writer holds its folder locked until its file is finished; a lock
-    // that can be had is one whose writer has ended.
-    if (::fstatat(folder.fd(), unfinished.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        ::flock(folder.fd(), LOCK_EX | LOCK_NB) != 0)
-      continue;
-    ::unlinkat(folder.fd(), unfinished.c_str(), 0);
+    // that can be had is one whose writer has ended, whether before or
+    // after its unfinished file was begun.
+    if (::flock(folder.fd(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (::fstatat(folder.fd(), unfinished.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+      ::unlinkat(folder.fd(), unfinished.c_str(), 0);
     ::unlinkat(rootFd, entry->d_name, AT_REMOVEDIR);  // only when nothing else is in it
   }
 }

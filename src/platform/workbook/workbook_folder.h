@@ -32,7 +32,8 @@ class WorkbookFolder {
 // Removes what earlier runs left in root when they ended while writing a
 // workbook: in each workbook folder of this user that no running program
 // holds, the file named `unfinishedName`, and then the folder when nothing
-// else is in it. Finished workbooks stay where they are, and nothing of
+// else is in it (also one left empty by a run that ended before it began
+// the file). Finished workbooks stay where they are, and nothing of
 // other users or other programs is touched.
 void removeUnfinishedWorkbooks(const std::string& root, std::string_view unfinishedName);
 

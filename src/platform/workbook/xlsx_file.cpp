@@ -83,6 +83,13 @@ class Formats {
 // still filling the disk, for the rest of the run. It is closed here then,
 // once the library has let go of the workbook: when its descriptor still
 // names the same file, nothing has closed it.
+// This reads the library's own worksheet field (optimize_tmpfile) and
+// relies on when the library closes that file, both as in version 1.1.4 of
+// the library; the build stops on any other version until this is checked
+// against it.
+#if !defined(LXW_VERSION_ID) || LXW_VERSION_ID != 114
+#error "RowFile was written for libxlsxwriter 1.1.4: check how this version keeps and closes a worksheet's row file"
+#endif
 class RowFile {
  public:
   RowFile() = default;

@@ -13,6 +13,7 @@
 #include "documents_fixture.h"
 #include "main/save_progress_window.h"
 #include "platform/io/ini_file.h"
+#include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/menu_item.h"
@@ -415,6 +416,38 @@ TEST_F(Documents, AFileThatCannotBeCreatedLeavesTheOldFileAndTheDocument) {
     EXPECT_EQ(form->ListBox2->items().count(), 1);
     EXPECT_TRUE(form->IsModified());
   }
+}
+
+// A document name as long as the file system takes (250 bytes here, about
+// 120 Czech letters) saves with its companion and opens again; a name it
+// refuses is reported as too long, and the document keeps its own file.
+TEST_F(Documents, EveryNameTheFileSystemTakesSavesAndALongerOneIsReportedAsTooLong) {
+  start();
+  fillDocument();
+  std::string stem = "a";
+  while (stem.size() < 245) stem += "ř";
+  const std::string path = folder / (stem + ".ucet");
+  ASSERT_EQ(extractFileName(path).size(), 250u);
+  saveAs(path);
+  EXPECT_TRUE(desktop.messages().empty());
+  EXPECT_EQ(form->ccesta->caption(), path);
+  const std::set<std::string> saved{stem + ".ini", stem + ".ucet"};
+  EXPECT_EQ(folder.entries(), saved);
+
+  const std::string tooLong = folder / (stem + "řřř.ucet");
+  desktop.answerNextMessage(MessageResult::Ok);
+  saveAs(tooLong);
+  ASSERT_EQ(desktop.messages().size(), 1u);
+  EXPECT_EQ(desktop.messages()[0].text,
+            "Při ukládání souboru nastala chyba.\rNázev souboru je příliš dlouhý, zvolte kratší název.");
+  EXPECT_EQ(folder.entries(), saved);
+  EXPECT_EQ(form->ccesta->caption(), path);
+
+  form->commands.novystavnaucte->click();
+  desktop.answerFileDialog(path);
+  form->commands.otevrit1->click();
+  expectFilledDocument();
+  EXPECT_EQ(desktop.messages().size(), 1u);
 }
 
 TEST_F(Documents, DamagedFilesLeaveTheEmptyUnnamedDocument) {

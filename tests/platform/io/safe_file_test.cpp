@@ -1,14 +1,18 @@
 #include "platform/io/safe_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include "platform/io/paths.h"
 #include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
 
@@ -169,6 +173,82 @@ TEST(SafeFileDeathTest, AFailedWriteKeepsThePreviousFile) {
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(TempFolder::read(path), "previous");
   EXPECT_EQ(folder.entries(), std::set<std::string>{"data.ucet"});
+}
+
+// A write killed midway (here by the file size limit's signal, as the
+// system starts a program) leaves nothing beside the previous file. What
+// an earlier run or another writer of this kind left under a temporary name
+// is removed by the next write into that folder, unless a running writer
+// still holds it (locked); nothing else of that folder is touched.
+TEST(SafeFileDeathTest, AKilledWriteLeavesNothingOnceTheNextWriteIsDone) {
+  TempFolder folder;
+  const std::string path = folder / "firma.ucet";
+  TempFolder::write(path, "previous");
+  EXPECT_EXIT(
+      {
+        ::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = 65536;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        writeFileReplacing(path, std::string(1 << 20, 'x'));
+        ::_exit(0);
+      },
+      ::testing::KilledBySignal(SIGXFSZ), "");
+  EXPECT_EQ(folder.entries(), std::set<std::string>{"firma.ucet"});
+  EXPECT_EQ(TempFolder::read(path), "previous");
+
+  const std::set<std::string> others{
+      "a.tmp", ".firma.ucet.tmp", ".firma.ucet.0123ABCD.tmp", ".firma.ucet.0123abc.tmp", "firma.ucet.0123abcd.tmp",
+      ".firma.ucet.0123abcd.tmp.ucet"};
+  for (const std::string& name : others) TempFolder::write(folder / name, "not ours");
+  std::filesystem::create_directory(folder / ".složka.0123abcd.tmp");
+  std::filesystem::create_symlink(path, folder / ".odkaz.0123abcd.tmp");
+  TempFolder::write(folder / ".firma.ucet.89abcdef.tmp", std::string(4096, 'x'));  // left by a killed writer
+  TempFolder::write(folder / ".Nastavení.ini.00c0ffee.tmp", "held");
+  const int held = ::open((folder / ".Nastavení.ini.00c0ffee.tmp").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  writeFileReplacing(folder / "Nastavení.ini", "[Šířka]\r\n");
+  ::close(held);
+
+  std::set<std::string> expected = others;
+  expected.insert({"firma.ucet", "Nastavení.ini", ".složka.0123abcd.tmp", ".odkaz.0123abcd.tmp",
+                   ".Nastavení.ini.00c0ffee.tmp"});
+  EXPECT_EQ(folder.entries(), expected);
+}
+
+// Every name the file system takes (255 bytes here, Czech letters of two
+// bytes each) is written, new or over an existing file, in one file or
+// with others; a longer one is reported as too long, not as a write that
+// failed, and nothing of it is left.
+TEST(SafeFile, EveryNameTheFileSystemTakesIsWrittenAndALongerOneIsReported) {
+  TempFolder folder;
+  const auto nameOf = [](std::size_t bytes) {
+    std::string name(bytes % 2 == 0 ? "a" : "");
+    while (name.size() + 5 < bytes) name += "ř";
+    return name + ".ucet";
+  };
+  for (const std::size_t bytes : {242u, 250u, 255u}) {
+    SCOPED_TRACE(bytes);
+    const std::string path = folder / nameOf(bytes);
+    ASSERT_EQ(extractFileName(path).size(), bytes);
+    writeFileReplacing(path, "first");
+    writeFileReplacing(path, "second");
+    EXPECT_EQ(TempFolder::read(path), "second");
+    const FileContent both[] = {{path, "third"}, {folder / "druhý.ini", "x"}};
+    writeFilesReplacing(both);
+    EXPECT_EQ(TempFolder::read(path), "third");
+    std::filesystem::remove(path);
+    std::filesystem::remove(folder / "druhý.ini");
+  }
+  const std::string tooLong = folder / nameOf(256);
+  try {
+    writeFileReplacing(tooLong, "x");
+    ADD_FAILURE() << "no error";
+  } catch (const FileNameTooLongError& e) {
+    EXPECT_EQ(e.what(), "Soubor \"" + tooLong + "\" nelze vytvořit, jeho název je příliš dlouhý.");
+  }
+  EXPECT_TRUE(folder.entries().empty());
 }
 
 TEST(SafeFile, ReadsChecksAndDeletesFiles) {

@@ -70,6 +70,25 @@ std::string storedZip(const std::map<std::string, std::string>& parts, const std
   return zip;
 }
 
+// The file with one field of a part's directory entry (at `field` from the
+// entry's start) or of its own header (`local`) set to `value`, two bytes.
+std::string patched(std::string zip, const std::string& part, bool local, std::size_t field, std::uint32_t value) {
+  const auto le = [&](std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(zip[at + static_cast<std::size_t>(i)]);
+    return static_cast<std::size_t>(v);
+  };
+  for (std::size_t at = zip.find("PK\x01\x02"); at != std::string::npos; at = zip.find("PK\x01\x02", at + 1)) {
+    if (zip.compare(at + 46, le(at + 28, 2), part) != 0) continue;
+    const std::size_t place = (local ? le(at + 42, 4) : at) + field;
+    zip[place] = static_cast<char>(value & 0xFF);
+    zip[place + 1] = static_cast<char>(value >> 8);
+    return zip;
+  }
+  ADD_FAILURE() << "no part " << part;
+  return zip;
+}
+
 // A workbook written by the program is whole; the same parts with one of
 // them cut short, or its container damaged, are not.
 TEST(PackageCheck, FindsAPartCutShortAndADamagedContainer) {
@@ -109,6 +128,17 @@ TEST(PackageCheck, FindsAPartCutShortAndADamagedContainer) {
       {"a part that is no XML", withSheet("Kvelbor"), false},
       {"a checksum that does not match", storedZip(parts, sheetPart), false},
       {"the file cut short", written.substr(0, written.size() - 30), false},
+      // A directory entry that does not say what its part's own header says,
+      // or asks for what a reader cannot open.
+      {"a part name changed in the directory", patched(written, sheetPart, false, 46 + 19, '2' | '.' << 8), false},
+      {"a part name changed in its header", patched(written, sheetPart, true, 30 + 19, '2' | '.' << 8), false},
+      {"a newer version needed in the directory", patched(written, sheetPart, false, 6, 63), false},
+      {"a newer version needed in both", patched(patched(written, sheetPart, false, 6, 45), sheetPart, true, 4, 45),
+       false},
+      {"encrypted in the directory", patched(written, sheetPart, false, 8, 1), false},
+      {"encrypted in its header", patched(written, sheetPart, true, 6, 1), false},
+      {"encrypted in both", patched(patched(written, sheetPart, false, 8, 1), sheetPart, true, 6, 1), false},
+      {"another method in its header", patched(written, sheetPart, true, 8, 0), false},
       {"the file cut in its parts", written.substr(0, written.size() / 2), false},
       {"no zip file", "<worksheet/>", false},
   };

@@ -256,8 +256,9 @@ TEST(SpreadsheetProgramDeathTest, AWorkbookCutShortUnderAFileSizeLimitIsNeverOpe
 
 // What a run that ended while writing left is removed by the next export:
 // the unfinished file of a folder no running program holds, and the folder
-// when nothing else is in it. A finished workbook, a folder still being
-// written and anything not of this program stay.
+// when nothing else is in it, also one the run had not yet begun to write
+// into. A finished workbook, a folder still being written or about to be
+// and anything not of this program stay.
 TEST(SpreadsheetProgram, RemovesWhatRunsThatEndedWhileWritingLeft) {
   TempFolder root;
   const std::string unfinished = ".Kvelbor 1.4.xlsx.part";
@@ -269,7 +270,9 @@ TEST(SpreadsheetProgram, RemovesWhatRunsThatEndedWhileWritingLeft) {
   folderWith("kvelbor-ended1", {unfinished});
   folderWith("kvelbor-ended2", {unfinished, "poznámka.txt"});
   folderWith("kvelbor-opened", {"Kvelbor 1.4.xlsx"});
+  folderWith("kvelbor-empty1", {});
   const std::string writing = folderWith("kvelbor-writes", {unfinished});
+  const std::string starting = folderWith("kvelbor-starts", {});
   folderWith("kvelbor-other-folder", {unfinished});
   folderWith("jiný-program", {unfinished});
   ::symlink((root / "jiný-program").c_str(), (root / "kvelbor-linked").c_str());
@@ -282,14 +285,17 @@ TEST(SpreadsheetProgram, RemovesWhatRunsThatEndedWhileWritingLeft) {
   // A running writer holds its folder locked.
   const int held = ::open(writing.c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const int heldEmpty = ::open(starting.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(heldEmpty, LOCK_EX), 0);
 
   SpreadsheetProgram program([](const std::string&, std::function<void()>) {}, root.path());
   program.addWorkbook().setCell(1, 1, "x");
   const std::string shown = program.show().path.substr(root.path().size(), 14);
   ::close(held);
+  ::close(heldEmpty);
 
-  std::set<std::string> kept{"kvelbor-ended2", "kvelbor-opened",  "kvelbor-writes", "kvelbor-other-folder",
-                             "jiný-program",   "kvelbor-linked", shown};
+  std::set<std::string> kept{"kvelbor-ended2", "kvelbor-opened", "kvelbor-writes", "kvelbor-starts",
+                             "kvelbor-other-folder", "jiný-program", "kvelbor-linked", shown};
   if (asRoot) kept.insert("kvelbor-nobody");
   EXPECT_EQ(root.entries(), kept);
   EXPECT_EQ(root.entries(root / "kvelbor-ended2"), std::set<std::string>{"poznámka.txt"});
