@@ -31,6 +31,7 @@
 #include "desktop/desktop_opener.h"
 #include "desktop/file_filter.h"
 #include "desktop/font_chooser.h"
+#include "desktop/font_families.h"
 #include "desktop/form_window.h"
 #include "desktop/key_router.h"
 #include "desktop/menu_mirror.h"
@@ -553,18 +554,6 @@ std::size_t QtDesktop::runningOpeners() const { return opener_->running(); }
 
 void QtDesktop::beep() { QApplication::beep(); }
 
-std::vector<std::string> QtDesktop::fontFamilies() {
-  QStringList families = QFontDatabase::families();
-  families << QStringLiteral("MS Sans Serif") << QStringLiteral("Arial");
-  std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-  });
-  std::vector<std::string> out;
-  for (const QString& family : families)
-    if (out.empty() || QString::compare(QString::fromStdString(out.back()), family,
-                                        Qt::CaseInsensitive) != 0)
-      out.push_back(family.toStdString());
-  return out;
-}
+std::vector<std::string> QtDesktop::fontFamilies() { return fontListFamilies(QFontDatabase::families()); }
 
 }  // namespace kvelbor::desktop

@@ -26,11 +26,10 @@ void TForm1::LoadSettings() {
   // belong to the settings read with them.
   const FileLock lock(programFolder_ + kProgramSettingsLockFile);
   ResetDocument();
-  const std::string fontBefore = prehled->font().name();
   settingsSync_ = readProgramSettings(*this, programFolder_ + kProgramSettingsFile);
 
   applyReadSettings();
-  applyStoredJournalTextLook(*this, fontBefore);
+  applyStoredJournalTextLook(*this);
   menubuttonClick();
   ApplyToolbarHints();
   ShowToolbarItems();

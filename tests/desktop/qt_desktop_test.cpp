@@ -1,4 +1,5 @@
 #include "desktop/qt_desktop.h"
+#include "desktop/font_families.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,8 @@ namespace {
 using QtDesktopTest = testing::DesktopTest;
 
 // The installed families always offer the Windows names the settings store,
-// sorted without regard to case and without duplicates.
+// sorted without regard to case and without duplicates, each under its
+// plain name.
 TEST_F(QtDesktopTest, FontFamiliesIncludeStoredNamesSortedOnce) {
   const std::vector<std::string> families = desktop.fontFamilies();
   for (const char* name : {"MS Sans Serif", "Arial"})
@@ -27,6 +29,23 @@ TEST_F(QtDesktopTest, FontFamiliesIncludeStoredNamesSortedOnce) {
   for (std::size_t i = 1; i < families.size(); ++i)
     EXPECT_LT(QString::fromStdString(families[i - 1]).compare(QString::fromStdString(families[i]), Qt::CaseInsensitive), 0)
         << families[i - 1] << " / " << families[i];
+  for (const std::string& family : families) EXPECT_EQ(family.find(" ["), std::string::npos) << family;
+}
+
+// A family that several foundries make is listed once under its plain name,
+// as a document stores it; a name of one foundry alone stays as it is.
+TEST(FontListFamilies, EachFamilyOnceUnderItsPlainName) {
+  const struct {
+    QStringList database;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {{"C059 [UKWN]", "C059 [urw]", "Nimbus Mono PS [urw]", "DejaVu Sans"},
+       {"Arial", "C059", "DejaVu Sans", "MS Sans Serif", "Nimbus Mono PS"}},
+      {{"Liberation Sans [1ASC]", "liberation sans [urw]", "Symbol [x] [y]", "Arial [urw]"},
+       {"Arial", "Liberation Sans", "MS Sans Serif", "Symbol [x]"}},
+      {{"[Bracket]", "Font[Tight]"}, {"[Bracket]", "Arial", "Font[Tight]", "MS Sans Serif"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fontListFamilies(c.database), c.listed) << c.database.join(", ").toStdString();
 }
 
 // The colour dialog opens on the preset and answers in the stored form
