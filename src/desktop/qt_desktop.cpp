@@ -8,7 +8,6 @@
 #include <QCursor>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -18,7 +17,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTimer>
 #include <QUrl>
 #include <malloc.h>
@@ -54,7 +52,8 @@ QtDesktop::QtDesktop()
       keys_(std::make_unique<KeyRouter>(*this)),
       opener_(std::make_unique<DesktopOpener>([this](std::function<void()> failed) {
         if (app_) app_->post(std::move(failed));
-      })) {
+      })),
+      programs_(std::make_unique<DesktopOpener>(nullptr)) {
   // Windows come and go with their forms; only the application ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
   QCoreApplication::instance()->installEventFilter(keys_.get());
@@ -521,27 +520,14 @@ platform::DateTime QtDesktop::now() {
 
 bool QtDesktop::startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
   if (argv.empty()) return false;
-  QProcess process;
-  process.setProgram(QString::fromStdString(argv[0]));
-  QStringList args;
-  for (std::size_t i = 1; i < argv.size(); ++i) args << QString::fromStdString(argv[i]);
-  process.setArguments(args);
-  if (!environment.empty()) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const std::string& entry : environment) {
-      const QString text = QString::fromStdString(entry);
-      env.insert(text.section(u'=', 0, 0), text.section(u'=', 1));
-    }
-    process.setProcessEnvironment(env);
-  }
-  return process.startDetached();
+  // Apart from this program's terminal, so that it outlives this program.
+  return programs_->run(argv, {.environment = environment, .ownSession = true}, {});
 }
 
 bool QtDesktop::openExternal(const std::string& target) {
-  const QString text = QString::fromStdString(target);
-  const QUrl url(text, QUrl::TolerantMode);
+  const QUrl url(QString::fromStdString(target), QUrl::TolerantMode);
   // A scheme of one letter is a drive, not a scheme; no scheme is a file.
-  if (url.scheme().size() >= 2) return QDesktopServices::openUrl(url);
+  if (url.scheme().size() >= 2) return opener_->open(target, {});
   openFile(target, {});
   return true;
 }
