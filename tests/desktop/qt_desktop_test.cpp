@@ -8,15 +8,13 @@
 #include <QTemporaryDir>
 #include <QString>
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 #include "desktop_fixture.h"
 #include "fake_opener.h"
+#include "platform/io/inherited_signals.h"
 #include "platform/ui/timer.h"
 
 namespace kvelbor::desktop {
@@ -178,21 +176,14 @@ TEST_F(QtDesktopTest, TheOpenersFailureIsPostedWhenItEnds) {
 
 // Every program the window starts, the desktop's opener of a file or a link
 // and a program of its own alike, begins with every signal at its default
-// action and none blocked, though this program ignores the file-size signal
-// and may block others while it starts one.
+// action and none blocked, whatever this program ignores or blocks.
 TEST_F(QtDesktopTest, StartedProgramsHaveDefaultSignalsAndNoneBlocked) {
   testing::FakeOpener opener;
   const std::string report = "/bin/grep -E '^Sig(Blk|Ign):' /proc/self/status > \"$0.part\"\n"
                              "/bin/mv \"$0.part\" \"$0.status\"";
   opener.script(report);
   const std::string status = opener.path() + ".status";
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  struct sigaction previous {};
-  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
-  sigset_t blocked;
-  ::sigemptyset(&blocked);
-  ::sigaddset(&blocked, SIGUSR1);
+  const platform::testing::SignalsNotToInherit inherited;
   const struct {
     const char* name;
     std::function<void()> start;
@@ -204,15 +195,11 @@ TEST_F(QtDesktopTest, StartedProgramsHaveDefaultSignalsAndNoneBlocked) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(status);
-    sigset_t mask;
-    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &blocked, &mask), 0);
     c.start();
-    ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     ASSERT_TRUE(runUntil([&] { return std::filesystem::exists(status); }, 30'000));
-    EXPECT_EQ(platform::testing::TempFolder::read(status), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+    EXPECT_EQ(platform::testing::TempFolder::read(status), platform::testing::kDefaultSignalLines);
   }
   EXPECT_TRUE(runUntil([&] { return desktop.runningOpeners() == 0; }, 30'000));
-  ::sigaction(SIGXFSZ, &previous, nullptr);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/io/inherited_signals.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
@@ -132,20 +131,11 @@ TEST(ProcessRun, TheEndDescriptorClosesOnlyWithTheProcessObject) {
 }
 
 // A started program begins with every signal at its default action and none
-// blocked, whatever this program ignores (it ignores the file-size signal)
-// or blocks while it starts one. One started in a session of its own leads
-// that session.
+// blocked, whatever this program ignores or blocks while it starts one. One
+// started in a session of its own leads that session.
 TEST(ProcessRun, AStartedProgramHasDefaultSignalsAndNoneBlocked) {
   TempFolder folder;
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  struct sigaction previous {};
-  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
-  sigset_t blocked;
-  ::sigemptyset(&blocked);
-  ::sigaddset(&blocked, SIGUSR1);
-  sigset_t mask;
-  ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &blocked, &mask), 0);
+  const testing::SignalsNotToInherit inherited;
   // The signal lines of its status, then its number and its session's.
   const std::string report =
       "/bin/grep -E '^Sig(Blk|Ign):' /proc/self/status > \"$0\"\n"
@@ -156,19 +146,15 @@ TEST(ProcessRun, AStartedProgramHasDefaultSignalsAndNoneBlocked) {
     const std::string status = folder / (ownSession ? "own" : "this");
     ChildProcess child({"/bin/sh", "-c", report, status}, {.environment = {}, .ownSession = ownSession});
     EXPECT_EQ(child.wait(60s), ProcessEnd::Succeeded);
-    std::istringstream text(TempFolder::read(status));
-    std::string blockedLine, ignoredLine;
+    const std::string text = TempFolder::read(status);
+    const std::size_t signalLines = text.find('\n', text.find("SigIgn")) + 1;
+    EXPECT_EQ(text.substr(0, signalLines), testing::kDefaultSignalLines);
+    std::istringstream ids(text.substr(signalLines));
     pid_t pid = 0, session = 0;
-    std::getline(text, blockedLine);
-    std::getline(text, ignoredLine);
-    text >> pid >> session;
-    EXPECT_EQ(blockedLine, "SigBlk:\t0000000000000000");
-    EXPECT_EQ(ignoredLine, "SigIgn:\t0000000000000000");
+    ids >> pid >> session;
     EXPECT_EQ(session == pid, ownSession) << pid << " in session " << session;
     EXPECT_EQ(session == ::getsid(0), !ownSession) << pid << " in session " << session;
   }
-  ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
-  ::sigaction(SIGXFSZ, &previous, nullptr);
 }
 
 // A program gets this program's environment with the entries given added,
