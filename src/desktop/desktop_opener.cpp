@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/io/process_run.h"
-
 namespace kvelbor::desktop {
 
 namespace {
@@ -19,11 +17,12 @@ constexpr int kPollIntervalMs = 100;
 
 }  // namespace
 
-// One opener run: the process, and what watches for its end.
+// One run: the process, and what watches for its end.
 class DesktopOpener::Opening {
  public:
-  Opening(DesktopOpener& owner, const std::string& path, std::function<void()> failed)
-      : process_({kDesktopOpener, path}), failed_(std::move(failed)) {
+  Opening(DesktopOpener& owner, const std::vector<std::string>& argv, const platform::ChildOptions& options,
+          std::function<void()> failed)
+      : process_(argv, options), failed_(std::move(failed)) {
     if (!process_.endPending()) return;
     if (const int fd = process_.endDescriptor(); fd >= 0) {
       notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
@@ -54,6 +53,8 @@ class DesktopOpener::Opening {
     if (!process_.endPending()) owner.ended(*this);
   }
 
+  // Before its watchers, so that they go first: the descriptor the notifier
+  // watches closes with the process, never while it is watched.
   platform::ChildProcess process_;
   std::function<void()> failed_;
   std::unique_ptr<QSocketNotifier> notifier_;
@@ -64,13 +65,20 @@ DesktopOpener::DesktopOpener(Report report) : report_(std::move(report)) {}
 
 DesktopOpener::~DesktopOpener() = default;
 
-void DesktopOpener::open(const std::string& path, std::function<void()> failed) {
-  auto opening = std::make_unique<Opening>(*this, path, std::move(failed));
+bool DesktopOpener::open(const std::string& target, std::function<void()> failed) {
+  return run({kDesktopOpener, target}, {}, std::move(failed));
+}
+
+bool DesktopOpener::run(const std::vector<std::string>& argv, const platform::ChildOptions& options,
+                        std::function<void()> failed) {
+  auto opening = std::make_unique<Opening>(*this, argv, options, std::move(failed));
   Opening& made = *opening;
   openings_.push_back(std::move(opening));
   // One that could not start is reported as the others are, once the
   // caller is back in the event loop.
-  if (!made.pending()) ended(made);
+  if (made.pending()) return true;
+  ended(made);
+  return false;
 }
 
 void DesktopOpener::ended(Opening& opening) {

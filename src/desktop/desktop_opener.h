@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/process_run.h"
+
 namespace kvelbor::desktop {
 
-// The desktop's opener of files ("xdg-open"), run without waiting for it:
-// the event loop learns when an opener ends, so an opener that runs as long
-// as the program it started never holds a window. When one is missing or
-// ends with a failure, its failure call goes to `report`, which runs it
-// later through the application.
+// The desktop's opener of files and links ("xdg-open"), run without waiting
+// for it: the event loop learns when an opener ends, so an opener that runs
+// as long as the program it started never holds a window, and none is left
+// unreaped. When one is missing or ends with a failure, its failure call goes
+// to `report`, which runs it later through the application. Any other
+// program can be run and watched the same way.
 class DesktopOpener {
  public:
   using Report = std::function<void(std::function<void()> failed)>;
@@ -22,8 +25,12 @@ class DesktopOpener {
   DesktopOpener(const DesktopOpener&) = delete;
   DesktopOpener& operator=(const DesktopOpener&) = delete;
 
-  // `path` as it is, one argument; `failed` may be empty.
-  void open(const std::string& path, std::function<void()> failed);
+  // `target` (a file's path or a link) as it is, one argument; `failed` may
+  // be empty. Whether the opener started.
+  bool open(const std::string& target, std::function<void()> failed);
+  // A program of the caller's choice; whether it started.
+  bool run(const std::vector<std::string>& argv, const platform::ChildOptions& options,
+           std::function<void()> failed);
   // Openers whose end is still awaited.
   std::size_t running() const { return openings_.size(); }
 

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "desktop/font_substitution.h"
 
@@ -22,13 +23,24 @@ FontChooser::FontChooser(const platform::Font& font, const std::vector<std::stri
       size_(new QSpinBox(this)) {
   setWindowTitle(QStringLiteral("Písmo"));
   const QString current = QString::fromStdString(font.name());
-  for (const std::string& family : families) {
+  // A family that is not installed here is listed among the installed ones,
+  // in their order, so the list opens on it.
+  std::vector<std::string> listed = families;
+  const auto same = [&](const std::string& family) {
+    return QString::fromStdString(family).compare(current, Qt::CaseInsensitive) == 0;
+  };
+  if (!current.isEmpty() && std::none_of(listed.begin(), listed.end(), same)) {
+    const auto place = std::find_if(listed.begin(), listed.end(), [&](const std::string& family) {
+      return QString::fromStdString(family).compare(current, Qt::CaseInsensitive) > 0;
+    });
+    listed.insert(place, font.name());
+  }
+  for (const std::string& family : listed) {
     auto* item = new QListWidgetItem(QString::fromStdString(family), families_);
     platform::Font face;  // each family drawn in its own face
     face.setName(family);
     item->setFont(toQFont(face, 10));
-    if (QString::fromStdString(family).compare(current, Qt::CaseInsensitive) == 0)
-      families_->setCurrentItem(item);
+    if (same(family)) families_->setCurrentItem(item);
   }
   bold_->setChecked(font.bold());
   italic_->setChecked(font.italic());

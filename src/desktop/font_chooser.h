@@ -14,7 +14,8 @@ namespace kvelbor::desktop {
 
 // The font dialog: a family list, bold, italic and a size. Underline,
 // strike-out, colour and character set pass through unchanged, and the family
-// stays as given (installed or not) unless the user picks another one.
+// stays as given (installed or not, and listed either way) unless the user
+// picks another one.
 class FontChooser : public QDialog {
  public:
   FontChooser(const platform::Font& font, const std::vector<std::string>& families,

@@ -8,7 +8,6 @@
 #include <QCursor>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -20,7 +19,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -34,6 +32,7 @@
 #include "desktop/desktop_opener.h"
 #include "desktop/file_filter.h"
 #include "desktop/font_chooser.h"
+#include "desktop/font_families.h"
 #include "desktop/form_window.h"
 #include "desktop/key_router.h"
 #include "desktop/menu_mirror.h"
@@ -86,7 +85,8 @@ QtDesktop::QtDesktop()
       keys_(std::make_unique<KeyRouter>(*this)),
       opener_(std::make_unique<DesktopOpener>([this](std::function<void()> failed) {
         if (app_) app_->post(std::move(failed));
-      })) {
+      })),
+      programs_(std::make_unique<DesktopOpener>(nullptr)) {
   // Windows come and go with their forms; only the application ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
   QCoreApplication::instance()->installEventFilter(keys_.get());
@@ -559,27 +559,14 @@ platform::DateTime QtDesktop::now() {
 
 bool QtDesktop::startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
   if (argv.empty()) return false;
-  QProcess process;
-  process.setProgram(QString::fromStdString(argv[0]));
-  QStringList args;
-  for (std::size_t i = 1; i < argv.size(); ++i) args << QString::fromStdString(argv[i]);
-  process.setArguments(args);
-  if (!environment.empty()) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const std::string& entry : environment) {
-      const QString text = QString::fromStdString(entry);
-      env.insert(text.section(u'=', 0, 0), text.section(u'=', 1));
-    }
-    process.setProcessEnvironment(env);
-  }
-  return process.startDetached();
+  // Apart from this program's terminal, so that it outlives this program.
+  return programs_->run(argv, {.environment = environment, .ownSession = true}, {});
 }
 
 bool QtDesktop::openExternal(const std::string& target) {
-  const QString text = QString::fromStdString(target);
-  const QUrl url(text, QUrl::TolerantMode);
+  const QUrl url(QString::fromStdString(target), QUrl::TolerantMode);
   // A scheme of one letter is a drive, not a scheme; no scheme is a file.
-  if (url.scheme().size() >= 2) return QDesktopServices::openUrl(url);
+  if (url.scheme().size() >= 2) return opener_->open(target, {});
   openFile(target, {});
   return true;
 }
@@ -592,18 +579,6 @@ std::size_t QtDesktop::runningOpeners() const { return opener_->running(); }
 
 void QtDesktop::beep() { QApplication::beep(); }
 
-std::vector<std::string> QtDesktop::fontFamilies() {
-  QStringList families = QFontDatabase::families();
-  families << QStringLiteral("MS Sans Serif") << QStringLiteral("Arial");
-  std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-  });
-  std::vector<std::string> out;
-  for (const QString& family : families)
-    if (out.empty() || QString::compare(QString::fromStdString(out.back()), family,
-                                        Qt::CaseInsensitive) != 0)
-      out.push_back(family.toStdString());
-  return out;
-}
+std::vector<std::string> QtDesktop::fontFamilies() { return fontListFamilies(QFontDatabase::families()); }
 
 }  // namespace kvelbor::desktop

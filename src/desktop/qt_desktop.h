@@ -92,7 +92,8 @@ class QtDesktop : public platform::Desktop {
 
   platform::DateTime now() override;
   bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) override;
-  // A file goes to openFile, its failure unreported.
+  // A link goes to the desktop's opener too; a file goes to openFile, its
+  // failure unreported.
   bool openExternal(const std::string& target) override;
   // Through the desktop's opener, watched from the event loop; a failure is
   // posted to the application.
@@ -135,6 +136,9 @@ class QtDesktop : public platform::Desktop {
   std::unique_ptr<QObject> context_;  // owns queued calls; they die with the desktop
   std::unique_ptr<KeyRouter> keys_;
   std::unique_ptr<DesktopOpener> opener_;
+  // The programs started (this one again, among others), watched as the
+  // openers are so that none is left unreaped.
+  std::unique_ptr<DesktopOpener> programs_;
   std::unordered_map<const platform::Form*, std::unique_ptr<FormWindow>> windows_;
   std::vector<platform::Form*> modalStack_;
   std::unordered_map<platform::Timer*, std::unique_ptr<QTimer>> timers_;

@@ -43,8 +43,8 @@ Tpismoprogram::Tpismoprogram(TForm1& main) : Form("pismoprogram"), main_(main) {
   ComboBox1->setItemIndex(ComboBox1->items().count() > 0 ? 0 : -1);
   ukazka->font().setName(main.prehled->font().name());
 
-  // The entry of the journals' font, or none when it is not installed.
-  ComboBox1->setItemIndex(ComboBox1->items().indexOf(main.prehled->font().name()));
+  // The entry of the journals' font, listed even when it is not installed here.
+  selectFontName(*ComboBox1, main.prehled->font().name());
 
   ComboBox1->onChange = [this](Component*) { ukazka->font().setName(ComboBox1->text()); };
   Button2->onClick = [this](Component*) {
@@ -53,7 +53,7 @@ Tpismoprogram::Tpismoprogram(TForm1& main) : Form("pismoprogram"), main_(main) {
   };
   Button1->onClick = [this](Component*) {
     ComboBox* fonts = main_.commands.ComboBox1;
-    fonts->setItemIndex(fonts->items().indexOf(ukazka->font().name()));
+    selectFontName(*fonts, ukazka->font().name());
     main_.ComboBox1Change();
     close();
   };

@@ -16,8 +16,8 @@ class TForm1;
 // Closing it, by any way, runs the main window's command enabling.
 class Tpismoprogram : public platform::Form {
  public:
-  // Opens over the journals' current font; when the installed fonts do not
-  // hold it, no entry is selected.
+  // Opens over the journals' current font, which the list shows among the
+  // installed fonts when it is not installed here.
   explicit Tpismoprogram(TForm1& main);
 
   platform::ComboBox* ComboBox1 = nullptr;

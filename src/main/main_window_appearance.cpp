@@ -13,6 +13,7 @@
 #include "platform/ui/modal_run.h"
 #include "platform/ui/tool_bar.h"
 #include "platform/ui/tool_button.h"
+#include "settings/format_choosers.h"
 
 namespace kvelbor {
 
@@ -180,17 +181,12 @@ void TForm1::ComboBox1Click(Component*) { scrollToLeftEdge(); }
 
 // ---------------------------------------------------------------- styles and alignment
 
-void applyStoredJournalTextLook(TForm1& w, const std::string& fontBefore) {
-  // The journals take the stored font when it is installed; otherwise they
-  // keep the one they have.
+void applyStoredJournalTextLook(TForm1& w) {
+  // The journals take the stored font, installed here or not: the font list
+  // shows it either way.
   ComboBox* fonts = w.commands.ComboBox1;
-  const int font = fonts->items().indexOf(w.prehled->font().name());
-  if (font >= 0) {
-    fonts->setItemIndex(font);
-    fire(fonts->onChange, fonts);
-  } else {
-    w.prehled->font().setName(fontBefore);
-  }
+  selectFontName(*fonts, w.prehled->font().name());
+  fire(fonts->onChange, fonts);
   // The first alignment button down applies its alignment; every style
   // button down applies its style.
   MainWindowCommands& c = w.commands;

@@ -28,7 +28,6 @@ void TForm1::WriteCompanionIni(const std::string& dataFile) {
 }
 
 void TForm1::ReadCompanionIni(const std::string& dataFile) {
-  const std::string fontBefore = prehled->font().name();
   ulozsouborlabel->setCaption(state::kYes);
   // A data file that arrives without its companion keeps the view and the
   // plain, centred text that the reset before opening gave it.
@@ -38,7 +37,7 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
   recomputeColumnTotals();
 
   showToolBarsAsTicked();
-  applyStoredJournalTextLook(*this, fontBefore);
+  applyStoredJournalTextLook(*this);
 
   ikonkyClick();
   ApplyToolbarHints();

@@ -15,6 +15,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/tool_button.h"
+#include "settings/format_choosers.h"
 
 namespace kvelbor {
 
@@ -131,12 +132,11 @@ void TForm1::importOldSettings(FileGeneration generation) {
   for (const auto& style : styles)
     if (style.wanted != ((prehled->font().style() & style.bit) != 0)) (this->*style.toggle)(nullptr);
 
-  // The journals take the stored font when it is installed; otherwise they
-  // keep the one they have.
+  // The journals take the stored font, installed here or not; a file that
+  // names none leaves them the one they have.
   ComboBox* fonts = c.ComboBox1;
-  const int font = fonts->items().indexOf(old.fontName);
-  if (!old.fontName.empty() && font >= 0) {
-    fonts->setItemIndex(font);
+  if (!old.fontName.empty()) {
+    selectFontName(*fonts, old.fontName);
     fire(fonts->onChange, fonts);
   }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/modal_run.h"
 #include "platform/ui/tool_button.h"
 #include "settings/desktop_integration.h"
+#include "settings/format_choosers.h"
 #include "settings/settings_dialog.h"
 #include "settings/tool_bar_dialog.h"
 
@@ -69,8 +70,7 @@ void TForm1::applyProgramSettings(const ProgramSettings& s) {
     journal->font().setName(s.fontName);
     journal->font().setStyle((journal->font().style() & ~kStyleBits) | s.fontStyle);
   }
-  ComboBox& fonts = *commands.ComboBox1;
-  fonts.setItemIndex(fonts.items().indexOf(prehled->font().name()));
+  selectFontName(*commands.ComboBox1, prehled->font().name());
   switch (s.alignment) {
     case Alignment::Left:
       dolevaClick();

@@ -28,11 +28,10 @@ void TForm1::LoadSettings() {
   // belong to the settings read with them.
   const SettingsFolderLock lock(app_.desktop(), programFolder_ + kProgramSettingsLockFile, settingsLockPatience_);
   ResetDocument();
-  const std::string fontBefore = prehled->font().name();
   settingsSync_ = readProgramSettings(*this, programFolder_ + kProgramSettingsFile);
 
   applyReadSettings();
-  applyStoredJournalTextLook(*this, fontBefore);
+  applyStoredJournalTextLook(*this);
   menubuttonClick();
   ApplyToolbarHints();
   ShowToolbarItems();

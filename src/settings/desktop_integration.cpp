@@ -27,19 +27,25 @@ class FreedesktopIntegration final : public DesktopIntegration {
   FreedesktopIntegration(std::string exePath, const RegistryStore& registry, const EnvironmentLookup& env)
       : exePath_(std::move(exePath)), registry_(registry), env_(env) {}
 
-  bool autostartRegistered() const override { return configHome() && ours(autostartFile()); }
+  // Each step reads the user's folders once and keeps to them.
+  bool autostartRegistered() const override {
+    const std::optional<std::string> config = configHome();
+    return config && ours(autostartFile(*config));
+  }
   bool associationRegistered() const override {
-    return dataHome() && ours(associationEntry()) && ours(mimeFile());
+    const std::optional<std::string> data = dataHome();
+    return data && ours(associationEntry(*data)) && ours(mimeFile(*data));
   }
 
   // Without a usable home folder there is nowhere to put the entries:
   // nothing is written, and the user is told.
   void registerAutostart() override {
-    if (!configHome()) throw IntegrationError(kRegistryError);
+    const std::optional<std::string> config = configHome();
+    if (!config) throw IntegrationError(kRegistryError);
     Registry registry(registry_, RegistryRoot::CurrentUser);
     if (!registry.openKey(kRunKey, true)) throw IntegrationError(kRegistryError);
     writeRegistry([&] { registry.writeString(kIntegrationName, exePath_); });
-    write(autostartFile(), entry(EntryKind::Autostart), kRegistryError);
+    write(autostartFile(*config), entry(EntryKind::Autostart), kRegistryError);
   }
 
   // The Run key is opened without making it: where there is none, there is
@@ -51,11 +57,12 @@ class FreedesktopIntegration final : public DesktopIntegration {
     } else if (registry.keyExists(kRunKey)) {
       throw IntegrationError(kRegistryError);
     }
-    if (configHome()) removeOurs(autostartFile());
+    if (const std::optional<std::string> config = configHome()) removeOurs(autostartFile(*config));
   }
 
   void registerAssociation() override {
-    if (!dataHome()) throw IntegrationError(kRegistryError);
+    const std::optional<std::string> data = dataHome();
+    if (!data) throw IntegrationError(kRegistryError);
     const std::string name = kIntegrationName;
     const std::pair<std::string, std::string> values[] = {
         {name, name},
@@ -69,7 +76,7 @@ class FreedesktopIntegration final : public DesktopIntegration {
       writeRegistry([&] { registry.writeString("", value); });
       registry.closeKey();
     }
-    write(mimeFile(),
+    write(mimeFile(*data),
           std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + kOwnXmlMark +
               "\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
               "  <mime-type type=\"" + kMimeType + "\">\n"
@@ -77,7 +84,7 @@ class FreedesktopIntegration final : public DesktopIntegration {
               "    <glob pattern=\"*.ucet\"/>\n"
               "  </mime-type>\n</mime-info>\n",
           kRegistryError);
-    write(associationEntry(), entry(EntryKind::Association), kRegistryError);
+    write(associationEntry(*data), entry(EntryKind::Association), kRegistryError);
   }
 
   // Clearing removes our values only: the keys of our name lose their
@@ -92,9 +99,10 @@ class FreedesktopIntegration final : public DesktopIntegration {
     if (registry.openKey("\\.ucet", false) && registry.valueExists("") && registry.readString("") == name)
       registry.deleteValue("");
     registry.closeKey();
-    if (!dataHome()) return;
-    removeOurs(associationEntry());
-    removeOurs(mimeFile());
+    const std::optional<std::string> data = dataHome();
+    if (!data) return;
+    removeOurs(associationEntry(*data));
+    removeOurs(mimeFile(*data));
   }
 
   void createDesktopShortcut() override {
@@ -113,9 +121,9 @@ class FreedesktopIntegration final : public DesktopIntegration {
   std::optional<std::string> dataHome() const { return xdgBaseFolder("XDG_DATA_HOME", ".local/share", env_); }
   std::optional<std::string> configHome() const { return xdgBaseFolder("XDG_CONFIG_HOME", ".config", env_); }
 
-  std::string autostartFile() const { return *configHome() + "/autostart/kvelbor.desktop"; }
-  std::string associationEntry() const { return *dataHome() + "/applications/kvelbor-ucet.desktop"; }
-  std::string mimeFile() const { return *dataHome() + "/mime/packages/kvelbor-ucet.xml"; }
+  static std::string autostartFile(const std::string& config) { return config + "/autostart/kvelbor.desktop"; }
+  static std::string associationEntry(const std::string& data) { return data + "/applications/kvelbor-ucet.desktop"; }
+  static std::string mimeFile(const std::string& data) { return data + "/mime/packages/kvelbor-ucet.xml"; }
 
   enum class EntryKind { Autostart, Shortcut, Association };
 

@@ -1,7 +1,9 @@
 #include "settings/format_choosers.h"
 
+#include <algorithm>
 #include <array>
 
+#include "platform/text/compare.h"
 #include "platform/ui/control_builder.h"
 #include "settings/settings_choosers.h"
 
@@ -40,6 +42,24 @@ void showFontNames(ComboBox& box, const std::vector<std::string>& families, int 
   box.setItemHeight(itemHeight);
   box.setDropDownCount(16);
   box.onDrawItem = [](Component*, int, ItemDrawing& drawing) { drawFontNameItem(drawing); };
+}
+
+void selectFontName(ComboBox& box, const std::string& name) {
+  if (name.empty()) {
+    box.setItemIndex(-1);
+    return;
+  }
+  int index = box.items().indexOf(name);
+  if (index < 0) {
+    // The installed fonts come sorted without regard to case.
+    const std::string key = czechLower(name);
+    const std::vector<std::string>& items = box.items().items();
+    index = static_cast<int>(std::find_if(items.begin(), items.end(),
+                                          [&](const std::string& item) { return czechLower(item) > key; }) -
+                             items.begin());
+    box.items().insert(index, name);
+  }
+  box.setItemIndex(index);
 }
 
 Tzarovnani::Tzarovnani(Panel& target) : Form("zarovnani") {
@@ -82,8 +102,7 @@ Tpismo::Tpismo(Panel& target, const std::vector<std::string>& families) : Form("
 
   showFontNames(*ComboBox1, families, 19);
   ukazka->font().setName(target.font().name());
-  // The entry of the sample's font, or none when it is not installed.
-  ComboBox1->setItemIndex(ComboBox1->items().indexOf(target.font().name()));
+  selectFontName(*ComboBox1, target.font().name());
   ComboBox1->onClick = [this](Component*) { ukazka->font().setName(ComboBox1->text()); };
   onClose = [this, &target](Component*, CloseAction&) {
     if (ComboBox1->itemIndex() >= 0) target.font().setName(ComboBox1->text());

@@ -28,6 +28,12 @@ void drawFontNameItem(platform::ItemDrawing& drawing);
 // item is selected.
 void showFontNames(platform::ComboBox& box, const std::vector<std::string>& families, int itemHeight);
 
+// Selects a font name in such a list. A name it does not hold (a font that is
+// not installed here, as a document or the settings may store it) joins the
+// installed ones at its place in their order first, so the list shows the
+// font in force whether or not it is installed. An empty name selects nothing.
+void selectFontName(platform::ComboBox& box, const std::string& name);
+
 // "Zarovnání textu": the radios "Vlevo", "Na střed" and "Vpravo" align the
 // sample; closing gives the sample's alignment to the target.
 class Tzarovnani : public platform::Form {
@@ -41,10 +47,9 @@ class Tzarovnani : public platform::Form {
   platform::Panel* ukazka = nullptr;
 };
 
-// "Písmo": a drop-down list of the installed fonts; picking one shows the
-// sample in it. Closing gives the selected font name to the target; with no
-// font selected (the target's font is not installed) the target keeps its
-// font.
+// "Písmo": a drop-down list of the installed fonts, with the target's font
+// among them when it is not installed here; picking one shows the sample in
+// it. Closing gives the selected font name to the target.
 class Tpismo : public platform::Form {
  public:
   Tpismo(platform::Panel& target, const std::vector<std::string>& families);

@@ -55,5 +55,20 @@ TEST_F(FontChooserTest, ChangesOnlyWhatTheUserPicks) {
   EXPECT_EQ(FontChooser(missing, families).font().name(), "Nenainstalované písmo");
 }
 
+// A family that is not installed is listed among the installed ones and
+// selected, so the dialog opens on the font it was given.
+TEST_F(FontChooserTest, ListsAndSelectsAFamilyThatIsNotInstalled) {
+  platform::Font given;
+  given.setName("Tahoma");
+  FontChooser dialog(given, {"Arial", "MS Sans Serif", "Verdana"});
+  std::vector<std::string> listed;
+  for (int row = 0; row < dialog.familyList().count(); ++row)
+    listed.push_back(dialog.familyList().item(row)->text().toStdString());
+  EXPECT_EQ(listed, (std::vector<std::string>{"Arial", "MS Sans Serif", "Tahoma", "Verdana"}));
+  ASSERT_NE(dialog.familyList().currentItem(), nullptr);
+  EXPECT_EQ(dialog.familyList().currentItem()->text(), "Tahoma");
+  EXPECT_EQ(dialog.font().name(), "Tahoma");
+}
+
 }  // namespace
 }  // namespace kvelbor::desktop

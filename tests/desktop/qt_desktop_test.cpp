@@ -1,4 +1,5 @@
 #include "desktop/qt_desktop.h"
+#include "desktop/font_families.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,9 +9,12 @@
 #include <QString>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include "desktop_fixture.h"
 #include "fake_opener.h"
+#include "platform/io/inherited_signals.h"
 #include "platform/ui/timer.h"
 
 namespace kvelbor::desktop {
@@ -19,7 +23,8 @@ namespace {
 using QtDesktopTest = testing::DesktopTest;
 
 // The installed families always offer the Windows names the settings store,
-// sorted without regard to case and without duplicates.
+// sorted without regard to case and without duplicates, each under its
+// plain name.
 TEST_F(QtDesktopTest, FontFamiliesIncludeStoredNamesSortedOnce) {
   const std::vector<std::string> families = desktop.fontFamilies();
   for (const char* name : {"MS Sans Serif", "Arial"})
@@ -27,6 +32,23 @@ TEST_F(QtDesktopTest, FontFamiliesIncludeStoredNamesSortedOnce) {
   for (std::size_t i = 1; i < families.size(); ++i)
     EXPECT_LT(QString::fromStdString(families[i - 1]).compare(QString::fromStdString(families[i]), Qt::CaseInsensitive), 0)
         << families[i - 1] << " / " << families[i];
+  for (const std::string& family : families) EXPECT_EQ(family.find(" ["), std::string::npos) << family;
+}
+
+// A family that several foundries make is listed once under its plain name,
+// as a document stores it; a name of one foundry alone stays as it is.
+TEST(FontListFamilies, EachFamilyOnceUnderItsPlainName) {
+  const struct {
+    QStringList database;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {{"C059 [UKWN]", "C059 [urw]", "Nimbus Mono PS [urw]", "DejaVu Sans"},
+       {"Arial", "C059", "DejaVu Sans", "MS Sans Serif", "Nimbus Mono PS"}},
+      {{"Liberation Sans [1ASC]", "liberation sans [urw]", "Symbol [x] [y]", "Arial [urw]"},
+       {"Arial", "Liberation Sans", "MS Sans Serif", "Symbol [x]"}},
+      {{"[Bracket]", "Font[Tight]"}, {"[Bracket]", "Arial", "Font[Tight]", "MS Sans Serif"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fontListFamilies(c.database), c.listed) << c.database.join(", ").toStdString();
 }
 
 // The colour dialog opens on the preset and answers in the stored form
@@ -150,6 +172,34 @@ TEST_F(QtDesktopTest, TheOpenersFailureIsPostedWhenItEnds) {
   // The file went with its full path, as one argument.
   EXPECT_EQ(platform::testing::TempFolder::read(opener.path() + ".received"),
             QDir::current().absoluteFilePath(QStringLiteral("Kvelbor 1.4.xlsx")).toStdString());
+}
+
+// Every program the window starts, the desktop's opener of a file or a link
+// and a program of its own alike, begins with every signal at its default
+// action and none blocked, whatever this program ignores or blocks.
+TEST_F(QtDesktopTest, StartedProgramsHaveDefaultSignalsAndNoneBlocked) {
+  testing::FakeOpener opener;
+  const std::string report = "/bin/grep -E '^Sig(Blk|Ign):' /proc/self/status > \"$0.part\"\n"
+                             "/bin/mv \"$0.part\" \"$0.status\"";
+  opener.script(report);
+  const std::string status = opener.path() + ".status";
+  const platform::testing::SignalsNotToInherit inherited;
+  const struct {
+    const char* name;
+    std::function<void()> start;
+  } cases[] = {
+      {"a file", [&] { desktop.openFile("Kvelbor 1.4.xlsx", {}); }},
+      {"a link", [&] { EXPECT_TRUE(desktop.openExternal("https://example.cz/")); }},
+      {"a program", [&] { EXPECT_TRUE(desktop.startProcess({"/bin/sh", "-c", report, opener.path()}, {})); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(status);
+    c.start();
+    ASSERT_TRUE(runUntil([&] { return std::filesystem::exists(status); }, 30'000));
+    EXPECT_EQ(platform::testing::TempFolder::read(status), platform::testing::kDefaultSignalLines);
+  }
+  EXPECT_TRUE(runUntil([&] { return desktop.runningOpeners() == 0; }, 30'000));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -21,17 +24,22 @@ namespace {
 // system gives no descriptor that tells it.
 constexpr std::chrono::milliseconds kPollInterval{10};
 
-class SpawnActions {
+// A spawn setting of the C library, destroyed when it goes.
+template <typename T, int (*init)(T*), int (*destroy)(T*)>
+class SpawnSetting {
  public:
-  SpawnActions() { ::posix_spawn_file_actions_init(&actions_); }
-  ~SpawnActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-  SpawnActions(const SpawnActions&) = delete;
-  SpawnActions& operator=(const SpawnActions&) = delete;
-  posix_spawn_file_actions_t* get() { return &actions_; }
+  SpawnSetting() { init(&value_); }
+  ~SpawnSetting() { destroy(&value_); }
+  SpawnSetting(const SpawnSetting&) = delete;
+  SpawnSetting& operator=(const SpawnSetting&) = delete;
+  T* get() { return &value_; }
 
  private:
-  posix_spawn_file_actions_t actions_{};
+  T value_{};
 };
+using SpawnActions =
+    SpawnSetting<posix_spawn_file_actions_t, ::posix_spawn_file_actions_init, ::posix_spawn_file_actions_destroy>;
+using SpawnAttributes = SpawnSetting<posix_spawnattr_t, ::posix_spawnattr_init, ::posix_spawnattr_destroy>;
 
 // A descriptor of the process that becomes readable when it ends (closed on
 // exec), or -1 on a system without one. The child is not reaped yet, so its
@@ -44,28 +52,61 @@ int openEndDescriptor(pid_t pid) {
   return -1;
 }
 
+// This program's environment with the given entries in: an entry replaces
+// one of the same name.
+std::vector<std::string> environmentWith(const std::vector<std::string>& entries) {
+  auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+  std::vector<std::string> out;
+  for (char** each = environ; each && *each; ++each) {
+    const std::string_view entry(*each);
+    const bool replaced = std::any_of(entries.begin(), entries.end(),
+                                      [&](const std::string& given) { return nameOf(given) == nameOf(entry); });
+    if (!replaced) out.emplace_back(entry);
+  }
+  out.insert(out.end(), entries.begin(), entries.end());
+  return out;
+}
+
+std::vector<char*> pointersTo(const std::vector<std::string>& texts) {
+  std::vector<char*> out;
+  out.reserve(texts.size() + 1);
+  for (const std::string& text : texts) out.push_back(const_cast<char*>(text.c_str()));
+  out.push_back(nullptr);
+  return out;
+}
+
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ChildOptions& options) {
   if (argv.empty() || argv.front().empty()) return;
-  std::vector<char*> args;
-  args.reserve(argv.size() + 1);
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
+  std::vector<char*> args = pointersTo(argv);
+  const std::vector<std::string> environment = environmentWith(options.environment);
+  std::vector<char*> env = pointersTo(environment);
   SpawnActions actions;
   if (::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0) return;
+  // Every signal back to its default action: a set with every bit on, which
+  // takes in the C library's own signals that sigfillset leaves out. None
+  // blocked.
+  sigset_t all;
+  std::memset(&all, 0xff, sizeof all);
+  sigset_t none;
+  ::sigemptyset(&none);
+  short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  if (options.ownSession) flags |= POSIX_SPAWN_SETSID;
+  SpawnAttributes attributes;
+  if (::posix_spawnattr_setsigdefault(attributes.get(), &all) != 0 ||
+      ::posix_spawnattr_setsigmask(attributes.get(), &none) != 0 ||
+      ::posix_spawnattr_setflags(attributes.get(), flags) != 0)
+    return;
   pid_t pid = 0;
-  if (::posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ) != 0) return;
+  if (::posix_spawnp(&pid, args[0], actions.get(), attributes.get(), args.data(), env.data()) != 0) return;
   pid_ = pid;
   pidfd_ = openEndDescriptor(pid);
   end_ = ProcessEnd::StillRunning;
 }
 
-ChildProcess::~ChildProcess() { closeDescriptor(); }
-
-void ChildProcess::closeDescriptor() {
+ChildProcess::~ChildProcess() {
   if (pidfd_ >= 0) ::close(pidfd_);
-  pidfd_ = -1;
 }
 
 ProcessEnd ChildProcess::end() {
@@ -79,7 +120,6 @@ ProcessEnd ChildProcess::end() {
   // Reaped here, or elsewhere (then its end is unknown and stays "running").
   if (ended == pid_) end_ = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ProcessEnd::Succeeded : ProcessEnd::Failed;
   pid_ = 0;
-  closeDescriptor();
   return end_;
 }
 

@@ -16,13 +16,24 @@ enum class ProcessEnd {
   StillRunning,  // it has not ended yet (or its end could not be learnt)
 };
 
+// How a program is started besides its arguments.
+struct ChildOptions {
+  // "NAME=value" entries it has besides this program's environment; one of
+  // a name already there takes that one's place.
+  std::vector<std::string> environment;
+  // It leads a session of its own, apart from this program's terminal.
+  bool ownSession = false;
+};
+
 // A program started with an argument vector (never through a shell), looked
-// up on PATH, with its standard input from /dev/null. Nothing here waits for
+// up on PATH, with its standard input from /dev/null, every signal at its
+// default action and none blocked (whatever this program ignores, such as the
+// file-size signal, or blocks). Nothing here waits for
 // it unless asked to: an event loop watches endDescriptor() and asks end()
 // once it is readable.
 class ChildProcess {
  public:
-  explicit ChildProcess(const std::vector<std::string>& argv);
+  explicit ChildProcess(const std::vector<std::string>& argv, const ChildOptions& options = {});
   // A program still running is left to run.
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
@@ -33,8 +44,9 @@ class ChildProcess {
   // gives what is known for good (StillRunning: it ended unseen).
   bool endPending() const { return pid_ > 0; }
   // Becomes readable once the program has ended; -1 when the system offers
-  // no such descriptor (then end() is to be asked now and then) or when the
-  // program's end is known.
+  // no such descriptor (then end() is to be asked now and then). It stays
+  // open as long as this object lives, so that whatever watches it can stop
+  // watching before it closes.
   int endDescriptor() const { return pidfd_; }
   // How the program ended, StillRunning while it runs; never waits. The
   // first answer other than StillRunning stays the answer.
@@ -43,8 +55,6 @@ class ChildProcess {
   ProcessEnd wait(std::chrono::milliseconds wait);
 
  private:
-  void closeDescriptor();
-
   pid_t pid_ = 0;  // 0: not started or already reaped
   int pidfd_ = -1;
   ProcessEnd end_ = ProcessEnd::NotStarted;

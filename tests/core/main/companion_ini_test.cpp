@@ -203,9 +203,10 @@ TEST_F(CompanionIni, ValuesThatCannotBeUsedKeepTheWindowsValues) {
   EXPECT_EQ(form->pocetp->caption(), "3");
   EXPECT_EQ(form->ndph->caption(), "1");
   EXPECT_EQ(form->commands.dan->itemIndex(), 0);
-  // A font that is not installed leaves the journals their font.
-  EXPECT_EQ(form->prehled->font().name(), "MS Sans Serif");
-  EXPECT_EQ(form->commands.ComboBox1->text(), "MS Sans Serif");
+  // A font that is not installed is no such value: the journals take it, and
+  // the font list shows it.
+  EXPECT_EQ(form->prehled->font().name(), "Neznámé písmo");
+  EXPECT_EQ(form->commands.ComboBox1->text(), "Neznámé písmo");
   EXPECT_EQ(form->ns[19]->value(), 10);
   EXPECT_EQ(form->serazenopodle->caption(), "0");
   EXPECT_EQ(form->serazenopodlepln->caption(), "17");

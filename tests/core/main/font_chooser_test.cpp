@@ -27,8 +27,8 @@ TEST_F(FontChooser, OkGivesTheChosenFontToTheJournalsAndTheFontCombo) {
       {"Verdana", nullptr, false, "Verdana", "Verdana", "Verdana"},
       {"Verdana", nullptr, true, "Verdana", "MS Sans Serif", "MS Sans Serif"},
       {"Arial", "Tahoma", true, "Arial", "MS Sans Serif", "MS Sans Serif"},
-      // A font that is not installed: nothing is selected, and OK keeps it.
-      {"Segoe Script", nullptr, false, "", "Segoe Script", ""},
+      // A font that is not installed: listed and selected, and OK keeps it.
+      {"Segoe Script", nullptr, false, "Segoe Script", "Segoe Script", "Segoe Script"},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.current);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -140,6 +141,38 @@ TEST_F(FreedesktopIntegrationTest, TheDesktopShortcutGoesToTheFolderTheDesktopNa
   integration->createDesktopShortcut();
   EXPECT_TRUE(fileExists(home.path() + "home/Plocha/kvelbor.desktop"));
   EXPECT_FALSE(std::filesystem::exists(home.path() + "home/Desktop"));
+}
+
+// Each step reads the user's folders once: a home that goes away while it
+// runs leaves it the folders it began with.
+TEST_F(FreedesktopIntegrationTest, AHomeThatGoesAwayMeanwhileLeavesEachStepItsFolders) {
+  int homeAsks = 0;
+  const auto integration = makeFreedesktopIntegration(
+      exe, store, [&](const std::string& name) -> std::optional<std::string> {
+        if (name != "HOME" || homeAsks++ > 0) return std::nullopt;
+        return home.path() + "home";
+      });
+  auto step = [&](const std::function<void()>& fn) {
+    homeAsks = 0;
+    fn();
+  };
+  const std::string autostart = config("autostart/kvelbor.desktop");
+  const std::string entry = home.path() + "home/.local/share/applications/kvelbor-ucet.desktop";
+  const std::string mime = home.path() + "home/.local/share/mime/packages/kvelbor-ucet.xml";
+
+  step([&] { integration->registerAutostart(); });
+  EXPECT_TRUE(fileExists(autostart));
+  step([&] { EXPECT_TRUE(integration->autostartRegistered()); });
+  step([&] { integration->removeAutostart(); });
+  EXPECT_FALSE(fileExists(autostart));
+
+  step([&] { integration->registerAssociation(); });
+  EXPECT_TRUE(fileExists(entry));
+  EXPECT_TRUE(fileExists(mime));
+  step([&] { EXPECT_TRUE(integration->associationRegistered()); });
+  step([&] { integration->removeAssociation(); });
+  EXPECT_FALSE(fileExists(entry));
+  EXPECT_FALSE(fileExists(mime));
 }
 
 // Without a usable home folder there is no folder to write the shortcuts

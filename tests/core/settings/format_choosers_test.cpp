@@ -113,16 +113,17 @@ TEST_F(FormatChoosers, EveryWayOfClosingGivesTheChoiceToTheJournals) {
 
 // The font chooser lists every installed font in the desktop's order, each
 // drawn in its own face, and opens on the dialog's font; a font that is not
-// installed selects nothing and stays when the chooser closes.
+// installed is listed among them and stays when the chooser closes.
 TEST_F(FormatChoosers, TheFontChooserListsTheInstalledFontsEachInItsFace) {
   const std::vector<std::string> installed = {"Arial", "DejaVu Sans", "Liberation Serif", "MS Sans Serif", "Verdana"};
   const struct {
     const char* sample;  // the dialog's font sample as the chooser opens
-    const char* selected;
+    std::vector<std::string> listed;
     const char* after;  // the dialog's font sample after Esc
   } cases[] = {
-      {"Liberation Serif", "Liberation Serif", "Liberation Serif"},
-      {"Segoe Script", "", "Segoe Script"},
+      {"Liberation Serif", installed, "Liberation Serif"},
+      {"Segoe Script", {"Arial", "DejaVu Sans", "Liberation Serif", "MS Sans Serif", "Segoe Script", "Verdana"},
+       "Segoe Script"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sample);
@@ -134,20 +135,20 @@ TEST_F(FormatChoosers, TheFontChooserListsTheInstalledFontsEachInItsFace) {
         EXPECT_EQ(chooser.caption(), "Písmo");
         expectSampleAndNoButton(chooser, "Písmo");
         ComboBox& list = *chooser.ComboBox1;
-        EXPECT_EQ(list.items().items(), installed);
+        EXPECT_EQ(list.items().items(), c.listed);
         EXPECT_TRUE(list.ownerDraw());
         EXPECT_EQ(list.itemHeight(), 19);
         EXPECT_EQ(list.dropDownCount(), 16);
         EXPECT_EQ(list.font().size(), 10);
         for (int i = 0; i < list.items().count(); ++i) {
           const ItemDrawing drawn = list.drawItem(i);
-          EXPECT_EQ(drawn.text, installed[static_cast<std::size_t>(i)]);
-          EXPECT_EQ(drawn.font.name(), installed[static_cast<std::size_t>(i)]);
+          EXPECT_EQ(drawn.text, c.listed[static_cast<std::size_t>(i)]);
+          EXPECT_EQ(drawn.font.name(), c.listed[static_cast<std::size_t>(i)]);
           EXPECT_EQ(drawn.font.size(), 10);
           EXPECT_EQ(drawn.left, 2);
           EXPECT_EQ(drawn.top, 2);
         }
-        EXPECT_EQ(list.text(), c.selected);
+        EXPECT_EQ(list.text(), c.sample);
         EXPECT_EQ(chooser.ukazka->font().name(), c.sample);
         desktop.pressKey(chooser, vk::Escape);
       });

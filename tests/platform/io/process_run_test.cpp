@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/io/inherited_signals.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
@@ -109,7 +111,66 @@ TEST(ProcessRun, AProgramStillRunningIsLeftToRunAndItsEndLearntLater) {
   }
   EXPECT_EQ(child.wait(30s), ProcessEnd::Failed);
   EXPECT_FALSE(child.endPending());
-  EXPECT_EQ(child.endDescriptor(), -1);
+}
+
+// The descriptor that tells the end stays open as long as the process object
+// lives, so whatever watches it can stop watching before it closes.
+TEST(ProcessRun, TheEndDescriptorClosesOnlyWithTheProcessObject) {
+  int fd = -1;
+  {
+    ChildProcess child({"/bin/true"});
+    ASSERT_TRUE(child.started());
+    fd = child.endDescriptor();
+    if (fd < 0) GTEST_SKIP() << "this system gives no descriptor for a process's end";
+    EXPECT_EQ(child.wait(60s), ProcessEnd::Succeeded);
+    EXPECT_EQ(child.endDescriptor(), fd);
+    EXPECT_NE(::fcntl(fd, F_GETFD), -1) << "closed once the end was known";
+  }
+  EXPECT_EQ(::fcntl(fd, F_GETFD), -1);
+  EXPECT_EQ(errno, EBADF);
+}
+
+// A started program begins with every signal at its default action and none
+// blocked, whatever this program ignores or blocks while it starts one. One
+// started in a session of its own leads that session.
+TEST(ProcessRun, AStartedProgramHasDefaultSignalsAndNoneBlocked) {
+  TempFolder folder;
+  const testing::SignalsNotToInherit inherited;
+  // The signal lines of its status, then its number and its session's.
+  const std::string report =
+      "/bin/grep -E '^Sig(Blk|Ign):' /proc/self/status > \"$0\"\n"
+      "read -r pid comm state ppid pgrp session rest < /proc/$$/stat\n"
+      "echo \"$$ $session\" >> \"$0\"";
+  for (const bool ownSession : {false, true}) {
+    SCOPED_TRACE(ownSession ? "own session" : "this session");
+    const std::string status = folder / (ownSession ? "own" : "this");
+    ChildProcess child({"/bin/sh", "-c", report, status}, {.environment = {}, .ownSession = ownSession});
+    EXPECT_EQ(child.wait(60s), ProcessEnd::Succeeded);
+    const std::string text = TempFolder::read(status);
+    const std::size_t signalLines = text.find('\n', text.find("SigIgn")) + 1;
+    EXPECT_EQ(text.substr(0, signalLines), testing::kDefaultSignalLines);
+    std::istringstream ids(text.substr(signalLines));
+    pid_t pid = 0, session = 0;
+    ids >> pid >> session;
+    EXPECT_EQ(session == pid, ownSession) << pid << " in session " << session;
+    EXPECT_EQ(session == ::getsid(0), !ownSession) << pid << " in session " << session;
+  }
+}
+
+// A program gets this program's environment with the entries given added,
+// an entry of a name already there replacing it.
+TEST(ProcessRun, TheGivenEnvironmentEntriesJoinThisProgramsOwn) {
+  TempFolder folder;
+  ::setenv("KVELBOR_TEST_KEPT", "kept", 1);
+  ::setenv("KVELBOR_TEST_REPLACED", "old", 1);
+  ChildProcess child({"/bin/sh", "-c", "printf '%s|%s|%s' \"$KVELBOR_TEST_KEPT\" \"$KVELBOR_TEST_REPLACED\" "
+                                      "\"$KVELBOR_TEST_ADDED\" > \"$0\"",
+                      folder / "environment"},
+                     {.environment = {"KVELBOR_TEST_REPLACED=new=value", "KVELBOR_TEST_ADDED=a b"}, .ownSession = false});
+  EXPECT_EQ(child.wait(60s), ProcessEnd::Succeeded);
+  EXPECT_EQ(TempFolder::read(folder / "environment"), "kept|new=value|a b");
+  ::unsetenv("KVELBOR_TEST_KEPT");
+  ::unsetenv("KVELBOR_TEST_REPLACED");
 }
 
 }  // namespace
