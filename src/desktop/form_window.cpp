@@ -393,21 +393,27 @@ void FormWindow::openPopup(platform::Control& control, const QPoint& global) {
 }
 
 bool FormWindow::openPopupOfFocus(int key, int shift) {
-  const bool contextKey = (key == platform::vk::Apps && shift == 0) || (key == platform::vk::F1 + 9 && shift == platform::ssShift);
-  if (!contextKey) return false;
+  const bool menuKey = key == platform::vk::Apps && shift == 0;
+  const bool shiftF10 = key == platform::vk::F1 + 9 && shift == platform::ssShift;
+  if (!menuKey && !shiftF10) return false;
   platform::Control* control = form_->focusedControl();
-  if (!control) control = form_;
+  const ControlMirror* mirror = control ? mirrorOf(*control) : nullptr;
+  QWidget* widget = mirror && !mirror->retired() ? mirror->focusWidget() : nullptr;
+  if (!widget) {
+    openPopup(*form_, window_->mapToGlobal(window_->rect().center()));
+    return true;
+  }
   // At the control: where Qt puts a keyboard's context menu, the caret or
   // the current cell, else the middle of the control.
-  const ControlMirror* mirror = mirrorOf(*control);
-  QWidget* widget = mirror && !mirror->retired() ? mirror->focusWidget() : nullptr;
-  if (!widget) widget = client_;
   QRect spot = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
   if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) spot.translate(area->viewport()->pos());
   QPoint at = spot.isValid() ? spot.center() : widget->rect().center();
   at.setX(std::clamp(at.x(), 0, std::max(0, widget->width() - 1)));
   at.setY(std::clamp(at.y(), 0, std::max(0, widget->height() - 1)));
-  openPopup(*control, widget->mapToGlobal(at));
+  // As a right click there: a control that covers it there (the lock's
+  // cover) takes the key instead.
+  const QPoint global = widget->mapToGlobal(at);
+  rightClicked(window_->childAt(window_->mapFromGlobal(global)), global);
   return true;
 }
 

@@ -184,8 +184,13 @@ TEST_F(WindowLayoutTest, LockCoverFillsTheClientAreaAndNothingShowsBesideIt) {
   TForm1& main = startMain();
   StringGrid& journal = kvelbor::testing::fillJournal(main, Journal::NonPayerTaxBase, 40);
   for (int row = 0; row < 40; ++row) journal.setCell(4, row, "1 234,00");
+  main.zakazClick();
   const Size start{"start", {895, 568}};
   resize(main, start);
+  // The user picked a record: the journal has the focus.
+  auto* grid = widgetOf<QTableView>(journal);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+  settle();
   QScrollBar& scroll = *desktop.windowOf(main)->scrollArea().horizontalScrollBar();
   scroll.setValue(600);  // the user scrolled before locking
   settle();
@@ -221,6 +226,18 @@ TEST_F(WindowLayoutTest, LockCoverFillsTheClientAreaAndNothingShowsBesideIt) {
     resize(main, size);
     expectCovered(size.what);
   }
+  // Nor does the context menu key reach the journal under the cover.
+  ASSERT_TRUE(journal.focused());
+  bool popupShown = false;
+  later([&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      popupShown = true;
+      popup->close();
+    }
+  });
+  QTest::keyClick(grid, Qt::Key_Menu);
+  settle();
+  EXPECT_FALSE(popupShown);
 
   resize(main, start);
   expectCovered("back at the start");
@@ -294,7 +311,8 @@ TEST_F(WindowLayoutTest, ListingTitlesStayOverTheirColumns) {
   AllRecordsLines lines;
   lines.records = 30;
   lines.line = [](int record) {
-    return ListingRow{std::to_string(record + 1), "01.02.2004", {"1 000,00", "/", "1 000,00", "/", "250,00", "-250,00"}};
+    return ListingRow{std::to_string(record + 1), "01.02.2004",
+                      {"1 000,00", "/", "1 000,00", "/", "250,00", "-250,00"}};
   };
   listing.showListing(lines, ListingTitles{"Příjmy", "Výdaje"});
   listing.show();
