@@ -21,8 +21,8 @@ namespace kvelbor::platform {
 // - Elsewhere it has a temporary name, "." + stem + "." + eight hex digits +
 //   ".tmp" (the stem cut so that the name fits the file system), and is
 //   locked for as long as its writer holds it. The next writer into the same
-//   folder removes such files that nobody holds any more
-//   (removeAbandonedTempFiles).
+//   folder removes such files of this user that nobody holds any more, and
+//   nothing else.
 // Unless it was given its final name, the file is removed with the object.
 class TempFile {
  public:
@@ -80,11 +80,5 @@ class TempFile {
   bool renamed_ = false;
   int failure_ = 0;
 };
-
-// Removes from folder (ending in "/", or empty for the working folder) the
-// temporary files of writers that ended before their file was whole: files
-// of this user named as TempFile names them that no running writer holds
-// (locks). Nothing else is touched.
-void removeAbandonedTempFiles(const std::string& folder);
 
 }  // namespace kvelbor::platform
