@@ -34,7 +34,8 @@ class TempFile {
   // Creates the file in folder (ending in "/", or empty for the working
   // folder) with mode (under the umask), after removing what writers that
   // were killed left in that folder. Throws FileCreateError naming
-  // reportedPath when it cannot be made.
+  // reportedPath when it cannot be made (FileNameTooLongError when the file
+  // system refuses the folder's path as too long).
   TempFile(const std::string& folder, const std::string& stem, mode_t mode, const std::string& reportedPath,
            Form form = Form::Unnamed);
   ~TempFile();
@@ -52,7 +53,8 @@ class TempFile {
   // open until it has its final name.
   bool flush();
 
-  // Gives the flushed file its final name, replacing a file of that name.
+  // Gives the flushed file its final name, replacing a file of that name
+  // (a nameless file takes a temporary name for that moment).
   bool renameTo(const std::string& target);
   // Gives the flushed file the first of the names nameFor(1), nameFor(2), ...
   // that no file has at that moment; it never takes a name from a file that
