@@ -31,8 +31,10 @@ class DataFileEncoding {
 
 // Writes the document's data file by safe replacement: the previous file stays
 // as it was unless the whole new one was written. Throws
-// platform::FileCreateError when the file cannot be created (the caller shows
-// kDataFileSaveErrorText), platform::FileWriteError when a later step fails.
+// platform::FileNameTooLongError when the file system refuses its name (the
+// caller shows kDataFileNameTooLongText), platform::FileCreateError when the
+// file cannot be created (the caller shows kDataFileSaveErrorText),
+// platform::FileWriteError when a later step fails.
 void writeDataFile(const std::string& path, const DocumentView& document);
 // The same through an encoding that may already hold the document's bytes.
 void writeDataFile(const std::string& path, const DocumentView& document, DataFileEncoding& encoding);

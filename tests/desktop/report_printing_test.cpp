@@ -352,6 +352,30 @@ TEST_F(ReportPrintingTest, TwoJobsOfOneTitleFinishingAtOnceKeepBothPdfs) {
   EXPECT_EQ(pdfPages(readAll(dir.filePath("Souběh (2).pdf"))), 1);
 }
 
+// A voucher of forty rows printed into the print folder `folder` by a
+// program of its own; beforePrint runs just before the job starts.
+void printVoucher(const QString& folder, const std::string& title, const std::function<void()>& beforePrint = {}) {
+  QtDesktop desktop;
+  Application app(desktop, "/tmp/kvelbor/kvelbor");
+  PrintFolder env(folder);
+  Report& report = voucherForm(app).make<Report>("QuickRep1");
+  if (!title.empty()) report.setTitle(title);
+  auto& band = report.make<ReportBand>("QRBand1", BandType::Detail);
+  band.setHeight(100);
+  band.make<ReportLabel>("QRLabel1").setCaption("Nákup řízků a lívanců");
+  int rows = 0;
+  report.onNeedData = [&](Component*, bool& more) { more = rows++ < 40; };
+  report.onBeforePrint = [&](Component*) { rows = 0; };
+  if (beforePrint) beforePrint();
+  report.print();
+}
+
+void limitFileSize(rlim_t bytes) {
+  struct rlimit limit {};
+  limit.rlim_cur = limit.rlim_max = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 // A print that meets the file size limit, in a program that has written
 // nothing before, reports the failure and the program runs on: the limit's
 // signal is ignored from the program's start, for the toolkit's writers as
@@ -363,21 +387,8 @@ TEST(ReportPrintingDeathTest, APrintBeyondTheFileSizeLimitIsAnErrorNotTheEnd) {
   EXPECT_EXIT(
       {
         ::signal(SIGXFSZ, SIG_DFL);
-        QtDesktop desktop;
-        Application app(desktop, "/tmp/kvelbor/kvelbor");
-        PrintFolder env(folder.path());
-        Report& report = voucherForm(app).make<Report>("QuickRep1");
-        auto& band = report.make<ReportBand>("QRBand1", BandType::Detail);
-        band.setHeight(100);
-        band.make<ReportLabel>("QRLabel1").setCaption("Nákup řízků a lívanců");
-        int rows = 0;
-        report.onNeedData = [&](Component*, bool& more) { more = rows++ < 40; };
-        report.onBeforePrint = [&](Component*) { rows = 0; };
-        struct rlimit limit {};
-        limit.rlim_cur = limit.rlim_max = 4096;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
-          report.print();
+          printVoucher(folder.path(), {}, [] { limitFileSize(4096); });
         } catch (const PlatformError& error) {
           ::_exit(std::string(error.what()).starts_with("Chyba při tisku.") ? 0 : 1);
         }
@@ -395,28 +406,11 @@ TEST(ReportPrintingDeathTest, APrintBeyondTheFileSizeLimitIsAnErrorNotTheEnd) {
 TEST(ReportPrintingDeathTest, AKilledPrintLeavesNothingAndALongTitlePrints) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const auto print = [&](const std::string& title, const std::function<void()>& beforePrint = {}) {
-    QtDesktop desktop;
-    Application app(desktop, "/tmp/kvelbor/kvelbor");
-    PrintFolder env(folder.path());
-    Report& report = voucherForm(app).make<Report>("QuickRep1");
-    report.setTitle(title);
-    auto& band = report.make<ReportBand>("QRBand1", BandType::Detail);
-    band.setHeight(100);
-    band.make<ReportLabel>("QRLabel1").setCaption("Nákup řízků a lívanců");
-    int rows = 0;
-    report.onNeedData = [&](Component*, bool& more) { more = rows++ < 40; };
-    report.onBeforePrint = [&](Component*) { rows = 0; };
-    if (beforePrint) beforePrint();
-    report.print();
-  };
   EXPECT_EXIT(
       {
-        print("Zabitý tisk", [] {
+        printVoucher(folder.path(), "Zabitý tisk", [] {
           ::signal(SIGXFSZ, SIG_DFL);
-          struct rlimit limit {};
-          limit.rlim_cur = limit.rlim_max = 4096;
-          ::setrlimit(RLIMIT_FSIZE, &limit);
+          limitFileSize(4096);
         });
         ::_exit(0);
       },
@@ -426,8 +420,8 @@ TEST(ReportPrintingDeathTest, AKilledPrintLeavesNothingAndALongTitlePrints) {
 
   std::string title = "Doklad a";
   while (title.size() < 250) title += "ř";
-  print(title);
-  print(title);
+  printVoucher(folder.path(), title);
+  printVoucher(folder.path(), title);
   const QString cut = QString::fromStdString(title.substr(0, 240));  // the 240th byte ends a character
   ASSERT_EQ(cut.toStdString().size(), 240u);
   EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

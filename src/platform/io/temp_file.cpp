@@ -1,6 +1,5 @@
 #include "platform/io/temp_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,9 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <random>
 
+#include "platform/io/descriptor.h"
 #include "platform/io/safe_file.h"
 
 namespace kvelbor::platform {
@@ -89,30 +88,40 @@ Taken moveUnlessTaken(const std::string& file, const std::string& target) {
 
 std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-struct DirectoryClose {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Opens a leftover for its lock: for writing where that is allowed (some
 // network file systems lock only files open for writing), else for reading.
 int openLeftover(int folderFd, const char* name) {
   constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   const int fd = ::openat(folderFd, name, O_RDWR | kFlags);
   return fd >= 0 || errno != EACCES ? fd : ::openat(folderFd, name, O_RDONLY | kFlags);
+}
+
+// Removes from folder the temporary files of writers that ended before
+// their file was whole: files of this user named as TempFile names them that
+// no running writer holds (locks).
+void removeAbandonedTempFiles(const std::string& folder) {
+  const DirectoryListing dir = openDirectoryListing(folderOrCurrent(folder));
+  if (!dir) return;
+  const int folderFd = ::dirfd(dir.get());
+  while (const dirent* entry = ::readdir(dir.get())) {
+    // Only a regular file is opened: opening a device may do something.
+    struct stat found {};
+    if (!isTemporaryName(entry->d_name) || ::fstatat(folderFd, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(found.st_mode) || found.st_uid != ::geteuid())
+      continue;
+    const Descriptor file(openLeftover(folderFd, entry->d_name));
+    struct stat opened {};
+    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !sameFile(found, opened) || opened.st_nlink != 1)
+      continue;
+    // A writer holds its file locked until the file has its final name; a
+    // lock that can be had is one whose writer has ended. The name must
+    // still be this file's when it goes.
+    struct stat named {};
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 ||
+        ::fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(opened, named))
+      continue;
+    ::unlinkat(folderFd, entry->d_name, 0);
+  }
 }
 
 }  // namespace
@@ -289,28 +298,6 @@ std::optional<std::string> TempFile::renameToFreeName(const std::function<std::s
   }
   failure_ = EEXIST;
   return std::nullopt;
-}
-
-void removeAbandonedTempFiles(const std::string& folder) {
-  const std::unique_ptr<DIR, DirectoryClose> dir(::opendir(folderOrCurrent(folder).c_str()));
-  if (!dir) return;
-  const int folderFd = ::dirfd(dir.get());
-  while (const dirent* entry = ::readdir(dir.get())) {
-    if (!isTemporaryName(entry->d_name) || (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)) continue;
-    const Descriptor file(openLeftover(folderFd, entry->d_name));
-    struct stat opened {};
-    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        opened.st_uid != ::geteuid() || opened.st_nlink != 1)
-      continue;
-    // A writer holds its file locked until the file has its final name; a
-    // lock that can be had is one whose writer has ended. The name must
-    // still be this file's when it goes.
-    struct stat named {};
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 ||
-        ::fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(opened, named))
-      continue;
-    ::unlinkat(folderFd, entry->d_name, 0);
-  }
 }
 
 }  // namespace kvelbor::platform

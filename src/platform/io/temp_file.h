@@ -23,8 +23,8 @@ namespace kvelbor::platform {
 // - Elsewhere it has a temporary name, "." + stem + "." + eight hex digits +
 //   ".tmp" (the stem cut so that the name fits the file system), and is
 //   locked for as long as its writer holds it. The next writer into the same
-//   folder removes such files that nobody holds any more
-//   (removeAbandonedTempFiles).
+//   folder removes such files of this user that nobody holds any more, and
+//   nothing else.
 // Unless it was given its final name, the file is removed with the object.
 class TempFile {
  public:
@@ -36,7 +36,8 @@ class TempFile {
   // Creates the file in folder (ending in "/", or empty for the working
   // folder) with mode (under the umask), after removing what writers that
   // were killed left in that folder. Throws FileCreateError naming
-  // reportedPath when it cannot be made.
+  // reportedPath when it cannot be made (FileNameTooLongError when the file
+  // system refuses the folder's path as too long).
   TempFile(const std::string& folder, const std::string& stem, mode_t mode, const std::string& reportedPath,
            Form form = Form::Unnamed);
   ~TempFile();
@@ -54,7 +55,8 @@ class TempFile {
   // open until it has its final name.
   bool flush();
 
-  // Gives the flushed file its final name, replacing a file of that name.
+  // Gives the flushed file its final name, replacing a file of that name
+  // (a nameless file takes a temporary name for that moment).
   bool renameTo(const std::string& target);
   // Swaps the flushed file with the target in one step of the file system:
   // the target's name then names this file, and this object's name the file
@@ -96,11 +98,5 @@ class TempFile {
   bool renamed_ = false;
   int failure_ = 0;
 };
-
-// Removes from folder (ending in "/", or empty for the working folder) the
-// temporary files of writers that ended before their file was whole: files
-// of this user named as TempFile names them that no running writer holds
-// (locks). Nothing else is touched.
-void removeAbandonedTempFiles(const std::string& folder);
 
 }  // namespace kvelbor::platform

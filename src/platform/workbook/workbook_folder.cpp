@@ -1,6 +1,5 @@
 #include "platform/workbook/workbook_folder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
@@ -8,12 +7,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/io/descriptor.h"
 
 namespace kvelbor::platform {
 
@@ -22,25 +21,6 @@ namespace {
 constexpr std::string_view kFolderPrefix = "kvelbor-";
 constexpr std::string_view kFolderPattern = "kvelbor-XXXXXX";
 constexpr int kMaxAttempts = 100;
-
-struct DirectoryClose {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
-// An open folder, closed (and so unlocked) with the object.
-class FolderHandle {
- public:
-  explicit FolderHandle(int fd) : fd_(fd) {}
-  ~FolderHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FolderHandle(const FolderHandle&) = delete;
-  FolderHandle& operator=(const FolderHandle&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -77,22 +57,22 @@ void WorkbookFolder::remove() {
 }
 
 void removeUnfinishedWorkbooks(const std::string& root, std::string_view unfinishedName) {
-  const std::unique_ptr<DIR, DirectoryClose> dir(::opendir(root.c_str()));
+  const DirectoryListing dir = openDirectoryListing(root);
   if (!dir) return;
   const int rootFd = ::dirfd(dir.get());
   const std::string unfinished(unfinishedName);
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name = entry->d_name;
     if (name.size() != kFolderPattern.size() || !name.starts_with(kFolderPrefix)) continue;
-    const FolderHandle folder(::openat(rootFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor folder(::openat(rootFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (folder.fd() < 0 || ::fstat(folder.fd(), &st) != 0 || st.st_uid != ::geteuid()) continue;
+    if (folder.get() < 0 || ::fstat(folder.get(), &st) != 0 || st.st_uid != ::geteuid()) continue;
     // A writer holds its folder locked until its file is finished; a lock
     // that can be had is one whose writer has ended, whether before or
     // after its unfinished file was begun.
-    if (::flock(folder.fd(), LOCK_EX | LOCK_NB) != 0) continue;
-    if (::fstatat(folder.fd(), unfinished.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-      ::unlinkat(folder.fd(), unfinished.c_str(), 0);
+    if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (::fstatat(folder.get(), unfinished.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+      ::unlinkat(folder.get(), unfinished.c_str(), 0);
     ::unlinkat(rootFd, entry->d_name, AT_REMOVEDIR);  // only when nothing else is in it
   }
 }
