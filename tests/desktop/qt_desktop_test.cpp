@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QCursor>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QString>
 
@@ -128,6 +130,26 @@ TEST_F(QtDesktopTest, SaveDialogAppendsTheDefaultExtension) {
   EXPECT_EQ(filters.size(), 2);
   EXPECT_EQ(selectedFilter, QString::fromUtf8("Všechny soubory"));
   EXPECT_EQ(title, QString::fromUtf8("Uložit jako"));
+}
+
+// A wait shows its text in a note and the busy pointer until it ends.
+TEST_F(QtDesktopTest, AWaitShowsItsTextAndTheBusyPointerUntilItEnds) {
+  const auto notes = [] {
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      const auto* label = qobject_cast<QLabel*>(widget);
+      if (label && label->isVisible() && label->text() == QString::fromUtf8("Čeká se na jiné okno")) ++shown;
+    }
+    return shown;
+  };
+  desktop.beginWaiting("Čeká se na jiné okno");
+  desktop.stillWaiting();
+  EXPECT_EQ(notes(), 1);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  desktop.endWaiting();
+  EXPECT_EQ(notes(), 0);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // The main loop runs until the main form closes.

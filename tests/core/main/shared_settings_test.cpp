@@ -281,9 +281,16 @@ TEST_F(SharedSettings, ClosesAtTheSameMomentLoseNothing) {
 // lock and write without it. When X goes on, nothing that Y and Z wrote is
 // undone, and nothing of X's is lost.
 TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockUndoesNothingOthersWrote) {
+  for (const bool filesBefore : {false, true}) {
   for (const bool beforeReplace : {false, true}) {
-    SCOPED_TRACE(beforeReplace ? "stalls right before the replace" : "stalls after the merge");
+    SCOPED_TRACE(std::string(filesBefore ? "files before" : "no files before") +
+                 (beforeReplace ? ", stalls right before the replace" : ", stalls after the merge"));
     removeSettingsFiles();
+    if (filesBefore) {
+      std::unique_ptr<Program> first = startWindow();
+      saveDocument(*first, folder / "a.ucet");
+      first->form->close();
+    }
     std::vector<std::unique_ptr<Program>> programs;
     std::vector<int> widths;
     for (int n = 0; n < 3; ++n) {
@@ -312,9 +319,10 @@ TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockUndoesNothingOthersWr
       EXPECT_EQ(settings.readInteger("Šířka", std::to_string(n + 1), -1), widths[static_cast<std::size_t>(n)]) << n;
     StringList paths;
     paths.setText(recentPaths());
-    EXPECT_EQ(paths.count(), 3);
+    EXPECT_EQ(paths.count(), filesBefore ? 4 : 3);
     for (const char* name : {"x.ucet", "y.ucet", "z.ucet"}) EXPECT_GE(paths.indexOf(folder / name), 0) << name;
     expectCaptionsInStepWithTheLists();
+  }
   }
 }
 
