@@ -44,6 +44,8 @@ class WindowWidget : public QWidget {
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) owner_.userMovedOrResized();
+    // Back from another window (a modal one closed): the focus is the form's.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) owner_.focusActiveControl();
   }
   // A right click that no widget used itself (a grid or a text field does).
   void contextMenuEvent(QContextMenuEvent* event) override {
@@ -60,6 +62,8 @@ FormWindow::FormWindow(QtDesktop& desktop, platform::Form& form, QWidget* owner)
   window_->setObjectName(QString::fromStdString(form.name()));
   scroll_ = new QScrollArea(window_);
   scroll_->setFrameShape(QFrame::NoFrame);
+  // The focus is always a control's: a click beside the controls keeps it.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(false);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -301,6 +305,8 @@ void FormWindow::refresh() {
     desktop_->retire(std::move(it->second));
     it = mirrors_.erase(it);
   }
+  // Widgets that came or went may have moved Qt's focus.
+  focusActiveControl();
 }
 
 void FormWindow::sync(platform::Control& parent, QWidget* container, bool create) {
@@ -385,10 +391,21 @@ void FormWindow::qtFocusMoved(QWidget* widget) {
 }
 
 void FormWindow::focusActiveControl() {
-  if (!attached()) return;
-  platform::Control* active = form_->activeControl();
-  ControlMirror* mirror = active ? mirrorOf(*active) : nullptr;
-  if (mirror && mirror->focusWidget()) mirror->focusWidget()->setFocus(Qt::OtherFocusReason);
+  if (!attached() || !window_) return;
+  platform::Control* focused = form_->focusedControl();
+  ControlMirror* mirror = focused ? mirrorOf(*focused) : nullptr;
+  QWidget* wanted = mirror && !mirror->retired() ? mirror->focusWidget() : nullptr;
+  // A widget not shown yet takes the focus once the refresh has shown it.
+  if (wanted && !wanted->isVisibleTo(window_)) return;
+  // The window's focus widget, also while another window is active: the one
+  // Qt gives the focus back to.
+  QWidget* current = window_->focusWidget();
+  if (wanted) {
+    if (current != wanted) wanted->setFocus(Qt::OtherFocusReason);
+  } else if (current && mirrorAt(current)) {
+    // No control has the form's focus, so none shows it.
+    current->clearFocus();
+  }
 }
 
 ControlMirror* FormWindow::mirrorOf(const platform::Control& control) const {
