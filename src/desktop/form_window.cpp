@@ -62,8 +62,6 @@ FormWindow::FormWindow(QtDesktop& desktop, platform::Form& form, QWidget* owner)
   window_->setObjectName(QString::fromStdString(form.name()));
   scroll_ = new QScrollArea(window_);
   scroll_->setFrameShape(QFrame::NoFrame);
-  // The focus is always a control's: a click beside the controls keeps it.
-  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(false);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

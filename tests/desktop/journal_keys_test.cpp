@@ -137,6 +137,25 @@ TEST_F(JournalKeysTest, KeysReachTheClickedJournalAfterAJournalSwitchAndAModalWi
   EXPECT_EQ(main.commands.dan->itemIndex(), 0) << "the key changed the journal";
 }
 
+// A click beside the controls (on a label) leaves the focus on the journal,
+// where it shows.
+TEST_F(JournalKeysTest, AClickBesideTheControlsKeepsTheFocus) {
+  TForm1& main = startMainWindow();
+  StringGrid& journal = fillJournal(main, 5);
+  clickRecord(journal, 1);
+  ASSERT_EQ(journal.row(), 1);
+  QWidget* label = widgetOf(*main.aktual);
+  ASSERT_NE(label, nullptr);
+  ASSERT_TRUE(label->isVisible());
+  QTest::mouseClick(label, Qt::LeftButton);
+  settle();
+  expectOneFocus(main, "after the click beside");
+  EXPECT_EQ(main.focusedControl(), &journal);
+  Keyboard::press(keyTarget(main), Qt::Key_Down);
+  settle();
+  EXPECT_EQ(journal.row(), 2);
+}
+
 // The same after every kind of modal window the main window opens, and
 // after Tab: whatever moved the focus, the form and Qt agree on it.
 TEST_F(JournalKeysTest, KeysReachTheClickedJournalAfterEveryKindOfModalWindowAndTab) {
