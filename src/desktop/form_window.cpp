@@ -46,6 +46,8 @@ class WindowWidget : public QWidget {
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) owner_.userMovedOrResized();
+    // Back from another window (a modal one closed): the focus is the form's.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) owner_.focusActiveControl();
   }
   // A right click that no widget used itself (a grid or a text field does).
   // The context menu key comes to the form as a key.
@@ -317,6 +319,8 @@ void FormWindow::refresh() {
     desktop_->retire(std::move(it->second));
     it = mirrors_.erase(it);
   }
+  // Widgets that came or went may have moved Qt's focus.
+  focusActiveControl();
 }
 
 void FormWindow::sync(platform::Control& parent, QWidget* container, bool create) {
@@ -431,10 +435,21 @@ void FormWindow::qtFocusMoved(QWidget* widget) {
 }
 
 void FormWindow::focusActiveControl() {
-  if (!attached()) return;
-  platform::Control* active = form_->activeControl();
-  ControlMirror* mirror = active ? mirrorOf(*active) : nullptr;
-  if (mirror && mirror->focusWidget()) mirror->focusWidget()->setFocus(Qt::OtherFocusReason);
+  if (!attached() || !window_) return;
+  platform::Control* focused = form_->focusedControl();
+  ControlMirror* mirror = focused ? mirrorOf(*focused) : nullptr;
+  QWidget* wanted = mirror && !mirror->retired() ? mirror->focusWidget() : nullptr;
+  // A widget not shown yet takes the focus once the refresh has shown it.
+  if (wanted && !wanted->isVisibleTo(window_)) return;
+  // The window's focus widget, also while another window is active: the one
+  // Qt gives the focus back to.
+  QWidget* current = window_->focusWidget();
+  if (wanted) {
+    if (current != wanted) wanted->setFocus(Qt::OtherFocusReason);
+  } else if (current && mirrorAt(current)) {
+    // No control has the form's focus, so none shows it.
+    current->clearFocus();
+  }
 }
 
 ControlMirror* FormWindow::mirrorOf(const platform::Control& control) const {

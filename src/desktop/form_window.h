@@ -70,8 +70,12 @@ class FormWindow : public Retirable {
   void openPopup(platform::Control& control, const QPoint& global);
   // The user moved, resized, maximised or minimised the window.
   void userMovedOrResized();
+  // The user gave widget the focus (a click): the form's focus follows.
   void qtFocusMoved(QWidget* widget);
-  // Moves the Qt focus to the form's active control.
+  // Makes Qt's focus the form's: the widget of the form's focused control
+  // has it, or no control's widget when the form's focus is on none (a
+  // hidden or disabled control). Also for an inactive window, whose focus
+  // widget Qt gives the focus back to.
   void focusActiveControl();
 
   ControlMirror* mirrorOf(const platform::Control& control) const;

@@ -1,6 +1,5 @@
 #include "desktop/key_router.h"
 
-#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -10,12 +9,27 @@
 
 namespace kvelbor::desktop {
 
+namespace {
+
+// The widget that a click on `widget` gives the focus to, as Qt chooses it:
+// the first enabled one that takes the focus by click, from the widget up to
+// its window; null when there is none.
+QWidget* clickFocusTarget(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) return w;
+    if (w->isWindow()) break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 KeyRouter::KeyRouter(QtDesktop& desktop) : desktop_(desktop) {}
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::InputMethod &&
-      type != QEvent::FocusIn)
+      type != QEvent::MouseButtonPress)
     return false;
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
@@ -37,10 +51,13 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
       if (!input.commitString().isEmpty()) window->charactersCommitted(input.commitString());
       return true;
     }
-    case QEvent::FocusIn:
-      // Tab and code move the focus through the form; only a click is news to it.
-      if (static_cast<const QFocusEvent&>(*event).reason() == Qt::MouseFocusReason)
-        window->qtFocusMoved(widget);
+    case QEvent::MouseButtonPress:
+      // Tab and code move the focus through the form; a click is news to it.
+      // It hears of every click on a control that takes the focus, whether
+      // or not Qt moved its focus (the widget may have it already, or the
+      // window may become active only after the click), before the click
+      // itself.
+      if (QWidget* target = clickFocusTarget(widget)) window->qtFocusMoved(target);
       return false;
     default: return false;
   }

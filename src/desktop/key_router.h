@@ -8,8 +8,8 @@ class QtDesktop;
 
 // Watches the whole application's input: a key pressed anywhere in a form's
 // window (its own widgets included) goes through the form's keyboard
-// pipeline instead of to the widget, and a click that moves the focus tells
-// the form which control now has it.
+// pipeline instead of to the widget, and a click on a control that takes the
+// focus gives it the form's focus.
 class KeyRouter : public QObject {
  public:
   explicit KeyRouter(QtDesktop& desktop);

@@ -300,26 +300,43 @@ bool Tsekce::preview(Report& report, ReportPreview& control) {
   return true;
 }
 
+int Tsekce::currentItemCount() const {
+  std::int32_t items = 0;
+  if (!tryParseInteger(main_.stateText("pocetp"), items) || items < 3 || items > 8) return itemCount_;
+  return items;
+}
+
+void Tsekce::showPrepared(bool sheet) {
+  // A report with records at page width; a sheet without any at 100 %.
+  if (reports_->recordCount() > 0)
+    zoomClick(sirka1);
+  else if (sheet)
+    zoomClick(N1001);
+  ToolButton1Click(this);
+}
+
 void Tsekce::ShowSheetReport() {
+  itemCount_ = currentItemCount();
   releasePages(*QRPreview2, QuickRep2());
   QRPreview2->setVisible(false);
   QRPreview1->setVisible(true);
   Imagen1->setEnabled(false);
   Imagen2->setEnabled(false);
   if (!preview(QuickRep1(), *QRPreview1)) return;
-  // A sheet with records shows at page width, an empty one at 100 %.
-  zoomClick(reports_->recordCount() > 0 ? sirka1 : N1001);
-  ToolButton1Click(this);
+  showPrepared(true);
 }
 
 void Tsekce::ShowStatementReport() {
+  // A column page the journal no longer has is not shown: its last one is.
+  itemCount_ = currentItemCount();
+  const int last = statementColumnPages(journal_, itemCount_) - 1;
+  if (ds->value() > last) ds->setValue(last);
   releasePages(*QRPreview1, QuickRep1());
   QRPreview1->setVisible(false);
   QRPreview2->setVisible(true);
   UpdateColumnPageArrows();
   if (!preview(QuickRep2(), *QRPreview2)) return;
-  if (reports_->recordCount() > 0) zoomClick(sirka1);
-  ToolButton1Click(this);
+  showPrepared(false);
 }
 
 void Tsekce::UpdateColumnPageArrows() {
@@ -329,7 +346,7 @@ void Tsekce::UpdateColumnPageArrows() {
 }
 
 void Tsekce::Imagen1Click(Component*) {
-  const int last = statementColumnPages(journal_, itemCount_) - 1;
+  const int last = statementColumnPages(journal_, currentItemCount()) - 1;
   if (ds->value() < last) ds->setValue(ds->value() + 1);
   ShowStatementReport();
 }
@@ -418,11 +435,14 @@ void Tsekce::ToolButton11Click(Component*) {
   // The job runs once the click has been handled, and not at all when the window is gone by then.
   Application* app = application();
   if (!app) return;
-  // It prints the pages shown now, with the copies chosen in the dialog.
+  // It prints the pages shown now, with the copies chosen in the dialog;
+  // then the preview shows them from page 1, as preparing them did.
   app->post([this, alive = std::weak_ptr<bool>(alive_), title = sheetPrintTitle(entry), copies = PrintDialog1->copies(),
-             report = activeReport(), document = control->pages()] {
+             report = activeReport(), document = control->pages(), sheet = okno->caption() == "1"] {
     const auto living = alive.lock();
-    if (living && *living) printReport(*report, document.get(), title, copies);
+    if (!living || !*living) return;
+    printReport(*report, document.get(), title, copies);
+    if (activeReport() == report && activePreview()->pages() == document) showPrepared(sheet);
   });
 }
 

@@ -7,13 +7,15 @@
 // the column is now) and "Stav na účtě" last; nothing is shown until an
 // entry is picked. A sheet shows at page width (an empty sheet at 100 %),
 // the statement one column page at a time, which its two arrows step
-// through, clamped to the preview's own journal. The layout of every sheet
+// through, clamped to the column pages the preview's own journal has at the
+// pick (its item count as the main window has it then). The layout of every sheet
 // and statement is the one saved in "Vzhled stránky.ini" when the window was
 // made. What is shown is the journal as it was when the entry (or column
 // page) was picked, until the next pick: pages, page count and totals agree
 // whatever the main window does meanwhile. Page, zoom and print commands act
 // on the report shown and do nothing before one is prepared; printing prints
-// the pages shown, with the copies chosen in the print dialog. A report that
+// the pages shown, with the copies chosen in the print dialog, and then shows
+// them from page 1 at the zoom preparing them set. A report that
 // cannot be made shows one "Chyba" box and no pages; a page that cannot be
 // drawn shows one "Chyba" box when it is turned to.
 //
@@ -125,7 +127,7 @@ class Tsekce : public platform::Form {
   platform::Report& QuickRep2() const { return reports_->statement(); }
   // The saved layouts the window was made with.
   const LayoutSet& layoutMirror() const { return mirror_; }
-  // The journal and item count the window was made for.
+  // The journal the window was made for, and its item count at the last pick.
   Journal journal() const { return journal_; }
   int itemCount() const { return itemCount_; }
 
@@ -167,6 +169,11 @@ class Tsekce : public platform::Form {
   bool printReport(platform::Report& report, const platform::ReportDocument* shown, const std::string& title,
                    int copies);
   void showError(const std::string& text);
+  // The main window's item count now, or the one in use when it reads no
+  // item count: a new pick shows the journal as it is now.
+  int currentItemCount() const;
+  // What preparing a report leaves on screen: page 1 at the zoom it sets.
+  void showPrepared(bool sheet);
   void writePageCounter();
   void markZoom(platform::MenuItem* item);
 

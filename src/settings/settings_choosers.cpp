@@ -1,5 +1,6 @@
 #include "settings/settings_choosers.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "platform/ui/button.h"
@@ -14,7 +15,17 @@ namespace {
 
 constexpr int kRowStep = 24;
 
+// The non-payer expense boxes' foot by item count 3..8: the separator, "Ok"
+// and the client height move up with the boxes hidden.
+constexpr BoxChooser::Foot kNonPayerExpenseFeet[] = {
+    {74, 79, 105}, {98, 103, 129}, {122, 127, 153}, {146, 151, 177}, {170, 175, 203}, {194, 199, 225},
+};
+
 }  // namespace
+
+BoxChooser::Foot nonPayerExpenseBoxesFoot(int itemCount) {
+  return kNonPayerExpenseFeet[std::clamp(itemCount, 3, 8) - 3];
+}
 
 void prepareChooser(Form& form, std::string caption, int width, int height) {
   form.setCaption(std::move(caption));
@@ -28,7 +39,7 @@ void prepareChooser(Form& form, std::string caption, int width, int height) {
   };
 }
 
-BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> boxes)
+BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> boxes, std::optional<Foot> foot)
     : Form(std::move(name)) {
   std::deque<std::string> names;
   std::vector<ControlDescription> rows;
@@ -39,9 +50,14 @@ BoxChooser::BoxChooser(std::string name, std::string caption, std::vector<Box> b
                     .tabStop = true});
     if (boxes[i].visible) top += kRowStep;
   }
-  rows.push_back({.kind = ControlKind::Button, .name = "Button1", .caption = "Ok", .bounds = {8, top + 4, 75, 23},
+  constexpr int kWidth = 236;
+  if (foot)
+    rows.push_back({.kind = ControlKind::Panel, .name = "Panel1", .bounds = {8, foot->separatorTop, kWidth - 16, 2},
+                    .bevelOuter = Bevel::Lowered});
+  const int okTop = foot ? foot->okTop : top + 4;
+  rows.push_back({.kind = ControlKind::Button, .name = "Button1", .caption = "Ok", .bounds = {8, okTop, 75, 23},
                   .font = {.style = fsBold}, .tabStop = true});
-  prepareChooser(*this, std::move(caption), 236, top + 34);
+  prepareChooser(*this, std::move(caption), kWidth, foot ? foot->clientHeight : top + 34);
   const BuiltControls built = buildControls(*this, rows);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     CheckBox& box = built.get<CheckBox>("CheckBox" + std::to_string(i + 1));
@@ -62,7 +78,7 @@ void BoxChooser::takeChoice() {
   result_ = std::move(ticks);
 }
 
-RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Group> groups)
+RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Group> groups, std::string okCaption)
     : Form(std::move(name)) {
   std::deque<std::string> names;
   std::vector<ControlDescription> rows;
@@ -83,7 +99,7 @@ RadioChooser::RadioChooser(std::string name, std::string caption, std::vector<Gr
     left += 208;
     bottom = std::max(bottom, 8 + height);
   }
-  rows.push_back({.kind = ControlKind::Button, .name = "Button1", .caption = "Ok", .bounds = {8, bottom + 6, 75, 23},
+  rows.push_back({.kind = ControlKind::Button, .name = "Button1", .caption = okCaption, .bounds = {8, bottom + 6, 75, 23},
                   .font = {.style = fsBold}, .tabStop = true});
   prepareChooser(*this, std::move(caption), left, bottom + 36);
   const BuiltControls built = buildControls(*this, rows);

@@ -28,7 +28,15 @@ class BoxChooser : public platform::Form {
     bool checked = false;
     bool visible = true;
   };
-  BoxChooser(std::string name, std::string caption, std::vector<Box> boxes);
+  // Where a separator `Panel1` above "Ok" and "Ok" stand, and the client
+  // height; without one the chooser has no separator and closes below its
+  // last box shown.
+  struct Foot {
+    int separatorTop;
+    int okTop;
+    int clientHeight;
+  };
+  BoxChooser(std::string name, std::string caption, std::vector<Box> boxes, std::optional<Foot> foot = {});
 
   // The boxes' ticks after "Ok", hidden boxes included.
   const std::optional<std::vector<bool>>& result() const { return result_; }
@@ -42,7 +50,12 @@ class BoxChooser : public platform::Form {
   void takeChoice();
 };
 
-// One or two groups of radios, each with its selection (-1: none).
+// The foot of the non-payer expense boxes' chooser for an item count (3..8),
+// which shows that many boxes.
+BoxChooser::Foot nonPayerExpenseBoxesFoot(int itemCount);
+
+// One or two groups of radios, each with its selection (-1: none), and a
+// button that takes the choice ("Ok" unless given).
 class RadioChooser : public platform::Form {
  public:
   struct Group {
@@ -50,7 +63,7 @@ class RadioChooser : public platform::Form {
     std::vector<std::string> radios;
     int selected = -1;
   };
-  RadioChooser(std::string name, std::string caption, std::vector<Group> groups);
+  RadioChooser(std::string name, std::string caption, std::vector<Group> groups, std::string okCaption = "Ok");
 
   // The selection of each group after "Ok" (-1 where none is selected).
   const std::optional<std::vector<int>>& result() const { return result_; }

@@ -32,6 +32,20 @@ constexpr int kRowStep = 24;
 constexpr int kPagedTop = 58;
 constexpr int kPagedHeight = 268;
 
+// Where a row of a width page has its caption, spin and "Výchozí" across the page.
+struct RowColumns {
+  int captionLeft, captionWidth, captionHeight;
+  int spinLeft, spinWidth;
+  int buttonLeft, buttonWidth;
+};
+constexpr RowColumns kWidthRowColumns{8, 260, 13, 280, 60, 350, 70};
+// The Text row also holds the text length, under a two-line caption,
+// between its own caption and its spin.
+constexpr std::string_view kTextWidthSpin = "se4";
+constexpr std::string_view kTextLengthSpin = "spocet";
+constexpr RowColumns kTextWidthColumns{8, 136, 13, 280, 60, 350, 70};
+constexpr RowColumns kTextLengthColumns{146, 44, 26, 192, 38, 232, 44};
+
 // An option shown as a check box with a state label ("Aktivováno" /
 // "Zrušeno"); the label is the value the main window keeps.
 struct OptionPair {
@@ -415,12 +429,16 @@ void Tnastav::buildRowPages() {
            .parent = "nazvypolozek", .visible = false, .tabStop = true});
   }
   auto widthRow = [&](const WidthRowControls& row, std::string_view parent) {
+    const RowColumns& at = row.spin == kTextWidthSpin    ? kTextWidthColumns
+                           : row.spin == kTextLengthSpin ? kTextLengthColumns
+                                                         : kWidthRowColumns;
     t.add({.kind = ControlKind::Label, .name = t.keep("l" + row.spin), .caption = row.fixedCaption,
-           .bounds = {8, 0, 260, 13}, .font = {.style = fsBold}, .parent = parent, .visible = false});
-    t.add({.kind = ControlKind::SpinEdit, .name = row.spin, .bounds = {280, 0, 60, 21}, .parent = parent,
-           .visible = false, .tabStop = true, .maxLength = row.spin == "spocet" ? 2 : 3});
-    t.add({.kind = ControlKind::Button, .name = row.button, .caption = "Výchozí", .bounds = {350, 0, 70, 21},
-           .parent = parent, .visible = false, .tabStop = true});
+           .bounds = {at.captionLeft, 0, at.captionWidth, at.captionHeight}, .font = {.style = fsBold},
+           .parent = parent, .visible = false});
+    t.add({.kind = ControlKind::SpinEdit, .name = row.spin, .bounds = {at.spinLeft, 0, at.spinWidth, 21},
+           .parent = parent, .visible = false, .tabStop = true, .maxLength = row.spin == kTextLengthSpin ? 2 : 3});
+    t.add({.kind = ControlKind::Button, .name = row.button, .caption = "Výchozí",
+           .bounds = {at.buttonLeft, 0, at.buttonWidth, 21}, .parent = parent, .visible = false, .tabStop = true});
   };
   for (const WidthRowControls& row : columnWidthRows()) widthRow(row, "sirkasloupcu");
   // The status-line rows stand in the frame of the status bar page they
@@ -730,12 +748,16 @@ void Tnastav::showRows(Paged kind, ColumnSet set, int sub) {
   Panel& panel = pagedPanel(kind);
   for (Control* child : panel.children()) child->setVisible(false);
   int top = 4;
-  auto place = [&](std::initializer_list<std::string_view> names) {
+  // Controls on the row at `top`; a caption stands centred on the row's spin.
+  auto put = [&](std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
       Control& control = namedComponent<Control>(*this, name);
-      control.setTop(dynamic_cast<Label*>(&control) ? top + 3 : top);
+      control.setTop(dynamic_cast<Label*>(&control) ? top + 3 - (control.height() - 13) / 2 : top);
       control.setVisible(true);
     }
+  };
+  auto place = [&](std::initializer_list<std::string_view> names) {
+    put(names);
     top += kRowStep;
   };
   const auto index = static_cast<std::size_t>(sub);
@@ -752,7 +774,14 @@ void Tnastav::showRows(Paged kind, ColumnSet set, int sub) {
     }
     case Paged::Widths: {
       const auto& rows = columnWidthRows();
-      for (std::size_t i = 0; i < 5; ++i) place({"l" + rows[i].spin, rows[i].spin, rows[i].button});
+      // The four leading columns; the text length on the Text row.
+      for (std::size_t i = 0; i < 5; ++i) {
+        const WidthRowControls& row = rows[i];
+        if (row.spin == kTextWidthSpin)
+          put({"l" + row.spin, row.spin, row.button});
+        else
+          place({"l" + row.spin, row.spin, row.button});
+      }
       const SubPages pages = columnWidthPages(set);
       for (int i : pages[index]) {
         const WidthRowControls& row = rows[static_cast<std::size_t>(i)];
@@ -1002,7 +1031,7 @@ void Tnastav::vybratzobrazeniClick() {
   const int selected = okno->checked() ? 0 : informace->checked() ? 1 : -1;
   const auto chosen = runChooser<Tzobrazstav>(
       *this, "zobrazstav", "Zobrazení okna",
-      std::vector<RadioChooser::Group>{{"", {"ve vlastním okně", "v panelu ( Informace )"}, selected}});
+      std::vector<RadioChooser::Group>{{"", {"ve vlastním okně", "v panelu ( Informace )"}, selected}}, "OK");
   if (!chosen || (*chosen)[0] < 0) return;
   ((*chosen)[0] == 0 ? okno : informace)->setChecked(true);
 }
@@ -1021,7 +1050,8 @@ void Tnastav::Button1Click() {
     boxes.push_back({titleText(title), checked, visible});
   }
   const auto ticks = payer ? runChooser<Tpvybern>(*this, "pvybern", "Výběr tlačítek ( \"Nevyplňovat\" )", boxes)
-                           : runChooser<Tnvybern>(*this, "nvybern", "Výběr tlačítek ( \"Nevyplňovat\" )", boxes);
+                           : runChooser<Tnvybern>(*this, "nvybern", "Výběr tlačítek ( \"Nevyplňovat\" )", boxes,
+                                                  nonPayerExpenseBoxesFoot(SpinEdit3->value()));
   if (!ticks) return;
   for (int i = 0; i < count; ++i)
     namedComponent<Label>(*this, "nz" + std::to_string(first + i))

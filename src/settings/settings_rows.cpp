@@ -132,7 +132,7 @@ const std::vector<WidthRowControls>& columnWidthRows() {
     add(2, 0, "Šířka sloupce - Datum:");
     add(3, 0, "Šířka sloupce - Číslo dokladu:");
     add(4, 0, "Šířka sloupce - Text:");
-    add(19, 0, "počet znaků:");
+    add(19, 0, "počet\r\nznaků:");
     for (const TitleRow& title : titleRows()) add(fieldNumber(title.column->widthField), title.number, {});
     return made;
   }();

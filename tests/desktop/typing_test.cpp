@@ -12,7 +12,7 @@
 #include "datafile/password_dialogs.h"
 #include "desktop_fixture.h"
 #include "keyboard.h"
-#include "main_window_start.h"
+#include "main_window_desktop.h"
 #include "platform/text/cp1250.h"
 #include "platform/ui/button.h"
 #include "platform/ui/date_edit.h"
@@ -67,7 +67,7 @@ const std::vector<Typed>& typedTexts() {
   return texts;
 }
 
-class TypingTest : public testing::DesktopTest {
+class TypingTest : public testing::MainWindowDesktopTest {
  protected:
   // Types every text into the field, emptied first; what the edit holds
   // must be what was typed.
@@ -82,98 +82,6 @@ class TypingTest : public testing::DesktopTest {
       EXPECT_EQ(edit.text(), utf8(t.text)) << field << ": " << t.what;
     }
   }
-
-  TForm1& startMainWindow() {
-    TForm1& window = testing::startMainWindow(app, folder);
-    settle();
-    return window;
-  }
-
-  // An income record's amount, all of it in cash, typed; then Enter stores it.
-  void storeIncome(EntryForm& form, std::u32string_view amount) {
-    auto& taxBase = dynamic_cast<TaxBaseEntryForm&>(form);
-    for (Edit* field : {taxBase.Prijem, taxBase.hotovost}) {
-      field->setFocus();
-      field->setText({});
-      desktop.refresh();
-      Keyboard::us().type(*focusWidgetOf(*field), amount);
-      if (field == taxBase.Prijem) QTest::mouseClick(widgetOf(*taxBase.nevyplnovatvb), Qt::LeftButton, {}, QPoint(7, 8));
-    }
-    Keyboard::press(*focusWidgetOf(*taxBase.hotovost), Qt::Key_Return, {}, "\r", 36);
-  }
-
-  // Opens a new income record's form with F3 and then the chooser's key
-  // (Enter, or Alt with the letter of "- &Příjmy -") and runs steps in it,
-  // which close it. True when it opened.
-  bool inNewIncome(TForm1& main, bool byLetter, const std::function<void(EntryForm&)>& steps) {
-    bool opened = false;
-    later([&] {
-      ClosesOnExit chooser(topModal<Form>());
-      ASSERT_NE(chooser.form, nullptr);
-      later([&] {
-        ClosesOnExit entry(topModal<EntryForm>());
-        ASSERT_NE(entry.form, nullptr);
-        opened = true;
-        steps(static_cast<EntryForm&>(*entry.form));
-      });
-      QWidget& window = *windowOf(*chooser.form);
-      if (byLetter)
-        Keyboard::press(window, Qt::Key_P, Qt::AltModifier, "p", 33);
-      else
-        Keyboard::press(window, Qt::Key_Return, {}, "\r", 36);
-    });
-    Keyboard::press(*windowOf(main), Qt::Key_F3, {}, {}, 69);
-    return opened && app.modalForms().empty();
-  }
-
-  // Presses the key that opens the modal form F in the main window, runs
-  // steps in it and closes it with Esc. True when it opened.
-  template <typename F>
-  bool inModal(TForm1& main, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 place,
-               const std::function<void(F&)>& steps) {
-    bool opened = false;
-    later([&] {
-      ClosesOnExit modal(topModal<F>());
-      ASSERT_NE(modal.form, nullptr);
-      opened = true;
-      steps(static_cast<F&>(*modal.form));
-      Keyboard::press(*windowOf(*modal.form), Qt::Key_Escape, {}, "\x1b", 9);
-    });
-    Keyboard::press(*windowOf(main), key, modifiers, text, place);
-    return opened && app.modalForms().empty();
-  }
-
-  // Opens the search window with Ctrl+F, picks a column of its list and
-  // runs steps in it.
-  bool inSearch(TForm1& main, int column, const std::function<void(SearchWindow&)>& steps) {
-    return inModal<SearchWindow>(main, Qt::Key_F, Qt::ControlModifier, "\x06", 41, [&](SearchWindow& search) {
-      pickItem(*search.ListBox1, column);
-      steps(search);
-    });
-  }
-
-  // A click on an item of a list.
-  void pickItem(ListBox& list, int index) {
-    desktop.refresh();
-    auto* view = widgetOf<QListWidget>(list);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(index)).center());
-  }
-
-  template <typename F>
-  F* topModal() {
-    return app.modalForms().empty() ? nullptr : dynamic_cast<F*>(app.modalForms().back());
-  }
-
-  // Closes a modal form that a failed step left open, so that its loop ends.
-  struct ClosesOnExit {
-    Form* form;
-    explicit ClosesOnExit(Form* f) : form(f) {}
-    ~ClosesOnExit() {
-      if (form && form->showing()) form->close();
-    }
-  };
-
-  platform::testing::TempFolder folder;
 };
 
 TEST_F(TypingTest, EveryCharacterReachesAPlainAndAPasswordField) {

@@ -12,9 +12,11 @@
 #include "core/main/main_window_fixture.h"
 #include "core/settings/recording_integration.h"
 #include "journal/state_texts.h"
+#include "platform/ui/button.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/tool_button.h"
 
 namespace kvelbor {
@@ -300,6 +302,33 @@ TEST_F(SettingsDialogTest, WidthSubPagesAreRemembered) {
   }});
 }
 
+// The text length stands on the row of the Text width, under a two-line
+// caption between that row's caption and its spin; the amount rows follow
+// right below that row.
+TEST_F(SettingsDialogTest, TheTextLengthStandsOnTheTextRow) {
+  startProgram();
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 5);
+    const Control& textCaption = control(d, "lse4");
+    const Control& textWidth = control(d, "se4");
+    const Control& lengthCaption = control(d, "lspocet");
+    const Control& length = control(d, "spocet");
+    const Control& lengthDefault = control(d, "vychozispz");
+    for (const Control* shown : {&lengthCaption, &length, &lengthDefault}) EXPECT_TRUE(shown->visible());
+    EXPECT_EQ(control<Label>(d, "lspocet").caption(), "počet\r\nznaků:");
+    EXPECT_EQ(length.top(), textWidth.top());
+    EXPECT_EQ(lengthDefault.top(), textWidth.top());
+    EXPECT_LE(lengthCaption.top(), length.top());
+    EXPECT_GE(lengthCaption.top() + lengthCaption.height(), length.top() + length.height());
+    // Left to right, none over another.
+    const Control* across[] = {&textCaption, &lengthCaption, &length, &lengthDefault, &textWidth};
+    for (std::size_t i = 1; i < std::size(across); ++i)
+      EXPECT_LE(across[i - 1]->left() + across[i - 1]->width(), across[i]->left()) << across[i]->name();
+    EXPECT_EQ(control(d, "se5").top(), textWidth.top() + 24);
+    desktop.click(*d.Button18);
+  }});
+}
+
 // The status-line widths stand in the frame of their status bar page:
 // "1. Stavový řádek" on page 1, "2. Stavový řádek" on page 2, the frame
 // holding exactly the rows of the set shown, whatever was shown before.
@@ -516,6 +545,51 @@ TEST_F(SettingsDialogTest, EntryDefaultChoosers) {
   EXPECT_EQ(incomeSelected, "pokaždé jinak");
   EXPECT_EQ(form->nz[18]->caption(), "2");
   EXPECT_EQ(form->nz[19]->caption(), "7");
+}
+
+// The expense-box chooser of the non-payer journal shows one box per item,
+// its separator and "Ok" below the last one, and ends below "Ok"; the
+// window-place chooser's button reads "OK".
+TEST_F(SettingsDialogTest, ChoosersStandAsLaidOut) {
+  startProgram();
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 1);
+    for (int items = 3; items <= 8; ++items) {
+      SCOPED_TRACE("item count " + std::to_string(items));
+      d.SpinEdit3->setValue(items);
+      desktop.onModal<Tnvybern>([&](Tnvybern& chooser) {
+        int shown = 0;
+        int lastBottom = 0;
+        for (int i = 0; i < 8; ++i)
+          if (chooser.box(i).visible()) {
+            ++shown;
+            lastBottom = chooser.box(i).top() + chooser.box(i).height();
+          }
+        EXPECT_EQ(shown, items);
+        auto* separator = dynamic_cast<Panel*>(chooser.findComponent("Panel1"));
+        ASSERT_NE(separator, nullptr);
+        EXPECT_TRUE(separator->visible());
+        EXPECT_GT(separator->top(), lastBottom);
+        const Control& ok = chooser.okButton();
+        EXPECT_GE(ok.top(), separator->top() + separator->height());
+        EXPECT_GE(chooser.clientHeight(), ok.top() + ok.height());
+        EXPECT_LE(chooser.clientHeight(), ok.top() + ok.height() + 5);
+        if (items == 3) {
+          EXPECT_EQ(chooser.clientHeight(), 105);
+        }
+        desktop.pressKey(chooser, vk::Escape);
+      });
+      click(d, "Button1");
+    }
+    std::string caption;
+    desktop.onModal<Tzobrazstav>([&](Tzobrazstav& chooser) {
+      caption = dynamic_cast<Button&>(chooser.okButton()).caption();
+      desktop.pressKey(chooser, vk::Escape);
+    });
+    click(d, "vybratzobrazeni");
+    EXPECT_EQ(caption, "OK");
+    desktop.click(*d.Button18);
+  }});
 }
 
 }  // namespace

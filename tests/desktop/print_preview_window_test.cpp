@@ -1,0 +1,119 @@
+// The print preview ("Náhled před tiskem") under the Qt desktop: its page
+// counter after printing, and its column-page arrows after the main window
+// changed the journal's item count.
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+
+#include "core/main/journal_switches.h"
+#include "main_window_desktop.h"
+#include "platform/bands/report_preview.h"
+#include "print_folder.h"
+#include "printing/print_preview_window.h"
+
+namespace kvelbor::desktop {
+namespace {
+
+using namespace platform;
+using kvelbor::testing::showColumnSet;
+
+class PrintPreviewWindowTest : public testing::MainWindowDesktopTest {
+ protected:
+  // The main window showing a set's journal with records, an amount in each
+  // of its amount columns.
+  TForm1& mainWindowWith(ColumnSet set, int records) {
+    TForm1& main = startMainWindow();
+    desktop.userAction([&] { showColumnSet(main, set); });
+    const ColumnSetInfo& info = columnSetInfo(set);
+    fillJournal(main, records, [&](StringGrid& journal, int row) {
+      journal.setCell(1, row, "01.02.2026");
+      for (const AmountColumn& column : info.amountColumns) journal.setCell(column.column, row, std::to_string(row + 1));
+    });
+    return main;
+  }
+
+  Tsekce& openPreview(TForm1& main) {
+    Tsekce* preview = nullptr;
+    desktop.userAction([&] { preview = openPrintPreview(main); });
+    settle();
+    EXPECT_NE(preview, nullptr);
+    return *preview;
+  }
+
+  void click(Control& control) {
+    desktop.refresh();
+    QWidget* widget = widgetOf(control);
+    ASSERT_NE(widget, nullptr) << control.name();
+    QTest::mouseClick(widget, Qt::LeftButton);
+    settle();
+  }
+
+  QString counter(Tsekce& preview) {
+    desktop.refresh();
+    auto* label = widgetOf<QLabel>(*preview.stranky);
+    return label ? label->text() : QString();
+  }
+};
+
+// Printing from the last page prints the pages picked; then the preview
+// shows page 1 again.
+TEST_F(PrintPreviewWindowTest, AfterPrintingThePreviewShowsItsFirstPageAgain) {
+  QTemporaryDir prints;
+  ASSERT_TRUE(prints.isValid());
+  testing::PrintFolder env(prints.path());
+  TForm1& main = mainWindowWith(ColumnSet::NonPayerTaxBase3, 150);
+  Tsekce& preview = openPreview(main);
+  pickByMouse(*preview.ComboBox1, 0);
+  const int pages = preview.QRPreview1->pageCount();
+  ASSERT_GE(pages, 2);
+  const QString all = "1 / " + QString::number(pages);
+  EXPECT_EQ(counter(preview), all);
+  click(*preview.ToolButton4);
+  ASSERT_EQ(counter(preview), QString::number(pages) + " / " + QString::number(pages));
+  preview.N1501->click();  // a zoom of the user's own
+
+  click(*preview.ToolButton11);
+  ASSERT_TRUE(runUntil([&] { return !QDir(prints.path()).entryList(QDir::Files).isEmpty(); }, 20000));
+  settle();
+  const QStringList jobs = QDir(prints.path()).entryList(QDir::Files);
+  ASSERT_EQ(jobs.size(), 1);
+  EXPECT_EQ(testing::pdfPages(testing::readAll(prints.filePath(jobs[0]))), pages);
+  EXPECT_EQ(counter(preview), all);
+  EXPECT_EQ(preview.QRPreview1->pageNumber(), 1);
+  EXPECT_TRUE(preview.sirka1->checked()) << "the zoom that preparing sets";
+}
+
+// A statement opened at item count 8 whose main window then went to item
+// count 3: the arrows pick only the column page the journal still has.
+TEST_F(PrintPreviewWindowTest, TheColumnPageArrowsFollowTheItemCountAtThePick) {
+  TForm1& main = mainWindowWith(ColumnSet::NonPayerTaxBase8, 3);
+  Tsekce& preview = openPreview(main);
+  const int statement = preview.ComboBox1->items().count() - 1;
+  const std::string firstTitle = main.stateText(columnSetInfo(ColumnSet::NonPayerTaxBase3).amountColumns[0].titleField);
+  for (ToolButton* arrow : {preview.Imagen1, preview.Imagen2}) {
+    SCOPED_TRACE(arrow->name());
+    desktop.userAction([&] { showColumnSet(main, ColumnSet::NonPayerTaxBase8); });
+    pickByMouse(*preview.ComboBox1, 0);
+    pickByMouse(*preview.ComboBox1, statement);
+    click(*preview.Imagen1);
+    ASSERT_EQ(preview.ds->value(), 1);
+    ASSERT_TRUE(preview.QRPreview2->currentPage()->findText("Položka 1"));
+    ASSERT_TRUE(widgetOf(*arrow)->isEnabled());
+
+    desktop.userAction([&] { showColumnSet(main, ColumnSet::NonPayerTaxBase3); });
+    click(*arrow);
+    EXPECT_EQ(preview.ds->value(), 0);
+    const ReportPage* page = preview.QRPreview2->currentPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->findText("Položka 1"));
+    EXPECT_TRUE(page->findText(firstTitle));
+    EXPECT_EQ(counter(preview), "1 / 1");
+    EXPECT_FALSE(widgetOf(*preview.Imagen1)->isEnabled());
+    EXPECT_FALSE(widgetOf(*preview.Imagen2)->isEnabled());
+  }
+}
+
+}  // namespace
+}  // namespace kvelbor::desktop
