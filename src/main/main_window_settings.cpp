@@ -14,9 +14,9 @@
 #include "main/recent_file_lists.h"
 #include "main/recent_file_update.h"
 #include "main/settings_folder_lock.h"
+#include "platform/errors.h"
 #include "platform/io/ini_file.h"
 #include "platform/io/paths.h"
-#include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
 
 namespace kvelbor {

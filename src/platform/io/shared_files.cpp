@@ -83,8 +83,7 @@ class Replacement {
   Replacement& operator=(const Replacement&) = delete;
 
   void stage(std::size_t index, const std::string& content) {
-    files_.push_back({index, std::make_unique<StagedFile>(read_[index].path, content), Way::NotYet, {}});
-    files_.back().ours = files_.back().staged->held();
+    files_.push_back({index, std::make_unique<StagedFile>(read_[index].path, content), Way::NotYet});
   }
   bool empty() const { return files_.empty(); }
 
@@ -113,7 +112,6 @@ class Replacement {
     std::size_t index;
     std::unique_ptr<StagedFile> staged;
     Way way;
-    std::optional<FileIdentity> ours;
   };
 
   // Puts one new content in place; false when what it would replace is no
@@ -141,6 +139,8 @@ class Replacement {
         file.way = Way::Renamed;
         return true;
       case StagedFile::SwapResult::Failed:
+        // A file removed since the last look changed too.
+        if (noFileAt(file.staged->target())) return false;
         break;
     }
     throw FileWriteError(error);

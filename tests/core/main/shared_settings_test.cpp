@@ -281,8 +281,9 @@ TEST_F(SharedSettings, ClosesAtTheSameMomentLoseNothing) {
 // lock and write without it. When X goes on, nothing that Y and Z wrote is
 // undone, and nothing of X's is lost.
 TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockUndoesNothingOthersWrote) {
-  for (const bool filesBefore : {false, true}) {
-  for (const bool beforeReplace : {false, true}) {
+  for (int variant = 0; variant < 4; ++variant) {
+    const bool filesBefore = (variant & 2) != 0;
+    const bool beforeReplace = (variant & 1) != 0;
     SCOPED_TRACE(std::string(filesBefore ? "files before" : "no files before") +
                  (beforeReplace ? ", stalls right before the replace" : ", stalls after the merge"));
     removeSettingsFiles();
@@ -322,7 +323,6 @@ TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockUndoesNothingOthersWr
     EXPECT_EQ(paths.count(), filesBefore ? 4 : 3);
     for (const char* name : {"x.ucet", "y.ucet", "z.ucet"}) EXPECT_GE(paths.indexOf(folder / name), 0) << name;
     expectCaptionsInStepWithTheLists();
-  }
   }
 }
 

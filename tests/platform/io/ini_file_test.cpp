@@ -252,6 +252,20 @@ TEST(IniFile, FreshStartIgnoresTheOldContent) {
   EXPECT_EQ(TempFolder::read(path), "");
 }
 
+// Bytes the caller read are the file; the file as commit() would write it
+// goes back to the caller. A key written twice in its section (a damaged
+// file) is told apart: only the first is read and written.
+TEST(IniFile, ReadsBytesGivenAndHandsBackWhatItWouldWrite) {
+  IniFile ini("Nastavení.ini", std::string_view("[\x8A\xED\xF8ka]\r\n56=56\r\n56=100\r\n7=1\n"));
+  EXPECT_EQ(ini.readString("Šířka", "56", kAbsent), "56");
+  EXPECT_TRUE(ini.valueRepeated("ŠÍŘKA", "56"));
+  EXPECT_FALSE(ini.valueRepeated("Šířka", "7"));
+  EXPECT_FALSE(ini.valueRepeated("Jinde", "56"));
+  ini.writeString("Šířka", "56", "123");
+  EXPECT_EQ(ini.takeFileBytes(), "[\x8A\xED\xF8ka]\r\n56=123\r\n56=100\r\n7=1\r\n");
+  EXPECT_FALSE(ini.modified());
+}
+
 TEST(IniFile, AFailedCommitRaisesAndKeepsTheOldFile) {
   TempFolder folder;
   const PermissionsHold permissions;
