@@ -53,7 +53,7 @@ void refreshIfActive(TForm1& form, Journal journal) {
 void sortRecords(TForm1& form, Journal journal, const SortKey& key) {
   const JournalInfo& info = journalInfo(journal);
   StringGrid* companion = info.companion ? &gridNamed(form, info.companion->grid) : nullptr;
-  if (!sortJournal(gridNamed(form, info.grid), companion, key, *form.razeni) || !companion) return;
+  if (!sortJournal(gridNamed(form, info.grid), companion, key) || !companion) return;
   try {
     recomputeRunningBalances(*companion);
   } catch (const ConversionError&) {
