@@ -6,7 +6,7 @@
 # (VmHWM) so far and the memory it holds (VmRSS) once the step is over:
 #   listing   the all-records listing opened ("Výpis", "Výpis všech záznamů")
 #             until its window is idle;
-# then ROUNDS times (default 3):
+# then ROUNDS times (default 3), after what the process holds at its start:
 #   preview   the print preview's first page: a sheet chosen (the second
 #             entry, "Výdaje" as designed) until
 #             the window is idle with its page shown;
@@ -16,8 +16,9 @@
 #   closed    the preview closed (no time; the memory held afterwards);
 #   export    the journal sent to a workbook ("Soubor" > "Odeslat" > "do
 #             Microsoft Excel", "Data z přehledu záznamů") until the workbook
-#             is written and the window is idle; a stand-in opener that
-#             takes the file at once is put first on the program's PATH;
+#             is written and the window is idle (the memory once its choice
+#             window closed); a stand-in opener that takes the file at once
+#             is put first on the program's PATH;
 #   sort      a sort by date, newest first.
 #
 # Usage: bench/year_document.sh [RECORDS [ROUNDS]]   (after a release build in build/rel)
@@ -48,7 +49,9 @@ export PATH=$work/bin:$PATH
 workbooks() { find "$TMPDIR" -name '*.xlsx' | wc -l; }
 # One line of the report: the step, its milliseconds (or nothing), the peak
 # so far and what the process holds now.
-report() { printf '%-8s %8s ms   peak %4s MiB   resident %4s MiB\n' "$1" "$2" "$(peak_mib)" "$(resident_mib)"; }
+report() {
+  printf '%-8s %8s %2s   peak %4s MiB   resident %4s MiB\n' "$1" "$2" "${2:+ms}" "$(peak_mib)" "$(resident_mib)"
+}
 "$build/bench/make_large_document" "$document" "$records"
 
 start=$(now_ms)
@@ -80,7 +83,7 @@ xdotool key Escape
 wait_idle "$(now_ms)" >/dev/null
 
 for ((round = 1; round <= rounds; ++round)); do
-  echo "round $round"
+  report "round $round" ''
   # The preview from the tool bar; its chooser lists the sheets.
   click_at "$window" 381 30
   xdotool click 1
@@ -134,10 +137,11 @@ for ((round = 1; round <= rounds; ++round)); do
   begin=$(now_ms)
   send_input click 1
   while (( $(workbooks) == before )); do sleep 0.01; done
-  report export "$(wait_idle "$begin")"
+  exported=$(wait_idle "$begin")
   click_at "$choice" 129 108
   xdotool click 1
   wait_idle "$(now_ms)" >/dev/null
+  report export "$exported"
 
   # The "Datum" header opens the sort choice, whose second button sorts newest first.
   click_at "$window" 104 97
