@@ -26,13 +26,12 @@ void restore(StringGrid& grid, const StringGrid& from) {
 void runSort(benchmark::State& state, const SortKey& key) {
   StringGrid journal;
   StringGrid companion;
-  StringGrid work;
   for (auto _ : state) {
     state.PauseTiming();
     restore(journal, unsorted().prehled);
     restore(companion, unsorted().prehled2);
     state.ResumeTiming();
-    sortJournal(journal, &companion, key, work);
+    sortJournal(journal, &companion, key);
   }
   state.SetItemsProcessed(state.iterations() * kRecords);
 }

@@ -3,21 +3,22 @@
 # document of RECORDS records (default 100 000) into the non-payer tax-base
 # journal, starts the release program with it under a virtual display and,
 # after the open, reports in milliseconds with the process's peak memory
-# (VmHWM) so far:
+# (VmHWM) so far and the memory it holds (VmRSS) once the step is over:
 #   listing   the all-records listing opened ("Výpis", "Výpis všech záznamů")
 #             until its window is idle;
-# then ROUNDS times (default 3):
+# then ROUNDS times (default 3), after what the process holds at its start:
 #   preview   the print preview's first page: a sheet chosen (the second
 #             entry, "Výdaje" as designed) until
 #             the window is idle with its page shown;
 #   turn      the next page (">"), the slowest of five;
 #   print     that sheet printed to PDF from the preview, until the file is
 #             written (all pages);
-#   closed    the memory the process holds (VmRSS) once the preview closed;
+#   closed    the preview closed (no time; the memory held afterwards);
 #   export    the journal sent to a workbook ("Soubor" > "Odeslat" > "do
 #             Microsoft Excel", "Data z přehledu záznamů") until the workbook
-#             is written and the window is idle; a stand-in opener that
-#             takes the file at once is put first on the program's PATH;
+#             is written and the window is idle (the memory once its choice
+#             window closed); a stand-in opener that takes the file at once
+#             is put first on the program's PATH;
 #   sort      a sort by date, newest first.
 #
 # Usage: bench/year_document.sh [RECORDS [ROUNDS]]   (after a release build in build/rel)
@@ -46,12 +47,17 @@ printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 export PATH=$work/bin:$PATH
 workbooks() { find "$TMPDIR" -name '*.xlsx' | wc -l; }
+# One line of the report: the step, its milliseconds (or nothing), the peak
+# so far and what the process holds now.
+report() {
+  printf '%-8s %8s %2s   peak %4s MiB   resident %4s MiB\n' "$1" "$2" "${2:+ms}" "$(peak_mib)" "$(resident_mib)"
+}
 "$build/bench/make_large_document" "$document" "$records"
 
 start=$(now_ms)
 read -r titled window pid < <("$build/bench/wait_for_title" "Velky.ucet" "$build/kvelbor" "$document")
 wait_idle "$start" >/dev/null
-printf '%-8s %8s ms   peak %s MiB\n' open "$titled" "$(peak_mib)"
+report open "$titled"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 start_input
 
@@ -70,14 +76,14 @@ begin=$(now_ms)
 send_input click 1
 opened=$(wait_idle "$begin")
 await_window "Výpis všech záznamů" >/dev/null
-printf '%-8s %8s ms   peak %s MiB\n' listing "$opened" "$(peak_mib)"
+report listing "$opened"
 xdotool key Escape
 wait_idle "$(now_ms)" >/dev/null
 xdotool key Escape
 wait_idle "$(now_ms)" >/dev/null
 
 for ((round = 1; round <= rounds; ++round)); do
-  echo "round $round"
+  report "round $round" ''
   # The preview from the tool bar; its chooser lists the sheets.
   click_at "$window" 381 30
   xdotool click 1
@@ -89,7 +95,7 @@ for ((round = 1; round <= rounds; ++round)); do
   xdotool key Down
   begin=$(now_ms)
   send_input key Return
-  printf '%-8s %8s ms   peak %s MiB\n' preview "$(wait_idle "$begin")" "$(peak_mib)"
+  report preview "$(wait_idle "$begin")"
 
   click_at "$preview" 375 10
   slowest=0
@@ -99,7 +105,7 @@ for ((round = 1; round <= rounds; ++round)); do
     turned=$(wait_idle "$begin")
     (( turned > slowest )) && slowest=$turned
   done
-  printf '%-8s %8s ms   peak %s MiB\n' turn "$slowest" "$(peak_mib)"
+  report turn "$slowest"
   if [[ -n "${KVELBOR_PREVIEW_SCREENSHOT:-}" ]]; then import -window root "$KVELBOR_PREVIEW_SCREENSHOT"; fi
 
   # The print button; with $KVELBOR_PRINT_DIR set no dialog asks.
@@ -107,12 +113,13 @@ for ((round = 1; round <= rounds; ++round)); do
   click_at "$preview" 466 10
   begin=$(now_ms)
   send_input click 1
-  printf '%-8s %8s ms   peak %s MiB\n' print "$(wait_written "$KVELBOR_PRINT_DIR" "$begin" "$written")" "$(peak_mib)"
+  printed=$(wait_written "$KVELBOR_PRINT_DIR" "$begin" "$written")
   wait_idle "$(now_ms)" >/dev/null
+  report print "$printed"
 
   xdotool key Escape
   wait_idle "$(now_ms)" >/dev/null
-  printf '%-8s %8s MiB resident\n' closed "$(resident_mib)"
+  report closed ''
 
   # "Soubor" > "Odeslat" > "do Microsoft Excel" from the keyboard ("Odeslat"
   # is the seventh item that can be chosen while the record commands are
@@ -130,10 +137,11 @@ for ((round = 1; round <= rounds; ++round)); do
   begin=$(now_ms)
   send_input click 1
   while (( $(workbooks) == before )); do sleep 0.01; done
-  printf '%-8s %8s ms   peak %s MiB\n' export "$(wait_idle "$begin")" "$(peak_mib)"
+  exported=$(wait_idle "$begin")
   click_at "$choice" 129 108
   xdotool click 1
   wait_idle "$(now_ms)" >/dev/null
+  report export "$exported"
 
   # The "Datum" header opens the sort choice, whose second button sorts newest first.
   click_at "$window" 104 97
@@ -143,6 +151,6 @@ for ((round = 1; round <= rounds; ++round)); do
   click_at "$choice" 105 80
   begin=$(now_ms)
   send_input click 1
-  printf '%-8s %8s ms   peak %s MiB\n' sort "$(wait_idle "$begin")" "$(peak_mib)"
+  report sort "$(wait_idle "$begin")"
 done
 if [[ -n "${KVELBOR_SCREENSHOT:-}" ]]; then import -window root "$KVELBOR_SCREENSHOT"; fi

@@ -1,8 +1,6 @@
 #include "journal/journal_sort.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -22,8 +20,6 @@ namespace {
 constexpr int kDateColumn = 1;
 constexpr int kDocumentNumberColumn = 2;
 constexpr int kTextColumn = 3;
-// Day, month, year and date key after the record's cells in the work grid.
-constexpr int kDatePartColumns = 4;
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -43,28 +39,6 @@ long long digitsValue(std::string_view digits) {
   return value;
 }
 
-struct DateParts {
-  std::string_view day;
-  std::string_view month;
-  std::string_view year;
-  long long key = 0;
-};
-
-std::optional<DateParts> dateParts(std::string_view date) {
-  date = trimmed(date);
-  const std::size_t first = date.find('.');
-  if (first == std::string_view::npos) return std::nullopt;
-  const std::size_t second = date.find('.', first + 1);
-  if (second == std::string_view::npos) return std::nullopt;
-  DateParts parts{date.substr(0, first), date.substr(first + 1, second - first - 1), date.substr(second + 1)};
-  const auto fits = [](std::string_view part, std::size_t minLength, std::size_t maxLength) {
-    return part.size() >= minLength && part.size() <= maxLength && allDigits(part);
-  };
-  if (!fits(parts.day, 1, 2) || !fits(parts.month, 1, 2) || !fits(parts.year, 4, 4)) return std::nullopt;
-  parts.key = digitsValue(parts.year) * 10000 + digitsValue(parts.month) * 100 + digitsValue(parts.day);
-  return parts;
-}
-
 // The record order that sorts the keys, equal keys keeping their order.
 template <typename Key, typename Less>
 std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys, SortDirection direction, Less less) {
@@ -78,11 +52,8 @@ std::vector<std::size_t> sortedOrder(const std::vector<Key>& keys, SortDirection
 }
 
 // Converts the key of every record once and orders the records; throws
-// SortError at the first key that does not convert. A date sort writes the
-// day, month, year and date key texts into the work grid's columns from
-// `datePartColumn` on of the copy's rows of `copyColumns` cells.
-std::vector<std::size_t> orderRecords(const StringGrid& journal, int records, const SortKey& key,
-                                      platform::TextCells& copy, int copyColumns, int datePartColumn) {
+// SortError at the first key that does not convert.
+std::vector<std::size_t> orderRecords(const StringGrid& journal, int records, const SortKey& key) {
   const auto count = static_cast<std::size_t>(records);
   const auto row = [](std::size_t r) { return static_cast<int>(r); };
   switch (key.kind) {
@@ -128,16 +99,9 @@ std::vector<std::size_t> orderRecords(const StringGrid& journal, int records, co
     case SortKeyKind::Date: {
       std::vector<long long> keys(count);
       for (std::size_t r = 0; r < count; ++r) {
-        const std::optional<DateParts> parts = dateParts(journal.cell(key.column, row(r)));
-        if (!parts) throw SortError();
-        keys[r] = parts->key;
-        const std::size_t first = r * static_cast<std::size_t>(copyColumns) + static_cast<std::size_t>(datePartColumn);
-        copy.set(first, parts->day);
-        copy.set(first + 1, parts->month);
-        copy.set(first + 2, parts->year);
-        char digits[24];
-        const auto written = std::to_chars(std::begin(digits), std::end(digits), parts->key);
-        copy.set(first + 3, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+        const std::optional<long long> date = dateSortKey(journal.cell(key.column, row(r)));
+        if (!date) throw SortError();
+        keys[r] = *date;
       }
       return sortedOrder(keys, key.direction, std::less<>());
     }
@@ -177,57 +141,40 @@ std::optional<SortKey> storedSortKey(Journal journal, std::string_view code, std
 }
 
 std::optional<long long> dateSortKey(std::string_view date) {
-  const std::optional<DateParts> parts = dateParts(date);
-  if (!parts) return std::nullopt;
-  return parts->key;
+  date = trimmed(date);
+  const std::size_t first = date.find('.');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = date.find('.', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const std::string_view day = date.substr(0, first);
+  const std::string_view month = date.substr(first + 1, second - first - 1);
+  const std::string_view year = date.substr(second + 1);
+  const auto fits = [](std::string_view part, std::size_t minLength, std::size_t maxLength) {
+    return part.size() >= minLength && part.size() <= maxLength && allDigits(part);
+  };
+  if (!fits(day, 1, 2) || !fits(month, 1, 2) || !fits(year, 4, 4)) return std::nullopt;
+  return digitsValue(year) * 10000 + digitsValue(month) * 100 + digitsValue(day);
 }
 
-bool sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key, StringGrid& work) {
+bool sortJournal(StringGrid& journal, StringGrid* companion, const SortKey& key) {
   const int records = recordCount(journal);
   if (records < 1 || key.column < 0 || key.column >= journal.colCount()) return false;
 
-  // The copy: the journal cells, then the companion cells, of each record.
-  const int journalColumns = journal.colCount();
-  const int companionColumns = companion ? companion->colCount() : 0;
-  const int datePartColumn = journalColumns + companionColumns;
-  const int workColumns = datePartColumn + (key.kind == SortKeyKind::Date ? kDatePartColumns : 0);
-  // The previous sort's copy is overwritten anyway: it goes before the new
-  // one is made, so that two copies are never held at once.
-  work.assignCells(workColumns, 1, platform::TextCells());
-  platform::TextCells copy(static_cast<std::size_t>(records) * static_cast<std::size_t>(workColumns));
-  const auto at = [](int row, int columns) { return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns); };
-  for (int r = 0; r < records; ++r) {
-    copy.copyFrom(journal.cells(), at(r, journalColumns), at(r, workColumns), static_cast<std::size_t>(journalColumns));
-    // A companion grid shorter than its journal gives empty cells.
-    if (companion && r < companion->rowCount())
-      copy.copyFrom(companion->cells(), at(r, companionColumns), at(r, workColumns) + static_cast<std::size_t>(journalColumns),
-                    static_cast<std::size_t>(companionColumns));
-  }
-  // Every key converts here or nothing is written back; the work grid
-  // receives the copy either way.
-  std::vector<std::size_t> order;
-  try {
-    order = orderRecords(journal, records, key, copy, workColumns, datePartColumn);
-  } catch (...) {
-    work.assignCells(workColumns, records, std::move(copy));
-    throw;
-  }
-  work.assignCells(workColumns, records, std::move(copy));
-
+  // Every key converts here or nothing is written.
+  const std::vector<std::size_t> order = orderRecords(journal, records, key);
   bool moved = false;
-  for (std::size_t r = 0; r < order.size(); ++r) moved = moved || order[r] != r;
+  for (std::size_t r = 0; r < order.size() && !moved; ++r) moved = order[r] != r;
   if (!moved) return false;
-  // The records move as they are; a companion grid shorter than its journal
-  // takes the copy's cells for the rows it has.
+  // The records move as they are, no text copied.
   journal.permuteRows(0, order);
-  if (companion && companion->rowCount() >= records) {
-    companion->permuteRows(0, order);
-  } else if (companion) {
-    for (int r = 0; r < companion->rowCount(); ++r) {
-      const int from = static_cast<int>(order[static_cast<std::size_t>(r)]);
-      for (int c = 0; c < companionColumns; ++c) companion->setCell(c, r, work.cell(journalColumns + c, from));
-    }
-  }
+  if (!companion) return true;
+  // A companion grid shorter than its journal takes the companion rows of
+  // the records that now stand in its rows; a record without one gives
+  // empty cells.
+  const int companionRows = companion->rowCount();
+  if (companionRows < records) companion->setRowCount(records);
+  companion->permuteRows(0, order);
+  companion->setRowCount(companionRows);
   return true;
 }
 

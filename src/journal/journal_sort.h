@@ -5,10 +5,10 @@
 // Each journal remembers how it was last sorted as a sort code (text "0".."18",
 // one per header panel) and, for the date, a direction. A sort reorders whole
 // records: the journal row and, in the tax-base journals, the companion row
-// move together. The records are copied into a work grid and written back from
-// it in the new order; every key is converted before anything is written, so a key
+// move together. Every key is converted before anything is written, so a key
 // that is not a number stops the sort with SortError and leaves the journal
-// and its companion grid exactly as they were.
+// and its companion grid exactly as they were. The records move in place:
+// a sort holds the keys and the new order, never a copy of the records.
 
 #include <optional>
 #include <string_view>
@@ -70,19 +70,16 @@ std::optional<long long> dateSortKey(std::string_view date);
 
 // Sorts the records of `journal` (every row but the spare row) by `key`, the
 // equal ones keeping their order, and moves the rows of `companion` (when
-// given) with them. The records are copied into `work` first, one row per
-// record in their order before the sort: the journal cells, then the
-// companion cells, then for a date sort the day, month and year texts and the
-// date key. The keys are read from that copy and the rows are written back
-// from it in the sorted order, cells unchanged; the spare row, the current
-// row, the row heights and the row counts stay. A key column that the
+// given) with them, cells unchanged; the spare row, the current row, the row
+// heights and the row counts stay. A companion grid shorter than its journal
+// receives in each of its rows the companion cells of the record that now
+// stands there (empty for a record that had none). A key column that the
 // journal does not have sorts nothing.
 //
 // Returns whether any record changed its place.
 //
 // Throws SortError when a key does not convert; the journal and the companion
 // grid are then untouched.
-bool sortJournal(platform::StringGrid& journal, platform::StringGrid* companion, const SortKey& key,
-                 platform::StringGrid& work);
+bool sortJournal(platform::StringGrid& journal, platform::StringGrid* companion, const SortKey& key);
 
 }  // namespace kvelbor

@@ -96,6 +96,7 @@ class TForm1 : public platform::Form, public MainWindowPort {
   platform::StringGrid* prehled3 = nullptr;
   // Work grids.
   platform::StringGrid* prehledcelek = nullptr;
+  // The sort grid; the sorts move the records in place and leave it empty.
   platform::StringGrid* razeni = nullptr;
   platform::StringGrid* hodnotauloz = nullptr;
   platform::StringGrid* grid = nullptr;

@@ -16,6 +16,7 @@
 #include "journal/running_balances.h"
 #include "main/main_window.h"
 #include "platform/errors.h"
+#include "platform/memory/freed_memory.h"
 #include "platform/ui/modal_run.h"
 
 namespace kvelbor {
@@ -53,7 +54,7 @@ void refreshIfActive(TForm1& form, Journal journal) {
 void sortRecords(TForm1& form, Journal journal, const SortKey& key) {
   const JournalInfo& info = journalInfo(journal);
   StringGrid* companion = info.companion ? &gridNamed(form, info.companion->grid) : nullptr;
-  if (!sortJournal(gridNamed(form, info.grid), companion, key, *form.razeni) || !companion) return;
+  if (!sortJournal(gridNamed(form, info.grid), companion, key) || !companion) return;
   try {
     recomputeRunningBalances(*companion);
   } catch (const ConversionError&) {
@@ -71,6 +72,8 @@ void sortByColumn(TForm1& form, Journal journal, const std::string& code) {
   refreshIfActive(form, journal);
   form.RenumberJournals();
   form.danChange();
+  // The keys and the order were needed only while the records moved.
+  returnFreedMemory();
 }
 
 // md1Click and md2Click on a journal.
@@ -85,6 +88,7 @@ void sortByDate(TForm1& form, Journal journal, SortDirection direction) {
   refreshIfActive(form, journal);
   form.RenumberJournals();
   form.danChange();
+  returnFreedMemory();
 }
 
 // a1Click .. a4Click: the journal's stored sort once more.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "platform/bands/report_units.h"
 #include "platform/text/decimal.h"
@@ -55,19 +57,27 @@ std::string_view KeptRows::cell(int column, int row) const {
   if (column < 0 || row < 0 || row >= count) return {};
   const auto at = std::find(columns.begin(), columns.end(), column);
   if (at == columns.end()) return {};
-  const std::size_t width = columns.size();
-  return texts[static_cast<std::size_t>(row) * width + static_cast<std::size_t>(at - columns.begin())];
+  const std::size_t i = static_cast<std::size_t>(row) * columns.size() + static_cast<std::size_t>(at - columns.begin());
+  const std::uint32_t begin = i == 0 ? 0 : ends[i - 1];
+  return std::string_view(bytes).substr(begin, ends[i] - begin);
 }
 
 KeptRows keepRows(const JournalView& view, const std::vector<int>& columns) {
   KeptRows rows;
   rows.columns = columns;
   rows.count = view.recordCount();
-  const std::size_t width = columns.size();
-  rows.texts.resize(static_cast<std::size_t>(rows.count) * width);
+  // Sized exactly before anything is copied: the block holds no spare room.
+  std::size_t total = 0;
   for (int row = 0; row < rows.count; ++row)
-    for (std::size_t i = 0; i < width; ++i)
-      if (columns[i] >= 0) rows.texts.set(static_cast<std::size_t>(row) * width + i, view.cellText(columns[i], row));
+    for (const int column : columns) total += view.cellText(column, row).size();
+  if (total > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("Příliš mnoho textů.");
+  rows.bytes.reserve(total);
+  rows.ends.reserve(static_cast<std::size_t>(rows.count) * columns.size());
+  for (int row = 0; row < rows.count; ++row)
+    for (const int column : columns) {
+      rows.bytes += view.cellText(column, row);  // -1 reads ""
+      rows.ends.push_back(static_cast<std::uint32_t>(rows.bytes.size()));
+    }
   return rows;
 }
 

@@ -16,13 +16,13 @@
 // conversion error, which the windows report as "Chyba".
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "journal/column_sets.h"
 #include "journal/layout_block.h"
-#include "platform/text/text_cells.h"
 #include "platform/ui/string_grid.h"
 #include "printing/sheet_reports.h"
 
@@ -51,11 +51,14 @@ struct JournalView {
 };
 
 // The texts of some columns of a journal's records as they were when they
-// were kept, row after row; a column not kept reads as "".
+// were kept; a column not kept reads as "". The texts lie one after the
+// other in one block, row after row, each found by where it ends: a year's
+// journal keeps about its bytes and four more per text.
 struct KeptRows {
   std::vector<int> columns;  // the journal columns kept, in this order
   int count = 0;             // the records
-  platform::TextCells texts;
+  std::string bytes;
+  std::vector<std::uint32_t> ends;  // where each text ends in `bytes`, row after row
 
   std::string_view cell(int column, int row) const;
 };

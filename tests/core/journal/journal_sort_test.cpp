@@ -75,9 +75,8 @@ TEST(JournalSort, OrdersTheRecordsByTheirKey) {
     SCOPED_TRACE(c.what);
     StringGrid journal;
     fillJournal(journal, 8, c.key.column, c.keys);
-    StringGrid work;
     const int records = static_cast<int>(c.keys.size());
-    sortJournal(journal, nullptr, c.key, work);
+    sortJournal(journal, nullptr, c.key);
     EXPECT_EQ(columnOf(journal, c.key.column, records), c.sorted);
     // Each record moved whole: its original position went with its key.
     for (int r = 0; r < records; ++r) {
@@ -90,7 +89,7 @@ TEST(JournalSort, OrdersTheRecordsByTheirKey) {
 }
 
 // The companion rows (cash and bank with their running balances) move with
-// their records unchanged; the work grid holds the sorted copy.
+// their records unchanged.
 TEST(JournalSort, CompanionRowsTravelWithTheirRecords) {
   StringGrid journal;
   fillJournal(journal, 9, 4, {"100", "0", "50"});
@@ -107,10 +106,8 @@ TEST(JournalSort, CompanionRowsTravelWithTheirRecords) {
   companion.setRow(2);
   journal.setRow(2);
   journal.setRowHeight(3, 0);
-  const std::vector<Column> journalBefore = rowsOf(journal);
-  StringGrid work;
 
-  sortJournal(journal, &companion, {4, SortKeyKind::Amount, SortDirection::Ascending}, work);
+  sortJournal(journal, &companion, {4, SortKeyKind::Amount, SortDirection::Ascending});
 
   EXPECT_EQ(columnOf(journal, 0, 3), (Column{"2", "3", "1"}));
   EXPECT_EQ(companion.rowTexts(0), companionRows[1]);
@@ -120,31 +117,40 @@ TEST(JournalSort, CompanionRowsTravelWithTheirRecords) {
   EXPECT_EQ(journal.row(), 2) << "the current row keeps its position";
   EXPECT_EQ(companion.row(), 2);
   EXPECT_EQ(journal.rowHeight(3), 0) << "the spare row stays hidden";
-
-  // The work grid keeps the copy: each record with its companion row, in
-  // the order before the sort.
-  ASSERT_EQ(work.rowCount(), 3);
-  ASSERT_EQ(work.colCount(), 9 + 7);
-  for (int r = 0; r < 3; ++r) {
-    Column expected = journalBefore[static_cast<std::size_t>(r)];
-    const Column& companionRow = companionRows[static_cast<std::size_t>(r)];
-    expected.insert(expected.end(), companionRow.begin(), companionRow.end());
-    EXPECT_EQ(work.rowTexts(r), expected);
-  }
 }
 
-TEST(JournalSort, ADateSortKeepsTheDatePartsInTheWorkGrid) {
+// A companion grid shorter than its journal (a damaged file) keeps its row
+// count; each of its rows takes the companion cells of the record that now
+// stands there, empty for a record that had none.
+TEST(JournalSort, AShorterCompanionGridKeepsItsRows) {
   StringGrid journal;
-  fillJournal(journal, 8, 1, {"15.03.2024", "2.1.2025"});
-  StringGrid work;
-  sortJournal(journal, nullptr, {1, SortKeyKind::Date, SortDirection::Descending}, work);
-  ASSERT_EQ(work.colCount(), 8 + 4);
-  const auto dateParts = [&](int row) {
-    return Column{std::string(work.cell(8, row)), std::string(work.cell(9, row)), std::string(work.cell(10, row)),
-                  std::string(work.cell(11, row))};
+  fillJournal(journal, 9, 4, {"40", "30", "20", "10"});
+  const struct {
+    int rows;
+    Column after;  // the first cell of each companion row after the sort
+  } cases[] = {
+      {1, {""}},
+      {2, {"", ""}},
+      {3, {"", "c2", "c1"}},
+      {4, {"c3", "c2", "c1", "c0"}},
   };
-  EXPECT_EQ(dateParts(0), (Column{"15", "03", "2024", "20240315"}));
-  EXPECT_EQ(dateParts(1), (Column{"2", "1", "2025", "20250102"}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    StringGrid sorted;
+    sorted.assignCells(journal.colCount(), journal.rowCount(), journal.cells());
+    StringGrid companion;
+    companion.setColCount(7);
+    companion.setRowCount(c.rows);
+    for (int r = 0; r < c.rows; ++r) companion.setCell(0, r, "c" + std::to_string(r));
+    companion.setRow(c.rows - 1);
+
+    sortJournal(sorted, &companion, {4, SortKeyKind::Amount, SortDirection::Ascending});
+
+    EXPECT_EQ(columnOf(sorted, 0, 4), (Column{"4", "3", "2", "1"}));
+    ASSERT_EQ(companion.rowCount(), c.rows);
+    EXPECT_EQ(columnOf(companion, 0, c.rows), c.after);
+    EXPECT_EQ(companion.row(), c.rows - 1);
+  }
 }
 
 // A key that does not convert stops the sort before anything is written.
@@ -171,9 +177,8 @@ TEST(JournalSort, AKeyThatDoesNotConvertChangesNothing) {
     for (int r = 0; r < companion.rowCount(); ++r) companion.setCell(0, r, "c" + std::to_string(r));
     const std::vector<Column> journalBefore = rowsOf(journal);
     const std::vector<Column> companionBefore = rowsOf(companion);
-    StringGrid work;
     try {
-      sortJournal(journal, &companion, c.key, work);
+      sortJournal(journal, &companion, c.key);
       ADD_FAILURE() << "the sort did not fail";
     } catch (const SortError& error) {
       EXPECT_STREQ(error.what(), "Při řazení záznamů nastala chyba");
@@ -187,15 +192,14 @@ TEST(JournalSort, AKeyThatDoesNotConvertChangesNothing) {
 TEST(JournalSort, SortsNothingWithoutRecordsOrKeyColumn) {
   StringGrid empty;
   fillJournal(empty, 8, 4, {});
-  StringGrid work;
-  sortJournal(empty, nullptr, {4, SortKeyKind::Amount, SortDirection::Ascending}, work);
+  sortJournal(empty, nullptr, {4, SortKeyKind::Amount, SortDirection::Ascending});
   EXPECT_EQ(empty.rowCount(), 1);
   EXPECT_EQ(empty.cell(4, 0), "spare");
 
   // Column 9 is absent from a journal of 9 columns (three item columns).
   StringGrid narrow;
   fillJournal(narrow, 9, 8, {"2", "1"});
-  sortJournal(narrow, nullptr, {9, SortKeyKind::Amount, SortDirection::Ascending}, work);
+  sortJournal(narrow, nullptr, {9, SortKeyKind::Amount, SortDirection::Ascending});
   EXPECT_EQ(columnOf(narrow, 8, 2), (Column{"2", "1"}));
 }
 

@@ -193,6 +193,9 @@ TEST_F(JournalSorting, DateSortInBothDirections) {
       EXPECT_EQ(label(info.dateDirectionField).caption(), d.direction);
       EXPECT_EQ(form->cm->caption(), info.dateSortNumber);
       EXPECT_EQ(form->serazenopodleinformace->caption(), kSortedBy + std::string(d.shown));
+      // Once over, the sort holds no copy of the records.
+      EXPECT_EQ(form->razeni->rowCount(), 1);
+      EXPECT_EQ(form->razeni->cells().textBytes(), 0u);
     }
   }
 }

@@ -92,6 +92,29 @@ int count(const ReportPages& pages, const std::string& text) {
   return n;
 }
 
+// What a generation keeps of the journal reads as the journal was, whatever
+// happens to the grid afterwards; columns and rows it did not keep read "".
+TEST(KeptRows, ReadTheTextsAsTheyWereKept) {
+  TestJournal journal(Journal::PayerTaxBase, 3);
+  const std::string longText(300, 'x');
+  journal.grid.setCell(3, 1, longText);
+  journal.grid.setCell(2, 2, "");
+  const KeptRows kept = keepRows(journal.view(), {3, -1, 2, 1});
+  journal.grid.setCell(3, 1, "změněno");
+  journal.grid.setRowCount(1);
+
+  EXPECT_EQ(kept.count, 3);
+  const struct {
+    int column;
+    int row;
+    std::string text;
+  } cells[] = {
+      {3, 0, "Záznam 1"}, {3, 1, longText}, {2, 1, "D2"}, {2, 2, ""},  {1, 2, "01.02.2026"},
+      {-1, 0, ""},        {4, 0, ""},       {3, 3, ""},   {3, -1, ""}, {0, 0, ""},
+  };
+  for (const auto& c : cells) EXPECT_EQ(kept.cell(c.column, c.row), c.text) << c.column << "," << c.row;
+}
+
 TEST(SheetEntries, EveryColumnSetListsItsColumnsThenTheStatement) {
   const struct {
     ColumnSet set;
