@@ -29,12 +29,13 @@ void TForm1::ApplyProgramLock(bool cover) {
   programLocked_ = true;
   // Nothing that shows records stays open behind the lock.
   recordWindows_.closeAll();
-  // Over the whole visible window, following its size: its caption stands
-  // in the middle of what the user sees. Covered, the content is no wider
-  // than the window, so nothing scrolls from under the cover.
+  // Over everything under the tool bars, following the window's size: the
+  // tool bars stay, so "Odemknout Kvelbor" is at hand where the lock was
+  // given. Covered, the content is no wider than the window, so nothing
+  // scrolls from under the cover.
   scrollToLeftEdge();
   if (cover) setScrollWidth(0);
-  zobrazstav->setBounds(0, 0, clientWidth(), clientHeight());
+  zobrazstav->setAlign(Align::Client);
   // A 32-pixel font: 24 points on the 96-dpi screen.
   Font& font = zobrazstav->font();
   font.setSize(24);

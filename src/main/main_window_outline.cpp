@@ -196,11 +196,10 @@ void TForm1::buildWindowOutline() {
   delka->setBounds(776, 8, 312, 16);
   delka->setVisible(false);
 
-  // Covers the window while the program is locked, following its size.
+  // Covers what lies under the tool bars while the program is locked.
   zobrazstav = add<Panel>("zobrazstav");
   zobrazstav->setCaption("... Kvelbor je uzamčen ...");
   zobrazstav->setBounds(0, journalTop, 895, clientHeight - journalTop - kStatusAreaHeight);
-  zobrazstav->setAnchors({.right = true, .bottom = true});
   zobrazstav->setVisible(false);
 }
 

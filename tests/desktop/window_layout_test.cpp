@@ -108,12 +108,6 @@ class WindowLayoutTest : public testing::DesktopTest {
     settle();
     ASSERT_TRUE(main.programLocked());
   }
-  void unlock(TForm1& main) {
-    later([this] { typeAndConfirm("tajné"); });
-    main.commands.Zamek->userClick();
-    settle();
-    ASSERT_FALSE(main.programLocked());
-  }
 
   // The part of the window that shows the form's client area.
   QRect clientArea(Form& form) { return inWindow(*desktop.windowOf(form)->scrollArea().viewport()); }
@@ -176,8 +170,9 @@ std::vector<std::string> boundsOfEveryControl(const Control& parent) {
 }
 
 // Locked with the account hidden, the cover fills the window's client area
-// at every size and maximised, and the window's scroll bar cannot move it or
-// the journal under it: the client area shows the cover and nothing else.
+// under the tool bars at every size and maximised, and the window's scroll
+// bar cannot move it or the journal under it: the client area shows the tool
+// bars and the cover and nothing else. The tool bars' lock button unlocks.
 // The lock changes neither the window's size nor, once it is unlocked, the
 // place of anything in it.
 TEST_F(WindowLayoutTest, LockCoverFillsTheClientAreaAndNothingShowsBesideIt) {
@@ -206,10 +201,16 @@ TEST_F(WindowLayoutTest, LockCoverFillsTheClientAreaAndNothingShowsBesideIt) {
     QWidget* cover = widgetOf(*main.zobrazstav);
     ASSERT_NE(cover, nullptr);
     ASSERT_TRUE(cover->isVisible());
-    EXPECT_EQ(inWindow(*cover), client);
-    // What the window shows of its client area is the cover as it paints
+    // The tool bars span the window's top, the cover all that is under them.
+    const QRect toolBars = inWindow(*widgetOf(*main.phorni1)).united(inWindow(*widgetOf(*main.phorni2)));
+    EXPECT_EQ(toolBars.topLeft(), client.topLeft());
+    EXPECT_EQ(toolBars.width(), client.width());
+    EXPECT_EQ(inWindow(*cover), client.adjusted(0, toolBars.height(), 0, 0));
+    EXPECT_TRUE(widgetOf(*main.commands.zamek1)->isVisible());
+    // What the window shows under the tool bars is the cover as it paints
     // itself: no journal, header or total beside or over it.
-    const QImage shown = windowOf(main)->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        windowOf(main)->grab(inWindow(*cover)).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage alone = cover->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(shown == alone);
   };
@@ -241,7 +242,11 @@ TEST_F(WindowLayoutTest, LockCoverFillsTheClientAreaAndNothingShowsBesideIt) {
 
   resize(main, start);
   expectCovered("back at the start");
-  unlock(main);
+  // Unlocked with the tool bars' lock button.
+  later([this] { typeAndConfirm("tajné"); });
+  QTest::mouseClick(widgetOf(*main.commands.zamek1), Qt::LeftButton);
+  settle();
+  ASSERT_FALSE(main.programLocked());
   desktop.refresh();
   settle();
   EXPECT_EQ(windowOf(main)->size(), window);
