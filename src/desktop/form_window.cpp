@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "desktop/key_mapping.h"
 #include "desktop/menu_mirror.h"
@@ -355,7 +356,9 @@ void FormWindow::sync(platform::Control& parent, QWidget* container, bool create
 void FormWindow::keyPressed(const QKeyEvent& event, QWidget* widget) {
   const KeyStroke stroke = keyStroke(event);
   bool used = false;
+  const bool outerKey = std::exchange(keyHandling_, true);
   userAction([&] { used = form_->userKeyDown(stroke.key, stroke.shift); });
+  keyHandling_ = outerKey;
   if (!attached()) return;
   if (used) return;  // a used key types no character
   if (openPopupOfFocus(stroke.key, stroke.shift)) return;
@@ -434,6 +437,12 @@ void FormWindow::qtFocusMoved(QWidget* widget) {
   userAction([&] { form_->userFocus(control); });
 }
 
+void FormWindow::mousePressed() {
+  if (!window_ || !window_->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  window_->setAttribute(Qt::WA_KeyboardFocusChange, false);
+  if (QWidget* focus = window_->focusWidget()) focus->update();
+}
+
 void FormWindow::focusActiveControl() {
   if (!attached() || !window_) return;
   platform::Control* focused = form_->focusedControl();
@@ -445,7 +454,12 @@ void FormWindow::focusActiveControl() {
   // Qt gives the focus back to.
   QWidget* current = window_->focusWidget();
   if (wanted) {
-    if (current != wanted) wanted->setFocus(Qt::OtherFocusReason);
+    if (current != wanted) {
+      // Moved by a key, the focus shows where it went; the styles draw the
+      // frame only after keyboard moves.
+      if (keyHandling_) window_->setAttribute(Qt::WA_KeyboardFocusChange, true);
+      wanted->setFocus(Qt::OtherFocusReason);
+    }
   } else if (current && mirrorAt(current)) {
     // No control has the form's focus, so none shows it.
     current->clearFocus();

@@ -72,6 +72,9 @@ class FormWindow : public Retirable {
   void userMovedOrResized();
   // The user gave widget the focus (a click): the form's focus follows.
   void qtFocusMoved(QWidget* widget);
+  // A mouse button went down in the window: the focus frame that keyboard
+  // moves show goes until a key moves the focus again.
+  void mousePressed();
   // Makes Qt's focus the form's: the widget of the form's focused control
   // has it, or no control's widget when the form's focus is on none (a
   // hidden or disabled control). Also for an inactive window, whose focus
@@ -118,6 +121,9 @@ class FormWindow : public Retirable {
   std::optional<QPoint> position_;
   std::optional<int> scrollWidth_;
   std::optional<int> horzScroll_;
+  // A key is being handled: a focus it moves is shown with a focus frame,
+  // as after Tab in any window.
+  bool keyHandling_ = false;
   std::optional<int> barHeight_;  // the horizontal scroll bar's, 0 without one
   std::optional<int> centerings_;
   std::optional<platform::Color> color_;

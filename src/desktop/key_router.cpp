@@ -57,6 +57,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
       // or not Qt moved its focus (the widget may have it already, or the
       // window may become active only after the click), before the click
       // itself.
+      window->mousePressed();
       if (QWidget* target = clickFocusTarget(widget)) window->qtFocusMoved(target);
       return false;
     default: return false;

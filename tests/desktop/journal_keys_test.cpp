@@ -225,5 +225,30 @@ TEST_F(JournalKeysTest, KeysReachTheClickedJournalAfterEveryKindOfModalWindowAnd
   }
 }
 
+// Tab from the journal moves the focus to the tax base switch, and the switch
+// shows it: a key that would change the journal goes where the user sees the
+// focus. A click takes the keyboard's focus frame away again.
+TEST_F(JournalKeysTest, TheFocusMovedByTabShowsWhereItIs) {
+  TForm1& main = startMainWindow();
+  StringGrid& journal = fillJournal(main, 5);
+  clickRecordToActivate(main, journal, 1);
+  settle();
+  ASSERT_EQ(main.focusedControl(), &journal);
+  QWidget* combo = widgetOf(*main.commands.dan);
+  ASSERT_NE(combo, nullptr);
+  const QImage unfocused = combo->grab().toImage();
+
+  Keyboard::press(keyTarget(main), Qt::Key_Tab, {}, "\t", 23);
+  settle();
+  ASSERT_EQ(main.focusedControl(), main.commands.dan);
+  expectOneFocus(main, "after Tab");
+  EXPECT_FALSE(combo->grab().toImage() == unfocused) << "the switch has the focus but does not show it";
+
+  clickRecord(journal, 2);
+  settle();
+  EXPECT_EQ(main.focusedControl(), &journal);
+  EXPECT_FALSE(windowOf(main)->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
 }  // namespace
 }  // namespace kvelbor::desktop
