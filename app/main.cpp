@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QStringList>
 #include <exception>
 #include <string>
 #include <utility>
@@ -49,9 +48,10 @@ int main(int argc, char** argv) {
   GuardedApplication qt(argc, argv);
   desktop::installCzechToolkitTexts(qt);
   desktop::QtDesktop desktop;
-  std::vector<std::string> args;
-  const QStringList qtArgs = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(qtArgs[i].toStdString());
+  // The arguments as their bytes, without the toolkit's options, which it
+  // took out: a document's name from another machine need not be UTF-8, and
+  // it is opened and saved under the very name it has.
+  const std::vector<std::string> args(argv + 1, argv + argc);
   platform::Application app(desktop, QCoreApplication::applicationFilePath().toStdString(), args);
   qt.setReport(&app);
   const int code = runCashBook(app, std::move(readAhead));

@@ -99,6 +99,48 @@ TEST_F(Documents, CommandLineFileOpensInItsLongForm) {
   app->run();
 }
 
+// A document named on another machine in its own code page (Windows-1250
+// "číšlo", not UTF-8) opens from the command line and is saved under the
+// very bytes of its name, with its companion INI beside it and nothing else.
+TEST_F(Documents, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes) {
+  start();
+  fillDocument();
+  const std::string path = folder / "Firma \xe8\xed\xb9lo.ucet";
+  saveAs(path);
+  ASSERT_TRUE(fileExists(path));
+  const auto namesInFolder = [&] {
+    std::set<std::string> names;
+    // The program's own files share the folder; the document's are named for it.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      if (const std::string name = entry.path().filename().string(); name.find("Firma") != std::string::npos)
+        names.insert(name);
+    return names;
+  };
+  const std::set<std::string> saved = namesInFolder();
+  EXPECT_EQ(saved, (std::set<std::string>{"Firma \xe8\xed\xb9lo.ucet", "Firma \xe8\xed\xb9lo.ini"}));
+
+  start({path});
+  desktop.setMainLoopScript([&] {
+    desktop.advance(20);
+    expectFilledDocument();
+    EXPECT_EQ(form->ccesta->caption(), path);
+    form->zustatek4->setText("-30");
+    form->commands.Ulozit->click();
+    desktop.closeBox(*form);
+  });
+  app->run();
+  EXPECT_TRUE(desktop.messages().empty());
+  EXPECT_EQ(namesInFolder(), saved);
+
+  start({path});
+  desktop.setMainLoopScript([&] {
+    desktop.advance(20);
+    EXPECT_EQ(form->zustatek4->text(), "-30");
+    desktop.closeBox(*form);
+  });
+  app->run();
+}
+
 // The save question of the close, "Nový stav na učtě" and "Otevřít", with
 // each answer: "Ano" goes on only when the document was written.
 TEST_F(Documents, SaveQuestionsGoOnOnlyWhenNothingIsLost) {
