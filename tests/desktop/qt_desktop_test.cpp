@@ -7,12 +7,15 @@
 #include <QFileDialog>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "desktop_fixture.h"
 #include "fake_opener.h"
@@ -103,8 +106,10 @@ TEST_F(QtDesktopTest, TimerTicksInsideModalLoop) {
 }
 
 // The save dialog shows the filter captions, starts in the proposed folder,
-// and appends the default extension to a name typed without one.
-TEST_F(QtDesktopTest, SaveDialogAppendsTheDefaultExtension) {
+// and appends the default extension to a name typed without one. A name
+// longer than a file name can be, which it will not take, says why under the
+// name while it is typed; a shorter one takes the note away.
+TEST_F(QtDesktopTest, SaveDialogAppendsTheDefaultExtensionAndSaysWhenANameIsTooLong) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   platform::FileDialogRequest request;
@@ -115,16 +120,30 @@ TEST_F(QtDesktopTest, SaveDialogAppendsTheDefaultExtension) {
   request.fileName = (folder.path() + "/Nový.ucet").toStdString();
   QStringList filters;
   QString title, selectedFilter;
+  std::vector<bool> noteShown;
   later([&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     filters = dialog->nameFilters();
     title = dialog->windowTitle();
     selectedFilter = dialog->selectedNameFilter();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    const QString tooLong = QString::fromUtf8("Název souboru je příliš dlouhý, zvolte kratší název.");
+    // 251 letters and the default extension: 256 bytes. 250 Czech letters:
+    // 500 bytes in 250 characters. Then 255 bytes, and a short name.
+    for (const QString& typed : {QString(251, u'a'), QString(250, u'č'), QString(250, u'a'), QStringLiteral("kniha")}) {
+      name->setText(typed);
+      const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+      noteShown.push_back(std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->isVisible() && label->text() == tooLong;
+      }));
+    }
     dialog->selectFile("kniha");
     QMetaObject::invokeMethod(dialog, "accept");
   });
   ASSERT_TRUE(desktop.fileDialog(request));
+  EXPECT_EQ(noteShown, (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(request.fileName, (folder.path() + "/kniha.ucet").toStdString());
   EXPECT_EQ(request.filterIndex, 2);
   EXPECT_EQ(filters.size(), 2);
