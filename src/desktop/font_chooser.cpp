@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <algorithm>
 
 #include "desktop/font_substitution.h"
 
@@ -23,19 +22,11 @@ FontChooser::FontChooser(const platform::Font& font, const std::vector<std::stri
       size_(new QSpinBox(this)) {
   setWindowTitle(QStringLiteral("Písmo"));
   const QString current = QString::fromStdString(font.name());
-  // A family that is not installed here is listed among the installed ones,
-  // in their order, so the list opens on it.
-  std::vector<std::string> listed = families;
+  // A family that is not installed here is listed too, so the list opens on it.
   const auto same = [&](const std::string& family) {
     return QString::fromStdString(family).compare(current, Qt::CaseInsensitive) == 0;
   };
-  if (!current.isEmpty() && std::none_of(listed.begin(), listed.end(), same)) {
-    const auto place = std::find_if(listed.begin(), listed.end(), [&](const std::string& family) {
-      return QString::fromStdString(family).compare(current, Qt::CaseInsensitive) > 0;
-    });
-    listed.insert(place, font.name());
-  }
-  for (const std::string& family : listed) {
+  for (const std::string& family : platform::familiesWith(families, font.name())) {
     auto* item = new QListWidgetItem(QString::fromStdString(family), families_);
     platform::Font face;  // each family drawn in its own face
     face.setName(family);

@@ -403,9 +403,7 @@ bool FormWindow::openPopupOfFocus(int key, int shift) {
   const bool menuKey = key == platform::vk::Apps && shift == 0;
   const bool shiftF10 = key == platform::vk::F1 + 9 && shift == platform::ssShift;
   if (!menuKey && !shiftF10) return false;
-  platform::Control* control = form_->focusedControl();
-  const ControlMirror* mirror = control ? mirrorOf(*control) : nullptr;
-  QWidget* widget = mirror && !mirror->retired() ? mirror->focusWidget() : nullptr;
+  QWidget* widget = focusedWidget();
   if (!widget) {
     openPopup(*form_, window_->mapToGlobal(window_->rect().center()));
     return true;
@@ -445,9 +443,7 @@ void FormWindow::mousePressed() {
 
 void FormWindow::focusActiveControl() {
   if (!attached() || !window_) return;
-  platform::Control* focused = form_->focusedControl();
-  ControlMirror* mirror = focused ? mirrorOf(*focused) : nullptr;
-  QWidget* wanted = mirror && !mirror->retired() ? mirror->focusWidget() : nullptr;
+  QWidget* wanted = focusedWidget();
   // A widget not shown yet takes the focus once the refresh has shown it.
   if (wanted && !wanted->isVisibleTo(window_)) return;
   // The window's focus widget, also while another window is active: the one
@@ -464,6 +460,12 @@ void FormWindow::focusActiveControl() {
     // No control has the form's focus, so none shows it.
     current->clearFocus();
   }
+}
+
+QWidget* FormWindow::focusedWidget() const {
+  platform::Control* focused = form_->focusedControl();
+  const ControlMirror* mirror = focused ? mirrorOf(*focused) : nullptr;
+  return mirror && !mirror->retired() ? mirror->focusWidget() : nullptr;
 }
 
 ControlMirror* FormWindow::mirrorOf(const platform::Control& control) const {

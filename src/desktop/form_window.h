@@ -95,6 +95,8 @@ class FormWindow : public Retirable {
   // The context menu key or Shift+F10 opens the focused control's pop-up
   // menu at the control; true for those keys.
   bool openPopupOfFocus(int key, int shift);
+  // The widget of the form's focused control; null when none has one.
+  QWidget* focusedWidget() const;
   void layOut();
   int menuBarHeight() const;
   // What the window adds to the client area's height at a client width: the

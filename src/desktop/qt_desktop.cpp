@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,6 +46,7 @@
 #include "desktop/toolkit_translation.h"
 #include "platform/errors.h"
 #include "platform/io/safe_file.h"
+#include "platform/memory/freed_memory.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -152,7 +152,7 @@ void QtDesktop::formDestroyed(platform::Form& form) {
   trimPending_ = true;
   QTimer::singleShot(0, context_.get(), [this] {
     trimPending_ = false;
-    malloc_trim(0);
+    platform::returnFreedMemory();
   });
 }
 

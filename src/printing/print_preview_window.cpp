@@ -11,7 +11,6 @@
 #include "journal/main_window_port.h"
 #include "journal/program_name.h"
 #include "journal/window_fields.h"
-#include "platform/memory/freed_memory.h"
 #include "platform/text/integer_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_builder.h"
@@ -235,8 +234,6 @@ void Tsekce::build() {
   onClose = [this](Component*, CloseAction& action) {
     releasePages(*QRPreview1, QuickRep1());
     releasePages(*QRPreview2, QuickRep2());
-    // What the pages were drawn from was the bulk of the window's memory.
-    returnFreedMemory();
     if (setup_.enablesCommandsOnClose) main_.zakazClick(this);
     action = CloseAction::Free;
   };

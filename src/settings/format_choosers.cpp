@@ -1,10 +1,9 @@
 #include "settings/format_choosers.h"
 
-#include <algorithm>
 #include <array>
 
-#include "platform/text/compare.h"
 #include "platform/ui/control_builder.h"
+#include "platform/ui/font.h"
 #include "settings/settings_choosers.h"
 
 namespace kvelbor {
@@ -49,17 +48,8 @@ void selectFontName(ComboBox& box, const std::string& name) {
     box.setItemIndex(-1);
     return;
   }
-  int index = box.items().indexOf(name);
-  if (index < 0) {
-    // The installed fonts come sorted without regard to case.
-    const std::string key = czechLower(name);
-    const std::vector<std::string>& items = box.items().items();
-    index = static_cast<int>(std::find_if(items.begin(), items.end(),
-                                          [&](const std::string& item) { return czechLower(item) > key; }) -
-                             items.begin());
-    box.items().insert(index, name);
-  }
-  box.setItemIndex(index);
+  if (box.items().indexOf(name) < 0) box.items().assign(familiesWith(box.items().items(), name));
+  box.setItemIndex(box.items().indexOf(name));
 }
 
 Tzarovnani::Tzarovnani(Panel& target) : Form("zarovnani") {

@@ -64,6 +64,19 @@ class JournalKeysTest : public testing::MainWindowDesktopTest {
     EXPECT_EQ(shown ? &shown->control() : nullptr, main.focusedControl()) << when;
   }
 
+  // A click on record 2 and Down: record 3 is current, and the key went to
+  // the journal, not to the tax base switch.
+  void expectDownAfterClickingRecord2(TForm1& main, StringGrid& journal) {
+    clickRecordToActivate(main, journal, 1);
+    ASSERT_EQ(journal.row(), 1);
+    expectOneFocus(main, "after the click");
+    Keyboard::press(keyTarget(main), Qt::Key_Down, {}, {}, 116);
+    settle();
+    EXPECT_EQ(journal.row(), 2);
+    EXPECT_EQ(main.aktual->caption(), "Aktuální záznam: 3");
+    EXPECT_EQ(main.commands.dan->itemIndex(), 0) << "the key changed the journal";
+  }
+
   // Answers the next message box or dialog of Qt's own with its Esc button.
   void dismissNextDialog(bool* shown) {
     later([shown] {
@@ -127,14 +140,7 @@ TEST_F(JournalKeysTest, KeysReachTheClickedJournalAfterAJournalSwitchAndAModalWi
   expectOneFocus(main, "after the switch");
 
   EXPECT_TRUE(inSearch(main, 3, [](SearchWindow&) {}));
-  clickRecordToActivate(main, journal, 1);
-  ASSERT_EQ(journal.row(), 1);
-  expectOneFocus(main, "after the click");
-  Keyboard::press(keyTarget(main), Qt::Key_Down);
-  settle();
-  EXPECT_EQ(journal.row(), 2);
-  EXPECT_EQ(main.aktual->caption(), "Aktuální záznam: 3");
-  EXPECT_EQ(main.commands.dan->itemIndex(), 0) << "the key changed the journal";
+  expectDownAfterClickingRecord2(main, journal);
 }
 
 // A click beside the controls (on a label) leaves the focus on the journal,
@@ -215,13 +221,7 @@ TEST_F(JournalKeysTest, KeysReachTheClickedJournalAfterEveryKindOfModalWindowAnd
     switchJournalsByMouse(main);
     ASSERT_EQ(&shownJournal(main), &journal);
     EXPECT_TRUE(c.act());
-    clickRecordToActivate(main, journal, 1);
-    ASSERT_EQ(journal.row(), 1);
-    expectOneFocus(main, "after the click");
-    press(Qt::Key_Down, {}, {}, 116);
-    EXPECT_EQ(journal.row(), 2);
-    EXPECT_EQ(main.aktual->caption(), "Aktuální záznam: 3");
-    EXPECT_EQ(main.commands.dan->itemIndex(), 0) << "the key changed the journal";
+    expectDownAfterClickingRecord2(main, journal);
   }
 }
 

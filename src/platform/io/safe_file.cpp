@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <vector>
 
 #include "platform/io/temp_file.h"
 
@@ -113,13 +112,6 @@ void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t 
 
 void writeFileReplacingWithMode(const std::string& path, std::string_view bytes, mode_t mode) {
   replaceFile(path, bytes, mode & 07777, ModeRule::Exact);
-}
-
-void writeFilesReplacing(std::span<const FileContent> files) {
-  std::vector<PreparedReplacement> prepared;
-  prepared.reserve(files.size());
-  for (const FileContent& file : files) prepared.push_back(prepareReplacement(file.path, file.bytes, 0644, ModeRule::KeepExisting));
-  for (PreparedReplacement& replacement : prepared) replacement.commit();
 }
 
 struct StagedFile::Prepared {

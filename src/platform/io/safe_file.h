@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,17 +53,6 @@ void writeFileReplacing(const std::string& path, std::string_view bytes, mode_t 
 // The same, but the file gets exactly the permission bits `mode`, whether it
 // is new or replaces one.
 void writeFileReplacingWithMode(const std::string& path, std::string_view bytes, mode_t mode);
-
-// Replaces several files together, as writeFileReplacing() replaces one:
-// every new content is written and flushed to its temporary file first, and
-// only when all are there are they renamed over their targets, one after the
-// other. A failure before the renames (a full disk, say) leaves every file
-// as it was.
-struct FileContent {
-  std::string path;
-  std::string bytes;
-};
-void writeFilesReplacing(std::span<const FileContent> files);
 
 // A write beyond the process's file size limit raises SIGXFSZ, whose default
 // action ends the program and leaves a half written temporary file behind.

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <stdexcept>
@@ -198,9 +199,7 @@ void replaceSharedFiles(const std::vector<std::string>& paths, const SharedFiles
     if (replacement.empty()) return;
 
     if (pauses.afterMerge) pauses.afterMerge();
-    bool same = true;
-    for (const ReadFile& file : read) same = same && unchanged(file);
-    if (!same) continue;
+    if (!std::all_of(read.begin(), read.end(), unchanged)) continue;
     if (pauses.beforeReplace) pauses.beforeReplace();
     if (replacement.putInPlace() == Outcome::Done) return;
   }

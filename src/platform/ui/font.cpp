@@ -1,5 +1,8 @@
 #include "platform/ui/font.h"
 
+#include <algorithm>
+
+#include "platform/text/compare.h"
 #include "platform/text/cp1250.h"
 
 namespace kvelbor::platform {
@@ -14,6 +17,17 @@ void Font::setName(const std::string& name) {
     ++count;
   }
   name_ = name.substr(0, pos);
+}
+
+std::vector<std::string> familiesWith(std::vector<std::string> families, const std::string& name) {
+  if (name.empty() || std::any_of(families.begin(), families.end(),
+                                  [&](const std::string& family) { return sameTextIgnoringCase(family, name); }))
+    return families;
+  const std::string key = czechLower(name);
+  const auto place = std::find_if(families.begin(), families.end(),
+                                  [&](const std::string& family) { return czechLower(family) > key; });
+  families.insert(place, name);
+  return families;
 }
 
 }  // namespace kvelbor::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/color.h"
 
@@ -42,5 +43,11 @@ class Font {
   Color color_ = clWindowText;
   int charset_ = 1;
 };
+
+// The families a font list offers: the installed ones, sorted without regard
+// to case, and the stored name among them at its place in their order when
+// it is not one of them (a font not installed here, as a document or the
+// settings may name it), so the list shows the font in force either way.
+std::vector<std::string> familiesWith(std::vector<std::string> families, const std::string& name);
 
 }  // namespace kvelbor::platform

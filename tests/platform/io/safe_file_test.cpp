@@ -235,11 +235,7 @@ TEST(SafeFile, EveryNameTheFileSystemTakesIsWrittenAndALongerOneIsReported) {
     writeFileReplacing(path, "first");
     writeFileReplacing(path, "second");
     EXPECT_EQ(TempFolder::read(path), "second");
-    const FileContent both[] = {{path, "third"}, {folder / "druhý.ini", "x"}};
-    writeFilesReplacing(both);
-    EXPECT_EQ(TempFolder::read(path), "third");
     std::filesystem::remove(path);
-    std::filesystem::remove(folder / "druhý.ini");
   }
   const std::string tooLong = folder / nameOf(256);
   try {
