@@ -184,22 +184,6 @@ bool readFileBytes(const std::string& path, std::string& out) {
 
 bool readFileHead(const std::string& path, std::size_t count, std::string& out) { return readUpTo(path, count, out); }
 
-namespace {
-
-FileIdentity identityOf(const struct stat& st) {
-  const auto ns = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
-  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-          static_cast<std::uint64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
-}
-
-}  // namespace
-
-std::optional<FileIdentity> fileIdentity(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return identityOf(st);
-}
-
 // Opened without waiting: a pipe or device named for a file would otherwise
 // hold the open until something writes to it; it is no regular file and is
 // closed again at once.
@@ -228,7 +212,7 @@ std::size_t ReadableFile::read(char* into, std::size_t room) {
 std::optional<FileIdentity> ReadableFile::identity() const {
   struct stat st {};
   if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::nullopt;
-  return identityOf(st);
+  return fileIdentityOf(st);
 }
 
 bool fileExists(const std::string& path) {

@@ -9,31 +9,10 @@
 #include <string_view>
 
 #include "platform/errors.h"
+#include "platform/io/file_errors.h"
+#include "platform/io/file_identity.h"
 
 namespace kvelbor::platform {
-
-// The file could not be created at all: its folder is missing or not
-// writable, or the target exists but is not a writable regular file.
-// Callers show their own "cannot create" message for it; a later failure
-// (writing, flushing, renaming) is a plain FileWriteError.
-class FileCreateError : public FileWriteError {
- public:
-  using FileWriteError::FileWriteError;
-};
-
-// Its message: Soubor "<path>" nelze vytvořit.
-inline std::string fileCreateErrorText(const std::string& path) { return "Soubor \"" + path + "\" nelze vytvořit."; }
-
-// The file system refuses the file's name (or its whole path) as too long.
-class FileNameTooLongError : public FileCreateError {
- public:
-  using FileCreateError::FileCreateError;
-};
-
-// Its message: Soubor "<path>" nelze vytvořit, jeho název je příliš dlouhý.
-inline std::string fileNameTooLongText(const std::string& path) {
-  return "Soubor \"" + path + "\" nelze vytvořit, jeho název je příliš dlouhý.";
-}
 
 // Replaces the whole content of a file without ever leaving it half written:
 // the bytes go to a temporary file beside the target (beside the file a
@@ -70,22 +49,6 @@ bool readFileBytes(const std::string& path, std::string& out);
 // The first `count` bytes of a file (all of a shorter one); false when it
 // cannot be read.
 bool readFileHead(const std::string& path, std::size_t count, std::string& out);
-
-// One state of a file: which file it is (device and inode), its size and the
-// times of its last write and last change. While two identities of a path are
-// equal, nothing has written to the file between them.
-struct FileIdentity {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  std::uint64_t size = 0;
-  std::int64_t modifiedNs = 0;
-  std::int64_t changedNs = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-// The identity of the regular file a path names (following symbolic links),
-// or none when there is no such file.
-std::optional<FileIdentity> fileIdentity(const std::string& path);
 
 // One new content written and flushed beside its target as
 // writeFileReplacing() prepares it (throwing what it throws), not yet in

@@ -11,7 +11,8 @@
 #include <random>
 
 #include "platform/io/descriptor.h"
-#include "platform/io/safe_file.h"
+#include "platform/io/file_errors.h"
+#include "platform/io/file_identity.h"
 
 namespace kvelbor::platform {
 

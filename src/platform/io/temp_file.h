@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/io/safe_file.h"
+#include "platform/io/file_identity.h"
 
 struct stat;
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct stat;
+
+namespace kvelbor::platform {
+
+// One state of a file: which file it is (device and inode), its size and the
+// times of its last write and last change. While two identities of a path are
+// equal, nothing has written to the file between them.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the regular file a path names (following symbolic links),
+// or none when there is no such file.
+std::optional<FileIdentity> fileIdentity(const std::string& path);
+
+// The identity a file's status describes.
+FileIdentity fileIdentityOf(const struct stat& st);
+
+}  // namespace kvelbor::platform
