@@ -19,7 +19,7 @@
 
 #include "desktop_fixture.h"
 #include "fake_opener.h"
-#include "platform/io/inherited_signals.h"
+#include "platform/io/inherited_state.h"
 #include "platform/ui/timer.h"
 
 namespace kvelbor::desktop {
@@ -217,14 +217,17 @@ TEST_F(QtDesktopTest, TheOpenersFailureIsPostedWhenItEnds) {
 
 // Every program the window starts, the desktop's opener of a file or a link
 // and a program of its own alike, begins with every signal at its default
-// action and none blocked, whatever this program ignores or blocks.
-TEST_F(QtDesktopTest, StartedProgramsHaveDefaultSignalsAndNoneBlocked) {
+// action and none blocked, and with only the three standard descriptors,
+// whatever this program ignores, blocks or has open.
+TEST_F(QtDesktopTest, StartedProgramsHaveDefaultSignalsNoneBlockedAndOnlyTheStandardDescriptors) {
   testing::FakeOpener opener;
-  const std::string report = "/bin/grep -E '^Sig(Blk|Ign):' /proc/self/status > \"$0.part\"\n"
+  const std::string report = std::string(platform::testing::kListOwnDescriptors) +
+                             " > \"$0.part\"\n"
+                             "/bin/grep -E '^Sig(Blk|Ign):' /proc/self/status >> \"$0.part\"\n"
                              "/bin/mv \"$0.part\" \"$0.status\"";
   opener.script(report);
   const std::string status = opener.path() + ".status";
-  const platform::testing::SignalsNotToInherit inherited;
+  const platform::testing::StateNotToInherit inherited;
   const struct {
     const char* name;
     std::function<void()> start;
@@ -238,7 +241,8 @@ TEST_F(QtDesktopTest, StartedProgramsHaveDefaultSignalsAndNoneBlocked) {
     std::filesystem::remove(status);
     c.start();
     ASSERT_TRUE(runUntil([&] { return std::filesystem::exists(status); }, 30'000));
-    EXPECT_EQ(platform::testing::TempFolder::read(status), platform::testing::kDefaultSignalLines);
+    EXPECT_EQ(platform::testing::TempFolder::read(status),
+              std::string(platform::testing::kStandardDescriptorsOnly) + platform::testing::kDefaultSignalLines);
   }
   EXPECT_TRUE(runUntil([&] { return desktop.runningOpeners() == 0; }, 30'000));
 }

@@ -83,7 +83,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ChildOpti
   const std::vector<std::string> environment = environmentWith(options.environment);
   std::vector<char*> env = pointersTo(environment);
   SpawnActions actions;
-  if (::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0) return;
+  // Standard input from /dev/null, and nothing beyond the three standard
+  // descriptors: not what this program got from its own starter without
+  // close-on-exec, nor any descriptor of a library that left it out.
+  if (::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0 ||
+      ::posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1) != 0)
+    return;
   // Every signal back to its default action: a set with every bit on, which
   // takes in the C library's own signals that sigfillset leaves out. None
   // blocked.

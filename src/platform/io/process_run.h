@@ -26,7 +26,8 @@ struct ChildOptions {
 };
 
 // A program started with an argument vector (never through a shell), looked
-// up on PATH, with its standard input from /dev/null, every signal at its
+// up on PATH, with its standard input from /dev/null, no other descriptor of
+// this program's than standard output and error, every signal at its
 // default action and none blocked (whatever this program ignores, such as the
 // file-size signal, or blocks). Nothing here waits for
 // it unless asked to: an event loop watches endDescriptor() and asks end()

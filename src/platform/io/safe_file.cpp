@@ -215,6 +215,13 @@ std::optional<FileIdentity> ReadableFile::identity() const {
   return fileIdentityOf(st);
 }
 
+std::optional<FileIdentity> StagedFile::written() const {
+  struct stat st {};
+  const int fd = prepared_->replacement.temp->fd();
+  if (fd < 0 || ::fstat(fd, &st) != 0) return std::nullopt;
+  return identityOf(st);
+}
+
 bool fileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -78,6 +78,10 @@ class StagedFile {
   // The file the object holds now (after a swap, the one that was the
   // target); none when it cannot be examined.
   std::optional<FileIdentity> held() const;
+  // The file written with the new content, wherever it is named now (after
+  // a swap, at the target); none once it went in by commit or cannot be
+  // examined.
+  std::optional<FileIdentity> written() const;
 
  private:
   struct Prepared;

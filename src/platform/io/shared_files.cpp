@@ -65,13 +65,11 @@ bool unchanged(const ReadFile& read) {
   return readAll(now) == read.content;
 }
 
-// The file a swap displaced is the file read. A rename changes a file's
-// change time, so that is left out; the inode cannot have passed to another
-// file, as the read one is still open.
-bool sameFile(const std::optional<FileIdentity>& displaced, const ReadFile& read) {
-  return displaced && read.identity && displaced->device == read.identity->device &&
-         displaced->inode == read.identity->inode && displaced->size == read.identity->size &&
-         displaced->modifiedNs == read.identity->modifiedNs;
+// Both name one file, unwritten between them. A rename changes a file's
+// change time, so that is left out.
+bool sameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b) {
+  return a && b && a->device == b->device && a->inode == b->inode && a->size == b->size &&
+         a->modifiedNs == b->modifiedNs;
 }
 
 enum class Outcome { Done, ReadAgain };
@@ -84,11 +82,13 @@ class Replacement {
   Replacement& operator=(const Replacement&) = delete;
 
   void stage(std::size_t index, const std::string& content) {
-    files_.push_back({index, std::make_unique<StagedFile>(read_[index].path, content), Way::NotYet});
+    auto staged = std::make_unique<StagedFile>(read_[index].path, content);
+    const std::optional<FileIdentity> written = staged->written();
+    files_.push_back({index, std::move(staged), written, Way::NotYet});
   }
   bool empty() const { return files_.empty(); }
 
-  Outcome putInPlace() {
+  Outcome putInPlace(const std::function<void(std::size_t)>& afterFileIn) {
     for (std::size_t i = 0; i < files_.size(); ++i) {
       Staged& file = files_[i];
       const ReadFile& read = read_[file.index];
@@ -103,6 +103,7 @@ class Replacement {
         putBack(i);
         return Outcome::ReadAgain;
       }
+      if (afterFileIn) afterFileIn(file.index);
     }
     return Outcome::Done;
   }
@@ -112,8 +113,15 @@ class Replacement {
   struct Staged {
     std::size_t index;
     std::unique_ptr<StagedFile> staged;
+    std::optional<FileIdentity> written;  // the file with the new content
     Way way;
   };
+
+  // The target still names this writer's new file: no other writer has
+  // replaced it since it went in.
+  static bool stillOwn(const Staged& file) {
+    return sameFile(fileIdentity(file.staged->target()), file.written);
+  }
 
   // Puts one new content in place; false when what it would replace is no
   // longer the file read (it is then not replaced, or put back at once).
@@ -130,7 +138,7 @@ class Replacement {
     switch (file.staged->swap()) {
       case StagedFile::SwapResult::Swapped:
         file.way = Way::Swapped;
-        if (sameFile(file.staged->held(), read)) return true;
+        if (sameFile(file.staged->held(), read.identity)) return true;
         // Another program's file was displaced: it goes back at once.
         swapBack(file);
         return false;
@@ -147,8 +155,20 @@ class Replacement {
     throw FileWriteError(error);
   }
 
+  // Puts back the file the swap displaced, only while the target still
+  // names this writer's new file; a file another writer put there since
+  // stays. Should another writer come between that look and the swap, its
+  // file goes back at once; should the target have gone, the displaced file
+  // takes its name again if no other file has, so that the object, which
+  // removes what it holds, never goes with another writer's file.
   static void swapBack(Staged& file) {
-    if (file.staged->swap() == StagedFile::SwapResult::Swapped) file.way = Way::NotYet;
+    file.way = Way::NotYet;
+    if (!stillOwn(file)) return;
+    if (file.staged->swap() != StagedFile::SwapResult::Swapped) {
+      file.staged->commitIfAbsent();
+      return;
+    }
+    if (!sameFile(file.staged->held(), file.written)) file.staged->swap();
   }
 
   // Puts back the files before `end` that went in.
@@ -158,10 +178,10 @@ class Replacement {
       const ReadFile& read = read_[file.index];
       if (file.way == Way::Swapped) {
         swapBack(file);
-      } else if (file.way == Way::Renamed) {
+      } else if (file.way == Way::Renamed && stillOwn(file)) {
         // The old file is gone: its content, which was checked just
         // before, is written again, or the new file removed where there
-        // was none.
+        // was none. A file another writer put in since stays.
         try {
           if (read.content)
             StagedFile(read.path, *read.content).commit();
@@ -201,7 +221,7 @@ void replaceSharedFiles(const std::vector<std::string>& paths, const SharedFiles
     if (pauses.afterMerge) pauses.afterMerge();
     if (!std::all_of(read.begin(), read.end(), unchanged)) continue;
     if (pauses.beforeReplace) pauses.beforeReplace();
-    if (replacement.putInPlace() == Outcome::Done) return;
+    if (replacement.putInPlace(pauses.afterFileIn) == Outcome::Done) return;
   }
   throw FileWriteError(fileWriteErrorText(paths.front()));
 }

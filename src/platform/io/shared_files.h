@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,10 +9,9 @@
 namespace kvelbor::platform {
 
 // Files that several programs read, merge and replace while they share a
-// folder: each normally takes its turn under a lock (FileLock), but one may
-// stall while it holds the lock, and another may go on without it once it
-// has waited long enough. Replacing such files the way below, none of them
-// undoes what another wrote.
+// folder, each in its turn under a lock (FileLock). A program that takes no
+// lock may still write them meanwhile: replacing such files the way below,
+// no writer undoes what another wrote.
 
 // What a file held when it was read; none when there was no file.
 using SharedFileContent = std::optional<std::string>;
@@ -21,11 +21,13 @@ using SharedFileContent = std::optional<std::string>;
 using SharedFilesMerge =
     std::function<std::optional<std::vector<std::string>>(const std::vector<SharedFileContent>& read)>;
 
-// Where a writer may stall: after its merge, and right before the files go
-// in. Tests stop a writer there; otherwise nothing is called.
+// Where a writer may stall: after its merge, right before the files go in,
+// and right after each file went in (given its place among the paths named).
+// Tests stop a writer there; otherwise nothing is called.
 struct SharedFilesPauses {
   std::function<void()> afterMerge;
   std::function<void()> beforeReplace;
+  std::function<void(std::size_t)> afterFileIn;
 };
 
 // Reads the files, has `merge` make their new contents, and puts these in
@@ -38,8 +40,10 @@ struct SharedFilesPauses {
 // Where the file system cannot swap, each file is looked at once more and
 // renamed right after. A file whose content stays is not written. The files
 // go in as a set: when one cannot be replaced, those before it are put back
-// as they were. Raises FileWriteError, every file as it was, when a file
-// that exists cannot be read or one cannot be written.
+// as they were, each only while it still holds this writer's new file (a
+// file another writer put in since is left as it is). Raises
+// FileWriteError, every file as it was, when a file that exists cannot be
+// read or one cannot be written.
 void replaceSharedFiles(const std::vector<std::string>& paths, const SharedFilesMerge& merge,
                         const SharedFilesPauses& pauses = {});
 

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/io/descriptor.h"
 #include "platform/io/file_errors.h"
@@ -58,12 +60,39 @@ bool isTemporaryName(std::string_view name) {
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// A lock on a whole file, of the open file (flock) or of the process
+// (fcntl), as the folder's file system has them.
+bool setLock(int fd, TempFile::Locks locks, bool wait) {
+  if (locks == TempFile::Locks::PerFile) return ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) == 0;
+  const int access = ::fcntl(fd, F_GETFL) & O_ACCMODE;
+  struct flock whole {};
+  whole.l_type = access == O_RDONLY ? F_RDLCK : F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  return ::fcntl(fd, wait ? F_SETLKW : F_SETLK, &whole) == 0;
+}
+
 // Takes the file's lock, waiting while a cleaner holds it; false where the
 // file system has no such locks.
-bool lockFile(int fd) {
-  while (::flock(fd, LOCK_EX) != 0)
+bool lockFile(int fd, TempFile::Locks locks) {
+  while (!setLock(fd, locks, true))
     if (errno != EINTR) return false;
   return true;
+}
+
+using FileKey = std::pair<dev_t, ino_t>;
+
+// The files this process has open. Where locks belong to the process, its
+// own lock does not keep it out, so these are told apart this way.
+std::vector<FileKey> filesOpenHere() {
+  std::vector<FileKey> open;
+  const DirectoryListing fds = openDirectoryListing("/proc/self/fd");
+  if (!fds) return open;
+  while (const dirent* entry = ::readdir(fds.get())) {
+    struct stat st {};
+    if (entry->d_name[0] != '.' && ::fstatat(::dirfd(fds.get()), entry->d_name, &st, 0) == 0)
+      open.emplace_back(st.st_dev, st.st_ino);
+  }
+  return open;
 }
 
 enum class Taken { No, Yes, Failed };
@@ -99,16 +128,20 @@ int openLeftover(int folderFd, const char* name) {
 
 // Removes from folder the temporary files of writers that ended before
 // their file was whole: files of this user named as TempFile names them that
-// no running writer holds (locks).
-void removeAbandonedTempFiles(const std::string& folder) {
+// no running writer holds (locks), this process's own writers included.
+void removeAbandonedTempFiles(const std::string& folder, TempFile::Locks locks) {
   const DirectoryListing dir = openDirectoryListing(folderOrCurrent(folder));
   if (!dir) return;
   const int folderFd = ::dirfd(dir.get());
+  std::optional<std::vector<FileKey>> openHere;
   while (const dirent* entry = ::readdir(dir.get())) {
     // Only a regular file is opened: opening a device may do something.
     struct stat found {};
     if (!isTemporaryName(entry->d_name) || ::fstatat(folderFd, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(found.st_mode) || found.st_uid != ::geteuid())
+      continue;
+    if (!openHere) openHere = filesOpenHere();
+    if (std::find(openHere->begin(), openHere->end(), FileKey(found.st_dev, found.st_ino)) != openHere->end())
       continue;
     const Descriptor file(openLeftover(folderFd, entry->d_name));
     struct stat opened {};
@@ -118,7 +151,7 @@ void removeAbandonedTempFiles(const std::string& folder) {
     // lock that can be had is one whose writer has ended. The name must
     // still be this file's when it goes.
     struct stat named {};
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 ||
+    if (!setLock(file.get(), locks, false) ||
         ::fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(opened, named))
       continue;
     ::unlinkat(folderFd, entry->d_name, 0);
@@ -128,9 +161,9 @@ void removeAbandonedTempFiles(const std::string& folder) {
 }  // namespace
 
 TempFile::TempFile(const std::string& folder, const std::string& stem, mode_t mode, const std::string& reportedPath,
-                   Form form)
-    : folder_(folder) {
-  removeAbandonedTempFiles(folder);
+                   Form form, Locks locks)
+    : folder_(folder), locks_(locks) {
+  removeAbandonedTempFiles(folder, locks);
   const std::size_t limit = nameLimit(folder);
   stem_ = cutToWholeCharacters(stem, limit > kTempNameExtra ? limit - kTempNameExtra : 0);
   if (form == Form::Unnamed) {
@@ -139,7 +172,7 @@ TempFile::TempFile(const std::string& folder, const std::string& stem, mode_t mo
     // named form serves.
     if (fd >= 0 && ::access(procPath(fd).c_str(), F_OK) == 0) {
       fd_ = fd;
-      lockFile(fd_);
+      lockFile(fd_, locks_);
       return;
     }
     if (fd >= 0)
@@ -164,7 +197,7 @@ void TempFile::createNamed(mode_t mode) {
     // the file away: then it is made again under another name.
     struct stat opened {};
     struct stat named {};
-    if (!lockFile(fd) ||
+    if (!lockFile(fd, locks_) ||
         (::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(opened, named))) {
       path_ = path;
       fd_ = fd;

@@ -23,7 +23,8 @@ namespace kvelbor::platform {
 // - Elsewhere it has a temporary name, "." + stem + "." + eight hex digits +
 //   ".tmp" (the stem cut so that the name fits the file system), and is
 //   locked for as long as its writer holds it. The next writer into the same
-//   folder removes such files of this user that nobody holds any more, and
+//   folder removes such files of this user that nobody holds any more (no
+//   other process by its lock, not this process by an open descriptor), and
 //   nothing else.
 // Unless it was given its final name, the file is removed with the object.
 class TempFile {
@@ -32,6 +33,11 @@ class TempFile {
     Unnamed,  // without a name where the file system allows it, else Named
     Named,    // under a temporary name always
   };
+  // Whom a lock on the folder's file system belongs to: to the open file,
+  // or to the process, as on network file systems, where a process never
+  // conflicts with itself. The system serves the first; tests choose the
+  // second to stand in for such a file system.
+  enum class Locks { PerFile, PerProcess };
 
   // Creates the file in folder (ending in "/", or empty for the working
   // folder) with mode (under the umask), after removing what writers that
@@ -39,14 +45,12 @@ class TempFile {
   // reportedPath when it cannot be made (FileNameTooLongError when the file
   // system refuses the folder's path as too long).
   TempFile(const std::string& folder, const std::string& stem, mode_t mode, const std::string& reportedPath,
-           Form form = Form::Unnamed);
+           Form form = Form::Unnamed, Locks locks = Locks::PerFile);
   ~TempFile();
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 
   int fd() const { return fd_; }
-  // The file's temporary name; empty while it has none.
-  const std::string& temporaryPath() const { return path_; }
   bool write(std::string_view bytes);
   // Gives the file the owner and permission bits of the file it replaces.
   bool copyAttributes(const struct stat& original);
@@ -94,6 +98,7 @@ class TempFile {
   std::string folder_;
   std::string stem_;  // as cut for the temporary names
   std::string path_;  // the temporary name, empty for a nameless file
+  Locks locks_ = Locks::PerFile;
   int fd_ = -1;
   bool renamed_ = false;
   int failure_ = 0;

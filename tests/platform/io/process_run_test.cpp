@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/io/inherited_signals.h"
+#include "platform/io/inherited_state.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
@@ -133,14 +133,16 @@ TEST(ProcessRun, TheEndDescriptorClosesOnlyWithTheProcessObject) {
 // A started program begins with every signal at its default action and none
 // blocked, whatever this program ignores or blocks while it starts one. One
 // started in a session of its own leads that session.
-TEST(ProcessRun, AStartedProgramHasDefaultSignalsAndNoneBlocked) {
+TEST(ProcessRun, AStartedProgramHasDefaultSignalsNoneBlockedAndOnlyTheStandardDescriptors) {
   TempFolder folder;
-  const testing::SignalsNotToInherit inherited;
-  // The signal lines of its status, then its number and its session's.
-  const std::string report =
-      "/bin/grep -E '^Sig(Blk|Ign):' /proc/self/status > \"$0\"\n"
-      "read -r pid comm state ppid pgrp session rest < /proc/$$/stat\n"
-      "echo \"$$ $session\" >> \"$0\"";
+  const testing::StateNotToInherit inherited;
+  // The signal lines of its status, then its number and its session's; its
+  // descriptors apart.
+  const std::string report = std::string(testing::kListOwnDescriptors) +
+                             " > \"$0.fds\"\n"
+                             "/bin/grep -E '^Sig(Blk|Ign):' /proc/self/status > \"$0\"\n"
+                             "read -r pid comm state ppid pgrp session rest < /proc/$$/stat\n"
+                             "echo \"$$ $session\" >> \"$0\"";
   for (const bool ownSession : {false, true}) {
     SCOPED_TRACE(ownSession ? "own session" : "this session");
     const std::string status = folder / (ownSession ? "own" : "this");
@@ -149,6 +151,7 @@ TEST(ProcessRun, AStartedProgramHasDefaultSignalsAndNoneBlocked) {
     const std::string text = TempFolder::read(status);
     const std::size_t signalLines = text.find('\n', text.find("SigIgn")) + 1;
     EXPECT_EQ(text.substr(0, signalLines), testing::kDefaultSignalLines);
+    EXPECT_EQ(TempFolder::read(status + ".fds"), testing::kStandardDescriptorsOnly);
     std::istringstream ids(text.substr(signalLines));
     pid_t pid = 0, session = 0;
     ids >> pid >> session;

@@ -90,6 +90,34 @@ TEST(SharedFiles, AWriterThatStalledMergesWhatAnotherWroteMeanwhile) {
   }
 }
 
+// A writer whose first file went in, when another writer replaces that file
+// (building on it) and the second before the first writer gets to it: the
+// first writer puts back nothing it did not displace itself, whether its
+// first file replaced one or was new, and merges again what is there.
+TEST(SharedFiles, APutBackLeavesAFileAnotherWriterPutInSince) {
+  for (const bool firstThere : {true, false}) {
+    SCOPED_TRACE(firstThere ? "the first file replaced one" : "the first file was new");
+    TempFolder t;
+    const std::string first = t / "first.ini";
+    const std::string second = t / "second.ini";
+    if (firstThere) TempFolder::write(first, "1\n");
+    TempFolder::write(second, "2\n");
+    AppendingMerge stalled{"stalled\n", {}};
+    SharedFilesPauses pauses;
+    pauses.afterFileIn = [&](std::size_t index) {
+      if (index != 0 || stalled.calls.size() != 1) return;
+      AppendingMerge other{"other\n", {}};
+      replaceSharedFiles({first, second}, other.asMerge());
+    };
+    replaceSharedFiles({first, second}, stalled.asMerge(), pauses);
+
+    const std::string before = firstThere ? "1\n" : "";
+    EXPECT_EQ(TempFolder::read(first), before + "stalled\nother\nstalled\n");
+    EXPECT_EQ(TempFolder::read(second), "2\nother\nstalled\n");
+    EXPECT_EQ(t.entries(), (std::set<std::string>{"first.ini", "second.ini"}));
+  }
+}
+
 // Sets or clears the flag that makes a file unchangeable, even for root;
 // false where the file system or the user cannot.
 bool setImmutable(const std::string& path, bool on) {

@@ -5,12 +5,12 @@
 
 #include <barrier>
 #include <csignal>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/io/temp_folder.h"
 
@@ -21,7 +21,7 @@ using testing::TempFolder;
 
 constexpr TempFile::Form kForms[] = {TempFile::Form::Unnamed, TempFile::Form::Named};
 
-const char* formName(TempFile::Form form) { return form == TempFile::Form::Unnamed ? "unnamed" : "named"; }
+std::string formName(TempFile::Form form) { return form == TempFile::Form::Unnamed ? "unnamed" : "named"; }
 
 // Writers finishing files of one name at the same moment each get a name of
 // their own; none writes over another's file or over one that was there.
@@ -60,34 +60,51 @@ TEST(TempFile, WritersFinishingAtOnceNeverTakeEachOthersName) {
 
 // A writer of the named form (as on file systems without nameless files)
 // killed midway leaves its temporary file; the next writer into that folder
-// removes it, but not the one a running writer holds, which still takes its
-// name afterwards.
+// removes it, but not those that running writers hold, this process's own
+// included, which still take their names afterwards. So also where locks
+// belong to the process, as on network file systems.
 TEST(TempFileDeathTest, TheNextWriterRemovesWhatAKilledOneLeftButNotWhatALiveOneHolds) {
-  TempFolder folder;
-  EXPECT_EXIT(
-      {
-        TempFile file(folder.path(), "firma.ucet", 0600, "firma.ucet", TempFile::Form::Named);
-        file.write(std::string(65536, 'x'));
-        ::raise(SIGKILL);
-      },
-      ::testing::KilledBySignal(SIGKILL), "");
-  const std::set<std::string> left = folder.entries();
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_TRUE(left.begin()->starts_with(".firma.ucet.")) << *left.begin();
+  for (const TempFile::Locks locks : {TempFile::Locks::PerFile, TempFile::Locks::PerProcess}) {
+    SCOPED_TRACE(locks == TempFile::Locks::PerFile ? "locks per file" : "locks per process");
+    TempFolder folder;
+    EXPECT_EXIT(
+        {
+          TempFile file(folder.path(), "firma.ucet", 0600, "firma.ucet", TempFile::Form::Named, locks);
+          file.write(std::string(65536, 'x'));
+          ::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    const std::set<std::string> left = folder.entries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left.begin()->starts_with(".firma.ucet.")) << *left.begin();
 
-  TempFile live(folder.path(), "jiný.ucet", 0600, "jiný.ucet", TempFile::Form::Named);
-  ASSERT_TRUE(live.write("live") && live.flush());
-  const std::string liveName = extractFileName(live.temporaryPath());
-  EXPECT_EQ(folder.entries(), (std::set<std::string>{liveName}));  // the killed writer's file went
+    TempFile live(folder.path(), "jiný.ucet", 0600, "jiný.ucet", TempFile::Form::Named, locks);
+    ASSERT_TRUE(live.write("live") && live.flush());
+    const std::set<std::string> held = folder.entries();  // the killed writer's file went
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(held.begin()->starts_with(".jiný.ucet.")) << *held.begin();
 
-  for (const TempFile::Form form : kForms) {
-    TempFile next(folder.path(), "další.ucet", 0600, "další.ucet", form);
-    ASSERT_TRUE(next.write(formName(form)) && next.flush() && next.renameTo(folder / formName(form)));
+    // Three more writers at once, the last of them nameless where it can be.
+    const TempFile::Form forms[] = {TempFile::Form::Named, TempFile::Form::Named, TempFile::Form::Unnamed};
+    const auto nameOf = [&](std::size_t i) { return formName(forms[i]) + std::to_string(i); };
+    std::vector<std::unique_ptr<TempFile>> next;
+    std::set<std::string> expected = held;
+    for (std::size_t i = 0; i < std::size(forms); ++i) {
+      next.push_back(std::make_unique<TempFile>(folder.path(), "další.ucet", 0600, "další.ucet", forms[i], locks));
+      ASSERT_TRUE(next[i]->write(nameOf(i)) && next[i]->flush());
+      expected.insert(nameOf(i));
+    }
+    for (std::size_t i = 0; i < next.size(); ++i) {
+      EXPECT_TRUE(next[i]->renameTo(folder / nameOf(i))) << nameOf(i);
+      EXPECT_EQ(TempFolder::read(folder / nameOf(i)), nameOf(i));
+    }
+    EXPECT_EQ(folder.entries(), expected);
+    EXPECT_TRUE(live.renameTo(folder / "jiný.ucet"));
+    expected.erase(*held.begin());
+    expected.insert("jiný.ucet");
+    EXPECT_EQ(folder.entries(), expected);
+    EXPECT_EQ(TempFolder::read(folder / "jiný.ucet"), "live");
   }
-  EXPECT_EQ(folder.entries(), (std::set<std::string>{liveName, "named", "unnamed"}));
-  EXPECT_TRUE(live.renameTo(folder / "jiný.ucet"));
-  EXPECT_EQ(folder.entries(), (std::set<std::string>{"jiný.ucet", "named", "unnamed"}));
-  EXPECT_EQ(TempFolder::read(folder / "jiný.ucet"), "live");
 }
 
 // The temporary name fits the file system whatever the final name: a name
