@@ -181,7 +181,8 @@ TEST_F(OneFileTwoWindows, TheAutomaticSaveSkipsAFileAnotherWindowChanged) {
 
 // A window's own saves, one after another and in every way, ask nothing,
 // and neither does the first save of a file no other writer touched; a file
-// that was removed meanwhile is written without a question.
+// that was removed meanwhile is written without a question. Only another
+// writer's change brings the question.
 TEST_F(OneFileTwoWindows, OwnSavesAndARemovedFileAskNothing) {
   {
     auto first = windowWithFile(path, 1);
@@ -207,6 +208,14 @@ TEST_F(OneFileTwoWindows, OwnSavesAndARemovedFileAskNothing) {
     }
   }
   EXPECT_TRUE(a->desktop.messages().empty());
+
+  // Another program replaces the file: now the save asks, and "Ne" leaves
+  // that program's bytes.
+  writeFileReplacing(path, "cizí obsah");
+  answerQuestion(*a, kChanged, MessageResult::No);
+  a->form->commands.Ulozit->click();
+  EXPECT_EQ(asked(*a, kChanged, path), 1);
+  EXPECT_EQ(TempFolder::read(path), "cizí obsah");
 }
 
 // Opening a file another program window has open asks first, whichever way
