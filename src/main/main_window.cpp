@@ -9,7 +9,8 @@ namespace kvelbor {
 using namespace platform;
 
 TForm1::TForm1(Application& app, std::string programFolder)
-    : Form("Form1"), app_(app), programFolder_(std::move(programFolder)), registryStore_{registryPath()} {
+    : Form("Form1"), app_(app), programFolder_(std::move(programFolder)), registryStore_{registryPath()},
+      documentFile_(openFileMarkFolder(programFolder_)) {
   setCaption("Kvelbor [ Neplátci DPH ] - Nový.ucet");
   setBounds(0, 0, 895, 568);
   setPosition(FormPosition::ScreenCenter);

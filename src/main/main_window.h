@@ -18,6 +18,7 @@
 #include "journal/column_sets.h"
 #include "journal/main_window_port.h"
 #include "journal/window_fields.h"
+#include "main/document_file_guard.h"
 #include "main/help_router.h"
 #include "main/main_window_commands.h"
 #include "main/recent_file_lists.h"
@@ -858,6 +859,13 @@ class TForm1 : public platform::Form, public MainWindowPort {
   DocumentView documentView();
   // Writes the data file, reporting a failure; true when written.
   bool writeDocumentFile(const std::string& path, DataFileEncoding* encoding = nullptr);
+  // Whether the document may be written to `path` now: where another window
+  // or program changed that file since this window read or last wrote it,
+  // the user is asked first, and the automatic save never writes.
+  bool mayWriteDocumentTo(const std::string& path);
+  // Whether the file at `path` may be opened: where another program window
+  // has it open, the user is asked first.
+  bool mayOpenDocument(const std::string& path);
   // The steps after every successful write of the save dialog's file; false
   // (reported) when the companion INI could not be written.
   bool completeSave();
@@ -931,6 +939,10 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // The last save wrote the data file but not its companion INI.
   bool companionIniFailed_ = false;
   DataFileReadAhead commandLineReadAhead_;
+  // The file of the document as this window knows it.
+  DocumentFileGuard documentFile_;
+  // The automatic save is under way: it asks nothing.
+  bool automaticSave_ = false;
 };
 
 }  // namespace kvelbor

@@ -101,6 +101,7 @@ void TForm1::ResetToNewDocument() {
   cesta2->setCaption(kNoOldSettingsFile);
   danChange();
   fire(commands.ComboBox1->onChange, commands.ComboBox1);
+  documentFile_.forget();
 }
 
 // ---------------------------------------------------------------- open
@@ -118,6 +119,7 @@ void TForm1::prepareOpen(bool forgetNames, bool keepOldVerifierCell) {
   if (forgetNames) {
     zcesta->setCaption(kUnnamedDocument);
     ccesta->setCaption(unnamedDocumentPath());
+    documentFile_.forget();
   }
   zakazClick();
   titulekprogramuClick();
@@ -142,9 +144,17 @@ void TForm1::finishOpen() {
 }
 
 void TForm1::OpenAccountFile() {
+  // The file is chosen while the window still shows its document, which
+  // stays when the chosen file is not to be opened after all.
+  OpenDialog1->setTitle("Otevřít");
+  OpenDialog1->setFileName({});
+  const bool chosen = OpenDialog1->execute();
+  const std::string path = OpenDialog1->fileName();
+  if (chosen && !mayOpenDocument(path)) return;
   prepareOpen(true, false);
   kontrolao->setCaption("0");
-  if (OpenDialog1->execute()) {
+  if (chosen) {
+    OpenDialog1->setFileName(path);
     DetectFileVersion();
     ReadDetectedFile();
   }
@@ -317,11 +327,13 @@ DocumentView TForm1::documentView() {
 }
 
 bool TForm1::writeDocumentFile(const std::string& path, DataFileEncoding* encoding) {
+  if (!mayWriteDocumentTo(path)) return false;
   try {
     if (encoding)
       writeDataFile(path, documentView(), *encoding);
     else
       writeDataFile(path, documentView());
+    documentFile_.took(path, fileIdentity(path));
     return true;
   } catch (const FileNameTooLongError&) {
     app_.messageBox(std::string(kDataFileNameTooLongText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
@@ -401,10 +413,18 @@ void TForm1::Timer1Timer(Component*) {
   if (documentFlowUnderWay()) return;
 
   Timer1->setEnabled(false);
-  if (isUnnamedDocument())
-    autoSaveUnnamed();
-  else if (zcesta->caption() != kUnnamedDocument && ccesta->caption() != unnamedDocumentPath())
-    saveDocument();
+  {
+    // Set for the span of the save, however it ends.
+    struct AutomaticSave {
+      bool& flag;
+      explicit AutomaticSave(bool& on) : flag(on) { flag = true; }
+      ~AutomaticSave() { flag = false; }
+    } automatic(automaticSave_);
+    if (isUnnamedDocument())
+      autoSaveUnnamed();
+    else if (zcesta->caption() != kUnnamedDocument && ccesta->caption() != unnamedDocumentPath())
+      saveDocument();
+  }
   startAutomaticSaving();
 }
 
@@ -446,6 +466,8 @@ void TForm1::PickRecentPath() {
 }
 
 void TForm1::OpenRecentFile() {
+  PickRecentPath();
+  if (!mayOpenDocument(cesta->caption())) return;
   prepareOpen(false, false);
   kontrolao->setCaption("1");
   PickRecentPath();

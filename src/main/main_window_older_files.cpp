@@ -28,13 +28,18 @@ constexpr const char* kConvertedSuffix = "\rVšechna možná nastavení ze soubo
 }  // namespace
 
 void TForm1::ReadDetectedFile() {
+  // The file as it is before the read: what changes it from here on is
+  // another writer's.
+  const std::optional<FileIdentity> before = fileIdentity(OpenDialog1->fileName());
   const std::string& generation = verze->caption();
+  bool read = false;
   if (generation == generationText(FileGeneration::V1_4))
-    ReadAccountFile();
+    read = ReadAccountFile();
   else if (generation == generationText(FileGeneration::V1_3))
-    ReadAccountFile13();
+    read = ReadAccountFile13();
   else
-    ReadOldAccountFile();
+    read = ReadOldAccountFile();
+  if (read) documentFile_.took(ccesta->caption(), before);
 }
 
 bool TForm1::ReadOldAccountFile() {

@@ -110,9 +110,15 @@ void TForm1::Timer6Timer(Component*) {
 
 void TForm1::OpenCommandLineFile() {
   const DocumentFlow flow(*this);
+  const std::string path = longPathName(app_.arguments().front());
+  // Not opened after all: the window keeps the unnamed document it started with.
+  if (!mayOpenDocument(path)) {
+    commandLineReadAhead_ = {};
+    return;
+  }
   prepareOpen(true, true);
   kontrolao->setCaption("2");
-  ReadCommandLineFile(longPathName(app_.arguments().front()));
+  ReadCommandLineFile(path);
   // What the open did not take (an older file's read, say) is let go.
   commandLineReadAhead_ = {};
   finishOpen();

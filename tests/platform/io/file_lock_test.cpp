@@ -1,15 +1,13 @@
 #include "platform/io/file_lock.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "platform/io/holding_child.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
@@ -59,27 +57,11 @@ TEST(FileLock, AWaitingHolderIsToldWhileItWaits) {
 TEST(FileLock, TheLockOfAProgramThatDiedDoesNotBlock) {
   TempFolder t;
   const std::string path = t / ".lock";
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const FileLock lock(path);
-    const char byte = lock.held() ? 1 : 0;
-    if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
-    ::pause();
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  char held = 0;
-  ASSERT_EQ(::read(ready[0], &held, 1), 1);
-  ::close(ready[0]);
-  ASSERT_EQ(held, 1);
+  testing::HoldingChild child([&] { return FileLock(path); });
+  ASSERT_TRUE(child.held());
   EXPECT_FALSE(FileLock(path, 20ms).held());
 
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  child.kill();
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_TRUE(FileLock(path, 0ms).held());
 }

@@ -1,0 +1,28 @@
+#include "main/document_file_guard.h"
+
+namespace kvelbor {
+
+void DocumentFileGuard::took(const std::string& path, std::optional<platform::FileIdentity> identity) {
+  const std::string file = platform::resolvedPath(path);
+  // A save replaces the file, but the file keeps its name and its mark.
+  if (file != file_ || !mark_.held()) mark_ = platform::OpenFileMark(markFolder_, file);
+  file_ = file;
+  identity_ = identity;
+}
+
+void DocumentFileGuard::forget() {
+  mark_ = platform::OpenFileMark();
+  file_.clear();
+  identity_.reset();
+}
+
+bool DocumentFileGuard::changedByOthers(const std::string& path) const {
+  if (file_.empty() || !identity_ || platform::resolvedPath(path) != file_) return false;
+  const std::optional<platform::FileIdentity> now = platform::fileIdentity(path);
+  // Which file it is, its size and its last write: a change of its
+  // permissions or owner alone writes nothing into it.
+  return now && (now->device != identity_->device || now->inode != identity_->inode || now->size != identity_->size ||
+                 now->modifiedNs != identity_->modifiedNs);
+}
+
+}  // namespace kvelbor
