@@ -2,9 +2,9 @@
 #include <exception>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "datafile/data_file_read_ahead.h"
+#include "desktop/command_line.h"
 #include "desktop/qt_desktop.h"
 #include "desktop/toolkit_translation.h"
 #include "main/program.h"
@@ -41,18 +41,14 @@ class GuardedApplication : public QApplication {
 int main(int argc, char** argv) {
   // Before the toolkit starts: it may write files (font caches) as well.
   platform::ignoreFileSizeSignal();
-  // The document named on the command line is read while the window system
-  // starts. Qt's own options, which it removes from the arguments, start
-  // with "-"; when the guess is wrong, the open reads its file itself.
-  DataFileReadAhead readAhead = argc > 1 && argv[1][0] != '-' ? DataFileReadAhead(argv[1]) : DataFileReadAhead();
+  // The document named on the command line is read while the window system starts.
+  const std::string document = desktop::documentToReadAhead(argc, argv);
+  DataFileReadAhead readAhead = document.empty() ? DataFileReadAhead() : DataFileReadAhead(document);
   GuardedApplication qt(argc, argv);
   desktop::installCzechToolkitTexts(qt);
   desktop::QtDesktop desktop;
-  // The arguments as their bytes, without the toolkit's options, which it
-  // took out: a document's name from another machine need not be UTF-8, and
-  // it is opened and saved under the very name it has.
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  platform::Application app(desktop, QCoreApplication::applicationFilePath().toStdString(), args);
+  platform::Application app(desktop, QCoreApplication::applicationFilePath().toStdString(),
+                            desktop::commandLineArguments(argc, argv));
   qt.setReport(&app);
   const int code = runCashBook(app, std::move(readAhead));
   qt.setReport(nullptr);

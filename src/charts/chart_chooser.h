@@ -37,7 +37,7 @@ class ChartChooser : public platform::Form {
   RecordWindows::Enrolment enrolment_;
 };
 
-// The original window class.
+// The window's class name: "T" and its form's name, as the program names its windows.
 using Tvybergrafu = ChartChooser;
 
 }  // namespace kvelbor

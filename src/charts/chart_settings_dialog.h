@@ -67,7 +67,7 @@ class ChartSettingsDialogOf final : public ChartSettingsDialog {
   explicit ChartSettingsDialogOf(ChartWindow& chart) : ChartSettingsDialog(chart) {}
 };
 
-// The original dialog classes.
+// The dialogs' class names, one per chart kind: "T" and the form's name.
 using Tnastavgrafv = ChartSettingsDialogOf<ChartKind::Pie>;
 using Tnastavgrafs = ChartSettingsDialogOf<ChartKind::Column>;
 using Tnastavgrafp = ChartSettingsDialogOf<ChartKind::Bar>;

@@ -4,7 +4,8 @@
 // chart, in one of four kinds (pie, column, bar, line), with the options to
 // change its look, recolour single points, open its settings dialog, print
 // it, copy it to the clipboard and save it as a picture. One class serves
-// the four kinds; the original window classes are thin types over it.
+// the four kinds; each kind's class name ("T" and its form's name) is a
+// thin type over it.
 //
 // - The chooser makes it, writes the chart input into the hidden labels
 //   n1..n37, h1..h43 and clicks the hidden Button5: the window loads its
@@ -141,7 +142,7 @@ class ChartWindowOf final : public ChartWindow {
   explicit ChartWindowOf(MainWindowPort& main) : ChartWindow(main, K) {}
 };
 
-// The original window classes.
+// The window class names, one per kind: "T" and the form's name.
 using Tvysecovygraf = ChartWindowOf<ChartKind::Pie>;
 using Tsloupcovygraf = ChartWindowOf<ChartKind::Column>;
 using Tpruhovygraf = ChartWindowOf<ChartKind::Bar>;

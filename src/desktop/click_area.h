@@ -5,9 +5,9 @@
 
 namespace kvelbor::desktop {
 
-// A label-like widget that reports clicks as the original controls did: a
-// click when the left button is released over it, and for a double click
-// the double click alone (its first click was already reported).
+// A label-like widget that reports clicks as the program's drawn controls
+// do: a click when the left button is released over it, and for a double
+// click the double click alone (its first click was already reported).
 class ClickArea : public QLabel {
  public:
   std::function<void()> onClick;

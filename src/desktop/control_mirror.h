@@ -73,8 +73,8 @@ class ControlMirror : public Retirable {
   // Whether a disabled control looks disabled (the style's grey text); a
   // kind whose Enabled only gates its clicks keeps its font colour.
   virtual bool showsDisabled() const { return true; }
-  // Whether the widget lies under its windowed siblings, as the original's
-  // drawn controls (labels, pictures, shapes) lay under them.
+  // Whether the widget lies under its windowed siblings, as drawn controls
+  // (labels, pictures, shapes) do in the laid-out windows.
   virtual bool liesBelow() const { return false; }
   // The point size of a font of size 0.
   virtual int defaultPointSize() const { return 8; }

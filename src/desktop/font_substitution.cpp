@@ -17,8 +17,9 @@ QString substituteFamily(const QString& family) {
   return family;
 }
 
-// How wide the original's "MS Sans Serif" screen face draws a text, in
-// percent of its substitute at the same size (97 to 98 over Czech captions).
+// How wide the "MS Sans Serif" bitmap screen face, which the windows were
+// laid out in, draws a text, in percent of its substitute at the same size
+// (97 to 98 over Czech captions).
 constexpr int kScreenSansSerifStretch = 97;
 
 }  // namespace

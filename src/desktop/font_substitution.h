@@ -11,11 +11,11 @@ namespace kvelbor::desktop {
 // the given default size.
 QFont toQFont(const platform::Font& font, int defaultPointSize = 8);
 
-// The same font for the controls of a window, which stand where the
-// original's screen placed them: "MS Sans Serif" there was a bitmap face a
-// little narrower than its substitute, so the substitute is drawn that much
-// narrower (at the same height), and every caption keeps the room it was
-// laid out in.
+// The same font for the controls of a window, which stand where their
+// layout places them: the layouts were made with "MS Sans Serif", a bitmap
+// face a little narrower than its substitute, so the substitute is drawn
+// that much narrower (at the same height), and every caption keeps the room
+// it was laid out in.
 QFont toScreenQFont(const platform::Font& font, int defaultPointSize = 8);
 
 }  // namespace kvelbor::desktop

@@ -266,8 +266,8 @@ void FormWindow::userMovedOrResized() {
 int FormWindow::frameHeight(int clientWidth) const { return menuBarHeight() + scrollBarHeight(clientWidth); }
 
 int FormWindow::scrollBarHeight(int clientWidth) const {
-  // A content wider than the client area scrolls with a bar below it, as the
-  // original's window scroll bar lay outside the client area.
+  // A content wider than the client area scrolls with a bar below it, which
+  // lies outside the client area the form's layout counts on.
   const bool scrolls = form_ && form_->scrollWidth() > clientWidth;
   return scrolls ? scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
 }

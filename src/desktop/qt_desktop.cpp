@@ -11,12 +11,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QToolTip>
 #include <QMenu>
 #include <QPageSetupDialog>
@@ -25,16 +22,15 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
-#include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <string_view>
 #include <utility>
 
 #include "desktop/chart_painter.h"
 #include "desktop/desktop_opener.h"
 #include "desktop/file_filter.h"
+#include "desktop/file_name_note.h"
 #include "desktop/font_chooser.h"
 #include "desktop/font_families.h"
 #include "desktop/form_window.h"
@@ -388,29 +384,6 @@ platform::MessageResult QtDesktop::messageBox(const platform::MessageBoxRequest&
   MessageBox box(request, owner ? owner->windowWidget() : nullptr);
   return box.exec();
 }
-
-namespace {
-
-// The save dialog takes no name longer than a file name can be, and greys its
-// button without a word: a note under the name says why while it is typed.
-void noteNamesTooLong(QFileDialog& dialog, const QString& suffix) {
-  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-  if (!name || !grid) return;
-  auto* note = new QLabel(QStringLiteral("Název souboru je příliš dlouhý, zvolte kratší název."), &dialog);
-  note->hide();
-  grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
-  QObject::connect(name, &QLineEdit::textChanged, note, [&dialog, note, suffix](const QString& typed) {
-    QString file = typed.section(u'/', -1);
-    if (!suffix.isEmpty() && !file.isEmpty() && !file.contains(u'.')) file += u'.' + suffix;
-    const QByteArray folder = QFile::encodeName(dialog.directory().absolutePath());
-    long limit = ::pathconf(folder.constData(), _PC_NAME_MAX);
-    if (limit <= 0) limit = NAME_MAX;
-    note->setVisible(QFile::encodeName(file).size() > limit);
-  });
-}
-
-}  // namespace
 
 bool QtDesktop::fileDialog(platform::FileDialogRequest& request) {
   const QString title = !request.title.empty() ? QString::fromStdString(request.title)

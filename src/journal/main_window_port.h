@@ -74,9 +74,10 @@ class MainWindowPort {
   MainWindowPort& operator=(const MainWindowPort&) = default;
 };
 
-// A window kind made for one column set: the original program's per-variant
-// window classes (`Thlavnizaznamp1`, `Tvymenan`, ...) are this over the one
-// class of their kind, whose constructor takes the main window and the set.
+// A window kind made for one column set: the per-variant window class names
+// (`Thlavnizaznamp1`, `Tvymenan`, ...: "T" and the form's name) are this
+// over the one class of their kind, whose constructor takes the main window
+// and the set.
 template <typename Base, ColumnSet Set>
 class ColumnSetWindow final : public Base {
  public:

@@ -23,9 +23,10 @@ std::string helpContentsFile(HelpFormat format);
 // gives "", so help is never looked for in the working directory.
 std::string shippedHelpPage(std::string_view dataFolder, std::string_view helpFile);
 
-// The program's help. Neither original help format opens on this system, so
-// each help file comes as an HTML page beside the executable, which the
-// desktop's opener shows; a page that is not there is reported in Czech.
+// The program's help. Neither help format the help files were written in
+// opens on this system, so each help file comes as an HTML page beside the
+// executable, which the desktop's opener shows; a page that is not there is
+// reported in Czech.
 class HelpRouter {
  public:
   // The help file the last request named ("" before the first).

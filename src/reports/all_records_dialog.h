@@ -69,7 +69,7 @@ class AllRecordsDialog : public platform::Form {
   int records_ = 0;  // grid rows that hold a record
 };
 
-// The original window class.
+// The window's class name: "T" and its form's name, as the program names its windows.
 using Tvypisvz = AllRecordsDialog;
 
 }  // namespace kvelbor

@@ -75,7 +75,7 @@ class AllRecordsPage : public ReportPreviewWindow {
   std::size_t cursor_ = 0;
 };
 
-// The original report window's name.
+// The report window's class name: "T" and its page's name.
 using Tvypis2nahled = AllRecordsPage;
 
 }  // namespace kvelbor

@@ -46,7 +46,7 @@ class ListingChooser : public platform::Form {
   Journal journal_;
 };
 
-// The original window class.
+// The window's class name: "T" and its form's name, as the program names its windows.
 using Tmeziform = ListingChooser;
 
 }  // namespace kvelbor

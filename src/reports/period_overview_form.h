@@ -91,7 +91,8 @@ class PeriodOverviewForm : public platform::Form {
   ColumnSet set_;
 };
 
-// The original window classes, one per variant, over the one window.
+// The window class names, one per variant ("T" and the form's name), over
+// the one window.
 class Tobdobibez : public PeriodOverviewForm {
  public:
   // The non-payer tax-base journal with three items, or the non-payer non-tax journal.

@@ -103,8 +103,8 @@ class PeriodOverviewPage : public ReportPreviewWindow {
   const PeriodReportVariant& variant_;
 };
 
-// The original page classes are names of the one page; the column set
-// chooses the variant.
+// The page class names ("T" and the page's name) are names of the one page;
+// the column set chooses the variant.
 using Tkczaobdobi = PeriodOverviewPage;
 using Tkczaobdobi1p = PeriodOverviewPage;
 using Tkczaobdobi2p = PeriodOverviewPage;

@@ -64,7 +64,7 @@ class RecordListingDialog : public platform::Form {
   MainWindowPort& main_;
 };
 
-// The original window class.
+// The window's class name: "T" and its form's name, as the program names its windows.
 using Tvypisz = RecordListingDialog;
 
 }  // namespace kvelbor

@@ -50,7 +50,7 @@ class RecordListingPage : public ReportPreviewWindow {
   std::function<RecordListingPrint()> source_;
 };
 
-// The original report window's name.
+// The report window's class name: "T" and its page's name.
 using Tvypis1nahled = RecordListingPage;
 
 }  // namespace kvelbor

@@ -104,7 +104,7 @@ class SearchWindow : public platform::Form {
   ColumnSet set_;
 };
 
-// The original window class.
+// The window's class name: "T" and its form's name, as the program names its windows.
 using Thledat = SearchWindow;
 
 }  // namespace kvelbor

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -22,9 +23,9 @@ namespace kvelbor::desktop::testing {
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    // The program's own name, which names the folders the toolkit makes.
     static int argc = 1;
-    static char name[] = "kvelbor_desktop_tests";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = {program_invocation_name, nullptr};
     app_ = std::make_unique<QApplication>(argc, argv);
   }
   void TearDown() override { app_.reset(); }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "desktop/file_name_note.h"
 #include "desktop_fixture.h"
 #include "fake_opener.h"
 #include "platform/io/inherited_state.h"
@@ -127,7 +128,7 @@ TEST_F(QtDesktopTest, SaveDialogAppendsTheDefaultExtensionAndSaysWhenANameIsTooL
     filters = dialog->nameFilters();
     title = dialog->windowTitle();
     selectedFilter = dialog->selectedNameFilter();
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QLineEdit* name = fileDialogParts(*dialog).name;
     ASSERT_NE(name, nullptr);
     const QString tooLong = QString::fromUtf8("Název souboru je příliš dlouhý, zvolte kratší název.");
     // 251 letters and the default extension: 256 bytes. 250 Czech letters:

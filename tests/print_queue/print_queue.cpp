@@ -17,6 +17,8 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 namespace kvelbor::desktop::testing {
 
@@ -35,6 +37,9 @@ const QString kSchedulerPrograms = QStringLiteral("/usr/lib/cups");
 const QString kLockFile = QStringLiteral("/tmp/kvelbor-print-queue.lock");
 // The private scheduler's backend, the device of its queues.
 const QString kPdfBackend = QStringLiteral("kvelbor-pdf");
+// The private scheduler's socket goes into a folder of this name in this one.
+const std::string kSocketParent = "/tmp";
+const std::string kSocketPrefix = "kvelbor-cups-";
 
 constexpr int kCommandMs = 30'000;
 constexpr int kLockWaitMs = 300'000;
@@ -135,9 +140,16 @@ bool PrintQueue::setUpOnAPrivateScheduler() {
     error_ = QStringLiteral("Ghostscript (gs), which makes the PDF files, is not installed; tools/setup installs it");
     return false;
   }
-  const QString socket = folder_.filePath(QStringLiteral("scheduler.sock"));
+  try {
+    kvelbor::testing::removeDeadRuns(kSocketParent, kSocketPrefix);
+    socketFolder_.emplace(kSocketParent, kSocketPrefix);
+  } catch (const std::exception& failure) {
+    error_ = QString::fromLocal8Bit(failure.what());
+    return false;
+  }
+  const QString socket = QString::fromLocal8Bit(socketFolder_->path()) + QStringLiteral("/scheduler.sock");
   if (socket.toLocal8Bit().size() >= 100) {
-    error_ = "the scheduler's socket " + socket + " has too long a path for a socket; set TMPDIR to a shorter folder";
+    error_ = "the scheduler's socket " + socket + " has too long a path for a socket";
     return false;
   }
   if (!writePrivateScheduler(socket)) return false;

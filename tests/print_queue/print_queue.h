@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
+
+#include "support/private_home.h"
 
 namespace kvelbor::desktop::testing {
 
@@ -13,6 +16,8 @@ namespace kvelbor::desktop::testing {
 // - Run by an ordinary user, the queue is on a private scheduler of its own,
 //   started as that user with its own configuration, spool, log and socket
 //   (CUPS_SERVER points this program and the commands it runs there). The
+//   socket lies in a short folder of its own in /tmp, whatever the temporary
+//   folder is, since a socket's path takes little more than 100 bytes. The
 //   queue prints with the PDF printer's driver onto a small backend of ours
 //   that turns each job into a PDF file with Ghostscript. Nothing of the
 //   system's print service is touched.
@@ -62,6 +67,7 @@ class PrintQueue {
   QString pdfSettings_;  // the system PDF printer's settings file of this queue
   QString log_;          // the PDF printer's log
   QTemporaryDir folder_;
+  std::optional<kvelbor::testing::RunFolder> socketFolder_;  // the private scheduler's socket
   QString output_;
   int lockFile_ = -1;
   std::unique_ptr<QProcess> scheduler_;

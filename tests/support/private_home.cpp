@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kPrefix = "kvelbor-tests-";
 // Written once the run holds its folder's lock: the run's process number.
 constexpr const char* kOwner = "owner";
 
@@ -45,30 +44,33 @@ std::runtime_error failure(const std::string& what) {
 
 }  // namespace
 
-PrivateHome::PrivateHome(const std::string& parent) {
-  std::string pattern = (fs::path(parent) / (std::string(kPrefix) + "XXXXXX")).string();
+RunFolder::RunFolder(const std::string& parent, const std::string& prefix) {
+  std::string pattern = (fs::path(parent) / (prefix + "XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr) throw failure("cannot make a folder " + pattern);
-  root_ = pattern;
-  lock_ = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  path_ = pattern;
+  lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   // A run removing dead runs' folders may hold the lock for a moment: it
   // leaves an unmarked folder alone.
   if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) {
-    const std::runtime_error error = failure("cannot lock " + root_);
+    const std::runtime_error error = failure("cannot lock " + path_);
     if (lock_ >= 0) ::close(lock_);
-    removeFolder(root_);
+    removeFolder(path_);
     throw error;
   }
-  std::ofstream(fs::path(root_) / kOwner) << ::getpid() << "\n";
+  std::ofstream(fs::path(path_) / kOwner) << ::getpid() << "\n";
+}
+
+RunFolder::~RunFolder() {
+  removeFolder(path_);
+  ::close(lock_);
+}
+
+PrivateHome::PrivateHome(const std::string& parent) : root_(parent, kPrivateHomePrefix) {
   for (const auto& [variable, name] : kFolders) {
-    const fs::path folder = fs::path(root_) / name;
-    if (::mkdir(folder.c_str(), 0700) != 0) {
-      const std::runtime_error error = failure("cannot make a folder " + folder.string());
-      removeFolder(root_);
-      ::close(lock_);
-      throw error;
-    }
+    const fs::path folder = fs::path(root()) / name;
+    if (::mkdir(folder.c_str(), 0700) != 0) throw failure("cannot make a folder " + folder.string());
   }
-  for (const auto& [variable, name] : kFolders) point(variable, (fs::path(root_) / name).string());
+  for (const auto& [variable, name] : kFolders) point(variable, (fs::path(root()) / name).string());
   for (const char* variable : kCleared) point(variable, std::nullopt);
 }
 
@@ -78,8 +80,6 @@ PrivateHome::~PrivateHome() {
       ::setenv(it->first.c_str(), it->second->c_str(), 1);
     else
       ::unsetenv(it->first.c_str());
-  removeFolder(root_);
-  ::close(lock_);
 }
 
 void PrivateHome::point(const std::string& variable, const std::optional<std::string>& value) {
@@ -91,10 +91,10 @@ void PrivateHome::point(const std::string& variable, const std::optional<std::st
     ::unsetenv(variable.c_str());
 }
 
-void removeDeadRuns(const std::string& parent) {
+void removeDeadRuns(const std::string& parent, const std::string& prefix) {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(parent, ec)) {
-    if (!entry.path().filename().string().starts_with(kPrefix)) continue;
+    if (!entry.path().filename().string().starts_with(prefix)) continue;
     const int fd = ::open(entry.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat folder {};

@@ -24,7 +24,7 @@ class ButtonMirror : public ControlMirror {
     setWidget(b);
   }
 
-  // Space presses the focused button, as on the original platform.
+  // Space presses the focused button, the platform behaviour the window keeps.
   void unusedKey(const QKeyEvent& event) override {
     if (isSpacePress(event)) act([this] { button_.userClick(); });
   }

@@ -27,7 +27,7 @@ class ToggleMirror : public ControlMirror {
     setWidget(b);
   }
 
-  // Space presses the focused button, as on the original platform.
+  // Space presses the focused button, the platform behaviour the window keeps.
   void unusedKey(const QKeyEvent& event) override {
     if (isSpacePress(event)) act([this] { component_.userClick(); });
   }

@@ -4,7 +4,7 @@
 
 namespace kvelbor::platform {
 
-// A colour as the original stored it: a signed 32-bit number, kept bit for bit.
+// A colour as the settings files store it: a signed 32-bit number, kept bit for bit.
 // RGB values are 0x00BBGGRR (red in the low byte); system colours are
 // 0x80000000 | index and read negative.
 using Color = std::int32_t;

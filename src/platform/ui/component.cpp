@@ -9,7 +9,8 @@ namespace kvelbor::platform {
 Component::Component(std::string name) : name_(std::move(name)) {}
 
 Component::~Component() {
-  // Reverse creation order, as the original freed owned components.
+  // Reverse creation order: one made later, which may refer to one made
+  // before it, goes first.
   while (!owned_.empty()) {
     std::unique_ptr<Component> last = std::move(owned_.back());
     owned_.pop_back();

@@ -10,8 +10,9 @@ namespace kvelbor::platform {
 
 class Application;
 
-// The root of every component: a name (the original's name, unchanged), an
-// owner and a tag. An owner destroys what it owns in reverse creation order.
+// The root of every component: a name (by which other windows read and write
+// it, unchanged), an owner and a tag. An owner destroys what it owns in
+// reverse creation order.
 class Component {
  public:
   explicit Component(std::string name = {});
@@ -41,7 +42,7 @@ class Component {
   std::unique_ptr<Component> release(Component& component);
 
   const std::vector<std::unique_ptr<Component>>& components() const { return owned_; }
-  // The owned component with this name (not case-sensitive, like the original), or null.
+  // The owned component with this name (not case-sensitive), or null.
   Component* findComponent(const std::string& name) const;
 
   // The application at the root of the owner chain, or null.
@@ -59,7 +60,8 @@ class Component {
 };
 
 // Whether two component names name the same component: plain ASCII words,
-// matched without regard to case, as the original matched them.
+// matched without regard to case, so a lookup finds a component however
+// the letters of its name are cased.
 bool sameComponentName(std::string_view a, std::string_view b);
 
 // The component named `name` that `owner` owns, of kind T. A missing one is a

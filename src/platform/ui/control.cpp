@@ -165,7 +165,7 @@ bool Control::canFocus() const {
 }
 
 void Control::setFocus() {
-  if (!canFocus()) return;  // harmless no-op, unlike the original's error
+  if (!canFocus()) return;  // a hidden or disabled control keeps the focus where it is, no error
   form()->setActiveControl(this);
 }
 

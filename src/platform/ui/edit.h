@@ -13,7 +13,7 @@ namespace kvelbor::platform {
 // types or pastes) and runs OnChange when it differs. The user's typing,
 // pasting and deleting run OnChange after each change. Characters that
 // Windows-1250 cannot hold are dropped when typed or pasted, as the
-// original single-byte fields could not take them. Positions (SelStart,
+// single-byte files the texts go to cannot take them. Positions (SelStart,
 // SelLength, MaxLength) count characters.
 class Edit : public Control {
  public:

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "core/heap_use.h"
 
 namespace kvelbor {
 namespace {
@@ -201,6 +204,49 @@ TEST(JournalSort, SortsNothingWithoutRecordsOrKeyColumn) {
   fillJournal(narrow, 9, 8, {"2", "1"});
   sortJournal(narrow, nullptr, {9, SortKeyKind::Amount, SortDirection::Ascending});
   EXPECT_EQ(columnOf(narrow, 8, 2), (Column{"2", "1"}));
+}
+
+// A sort holds the keys and the new order, never a second copy of the
+// records: the most heap it takes while it runs, for every kind of key,
+// stays far below what the records it reorders take.
+TEST(JournalSort, HoldsNoCopyOfTheRecordsWhileItRuns) {
+  constexpr int kRecords = 4000;
+  constexpr int kColumns = 26;
+  const struct {
+    const char* what;
+    SortKey key;
+    std::string (*keyOf)(int record);
+  } cases[] = {
+      {"dates newest first",
+       {1, SortKeyKind::Date, SortDirection::Descending},
+       [](int r) {
+         char date[16];
+         std::snprintf(date, sizeof date, "%02d.%02d.%04d", 1 + r % 28, 1 + r / 28 % 12, 2000 + r / 336);
+         return std::string(date);
+       }},
+      {"texts", {3, SortKeyKind::Text, SortDirection::Ascending},
+       [](int r) { return "Nákup zboží č. " + std::to_string(200000 - r); }},
+      {"amounts", {4, SortKeyKind::Amount, SortDirection::Ascending},
+       [](int r) { return std::to_string(kRecords - r) + ",50"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StringGrid journal;
+    std::ptrdiff_t records = 0;
+    {
+      testing::HeapUse filling;
+      journal.setColCount(kColumns);
+      journal.setRowCount(kRecords + 1);
+      for (int r = 0; r < kRecords; ++r)
+        for (int col = 0; col < kColumns; ++col)
+          journal.setCell(col, r, col == c.key.column ? c.keyOf(r) : "Položka deníku " + std::to_string(r * kColumns + col));
+      records = filling.held();
+    }
+    testing::HeapUse sorting;
+    ASSERT_TRUE(sortJournal(journal, nullptr, c.key));
+    EXPECT_LT(sorting.peak(), records / 4) << "the records take " << records << " bytes";
+    EXPECT_EQ(journal.cell(c.key.column, 0), c.keyOf(kRecords - 1));
+  }
 }
 
 TEST(JournalSort, DateKey) {

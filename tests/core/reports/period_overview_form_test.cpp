@@ -92,7 +92,7 @@ const Rows kPayerColumns = {
     "Materiál:|9,25",      "Zboží:|10,25", "Mzdy:|11,25",        "Srážky z mezd:|12,25",  "S. + Z. pojištění:|13,25",
     "S. + Z. p. p.:|14,25"};
 
-// Whether the overview is of the original class W.
+// Whether the overview is of the variant's window class W.
 template <typename W>
 bool is(const PeriodOverviewForm& overview) {
   return dynamic_cast<const W*>(&overview) != nullptr;

@@ -34,7 +34,7 @@ void expectAddressesWithin(const StringGrid& grid, int keptCols, int keptRows) {
 TEST(StringGrid, HoldsExactlyItsCellsThroughEverySizeChange) {
   struct Step {
     int cols, rows;
-    int keptCols, keptRows;  // the part of the original fill that must survive
+    int keptCols, keptRows;  // the part of the first fill that must survive
   };
   const Step steps[] = {
       {4, 3, 4, 3},  // the filled size
