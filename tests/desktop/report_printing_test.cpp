@@ -363,9 +363,11 @@ TEST_F(ReportPrintingTest, TwoJobsOfOneTitleFinishingAtOnceKeepBothPdfs) {
   EXPECT_EQ(pdfPages(readAll(dir.filePath("Souběh (2).pdf"))), 1);
 }
 
-// A voucher of forty rows printed into the print folder `folder` by a
-// program of its own; beforePrint runs just before the job starts.
-void printVoucher(const QString& folder, const std::string& title, const std::function<void()>& beforePrint = {}) {
+// A voucher of `rowCount` rows (forty: one page) printed into the print
+// folder `folder` by a program of its own; beforePrint runs just before the
+// job starts.
+void printVoucher(const QString& folder, const std::string& title, const std::function<void()>& beforePrint = {},
+                  int rowCount = 40) {
   QtDesktop desktop;
   Application app(desktop, "/tmp/kvelbor/kvelbor");
   PrintFolder env(folder);
@@ -375,7 +377,7 @@ void printVoucher(const QString& folder, const std::string& title, const std::fu
   band.setHeight(100);
   band.make<ReportLabel>("QRLabel1").setCaption("Nákup řízků a lívanců");
   int rows = 0;
-  report.onNeedData = [&](Component*, bool& more) { more = rows++ < 40; };
+  report.onNeedData = [&](Component*, bool& more) { more = rows++ < rowCount; };
   report.onBeforePrint = [&](Component*) { rows = 0; };
   if (beforePrint) beforePrint();
   report.print();
@@ -397,19 +399,23 @@ TEST(ReportPrintingDeathTest, APrintBeyondTheFileSizeLimitIsAnErrorNotTheEnd) {
   ASSERT_TRUE(folder.isValid());
   const std::string message = "Chyba při tisku.\rSoubor pro tisk nelze zapsat. Zkontrolujte, zda je na disku se "
                               "složkou „" + folder.path().toStdString() + "“ volné místo.";
-  EXPECT_EXIT(
-      {
-        ::signal(SIGXFSZ, SIG_DFL);
-        try {
-          printVoucher(folder.path(), {}, [] { limitFileSize(4096); });
-        } catch (const PlatformError& error) {
-          if (error.what() == message) ::_exit(0);
-          std::fprintf(stderr, "%s\n", error.what());
-          ::_exit(1);
-        }
-        ::_exit(2);
-      },
-      ::testing::ExitedWithCode(0), "");
+  // One page fails as the file is finished, many as a page is begun.
+  for (const int rows : {40, 4000}) {
+    SCOPED_TRACE(rows);
+    EXPECT_EXIT(
+        {
+          ::signal(SIGXFSZ, SIG_DFL);
+          try {
+            printVoucher(folder.path(), {}, [] { limitFileSize(4096); }, rows);
+          } catch (const PlatformError& error) {
+            if (error.what() == message) ::_exit(0);
+            std::fprintf(stderr, "%s\n", error.what());
+            ::_exit(1);
+          }
+          ::_exit(2);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
   EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
