@@ -47,9 +47,16 @@ namespace kvelbor {
 // file as well as a damaged one.
 inline constexpr std::string_view kDataFileOpenErrorText =
     "Při otevírání souboru nastala chyba.\rZkontrolujte, zda v názvu souboru není chyba.";
-// The message for a data file that could not be created (platform::FileCreateError).
+// The message for a data file that could not be written for a cause of the
+// disk (full, a quota, the file size limit, an input/output error) or one not
+// named by the messages below.
 inline constexpr std::string_view kDataFileSaveErrorText =
     "Při ukládání souboru nastala chyba.\rZkontrolujte, zda je na disku volné místo.";
+// The message for a data file that cannot be made where it is to go
+// (platform::FilePlaceError): its cause on the second line.
+inline std::string dataFilePlaceErrorText(const std::string& cause) {
+  return "Při ukládání souboru nastala chyba.\r" + cause;
+}
 // The message for a data file whose name the file system refuses as too long
 // (platform::FileNameTooLongError).
 inline constexpr std::string_view kDataFileNameTooLongText =

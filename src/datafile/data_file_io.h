@@ -32,9 +32,10 @@ class DataFileEncoding {
 // Writes the document's data file by safe replacement: the previous file stays
 // as it was unless the whole new one was written. Throws
 // platform::FileNameTooLongError when the file system refuses its name (the
-// caller shows kDataFileNameTooLongText), platform::FileCreateError when the
-// file cannot be created (the caller shows kDataFileSaveErrorText),
-// platform::FileWriteError when a later step fails.
+// caller shows kDataFileNameTooLongText), platform::FilePlaceError when its
+// folder does not exist or it may not be written there (the caller shows
+// dataFilePlaceErrorText), platform::FileWriteError when it cannot be created
+// for another cause or a later step fails (kDataFileSaveErrorText).
 void writeDataFile(const std::string& path, const DocumentView& document);
 // The same through an encoding that may already hold the document's bytes.
 void writeDataFile(const std::string& path, const DocumentView& document, DataFileEncoding& encoding);

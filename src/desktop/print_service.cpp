@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "desktop/chart_painter.h"
 #include "desktop/report_painter.h"
-#include "platform/io/safe_file.h"
+#include "platform/io/file_errors.h"
 #include "platform/io/temp_file.h"
 
 namespace kvelbor::desktop {
@@ -147,8 +149,14 @@ platform::PrintResult PrintService::printToPrinter(const platform::ReportDocumen
 
 platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pages, const platform::PrintJob& job,
                                              const QString& folder, const PagePainter& paint) {
-  if (!QDir().mkpath(folder))
-    return platform::PrintResult::failure("Složku pro tisk nelze vytvořit: " + folder.toStdString());
+  const std::string folderName = platform::folderForMessage(QDir::cleanPath(folder).toStdString());
+  std::error_code made;
+  std::filesystem::create_directories(folder.toStdString(), made);
+  if (made) return platform::PrintResult::failure(platform::writeFailureText(made.value(), folderName));
+  // A file that cannot be written whole fails for a cause of the disk: it
+  // was made in its folder.
+  const platform::PrintResult diskFailure =
+      platform::PrintResult::failure("Soubor pro tisk nelze zapsat. " + platform::diskSpaceText(folderName));
   // The PDF goes into a temporary file beside its target as it is painted
   // and takes its name only once it is whole: the first name of the title
   // that is free then, so that a job of the same title finishing meanwhile,
@@ -161,10 +169,13 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
                    firstPath);
   } catch (const platform::FileNameTooLongError& error) {
     return platform::PrintResult::failure(error.what());
+  } catch (const platform::FilePlaceError& error) {
+    return platform::PrintResult::failure(error.what());
   } catch (const platform::FileCreateError&) {
+    return diskFailure;
   }
   QFile file;
-  if (!output || !file.open(output->fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+  if (!file.open(output->fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
     return platform::PrintResult::failure("Soubor pro tisk nelze vytvořit: " + firstPath);
   {
     QPdfWriter pdf(&file);
@@ -172,16 +183,17 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
     pdf.setCreator(QStringLiteral("Kvelbor 1.4"));
     const platform::CopyPlan plan = platform::planCopies(job.copies, false);
     platform::PrintResult painted = paintPasses(pdf, pages, plan.passes, paint, betweenPages_);
-    if (!painted.ok) return painted;
+    // The writer's failure (a page it could not begin or end) follows from
+    // the file it could not write.
+    if (!painted.ok) return file.error() == QFileDevice::NoError ? painted : diskFailure;
   }
   const bool written = file.flush() && file.error() == QFileDevice::NoError;
   file.close();
-  if (!written || !output->flush())
-    return platform::PrintResult::failure("Soubor pro tisk nelze zapsat: " + firstPath);
+  if (!written || !output->flush()) return diskFailure;
   if (!output->renameToFreeName([&](int n) { return pdfPath(folder, fileName, n); })) {
     if (output->failure() == ENAMETOOLONG)
       return platform::PrintResult::failure(platform::fileNameTooLongText(firstPath));
-    return platform::PrintResult::failure("Soubor pro tisk nelze zapsat: " + firstPath);
+    return platform::PrintResult::failure(platform::writeFailureText(output->failure(), folderName));
   }
   return platform::PrintResult::success();
 }

@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <csignal>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +27,7 @@
 #include "desktop/qt_text_metrics.h"
 #include "desktop/report_painter.h"
 #include "desktop_fixture.h"
+#include "platform/io/permissions_hold.h"
 #include "print_folder.h"
 #include "platform/bands/report.h"
 #include "platform/bands/report_label.h"
@@ -289,6 +292,48 @@ TEST_F(ReportPrintingTest, APagedReportDrawsEachPageAsItGoesOutUnderAWaitCursor)
 namespace kvelbor::desktop {
 namespace {
 
+// A print folder that cannot be written in says why, as a save does: a file
+// stands in its path, or the folder may not be written. Nothing is written.
+TEST_F(ReportPrintingTest, APrintFolderThatCannotBeWrittenSaysWhy) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const std::string base = root.path().toStdString();
+  QFile plain(root.filePath("soubor"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  ASSERT_TRUE(QDir(root.path()).mkdir("zamčená"));
+  QFile::setPermissions(root.filePath("zamčená"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  const platform::testing::PermissionsHold permissions;
+  const std::string noPermissions = permissions.whyNot();
+  const struct {
+    std::string folder;
+    std::string reason;
+    bool needsPermissions;
+  } cases[] = {
+      {base + "/soubor/tisk", "Složka „" + base + "/soubor/tisk“ neexistuje.", false},
+      {base + "/zamčená", "Do složky „" + base + "/zamčená“ nelze zapisovat.", true},
+  };
+  Form& form = voucherForm(app);
+  Report& report = form.make<Report>("QuickRep1");
+  report.make<ReportBand>("QRBand1", BandType::PageHeader).setHeight(20);
+  report.generate({2024, 3, 5});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    if (c.needsPermissions && !noPermissions.empty()) {
+      std::cout << "skipped: " << noPermissions << "\n";
+      continue;
+    }
+    PrintFolder env(QString::fromStdString(c.folder));
+    const PrintResult result = PrintService(desktop.printer()).print(*report.pages(), PrintJob{"Doklad", 1});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, c.reason);
+  }
+  EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"soubor", "zamčená"}));
+  EXPECT_TRUE(QDir(root.filePath("zamčená")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  QFile::setPermissions(root.filePath("zamčená"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 // Two jobs of one title finishing at the same time both keep their PDF: a
 // job takes its name when its file is whole, and one taken meanwhile, here
 // by a job run to its end while the first paints its page, is passed over.
@@ -318,9 +363,11 @@ TEST_F(ReportPrintingTest, TwoJobsOfOneTitleFinishingAtOnceKeepBothPdfs) {
   EXPECT_EQ(pdfPages(readAll(dir.filePath("Souběh (2).pdf"))), 1);
 }
 
-// A voucher of forty rows printed into the print folder `folder` by a
-// program of its own; beforePrint runs just before the job starts.
-void printVoucher(const QString& folder, const std::string& title, const std::function<void()>& beforePrint = {}) {
+// A voucher of `rowCount` rows (forty: one page) printed into the print
+// folder `folder` by a program of its own; beforePrint runs just before the
+// job starts.
+void printVoucher(const QString& folder, const std::string& title, const std::function<void()>& beforePrint = {},
+                  int rowCount = 40) {
   QtDesktop desktop;
   Application app(desktop, "/tmp/kvelbor/kvelbor");
   PrintFolder env(folder);
@@ -330,7 +377,7 @@ void printVoucher(const QString& folder, const std::string& title, const std::fu
   band.setHeight(100);
   band.make<ReportLabel>("QRLabel1").setCaption("Nákup řízků a lívanců");
   int rows = 0;
-  report.onNeedData = [&](Component*, bool& more) { more = rows++ < 40; };
+  report.onNeedData = [&](Component*, bool& more) { more = rows++ < rowCount; };
   report.onBeforePrint = [&](Component*) { rows = 0; };
   if (beforePrint) beforePrint();
   report.print();
@@ -345,22 +392,30 @@ void limitFileSize(rlim_t bytes) {
 // A print that meets the file size limit, in a program that has written
 // nothing before, reports the failure and the program runs on: the limit's
 // signal is ignored from the program's start, for the toolkit's writers as
-// well. The limit is set in a child process, whose signal is as the
-// system starts a program.
+// well. The message sends the user to the disk, not to a page. The limit is
+// set in a child process, whose signal is as the system starts a program.
 TEST(ReportPrintingDeathTest, APrintBeyondTheFileSizeLimitIsAnErrorNotTheEnd) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  EXPECT_EXIT(
-      {
-        ::signal(SIGXFSZ, SIG_DFL);
-        try {
-          printVoucher(folder.path(), {}, [] { limitFileSize(4096); });
-        } catch (const PlatformError& error) {
-          ::_exit(std::string(error.what()).starts_with("Chyba při tisku.") ? 0 : 1);
-        }
-        ::_exit(2);
-      },
-      ::testing::ExitedWithCode(0), "");
+  const std::string message = "Chyba při tisku.\rSoubor pro tisk nelze zapsat. Zkontrolujte, zda je na disku se "
+                              "složkou „" + folder.path().toStdString() + "“ volné místo.";
+  // One page fails as the file is finished, many as a page is begun.
+  for (const int rows : {40, 4000}) {
+    SCOPED_TRACE(rows);
+    EXPECT_EXIT(
+        {
+          ::signal(SIGXFSZ, SIG_DFL);
+          try {
+            printVoucher(folder.path(), {}, [] { limitFileSize(4096); }, rows);
+          } catch (const PlatformError& error) {
+            if (error.what() == message) ::_exit(0);
+            std::fprintf(stderr, "%s\n", error.what());
+            ::_exit(1);
+          }
+          ::_exit(2);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
   EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 

@@ -84,7 +84,7 @@ PreparedReplacement prepareReplacement(const std::string& path, std::string_view
   if (!exists && errno == ENAMETOOLONG) throw FileNameTooLongError(fileNameTooLongText(path));
   if (exists) {
     if (!S_ISREG(original.st_mode) || ::faccessat(AT_FDCWD, prepared.target.c_str(), W_OK, AT_EACCESS) != 0)
-      throw FileCreateError(fileCreateErrorText(path));
+      throw FilePlaceError(fileNotWritableText(path));
   }
 
   prepared.temp = std::make_unique<TempFile>(folder, name, exists || rule == ModeRule::Exact ? mode_t{0600} : mode, path);

@@ -21,8 +21,10 @@ namespace kvelbor::platform {
 // existing target keeps its permission bits; a new file gets newFileMode
 // reduced by the umask. Any name the file system takes can be written.
 // Throws FileNameTooLongError when the file system refuses the name,
-// FileCreateError when the temporary file cannot be created or the target
-// exists but is not writable, FileWriteError when writing, flushing or
+// FilePlaceError when the folder does not exist or may not be written or the
+// target exists but may not be written over (not a writable regular file),
+// FileCreateError when the temporary file cannot be created for another
+// cause, FileWriteError when writing, flushing or
 // renaming fails, a full disk and a file size limit included (the process
 // ignores the size limit's signal, so the write fails instead of ending the
 // program). After any failure the previous file is unchanged and no

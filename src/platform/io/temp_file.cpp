@@ -110,9 +110,13 @@ Taken moveUnlessTaken(const std::string& file, const std::string& target) {
   return Taken::No;
 }
 
-// The file could not be made: its name is refused, or it cannot be made at all.
-[[noreturn]] void throwCreateError(const std::string& reportedPath) {
-  if (errno == ENAMETOOLONG) throw FileNameTooLongError(fileNameTooLongText(reportedPath));
+// The file could not be made in folder: its name is refused, the folder is
+// missing or may not be written, or it cannot be made at all.
+[[noreturn]] void throwCreateError(const std::string& folder, const std::string& reportedPath) {
+  const int error = errno;
+  if (error == ENAMETOOLONG) throw FileNameTooLongError(fileNameTooLongText(reportedPath));
+  if (std::optional<std::string> cause = folderFailureText(error, folderForMessage(folder)))
+    throw FilePlaceError(*cause);
   throw FileCreateError(fileCreateErrorText(reportedPath));
 }
 
@@ -178,10 +182,10 @@ TempFile::TempFile(const std::string& folder, const std::string& stem, mode_t mo
     if (fd >= 0)
       ::close(fd);
     else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-      throwCreateError(reportedPath);
+      throwCreateError(folder, reportedPath);
   }
   createNamed(mode);
-  if (fd_ < 0) throwCreateError(reportedPath);
+  if (fd_ < 0) throwCreateError(folder, reportedPath);
 }
 
 void TempFile::createNamed(mode_t mode) {

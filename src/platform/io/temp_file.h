@@ -43,7 +43,8 @@ class TempFile {
   // folder) with mode (under the umask), after removing what writers that
   // were killed left in that folder. Throws FileCreateError naming
   // reportedPath when it cannot be made (FileNameTooLongError when the file
-  // system refuses the folder's path as too long).
+  // system refuses the folder's path as too long, FilePlaceError naming the
+  // folder when it does not exist or may not be written).
   TempFile(const std::string& folder, const std::string& stem, mode_t mode, const std::string& reportedPath,
            Form form = Form::Unnamed, Locks locks = Locks::PerFile);
   ~TempFile();

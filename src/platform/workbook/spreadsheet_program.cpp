@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/io/file_errors.h"
 #include "platform/workbook/workbook_folder.h"
 #include "platform/workbook/xlsx_file.h"
 
@@ -40,6 +41,11 @@ SpreadsheetProgram::Shown SpreadsheetProgram::show(std::function<void(const std:
         saveWorkbook(*sheet, shown.path);
       else
         saveWorkbook(Worksheet(), shown.path);
+    } catch (const FileWriteError&) {
+      folder.remove();
+      // The folder was just made: a workbook that cannot be written whole
+      // there fails for a cause of the disk.
+      throw FileWriteError(workbookWriteErrorText(diskSpaceText(folderForMessage(root))));
     } catch (...) {
       folder.remove();
       throw;

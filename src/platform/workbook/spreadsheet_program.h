@@ -37,9 +37,10 @@ class SpreadsheetProgram {
   };
   // Writes the workbook and hands it to the opener; when the opener fails,
   // whenever that is, `notOpened` gets the file's path (at once when there
-  // is no opener). Throws FileWriteError naming the folder when its own
-  // folder cannot be made in it, or the file when that cannot be written
-  // whole; nothing is left behind then. Either way the workbook is let go of.
+  // is no opener). Throws FileWriteError (workbookWriteErrorText) when its
+  // own folder cannot be made in the temporary folder, or the file cannot be
+  // written whole there; nothing is left behind then. Either way the workbook
+  // is let go of.
   Shown show(std::function<void(const std::string& path)> notOpened = {});
 
  private:

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -13,6 +14,7 @@
 
 #include "platform/errors.h"
 #include "platform/io/descriptor.h"
+#include "platform/io/file_errors.h"
 
 namespace kvelbor::platform {
 
@@ -28,9 +30,13 @@ WorkbookFolder::WorkbookFolder(const std::string& root) {
   // mkdtemp makes the folder with mode 0700 under a name nobody else has.
   // Until it is locked, another run may take it for one left empty by a
   // run that was killed and remove it: then another is made.
+  int failure = 0;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     std::string folder = root + std::string(kFolderPattern);
-    if (::mkdtemp(folder.data()) == nullptr) break;
+    if (::mkdtemp(folder.data()) == nullptr) {
+      failure = errno;
+      break;
+    }
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat opened {};
     struct stat named {};
@@ -43,8 +49,7 @@ WorkbookFolder::WorkbookFolder(const std::string& root) {
     fd_ = -1;
     ::rmdir(folder.c_str());
   }
-  const std::string parent = root.size() > 1 && root.back() == '/' ? root.substr(0, root.size() - 1) : root;
-  throw FileWriteError("Složku pro sešit nelze vytvořit ve složce \"" + parent + "\".");
+  throw FileWriteError(workbookWriteErrorText(writeFailureText(failure, folderForMessage(root))));
 }
 
 WorkbookFolder::~WorkbookFolder() {

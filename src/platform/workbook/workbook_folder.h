@@ -13,7 +13,7 @@ namespace kvelbor::platform {
 class WorkbookFolder {
  public:
   // root: the folder to make it in, ending in "/". Throws FileWriteError
-  // naming root when the folder cannot be made.
+  // (workbookWriteErrorText with the cause) when the folder cannot be made.
   explicit WorkbookFolder(const std::string& root);
   ~WorkbookFolder();
   WorkbookFolder(const WorkbookFolder&) = delete;
@@ -28,6 +28,12 @@ class WorkbookFolder {
   std::string path_;
   int fd_ = -1;  // holds the lock
 };
+
+// The message of a workbook that could not be written, its cause on the
+// second line: the temporary folder's (missing, not writable) or the disk's.
+inline std::string workbookWriteErrorText(const std::string& cause) {
+  return "Při ukládání sešitu nastala chyba.\r" + cause;
+}
 
 // Removes what earlier runs left in root when they ended while writing a
 // workbook: in each workbook folder of this user that no running program

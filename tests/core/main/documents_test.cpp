@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,6 +16,8 @@
 #include "main/save_progress_window.h"
 #include "platform/io/ini_file.h"
 #include "platform/io/paths.h"
+#include "platform/io/permissions_hold.h"
+#include "platform/io/small_disk.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/menu_item.h"
@@ -23,6 +27,9 @@ namespace kvelbor {
 namespace {
 
 using namespace platform;
+using platform::testing::mountSmallDisk;
+using platform::testing::PermissionsHold;
+using platform::testing::smallDiskUnavailable;
 using platform::testing::TempFolder;
 
 constexpr const char* kSaveQuestion = "Obsah účtu byl změněn.\r\rMají se provedené změny uložit ???";
@@ -191,7 +198,7 @@ TEST_F(Documents, SaveQuestionsGoOnOnlyWhenNothingIsLost) {
       EXPECT_EQ(messages[before].icon, MessageIcon::Warning);
       EXPECT_EQ(messages[before].buttons, MessageButtons::YesNoCancel);
       if (c.answer == Answer::YesFails) {
-        EXPECT_EQ(messages.back().text, kSaveError);
+        EXPECT_EQ(messages.back().text, "Při ukládání souboru nastala chyba.\rSložka „" + folder / "chybí" + "“ neexistuje.");
       }
       EXPECT_EQ(fileExists(saved), c.answer == Answer::YesSaved);
 
@@ -381,29 +388,55 @@ TEST_F(Documents, TheCompanionIniTakesTheDataFilesPermissions) {
   }
 }
 
-// A save beyond the file size limit (ulimit -f) must not end the program: it
-// gives the save message, keeps the previous file and leaves no temporary
-// file. The limit is set in a child process only.
+// A save beyond the file size limit (ulimit -f) or onto a full disk must not
+// end the program: it gives the save message that sends the user to the
+// disk, keeps the previous file and leaves no temporary file. The limit and
+// the small disk are set in a child process only.
 using DocumentsDeathTest = kvelbor::testing::DocumentsTest;
 
-TEST_F(DocumentsDeathTest, AFileSizeLimitGivesTheSaveMessage) {
-  const std::string path = folder / "firma.ucet";
-  TempFolder::write(path, "previous");
-  EXPECT_EXIT(
-      {
-        start();
-        fillDocument();
-        struct rlimit limit {};
-        limit.rlim_cur = limit.rlim_max = 100;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        desktop.answerNextMessage(MessageResult::Ok);
-        saveAs(path);
-        const bool reported = desktop.messages().size() == 1 && desktop.messages()[0].text == kSaveError;
-        ::_exit(reported ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(TempFolder::read(path), "previous");
-  EXPECT_EQ(folder.entries(), std::set<std::string>{"firma.ucet"});
+TEST_F(DocumentsDeathTest, AFileSizeLimitOrAFullDiskGivesTheSaveMessage) {
+  const std::string disk = folder / "disk";
+  ASSERT_EQ(::mkdir(disk.c_str(), 0700), 0);
+  const std::string noDisk = smallDiskUnavailable(disk);
+  for (const bool fullDisk : {false, true}) {
+    SCOPED_TRACE(fullDisk);
+    if (fullDisk && !noDisk.empty()) {
+      std::cout << "no full disk: no file system of its own for a process here: " << noDisk << "\n";
+      continue;
+    }
+    const std::string path = disk + "/firma.ucet";
+    EXPECT_EXIT(
+        {
+          if (fullDisk) {
+            if (!mountSmallDisk(disk, 65536).empty()) ::_exit(2);
+            // The previous file, then as much as the disk takes.
+            TempFolder::write(path, "previous");
+            const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            const std::string block(4096, 'x');
+            while (::write(filler, block.data(), block.size()) > 0) {
+            }
+            ::close(filler);
+          } else {
+            TempFolder::write(path, "previous");
+          }
+          start();
+          fillDocument();
+          if (!fullDisk) {
+            struct rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = 100;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+          }
+          desktop.answerNextMessage(MessageResult::Ok);
+          saveAs(path);
+          const bool reported = desktop.messages().size() == 1 && desktop.messages()[0].text == kSaveError;
+          const std::set<std::string> left = folder.entries(disk);
+          const bool kept = TempFolder::read(path) == "previous" &&
+                            left == (fullDisk ? std::set<std::string>{"filler", "firma.ucet"}
+                                              : std::set<std::string>{"firma.ucet"});
+          ::_exit(reported && kept ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST_F(Documents, CancelledSaveAsChangesNothing) {
@@ -432,7 +465,11 @@ TEST_F(Documents, CancelledSaveAsChangesNothing) {
   EXPECT_TRUE(desktop.messages().empty());
 }
 
-TEST_F(Documents, AFileThatCannotBeCreatedLeavesTheOldFileAndTheDocument) {
+// A save that cannot make its file says why, and writes nothing: the
+// folder does not exist (a mistyped folder, a path through a file), the
+// folder or the file there may not be written. The document keeps its own
+// file and stays modified.
+TEST_F(Documents, AFileThatCannotBeCreatedSaysWhyAndLeavesTheOldFileAndTheDocument) {
   start();
   fillDocument();
   const std::string path = folder / "firma.ucet";
@@ -440,16 +477,39 @@ TEST_F(Documents, AFileThatCannotBeCreatedLeavesTheOldFileAndTheDocument) {
   const std::string bytes = TempFolder::read(path);
   addRecords(*form->prehlednd, nullptr, 1);
 
-  // A folder where the file should go, and a folder that does not exist.
   std::filesystem::create_directory(folder / "složka.ucet");
-  for (const std::string& target : {folder / "složka.ucet", folder / "chybí/firma.ucet"}) {
-    SCOPED_TRACE(target);
-    desktop.answerFileDialog(target);
+  std::filesystem::create_directory(folder / "zamčená");
+  ::chmod((folder / "zamčená").c_str(), 0555);
+  TempFolder::write(folder / "jen ke čtení.ucet", "cizí");
+  ::chmod((folder / "jen ke čtení.ucet").c_str(), 0444);
+  const std::set<std::string> before = folder.entries();
+  const PermissionsHold permissions;
+  const std::string noPermissions = permissions.whyNot();
+  const std::string failed = "Při ukládání souboru nastala chyba.\r";
+  const struct {
+    std::string target;
+    std::string message;
+    bool needsPermissions = false;
+  } cases[] = {
+      {folder / "chybí/firma.ucet", failed + "Složka „" + folder / "chybí" + "“ neexistuje."},
+      {folder / "firma.ucet/kopie.ucet", failed + "Složka „" + path + "“ neexistuje."},
+      {folder / "zamčená/kopie.ucet", failed + "Do složky „" + folder / "zamčená" + "“ nelze zapisovat.", true},
+      {folder / "jen ke čtení.ucet", failed + "Do souboru „" + folder / "jen ke čtení.ucet" + "“ nelze zapisovat.",
+       true},
+      {folder / "složka.ucet", failed + "Do souboru „" + folder / "složka.ucet" + "“ nelze zapisovat."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    if (c.needsPermissions && !noPermissions.empty()) {
+      std::cout << "skipped: " << noPermissions << "\n";
+      continue;
+    }
+    desktop.answerFileDialog(c.target);
     desktop.answerNextMessage(MessageResult::Ok);
     form->commands.Ulozitjako->click();
 
     ASSERT_FALSE(desktop.messages().empty());
-    EXPECT_EQ(desktop.messages().back().text, kSaveError);
+    EXPECT_EQ(desktop.messages().back().text, c.message);
     EXPECT_EQ(desktop.messages().back().caption, "Chyba");
     EXPECT_EQ(desktop.messages().back().icon, MessageIcon::Error);
     EXPECT_EQ(TempFolder::read(path), bytes);
@@ -458,6 +518,11 @@ TEST_F(Documents, AFileThatCannotBeCreatedLeavesTheOldFileAndTheDocument) {
     EXPECT_EQ(form->ListBox2->items().count(), 1);
     EXPECT_TRUE(form->IsModified());
   }
+  EXPECT_EQ(folder.entries(), before);
+  EXPECT_TRUE(folder.entries(folder / "zamčená").empty());
+  EXPECT_TRUE(folder.entries(folder / "složka.ucet").empty());
+  EXPECT_EQ(TempFolder::read(folder / "jen ke čtení.ucet"), "cizí");
+  ::chmod((folder / "zamčená").c_str(), 0700);
 }
 
 // A document name as long as the file system takes (250 bytes here, about

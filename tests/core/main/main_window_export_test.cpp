@@ -113,8 +113,9 @@ TEST_F(SpreadsheetExportCommands, ASpreadsheetThatCannotBeReachedIsReported) {
     } else if (c.icon == MessageIcon::Warning) {
       EXPECT_EQ(message.text, "Propojení na aplikaci Microsoft Excel není dostupné.");
     } else {
-      // The folder that could not be made in, not a file that never was.
-      EXPECT_EQ(message.text, "Složku pro sešit nelze vytvořit ve složce \"" + exports / "file" + "\".");
+      // The folder that could not be made in, not a file that never was: a
+      // file stands where the folder should be.
+      EXPECT_EQ(message.text, "Při ukládání sešitu nastala chyba.\rSložka „" + exports / "file" + "“ neexistuje.");
     }
   }
   // Nothing half-written was left anywhere.
@@ -123,9 +124,16 @@ TEST_F(SpreadsheetExportCommands, ASpreadsheetThatCannotBeReachedIsReported) {
 
 using SpreadsheetExportDeathTest = SpreadsheetExportCommands;
 
+// The message of an export that the disk of the temporary folder `root` cut short.
+std::string diskFullMessage(std::string root) {
+  if (root.ends_with('/')) root.pop_back();
+  return "Při ukládání sešitu nastala chyba.\rZkontrolujte, zda je na disku se složkou „" + root + "“ volné místo.";
+}
+
 // A write that fails part way, here at the file size limit, is an error box
-// naming the workbook; its folder is gone and the program runs on. The limit
-// is set in a child process, on the program as it started.
+// that sends the user to the disk of the temporary folder, not to the
+// workbook's folder, which is gone; the program runs on. The limit is set in
+// a child process, on the program as it started.
 TEST_F(SpreadsheetExportDeathTest, AWriteCutShortIsAnErrorAndLeavesNothing) {
   EXPECT_EXIT(
       {
@@ -139,9 +147,7 @@ TEST_F(SpreadsheetExportDeathTest, AWriteCutShortIsAnErrorAndLeavesNothing) {
         });
         if (desktop.messages().empty()) ::_exit(1);
         const auto& message = desktop.messages().back();
-        const bool reported = message.icon == MessageIcon::Error &&
-                              message.text.rfind("Soubor \"" + exports.path(), 0) == 0 &&
-                              message.text.ends_with("/Kvelbor 1.4.xlsx\" nelze zapsat.");
+        const bool reported = message.icon == MessageIcon::Error && message.text == diskFullMessage(exports.path());
         ::_exit(reported && opened.empty() && exports.entries().empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -180,7 +186,8 @@ TEST_F(SpreadsheetExportDeathTest, AnExportFailingOnAFullDiskLeavesTheSpaceToSav
           desktop.click(*choice.Button1);
           desktop.click(*choice.Button3);
         });
-        if (desktop.messages().size() != 1 || desktop.messages()[0].icon != MessageIcon::Error || !opened.empty())
+        if (desktop.messages().size() != 1 || desktop.messages()[0].icon != MessageIcon::Error ||
+            desktop.messages()[0].text != diskFullMessage(disk) || !opened.empty())
           ::_exit(4);
         if (freeBytes(disk) != space || exports.entries(disk) != files) ::_exit(5);
 

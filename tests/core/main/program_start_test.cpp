@@ -212,7 +212,7 @@ TEST_F(ProgramStart, CloseQueryAsksOnlyForChangesThatCouldBeLost) {
     const auto& messages = desktop.messages();
     ASSERT_EQ(messages.size() - messagesBefore, (c.answer ? 1u : 0u) + (c.saveFails ? 1u : 0u));
     if (c.saveFails) {
-      EXPECT_EQ(messages.back().text, "Při ukládání souboru nastala chyba.\rZkontrolujte, zda je na disku volné místo.");
+      EXPECT_EQ(messages.back().text, "Při ukládání souboru nastala chyba.\rSložka „/data“ neexistuje.");
     } else if (c.answer) {
       EXPECT_EQ(messages.back().text, "Obsah účtu byl změněn.\r\rMají se provedené změny uložit ???");
       EXPECT_EQ(messages.back().caption, "Ukončení programu");

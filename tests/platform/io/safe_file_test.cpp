@@ -103,36 +103,56 @@ TEST(SafeFile, WritesBesideTheFileALinkPointsTo) {
   EXPECT_EQ(folder.entries(folder / "real"), (std::set<std::string>{"data.ucet", "missing.ucet"}));
 }
 
+// Each target that cannot be made says why: the folder does not exist (also
+// where a file stands in the path), the folder or the file there may not be
+// written; a path that names no file names the path. Nothing is written.
 TEST(SafeFile, ReportsTargetsThatCannotBeCreated) {
   TempFolder folder;
   const PermissionsHold permissions;
   if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
   std::filesystem::create_directory(folder / "folder.ini");
   TempFolder::write(folder / "folder.ini/inside", "x");
+  TempFolder::write(folder / "plain.ini", "plain");
   std::filesystem::create_directory(folder / "locked");
   TempFolder::write(folder / "locked/file.ini", "old");
   ::chmod((folder / "locked/file.ini").c_str(), 0444);
   ::chmod((folder / "locked").c_str(), 0555);
-  const std::string paths[] = {
-      folder / "no such folder/file.ini",
-      folder / "folder.ini",  // a folder stands where the file should be
-      folder.path(),          // no file name at all
-      folder / "locked/file.ini",
-      folder / "locked/new.ini",
+  std::filesystem::create_directory(folder / "open");
+  TempFolder::write(folder / "open/file.ini", "old");
+  ::chmod((folder / "open/file.ini").c_str(), 0444);
+  const struct {
+    std::string path;
+    std::string message;
+    bool place;  // a FilePlaceError, else a plain FileCreateError
+  } cases[] = {
+      {folder / "no such folder/file.ini", folderMissingText(folder / "no such folder"), true},
+      {folder / "no/such/folder/file.ini", folderMissingText(folder / "no/such/folder"), true},
+      {folder / "plain.ini/file.ini", folderMissingText(folder / "plain.ini"), true},
+      {folder / "folder.ini", fileNotWritableText(folder / "folder.ini"), true},  // a folder where the file should be
+      {folder / "locked/file.ini", fileNotWritableText(folder / "locked/file.ini"), true},
+      {folder / "locked/new.ini", folderNotWritableText(folder / "locked"), true},
+      {folder / "open/file.ini", fileNotWritableText(folder / "open/file.ini"), true},
+      {folder.path(), fileCreateErrorText(folder.path()), false},  // no file name at all
   };
 
-  for (const std::string& path : paths) {
-    SCOPED_TRACE(path);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     try {
-      writeFileReplacing(path, "new");
+      writeFileReplacing(c.path, "new");
       ADD_FAILURE() << "no error";
     } catch (const FileCreateError& e) {
-      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+      EXPECT_EQ(e.what(), c.message);
+      EXPECT_EQ(dynamic_cast<const FilePlaceError*>(&e) != nullptr, c.place);
     }
   }
   EXPECT_EQ(TempFolder::read(folder / "folder.ini/inside"), "x");
+  EXPECT_EQ(TempFolder::read(folder / "plain.ini"), "plain");
   EXPECT_EQ(TempFolder::read(folder / "locked/file.ini"), "old");
+  EXPECT_EQ(TempFolder::read(folder / "open/file.ini"), "old");
   EXPECT_EQ(folder.entries(folder / "folder.ini"), std::set<std::string>{"inside"});
+  EXPECT_EQ(folder.entries(folder / "locked"), std::set<std::string>{"file.ini"});
+  EXPECT_EQ(folder.entries(folder / "open"), std::set<std::string>{"file.ini"});
+  EXPECT_EQ(folder.entries(), (std::set<std::string>{"folder.ini", "locked", "open", "plain.ini"}));
   ::chmod((folder / "locked").c_str(), 0700);
 }
 

@@ -243,8 +243,8 @@ TEST(SpreadsheetProgramDeathTest, AWorkbookCutShortUnderAFileSizeLimitIsNeverOpe
             program.show();
           } catch (const FileWriteError& error) {
             const std::string text = error.what();
-            const bool named = text.starts_with("Soubor \"" + root.path()) &&
-                               text.ends_with("/Kvelbor 1.4.xlsx\" nelze zapsat.");
+            const bool named = text == "Při ukládání sešitu nastala chyba.\rZkontrolujte, zda je na disku se složkou „" +
+                                           folderForMessage(root.path()) + "“ volné místo.";
             ::_exit(named && !opened && !program.hasWorkbook() ? 0 : 1);
           }
           ::_exit(2);
