@@ -13,15 +13,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QToolTip>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string_view>
@@ -480,31 +485,74 @@ bool QtDesktop::printerSetupDialog() {
 }
 
 
-void QtDesktop::beginWaiting(const std::string& text) {
-  endWaiting();
-  waitNote_ = std::make_unique<QLabel>(QString::fromStdString(text), nullptr, Qt::ToolTip);
-  waitNote_->setPalette(QToolTip::palette());
-  waitNote_->setFont(QToolTip::font());
-  waitNote_->setMargin(8);
-  waitNote_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  waitNote_->adjustSize();
+namespace {
+
+// The note of a wait: its text in the look of a tool tip, and where the user
+// may give up, a button for that. It stands over the active window, else in
+// the middle of the screen.
+std::unique_ptr<QFrame> waitNote(const std::string& text, const QString& giveUpCaption = {}) {
+  auto note = std::make_unique<QFrame>(nullptr, giveUpCaption.isEmpty() ? Qt::ToolTip
+                                                                        : Qt::Dialog | Qt::FramelessWindowHint);
+  note->setPalette(QToolTip::palette());
+  note->setAutoFillBackground(true);
+  note->setFont(QToolTip::font());
+  note->setFrameStyle(QFrame::Box | QFrame::Plain);
+  auto* layout = new QVBoxLayout(note.get());
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->addWidget(new QLabel(QString::fromStdString(text), note.get()));
+  if (!giveUpCaption.isEmpty()) {
+    auto* button = new QPushButton(giveUpCaption, note.get());
+    button->setObjectName(QStringLiteral("giveUp"));
+    layout->addWidget(button, 0, Qt::AlignRight);
+    // Only the note takes input while it offers to give up.
+    note->setWindowModality(Qt::ApplicationModal);
+  }
+  note->adjustSize();
   const QWidget* over = QApplication::activeWindow();
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (over || screen) {
     const QRect area = over ? over->frameGeometry() : screen->availableGeometry();
-    waitNote_->move(area.center() - waitNote_->rect().center());
+    note->move(area.center() - note->rect().center());
   }
+  return note;
+}
+
+}  // namespace
+
+void QtDesktop::beginWaiting(const std::string& text) {
+  endWaiting();
+  waitNote_ = waitNote(text);
   waitNote_->show();
   wait_ = std::make_unique<BusyScope>(*this);
 }
 
-void QtDesktop::stillWaiting() {
-  if (wait_) wait_->keepPainted();
+void QtDesktop::offerGivingUp(const std::string& text, const std::string& giveUpCaption) {
+  if (!wait_) return;
+  gaveUp_ = false;
+  waitNote_ = waitNote(text, QString::fromStdString(giveUpCaption));
+  QObject::connect(waitNote_->findChild<QPushButton*>(QStringLiteral("giveUp")), &QPushButton::clicked,
+                   waitNote_.get(), [this] { gaveUp_ = true; });
+  waitNote_->show();
+  waitNote_->activateWindow();
+  // The pointer is the normal one again: the button works.
+  QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
+}
+
+bool QtDesktop::stillWaiting() {
+  if (!wait_) return true;
+  if (waitNote_->windowModality() == Qt::ApplicationModal)
+    // The other windows are blocked by the note; the program's timers and
+    // posted calls still wait for the end of the wait.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  else
+    wait_->keepPainted();
+  return !gaveUp_;
 }
 
 void QtDesktop::endWaiting() {
   wait_.reset();
   waitNote_.reset();
+  gaveUp_ = false;
 }
 
 platform::PrintResult QtDesktop::printPages(const platform::ReportDocument& pages, const platform::PrintJob& job) {

@@ -14,7 +14,7 @@
 #include "platform/ui/desktop.h"
 
 class QEventLoop;
-class QLabel;
+class QFrame;
 class QPrinter;
 class QTimer;
 class QWidget;
@@ -85,9 +85,11 @@ class QtDesktop : public platform::Desktop {
 
   // A wait for another program window: the busy pointer and the text in a
   // note over the active window; the windows keep painting, while user
-  // input, timers and posted calls wait for its end.
+  // input, timers and posted calls wait for its end. Once it offers to give
+  // up, the note takes input for its button, and only the note.
   void beginWaiting(const std::string& text) override;
-  void stillWaiting() override;
+  void offerGivingUp(const std::string& text, const std::string& giveUpCaption) override;
+  bool stillWaiting() override;
   void endWaiting() override;
 
   platform::DateTime now() override;
@@ -152,7 +154,8 @@ class QtDesktop : public platform::Desktop {
   std::uint64_t refreshedAt_ = ~std::uint64_t{0};
   int handlerDepth_ = 0;
   std::unique_ptr<BusyScope> wait_;  // the wait under way, if any
-  std::unique_ptr<QLabel> waitNote_;
+  std::unique_ptr<QFrame> waitNote_;
+  bool gaveUp_ = false;  // the user pressed the wait note's give-up button
   int busy_ = 0;           // jobs under way that hold timers and posted calls
   bool wakeHeld_ = false;  // posted calls wait for the end of a job
   bool quitRequested_ = false;

@@ -66,13 +66,26 @@ ProgramSettingsValues withRecentCaptions(ProgramSettingsValues values, const Str
 
 }  // namespace
 
+namespace {
+
+// The captions of the button that gives up waiting for the settings files.
+constexpr const char* kCloseWithoutSettings = "Zavřít bez uložení nastavení";
+constexpr const char* kWriteSettingsAtClose = "Uložit nastavení až při zavření";
+
+}  // namespace
+
 void TForm1::storeSettings(bool recentFiles) {
   const std::string settingsFile = programFolder_ + kProgramSettingsFile;
   std::optional<std::string> failure;
   {
     // Windows closing at the same moment take their turns, so that each
-    // merges what the one before it wrote.
-    const SettingsFolderLock lock(app_.desktop(), programFolder_ + kProgramSettingsLockFile, settingsLockPatience_);
+    // merges what the one before it wrote; the files are written only under
+    // the lock. A user who gives up waiting for a window that does not
+    // answer closes this one without its settings, or, after the settings
+    // dialog, leaves the change to be written at close.
+    const SettingsFolderLock lock(app_.desktop(), programFolder_ + kProgramSettingsLockFile, settingsLockPatience_,
+                                  recentFiles ? kCloseWithoutSettings : kWriteSettingsAtClose);
+    if (lock.gaveUp()) return;
     // The lists and the settings file go in together, so that the menu's
     // captions in the settings file are those of the lists the files hold.
     std::vector<std::string> files;

@@ -43,14 +43,24 @@ RecentFileLists recentFileListsOf(const SharedFileContent& shortNames, const Sha
   return lists;
 }
 
+namespace {
+
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+}  // namespace
+
 std::string recentFileListBytes(const StringList& list) {
   StringList lines;
   for (const std::string& entry : list) {
     std::string line = entry;
-    std::erase_if(line, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    std::erase_if(line, isControl);
     lines.add(std::move(line));
   }
   return toCp1250(lines.text());
+}
+
+bool recentFileListHolds(const std::string& entry) {
+  return representableInCp1250(entry) && std::none_of(entry.begin(), entry.end(), isControl);
 }
 
 void showRecentFilesInMenu(MainWindowCommands& commands, const StringList& shortNames, const StringList& fullPaths) {

@@ -38,6 +38,12 @@ RecentFileLists recentFileListsOf(const platform::SharedFileContent& shortNames,
 // (replaceSharedFiles(), shared_files.h), so that they always line up.
 std::string recentFileListBytes(const platform::StringList& list);
 
+// Whether a list file holds the entry as it is, so that it reads back the
+// same: only text that Windows-1250 can write, without control characters.
+// A file whose name it cannot hold (one in another machine's code page,
+// say) is not listed, as its entry would name another file.
+bool recentFileListHolds(const std::string& entry);
+
 // The File menu shows the lists: item i takes its caption from short name i
 // and its hint from full path i, and every item with a path becomes enabled.
 // Items beyond the lists keep what they show.

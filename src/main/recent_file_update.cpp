@@ -11,7 +11,7 @@ namespace kvelbor {
 using namespace platform;
 
 void rememberSavedFile(StringList& shortNames, StringList& fullPaths, const std::string& path) {
-  if (fullPaths.count() >= kRecentFileItems) return;
+  if (fullPaths.count() >= kRecentFileItems || !recentFileListHolds(path)) return;
   if (shortNames.count() != fullPaths.count()) {
     std::vector<std::string> names;
     for (const std::string& full : fullPaths) names.push_back(extractFileName(full));

@@ -15,7 +15,8 @@ namespace kvelbor {
 //  - While the list holds fewer than kRecentFileItems files, a file not in it
 //    is appended at the end, and a listed file moves to the front with the
 //    others keeping their order; its entry then takes the path as just saved.
-//  - A full list stays as it is.
+//  - A full list stays as it is, and so does a list whose files cannot hold
+//    the path as it is (recentFileListHolds()).
 // Short names that do not match the paths line for line are rebuilt from them.
 void rememberSavedFile(platform::StringList& shortNames, platform::StringList& fullPaths, const std::string& path);
 

@@ -222,7 +222,7 @@ TEST_F(QtDesktopTest, TheOpenersFailureIsPostedWhenItEnds) {
 // whatever this program ignores, blocks or has open.
 TEST_F(QtDesktopTest, StartedProgramsHaveDefaultSignalsNoneBlockedAndOnlyTheStandardDescriptors) {
   testing::FakeOpener opener;
-  const std::string report = std::string(platform::testing::kListOwnDescriptors) +
+  const std::string report = std::string(platform::testing::kListDescriptorsPassedOn) +
                              " > \"$0.part\"\n"
                              "/bin/grep -E '^Sig(Blk|Ign):' /proc/self/status >> \"$0.part\"\n"
                              "/bin/mv \"$0.part\" \"$0.status\"";

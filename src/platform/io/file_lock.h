@@ -23,6 +23,11 @@ class FileLock {
   // that it waits.
   explicit FileLock(const std::string& path, std::chrono::milliseconds patience = kPatience,
                     const std::function<void()>& waiting = {});
+  // Waits until no other holder has the lock for as long as `keepWaiting`,
+  // called every few milliseconds with the time waited so far, says so;
+  // once it says false the object holds nothing. A lock file that cannot be
+  // made gives such an object at once.
+  FileLock(const std::string& path, const std::function<bool(std::chrono::milliseconds waited)>& keepWaiting);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

@@ -160,8 +160,12 @@ class Desktop {
   // endWaiting() the desktop shows the text and a busy mouse pointer, and at
   // each stillWaiting() it lets the windows paint, so that nobody takes the
   // program for hung; user input, timers and posted calls wait for the end.
+  // Once offerGivingUp() has been called, the note shows its text instead,
+  // with a button of that caption, the only thing the user can then use;
+  // stillWaiting() is false once it was pressed.
   virtual void beginWaiting(const std::string& /*text*/) {}
-  virtual void stillWaiting() {}
+  virtual void offerGivingUp(const std::string& /*text*/, const std::string& /*giveUpCaption*/) {}
+  virtual bool stillWaiting() { return true; }
   virtual void endWaiting() {}
 
   // The clock.

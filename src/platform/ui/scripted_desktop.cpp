@@ -310,13 +310,31 @@ void ScriptedDesktop::setNow(const DateTime& now) { nowMs_ = toMilliseconds(now)
 void ScriptedDesktop::beginWaiting(const std::string& text) {
   waits_.push_back(text);
   waiting_ = true;
+  giveUpCaption_.clear();
+  gaveUp_ = false;
 }
 
-void ScriptedDesktop::stillWaiting() {
+void ScriptedDesktop::offerGivingUp(const std::string& text, const std::string& giveUpCaption) {
+  if (!waiting_) throw DesktopFailure("A give-up button is offered outside a wait");
+  waits_.push_back(text);
+  giveUpCaption_ = giveUpCaption;
+}
+
+void ScriptedDesktop::giveUp() {
+  if (giveUpCaption_.empty()) throw DesktopFailure("No wait offers to give up");
+  gaveUp_ = true;
+}
+
+bool ScriptedDesktop::stillWaiting() {
   if (stillWaitingStep_) stillWaitingStep_();
+  return !gaveUp_;
 }
 
-void ScriptedDesktop::endWaiting() { waiting_ = false; }
+void ScriptedDesktop::endWaiting() {
+  waiting_ = false;
+  giveUpCaption_.clear();
+  gaveUp_ = false;
+}
 
 DateTime ScriptedDesktop::now() { return fromMilliseconds(nowMs_); }
 

@@ -153,11 +153,18 @@ class ScriptedDesktop : public Desktop {
   void setFontFamilies(std::vector<std::string> families);
 
   // ------------------------------------------------------------ waits
-  // The text of every wait the program showed, in order, and whether one is
-  // shown now.
+  // The text of every wait the program showed, in order (and the text of
+  // each offer to give up, after the wait's own), and whether one is shown
+  // now.
   const std::vector<std::string>& waits() const { return waits_; }
   bool waiting() const { return waiting_; }
-  // Runs at each stillWaiting() of a wait (the test ends what is waited for).
+  // The caption of the give-up button of the wait shown, empty while none
+  // is offered.
+  const std::string& giveUpOffered() const { return giveUpCaption_; }
+  // Presses that button.
+  void giveUp();
+  // Runs at each stillWaiting() of a wait (the test ends what is waited for,
+  // or gives up).
   void onStillWaiting(std::function<void()> step) { stillWaitingStep_ = std::move(step); }
 
   // ------------------------------------------------------------ the clock
@@ -219,7 +226,8 @@ class ScriptedDesktop : public Desktop {
   bool copyChartToClipboard(const charting::ChartModel& model, int width, int height) override;
   bool saveChartBitmap(const charting::ChartModel& model, int width, int height, const std::string& path) override;
   void beginWaiting(const std::string& text) override;
-  void stillWaiting() override;
+  void offerGivingUp(const std::string& text, const std::string& giveUpCaption) override;
+  bool stillWaiting() override;
   void endWaiting() override;
   DateTime now() override;
   bool startProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment) override;
@@ -289,6 +297,8 @@ class ScriptedDesktop : public Desktop {
   std::vector<std::string> waits_;
   bool waiting_ = false;
   std::function<void()> stillWaitingStep_;
+  std::string giveUpCaption_;
+  bool gaveUp_ = false;
   std::vector<std::vector<std::string>> processStarts_;
   std::vector<std::vector<std::string>> processEnvironments_;
   std::vector<std::string> openedExternals_;

@@ -109,12 +109,14 @@ TEST_F(Documents, CommandLineFileOpensInItsLongForm) {
 // A document named on another machine in its own code page (Windows-1250
 // "číšlo", not UTF-8) opens from the command line and is saved under the
 // very bytes of its name, with its companion INI beside it and nothing else.
+// The recent-file lists, which could not hold that name, leave it out.
 TEST_F(Documents, ANameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes) {
   start();
   fillDocument();
   const std::string path = folder / "Firma \xe8\xed\xb9lo.ucet";
   saveAs(path);
   ASSERT_TRUE(fileExists(path));
+  EXPECT_TRUE(form->ListBox2->items().items().empty());
   const auto namesInFolder = [&] {
     std::set<std::string> names;
     // The program's own files share the folder; the document's are named for it.

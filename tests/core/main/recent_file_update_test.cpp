@@ -47,6 +47,10 @@ TEST(RecentFileUpdate, NewFilesGoLastListedOnesFirstAndAFullListStays) {
       {"same name in another folder", {"/d/a.ucet"}, "/e/a.ucet", {"/d/a.ucet", "/e/a.ucet"}},
       {"a full list takes no new file", tenFiles(), "/d/new.ucet", tenFiles()},
       {"a full list moves nothing", tenFiles(), "/d/9.ucet", tenFiles()},
+      // Names the list files cannot hold as they are would reopen another file.
+      {"a name in Windows-1250, not UTF-8", {"/d/a.ucet"}, "/d/\xfa\xe8" "et-1250.ucet", {"/d/a.ucet"}},
+      {"a name without Windows-1250 characters", {"/d/a.ucet"}, "/d/账本.ucet", {"/d/a.ucet"}},
+      {"a name with a line break", {"/d/a.ucet"}, "/d/a\nb.ucet", {"/d/a.ucet"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.description);

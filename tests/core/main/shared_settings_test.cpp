@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,7 +22,10 @@
 #include "platform/io/ini_file.h"
 #include "platform/io/paths.h"
 #include "platform/text/cp1250.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/panel.h"
+#include "settings/settings_dialog.h"
 
 namespace kvelbor {
 namespace {
@@ -275,12 +282,23 @@ TEST_F(SharedSettings, ClosesAtTheSameMomentLoseNothing) {
   }
 }
 
+// What the settings file and the two list files hold (none: no file).
+std::vector<std::optional<std::string>> settingsFilesIn(const TempFolder& folder) {
+  std::vector<std::optional<std::string>> contents;
+  for (const char* name : {"Nastavení.ini", "Zkrácená cesta.dat", "Celá cesta.dat"})
+    contents.push_back(std::filesystem::exists(folder / name) ? std::optional(TempFolder::read(folder / name))
+                                                                : std::nullopt);
+  return contents;
+}
+
 // Window X takes the lock at its close, merges, and stalls before its files
 // go in (after its merge, or after its last look, right before the
-// replace). Windows Y and Z close meanwhile: they give up waiting for the
-// lock and write without it. When X goes on, nothing that Y and Z wrote is
-// undone, and nothing of X's is lost.
-TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockUndoesNothingOthersWrote) {
+// replace). Windows Y and Z close meanwhile: they wait for the lock, and on
+// once their patience is out (offering to close without their settings),
+// and write nothing while X holds it. When X goes on, it writes and lets
+// the lock go; Y and Z then write in turn, and every setting and document
+// of the three is in the files.
+TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockMakesTheOthersWaitAndAllIsKept) {
   for (int variant = 0; variant < 4; ++variant) {
     const bool filesBefore = (variant & 2) != 0;
     const bool beforeReplace = (variant & 1) != 0;
@@ -302,18 +320,42 @@ TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockUndoesNothingOthersWr
       saveDocument(p, folder / (std::string(1, static_cast<char>('x' + n)) + ".ucet"));
       p.form->setSettingsLockPatience(std::chrono::milliseconds(0));
     }
+    // Y and Z close on threads of their own, as programs of their own would.
+    std::atomic<bool> waited[3] = {false, false, false};
+    std::atomic<bool> ended[3] = {false, false, false};
+    std::vector<std::jthread> closing;
     bool stalled = false;
     const auto othersClose = [&] {
       if (std::exchange(stalled, true)) return;
-      programs[1]->form->close();
-      programs[2]->form->close();
+      const auto before = settingsFilesIn(folder);
+      for (const int n : {1, 2}) {
+        programs[static_cast<std::size_t>(n)]->desktop.onStillWaiting([&waited, n] {
+          waited[n] = true;
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        closing.emplace_back([&, n] {
+          programs[static_cast<std::size_t>(n)]->form->close();
+          ended[n] = true;
+        });
+      }
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (!((waited[1] || ended[1]) && (waited[2] || ended[2])) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      EXPECT_TRUE(waited[1] && waited[2]);
+      EXPECT_FALSE(ended[1] || ended[2]);
+      EXPECT_EQ(settingsFilesIn(folder), before) << "written without the lock";
     };
     SharedFilesPauses stall;
     (beforeReplace ? stall.beforeReplace : stall.afterMerge) = othersClose;
     programs[0]->form->setSettingsPauses(stall);
     programs[0]->form->close();
+    closing.clear();
     ASSERT_TRUE(stalled);
     for (const auto& p : programs) ASSERT_TRUE(p->app->terminated());
+    for (const int n : {1, 2})
+      EXPECT_EQ(programs[static_cast<std::size_t>(n)]->desktop.waits(),
+                (std::vector<std::string>{kSettingsWaitText, kSettingsNoAnswerText}));
 
     const IniFile settings(folder / "Nastavení.ini");
     for (int n = 0; n < 3; ++n)
@@ -326,27 +368,92 @@ TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockUndoesNothingOthersWr
   }
 }
 
-// A window that finds the lock held waits for it and shows that it waits;
-// once the other lets it go, it writes everything.
-TEST_F(SharedSettings, AWindowWaitingForTheLockShowsItWaitsAndThenWritesEverything) {
+// A window that finds the lock held at its close waits for it and shows
+// that it waits; once its patience is out, the note also says that the
+// other window does not answer and offers to close without the settings.
+// Once the other lets the lock go, the window writes everything; a user
+// who gives up ends the window, and nothing is written.
+TEST_F(SharedSettings, AWindowWaitingForTheLockAtCloseWritesOnceItIsLetGoOrEndsWithoutWritingWhenGivenUp) {
+  const struct {
+    const char* description;
+    std::chrono::milliseconds patience;
+    bool givesUp;
+  } cases[] = {
+      {"let go within the patience", FileLock::kPatience, false},
+      {"let go after the patience", std::chrono::milliseconds(0), false},
+      {"given up", std::chrono::milliseconds(0), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    removeSettingsFiles();
+    std::unique_ptr<Program> window = startWindow();
+    window->form->ns[7]->setValue(window->form->ns[7]->value() + 3);
+    saveDocument(*window, folder / "a.ucet");
+    window->form->setSettingsLockPatience(c.patience);
+    std::optional<FileLock> other(std::in_place, folder / ".Nastavení.lock");
+    ASSERT_TRUE(other->held());
+    bool shownWhileWaiting = false;
+    std::string offered;
+    window->desktop.onStillWaiting([&] {
+      shownWhileWaiting = window->desktop.waiting();
+      offered = window->desktop.giveUpOffered();
+      if (c.givesUp)
+        window->desktop.giveUp();
+      else
+        other.reset();
+    });
+    window->form->close();
+    ASSERT_TRUE(window->app->terminated());
+    EXPECT_TRUE(shownWhileWaiting);
+    EXPECT_FALSE(window->desktop.waiting());
+    if (c.patience == FileLock::kPatience) {
+      EXPECT_EQ(window->desktop.waits(), std::vector<std::string>{kSettingsWaitText});
+      EXPECT_EQ(offered, "");
+    } else {
+      EXPECT_EQ(window->desktop.waits(), (std::vector<std::string>{kSettingsWaitText, kSettingsNoAnswerText}));
+      EXPECT_EQ(offered, "Zavřít bez uložení nastavení");
+    }
+    if (c.givesUp) {
+      EXPECT_EQ(settingsFilesIn(folder), decltype(settingsFilesIn(folder))(3)) << "nothing written";
+    } else {
+      EXPECT_EQ(setting("Šířka", "7"), std::to_string(window->form->ns[7]->value()));
+      EXPECT_EQ(recentPaths(), folder / "a.ucet\r\n");
+    }
+  }
+}
+
+// "Ok" of the settings dialog while another window holds the lock and does
+// not answer: giving up leaves the change in the window, unwritten, and the
+// close writes it.
+TEST_F(SharedSettings, AChangeOfTheSettingsDialogGivenUpWaitingForIsWrittenAtClose) {
   removeSettingsFiles();
   std::unique_ptr<Program> window = startWindow();
-  window->form->ns[7]->setValue(window->form->ns[7]->value() + 3);
-  saveDocument(*window, folder / "a.ucet");
+  window->form->setSettingsLockPatience(std::chrono::milliseconds(0));
   std::optional<FileLock> other(std::in_place, folder / ".Nastavení.lock");
   ASSERT_TRUE(other->held());
-  bool shownWhileWaiting = false;
+  std::string offered;
   window->desktop.onStillWaiting([&] {
-    shownWhileWaiting = window->desktop.waiting();
-    other.reset();
+    offered = window->desktop.giveUpOffered();
+    window->desktop.giveUp();
   });
+  window->desktop.onModal<Tnastav>([&](Tnastav& d) {
+    window->desktop.input(*d.ListBox1, [&] { d.ListBox1->userClickItem(7); });
+    Edit& name = namedComponent<Edit>(d, "nazev");
+    window->desktop.input(name, [&] { name.userSetText("Firma s.r.o."); });
+    window->desktop.focus(*d.ListBox1);
+    window->desktop.click(*d.Button17);
+  });
+  window->desktop.pick(*window->form->commands.nastavenip);
+  EXPECT_EQ(offered, "Uložit nastavení až při zavření");
+  EXPECT_EQ(window->form->currentProgramSettings().text("nazev"), "Firma s.r.o.");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Nastavení.ini"));
+
+  other.reset();
   window->form->close();
   ASSERT_TRUE(window->app->terminated());
-  EXPECT_TRUE(shownWhileWaiting);
-  EXPECT_EQ(window->desktop.waits(), std::vector<std::string>{kSettingsWaitText});
-  EXPECT_FALSE(window->desktop.waiting());
-  EXPECT_EQ(setting("Šířka", "7"), std::to_string(window->form->ns[7]->value()));
-  EXPECT_EQ(recentPaths(), folder / "a.ucet\r\n");
+  std::unique_ptr<Program> fresh = startWindow();
+  EXPECT_EQ(fresh->form->currentProgramSettings().text("nazev"), "Firma s.r.o.");
+  fresh->form->close();
 }
 
 // Between two writes of a window something damages the files: the settings

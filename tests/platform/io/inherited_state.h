@@ -41,12 +41,13 @@ class StateNotToInherit {
 // signal at its default action and none blocked.
 inline constexpr const char* kDefaultSignalLines = "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n";
 
-// A shell command that prints the descriptors (below 1024) the shell itself
-// has open, looked at without opening one, and what it prints for a program
-// started with only the three standard ones.
-inline constexpr const char* kListOwnDescriptors =
-    "open=; fd=0; while [ $fd -lt 1024 ]; do [ -e /proc/$$/fd/$fd ] && open=\"$open $fd\"; fd=$((fd + 1)); done; "
-    "printf '%s\\n' \"$open\"";
+// A shell command that prints the descriptors that a program it starts
+// gets from it (below 1024, looked at without opening one; the shell's own
+// script files are closed on exec), and what it prints for a shell started
+// with only the three standard ones.
+inline constexpr const char* kListDescriptorsPassedOn =
+    "/bin/sh -c 'open=; fd=0; while [ $fd -lt 1024 ]; do [ -e /proc/$$/fd/$fd ] && open=\"$open $fd\"; "
+    "fd=$((fd + 1)); done; printf \"%s\\n\" \"$open\"'";
 inline constexpr const char* kStandardDescriptorsOnly = " 0 1 2\n";
 
 }  // namespace kvelbor::platform::testing

@@ -138,7 +138,7 @@ TEST(ProcessRun, AStartedProgramHasDefaultSignalsNoneBlockedAndOnlyTheStandardDe
   const testing::StateNotToInherit inherited;
   // The signal lines of its status, then its number and its session's; its
   // descriptors apart.
-  const std::string report = std::string(testing::kListOwnDescriptors) +
+  const std::string report = std::string(testing::kListDescriptorsPassedOn) +
                              " > \"$0.fds\"\n"
                              "/bin/grep -E '^Sig(Blk|Ign):' /proc/self/status > \"$0\"\n"
                              "read -r pid comm state ppid pgrp session rest < /proc/$$/stat\n"
