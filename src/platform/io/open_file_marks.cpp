@@ -89,11 +89,13 @@ std::string openFileMarkFolder(const std::string& programFolder, const Environme
 OpenFileMark::OpenFileMark() = default;
 
 OpenFileMark::OpenFileMark(const std::string& folder, const std::string& path) {
-  // Only its user may look into the folder of what they have open.
-  ::mkdir(folder.c_str(), 0700);
   const std::string file = lockFileOf(folder, resolvedPath(path));
   for (int attempt = 0; attempt < kTries; ++attempt) {
+    // Only its user may look into the folder of what they have open. The
+    // last holder to let go removes it, so it is made again when missing.
+    ::mkdir(folder.c_str(), 0700);
     auto opened = std::make_unique<Descriptor>(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (opened->get() < 0 && errno == ENOENT) continue;
     if (opened->get() < 0 || !lockSoon(opened->get(), LOCK_SH)) return;
     if (stillListed(opened->get(), file)) {
       lockFile_ = file;
@@ -126,8 +128,11 @@ bool OpenFileMark::held() const { return file_ != nullptr; }
 void OpenFileMark::release() {
   if (!file_) return;
   // The last holder removes the lock file; closing lets go of the lock.
-  if (::flock(file_->get(), LOCK_EX | LOCK_NB) == 0 && stillListed(file_->get(), lockFile_))
+  if (::flock(file_->get(), LOCK_EX | LOCK_NB) == 0 && stillListed(file_->get(), lockFile_)) {
     ::unlink(lockFile_.c_str());
+    // The folder goes with its last mark (a folder still in use stays).
+    ::rmdir(extractFilePath(lockFile_).c_str());
+  }
   file_.reset();
   lockFile_.clear();
 }
@@ -147,7 +152,10 @@ bool OpenFileMark::otherHolders(const std::string& folder, const std::string& pa
   if (opened.get() < 0) return false;
   if (!lockSoon(opened.get(), LOCK_EX)) return true;
   // A lock file nobody holds was left by a holder that was killed.
-  if (stillListed(opened.get(), file)) ::unlink(file.c_str());
+  if (stillListed(opened.get(), file)) {
+    ::unlink(file.c_str());
+    ::rmdir(folder.c_str());
+  }
   return false;
 }
 

@@ -24,8 +24,9 @@ std::string openFileMarkFolder(const std::string& programFolder, const Environme
 // a small file in the mark folder named after the file's resolved path: the
 // system lets go of it when its holder ends, however that happens, so a
 // window that died leaves no mark that counts. The last holder to let go
-// removes the lock file; one a killed holder left is removed by the next one
-// who looks. Nothing is ever put beside the marked file itself.
+// removes the lock file, and the folder with its last one; one a killed
+// holder left is removed by the next one who looks. Nothing is ever put
+// beside the marked file itself.
 class OpenFileMark {
  public:
   // Marks nothing.

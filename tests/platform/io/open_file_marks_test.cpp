@@ -50,7 +50,7 @@ TEST_F(OpenFileMarks, HoldersOfOneFileSeeEachOtherByEveryName) {
     EXPECT_FALSE(second.otherHolders(marks, other));
     EXPECT_TRUE(OpenFileMark().otherHolders(marks, document));
     second = OpenFileMark();
-    EXPECT_TRUE(t.entries(marks).empty());
+    EXPECT_FALSE(std::filesystem::exists(marks));
     EXPECT_FALSE(OpenFileMark().otherHolders(marks, document));
   }
   // Another file is another mark, and nothing goes beside the document.
@@ -70,7 +70,7 @@ TEST_F(OpenFileMarks, TheMarkOfAKilledHolderIsGone) {
   child.kill();
   EXPECT_EQ(t.entries(marks).size(), 1u);
   EXPECT_FALSE(OpenFileMark().otherHolders(marks, document));
-  EXPECT_TRUE(t.entries(marks).empty());
+  EXPECT_FALSE(std::filesystem::exists(marks));
 }
 
 // A file that does not exist yet still has one name through its folder's links.
