@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -220,9 +219,8 @@ TEST(JournalSort, HoldsNoCopyOfTheRecordsWhileItRuns) {
       {"dates newest first",
        {1, SortKeyKind::Date, SortDirection::Descending},
        [](int r) {
-         char date[16];
-         std::snprintf(date, sizeof date, "%02d.%02d.%04d", 1 + r % 28, 1 + r / 28 % 12, 2000 + r / 336);
-         return std::string(date);
+         const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+         return two(1 + r % 28) + "." + two(1 + r / 28 % 12) + "." + std::to_string(2000 + r / 336);
        }},
       {"texts", {3, SortKeyKind::Text, SortDirection::Ascending},
        [](int r) { return "Nákup zboží č. " + std::to_string(200000 - r); }},
