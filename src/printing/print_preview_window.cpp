@@ -201,7 +201,9 @@ void Tsekce::build() {
   }
   ToolButton5->setStyle(ToolButtonStyle::DropDown);
   ToolButton5->setImageIndex(kZoomPicture);
+  // The zoom menu opens from the button's arrow and by a right click on it.
   ToolButton5->setDropdownMenu(PopupMenu1);
+  ToolButton5->setPopupMenu(PopupMenu1);
   ToolButton10->setImageIndex(kPrinterSetupPicture);
   ToolButton11->setImageIndex(kPrintPicture);
 

@@ -25,6 +25,7 @@
 #include "platform/ui/menu_item.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/tool_bar.h"
+#include "platform/ui/tool_button.h"
 #include "reports/all_records_dialog.h"
 #include "reports/all_records_report.h"
 #include "sheet_preview_window.h"
@@ -402,6 +403,41 @@ TEST_F(PreviewLayoutTest, ListingPreviewPageAreaFillsTheWindow) {
   settle();
   ASSERT_TRUE(page.QRPreview1->visible());
   expectPageAreaFills(page, *page.QRPreview1, *page.ToolBar1);
+}
+
+// The print preview's zoom button offers its zoom menu on a right click too,
+// where the pointer is, and an item picked there zooms the page.
+TEST_F(PreviewLayoutTest, ZoomButtonOpensItsMenuAtThePointerOnARightClick) {
+  TForm1& main = startMain();
+  Form& preview = testing::makeSheetPreview(main, ColumnSet::NonPayerTaxBase3);
+  preview.show();
+  auto& chooser = namedComponent<ComboBox>(preview, "ComboBox1");
+  chooser.setItemIndex(0);
+  chooser.onChange(&chooser);
+  auto& pages = namedComponent<ReportPreview>(preview, "QRPreview1");
+  desktop.refresh();
+  settle();
+  QWidget* button = widgetOf(namedComponent<ToolButton>(preview, "ToolButton5"));
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  const QPoint at(button->width() / 3, button->height() - 4);
+  QStringList shown;
+  QPoint opened;
+  later([&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    opened = menu->pos();
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) shown << action->text();
+    menu->actions().back()->trigger();  // 200%
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
+  QApplication::sendEvent(button, &event);
+  settle();
+  EXPECT_EQ(opened, button->mapToGlobal(at));
+  EXPECT_EQ(shown, QStringList({"Celá stránka", "Na šířku stránky", "30%", "50%", "75%", "100%", "150%", "200%"}));
+  EXPECT_EQ(pages.zoom(), 200);
 }
 
 // A right click on either tool bar, a button on it, its holder or the header
