@@ -256,6 +256,52 @@ TEST_F(WindowLayoutTest, LockCoverFillsTheClientAreaAndNothingShowsBesideIt) {
   EXPECT_EQ(boundsOfEveryControl(main), layout);
 }
 
+// Unlocked, the journal shows its current record, whatever size the window
+// took or however far the journal scrolled while it was locked.
+TEST_F(WindowLayoutTest, UnlockedJournalShowsItsCurrentRecord) {
+  TForm1& main = startMain();
+  StringGrid& journal = kvelbor::testing::fillJournal(main, Journal::NonPayerTaxBase, 60);
+  main.zakazClick();
+  auto* grid = widgetOf<QTableView>(journal);
+  ASSERT_NE(grid, nullptr);
+  const Size start{"start", {895, 568}};
+  const struct {
+    const char* what;
+    std::vector<Size> whileLocked;
+    bool scrolledToTop;
+  } cases[] = {
+      {"larger, then back", {{"larger", {1600, 1000}}, start}, false},
+      {"larger, then smaller", {{"larger", {1600, 1000}}, {"smaller", {700, 450}}}, false},
+      {"maximised, then smaller", {{"maximised", {}}, {"smaller", {600, 400}}}, false},
+      {"scrolled to the top", {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resize(main, start);
+    journal.setRow(55);
+    desktop.refresh();
+    settle();
+    const QRect current = grid->visualRect(grid->model()->index(55, 1));
+    ASSERT_TRUE(grid->viewport()->rect().contains(current));
+
+    lock(main, true);
+    for (const Size& size : c.whileLocked) resize(main, size);
+    if (c.scrolledToTop) {
+      grid->verticalScrollBar()->setValue(0);
+      settle();
+    }
+    later([this] { typeAndConfirm("tajné"); });
+    QTest::mouseClick(widgetOf(*main.commands.zamek1), Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(main.programLocked());
+    desktop.refresh();
+    settle();
+    EXPECT_EQ(journal.row(), 55);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(55, 1))))
+        << "rows " << grid->rowAt(0) + 1 << " to " << grid->rowAt(grid->viewport()->height() - 1) + 1 << " shown";
+  }
+}
+
 // Hiding the status area or a tool bar gives its room to the journal.
 TEST_F(WindowLayoutTest, HiddenStatusAreaAndToolBarsLeaveNoGap) {
   TForm1& main = startMain();
