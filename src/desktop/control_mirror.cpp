@@ -126,6 +126,7 @@ void ControlMirror::refresh(QWidget* container) {
   refreshContent();
   applyIfChanged(geometry_, placement(*container), [&](const QRect& r) { w.setGeometry(r); });
   applyIfChanged(visible_, shownNow(), [&](bool v) { w.setVisible(v); });
+  refreshPlaced();
 }
 
 }  // namespace kvelbor::desktop

@@ -57,6 +57,8 @@ class ControlMirror : public Retirable {
   FormWindow& window() const { return *window_; }
   // The kind's own properties.
   virtual void refreshContent() = 0;
+  // What needs the widget at its new place and size (scrolling to a row).
+  virtual void refreshPlaced() {}
   // Which palette roles the control's Color and font colour paint;
   // nullopt leaves the role to the style.
   virtual std::optional<QPalette::ColorRole> backgroundRole() const { return std::nullopt; }

@@ -429,6 +429,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void standardni1Click(platform::Component* sender = nullptr);
   void Format1Click(platform::Component* sender = nullptr);
   void Stavovyradek1Click(platform::Component* sender = nullptr);
+  // Shows or hides the whole status area; the View menu ticks as it shows.
+  void showStatusArea(bool shown);
   void Informace1Click(platform::Component* sender = nullptr);
   void standardtClick(platform::Component* sender = nullptr);
   void formattClick(platform::Component* sender = nullptr);

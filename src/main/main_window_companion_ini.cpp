@@ -58,7 +58,8 @@ void TForm1::showToolBarsAsTicked() {
   phorni1->setHeight(commands.standardni->visible() ? 25 : 0);
   phorni2->setHeight(commands.format->visible() ? 25 : 0);
   commands.Informace1->setChecked(stavnaliste->caption() == state::kYes);
-  commands.Stavovyradek1->setChecked(dolnilista->visible());
+  // The companion INI has shown or hidden the status area by name.
+  showStatusArea(dolnilista->visible());
 }
 
 // Without its companion a data file's item count would fall back to the

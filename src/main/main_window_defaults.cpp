@@ -148,14 +148,13 @@ void TForm1::applyViewSwitches() {
   commands.standardt->setChecked(np[1]->checked());
   commands.Format1->setChecked(np[2]->checked());
   commands.formatt->setChecked(np[2]->checked());
-  dolnilista->setVisible(np[3]->checked());
+  showStatusArea(np[3]->checked());
   commands.Informace1->setChecked(np[4]->checked());
   stavnaliste->setCaption(commands.Informace1->checked() ? state::kYes : state::kNo);
   commands.standardni->setVisible(commands.standardni1->checked());
   commands.format->setVisible(commands.Format1->checked());
   phorni1->setHeight(commands.standardni->visible() ? 25 : 0);
   phorni2->setHeight(commands.format->visible() ? 25 : 0);
-  commands.Stavovyradek1->setChecked(dolnilista->visible());
 }
 
 int TForm1::toolBarsShown() const {

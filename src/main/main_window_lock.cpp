@@ -6,6 +6,7 @@
 #include "journal/state_texts.h"
 #include "main/main_window.h"
 #include "platform/ui/menu_item.h"
+#include "platform/ui/string_grid.h"
 #include "platform/ui/tool_button.h"
 
 namespace kvelbor {
@@ -64,6 +65,12 @@ void TForm1::ReleaseProgramLock() {
   commands.zamek1->setHint(lockCommandHint(false, CheckBox1->checked(), CheckBox3->checked()));
   commands.Zamek->setCaption("Zamknout Kvelbor");
   dolnilista->setVisible(lista->caption() == state::kYes);
+  // The journal shows its current record again, whatever the window's size
+  // or scrolling did to it meanwhile.
+  if (const std::optional<Journal> journal = activeJournal()) {
+    StringGrid& grid = *named<StringGrid>(std::string(journalInfo(*journal).grid));
+    grid.setRow(grid.row());
+  }
 }
 
 }  // namespace kvelbor

@@ -114,7 +114,7 @@ void TForm1::importOldSettings(FileGeneration generation) {
 
   c.standardni1->setChecked(old.standardToolBar);
   c.Format1->setChecked(old.formatToolBar);
-  dolnilista->setVisible(old.statusLine);
+  showStatusArea(old.statusLine);
   if (old.infoStrip) stavnaliste->setCaption(*old.infoStrip);
   showToolBarsAsTicked();
 

@@ -192,9 +192,11 @@ void TForm1::Format1Click(Component*) { switchToolBar(*this, false, kByViewMenu)
 void TForm1::standardtClick(Component*) { switchToolBar(*this, true, kByPopupMenu); }
 void TForm1::formattClick(Component*) { switchToolBar(*this, false, kByPopupMenu); }
 
-void TForm1::Stavovyradek1Click(Component*) {
-  commands.Stavovyradek1->setChecked(!commands.Stavovyradek1->checked());
-  dolnilista->setVisible(commands.Stavovyradek1->checked());
+void TForm1::Stavovyradek1Click(Component*) { showStatusArea(!commands.Stavovyradek1->checked()); }
+
+void TForm1::showStatusArea(bool shown) {
+  dolnilista->setVisible(shown);
+  commands.Stavovyradek1->setChecked(shown);
 }
 
 void TForm1::Informace1Click(Component*) {

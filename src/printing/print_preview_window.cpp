@@ -201,7 +201,9 @@ void Tsekce::build() {
   }
   ToolButton5->setStyle(ToolButtonStyle::DropDown);
   ToolButton5->setImageIndex(kZoomPicture);
+  // The zoom menu opens from the button's arrow and by a right click on it.
   ToolButton5->setDropdownMenu(PopupMenu1);
+  ToolButton5->setPopupMenu(PopupMenu1);
   ToolButton10->setImageIndex(kPrinterSetupPicture);
   ToolButton11->setImageIndex(kPrintPicture);
 
@@ -265,15 +267,37 @@ JournalView Tsekce::journalView(Journal journal) const {
 void Tsekce::ComboBox1Change(Component*) {
   const int index = ComboBox1->itemIndex();
   if (index < 0) return;
-  pc->setCaption(std::to_string(index));
   // The statement is the last entry, whatever a column is called.
-  if (index == ComboBox1->items().count() - 1) {
+  const bool statement = index == ComboBox1->items().count() - 1;
+  // The entries are the columns the journal had when the window opened; a
+  // column that its item count has dropped since is not picked, and what
+  // is shown stays.
+  const int items = currentItemCount();
+  if (!statement && index >= static_cast<int>(journalColumnSet(journal_, items).amountColumns.size())) {
+    const std::string title = ComboBox1->items().item(index);
+    ComboBox1->setItemIndex(shownEntry());
+    if (Application* app = application())
+      app->messageBox("Deník nyní nemá sloupec „" + title + "“ (počet položek je " + std::to_string(items) +
+                          "), jeho list proto nelze zobrazit.",
+                      "Upozornění", MessageButtons::Ok, MessageIcon::Warning);
+    return;
+  }
+  pc->setCaption(std::to_string(index));
+  if (statement) {
     okno->setCaption("0");
     ShowStatementReport();
   } else {
     okno->setCaption("1");
     ShowSheetReport();
   }
+}
+
+int Tsekce::shownEntry() const {
+  const ReportPreview* shown = activePreview();
+  if (!shown || !shown->pages()) return -1;
+  if (shown == QRPreview2) return ComboBox1->items().count() - 1;
+  std::int32_t position = -1;
+  return tryParseInteger(pc->caption(), position) ? position : -1;
 }
 
 void Tsekce::showError(const std::string& text) {

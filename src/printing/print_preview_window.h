@@ -169,6 +169,8 @@ class Tsekce : public platform::Form {
   bool printReport(platform::Report& report, const platform::ReportDocument* shown, const std::string& title,
                    int copies);
   void showError(const std::string& text);
+  // The chooser's entry whose pages are shown; -1 before the first pick.
+  int shownEntry() const;
   // The main window's item count now, or the one in use when it reads no
   // item count: a new pick shows the journal as it is now.
   int currentItemCount() const;

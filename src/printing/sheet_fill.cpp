@@ -81,7 +81,9 @@ KeptRows keepRows(const JournalView& view, const std::vector<int>& columns) {
   return rows;
 }
 
-const ColumnSetInfo& JournalView::columnSet() const {
+const ColumnSetInfo& JournalView::columnSet() const { return journalColumnSet(journal, itemCount); }
+
+const ColumnSetInfo& journalColumnSet(Journal journal, int itemCount) {
   if (journal == Journal::NonPayerTaxBase) {
     const int n = std::clamp(itemCount, 3, 8);
     return columnSetInfo(static_cast<ColumnSet>(static_cast<int>(ColumnSet::NonPayerTaxBase3) + n - 3));

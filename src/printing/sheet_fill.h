@@ -79,6 +79,9 @@ struct RowFeed {
 // "Stav na účtě".
 inline constexpr std::string_view kStatementEntry = "Stav na účtě";
 std::vector<std::string> sheetEntries(const ColumnSetInfo& set, const FieldReader& fields);
+// The column set of a journal at an item count of the non-payer tax-base
+// journal (3..8; the other journals have one set each).
+const ColumnSetInfo& journalColumnSet(Journal journal, int itemCount);
 
 // The statement's column pages (groups of up to five amount columns).
 int statementColumnPages(Journal journal, int itemCount);

@@ -50,6 +50,34 @@ TEST_F(GridMirrorTest, HundredThousandRowsScrollWithoutWidgetsPerCell) {
   EXPECT_LT(v.findChildren<QWidget*>().size(), 30);
 }
 
+// Setting the current row scrolls it into view also when it already is the
+// current row and the user has scrolled it away, at the size the grid has
+// just taken; a change of cells alone leaves the user's scrolling alone.
+TEST_F(GridMirrorTest, SettingTheCurrentRowAgainShowsItAtTheGridsNewSize) {
+  grid.setRowCount(100);
+  form.show();
+  QTableView& v = *view();
+  auto rowShown = [&](int row) { return v.viewport()->rect().contains(v.visualRect(v.model()->index(row, 1))); };
+  grid.setRow(80);
+  desktop.refresh();
+  settle();
+  ASSERT_TRUE(rowShown(80));
+
+  v.verticalScrollBar()->setValue(0);  // the user scrolls to the top
+  settle();
+  grid.setCell(1, 80, "změna");
+  desktop.refresh();
+  settle();
+  EXPECT_FALSE(rowShown(80));
+
+  grid.setHeight(150);
+  grid.setRow(80);
+  desktop.refresh();
+  settle();
+  EXPECT_EQ(v.height(), 150);
+  EXPECT_TRUE(rowShown(80));
+}
+
 // Row heights and column widths come from the grid, each with the one-pixel
 // grid line after it while the grid draws its lines: 0 hides a row.
 TEST_F(GridMirrorTest, RowHeightsAndWidthsFollowTheGrid) {

@@ -25,6 +25,7 @@
 #include "platform/ui/menu_item.h"
 #include "platform/ui/spin_edit.h"
 #include "platform/ui/tool_bar.h"
+#include "platform/ui/tool_button.h"
 #include "reports/all_records_dialog.h"
 #include "reports/all_records_report.h"
 #include "sheet_preview_window.h"
@@ -255,6 +256,52 @@ TEST_F(WindowLayoutTest, LockCoverFillsTheClientAreaAndNothingShowsBesideIt) {
   EXPECT_EQ(boundsOfEveryControl(main), layout);
 }
 
+// Unlocked, the journal shows its current record, whatever size the window
+// took or however far the journal scrolled while it was locked.
+TEST_F(WindowLayoutTest, UnlockedJournalShowsItsCurrentRecord) {
+  TForm1& main = startMain();
+  StringGrid& journal = kvelbor::testing::fillJournal(main, Journal::NonPayerTaxBase, 60);
+  main.zakazClick();
+  auto* grid = widgetOf<QTableView>(journal);
+  ASSERT_NE(grid, nullptr);
+  const Size start{"start", {895, 568}};
+  const struct {
+    const char* what;
+    std::vector<Size> whileLocked;
+    bool scrolledToTop;
+  } cases[] = {
+      {"larger, then back", {{"larger", {1600, 1000}}, start}, false},
+      {"larger, then smaller", {{"larger", {1600, 1000}}, {"smaller", {700, 450}}}, false},
+      {"maximised, then smaller", {{"maximised", {}}, {"smaller", {600, 400}}}, false},
+      {"scrolled to the top", {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resize(main, start);
+    journal.setRow(55);
+    desktop.refresh();
+    settle();
+    const QRect current = grid->visualRect(grid->model()->index(55, 1));
+    ASSERT_TRUE(grid->viewport()->rect().contains(current));
+
+    lock(main, true);
+    for (const Size& size : c.whileLocked) resize(main, size);
+    if (c.scrolledToTop) {
+      grid->verticalScrollBar()->setValue(0);
+      settle();
+    }
+    later([this] { typeAndConfirm("tajné"); });
+    QTest::mouseClick(widgetOf(*main.commands.zamek1), Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(main.programLocked());
+    desktop.refresh();
+    settle();
+    EXPECT_EQ(journal.row(), 55);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(55, 1))))
+        << "rows " << grid->rowAt(0) + 1 << " to " << grid->rowAt(grid->viewport()->height() - 1) + 1 << " shown";
+  }
+}
+
 // Hiding the status area or a tool bar gives its room to the journal.
 TEST_F(WindowLayoutTest, HiddenStatusAreaAndToolBarsLeaveNoGap) {
   TForm1& main = startMain();
@@ -402,6 +449,41 @@ TEST_F(PreviewLayoutTest, ListingPreviewPageAreaFillsTheWindow) {
   settle();
   ASSERT_TRUE(page.QRPreview1->visible());
   expectPageAreaFills(page, *page.QRPreview1, *page.ToolBar1);
+}
+
+// The print preview's zoom button offers its zoom menu on a right click too,
+// where the pointer is, and an item picked there zooms the page.
+TEST_F(PreviewLayoutTest, ZoomButtonOpensItsMenuAtThePointerOnARightClick) {
+  TForm1& main = startMain();
+  Form& preview = testing::makeSheetPreview(main, ColumnSet::NonPayerTaxBase3);
+  preview.show();
+  auto& chooser = namedComponent<ComboBox>(preview, "ComboBox1");
+  chooser.setItemIndex(0);
+  chooser.onChange(&chooser);
+  auto& pages = namedComponent<ReportPreview>(preview, "QRPreview1");
+  desktop.refresh();
+  settle();
+  QWidget* button = widgetOf(namedComponent<ToolButton>(preview, "ToolButton5"));
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  const QPoint at(button->width() / 3, button->height() - 4);
+  QStringList shown;
+  QPoint opened;
+  later([&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    opened = menu->pos();
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) shown << action->text();
+    menu->actions().back()->trigger();  // 200%
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
+  QApplication::sendEvent(button, &event);
+  settle();
+  EXPECT_EQ(opened, button->mapToGlobal(at));
+  EXPECT_EQ(shown, QStringList({"Celá stránka", "Na šířku stránky", "30%", "50%", "75%", "100%", "150%", "200%"}));
+  EXPECT_EQ(pages.zoom(), 200);
 }
 
 // A right click on either tool bar, a button on it, its holder or the header

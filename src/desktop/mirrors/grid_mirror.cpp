@@ -136,10 +136,15 @@ class GridMirror : public ControlMirror {
       if (grid_.rowSelect()) mode |= QItemSelectionModel::Rows;
       view.selectionModel()->setCurrentIndex(current, mode);
     });
-    // Only a move of the current row scrolls: the user may have scrolled it
-    // out of sight meanwhile, and a change of cells leaves that alone.
-    applyIfChanged(shownRow_, grid_.row(), [&](int row) { showRow(row); });
     reportVisibleRows();
+  }
+  // Only setting the current row, or moving it, scrolls: the user may have
+  // scrolled it out of sight meanwhile, and a change of cells leaves that
+  // alone. It runs at the view's new size, where the grid has just grown or
+  // shrunk.
+  void refreshPlaced() override {
+    applyIfChanged(shownRow_, std::pair(grid_.row(), grid_.rowShows()),
+                   [&](const std::pair<int, std::uint64_t>& shown) { showRow(shown.first); });
   }
 
  private:
@@ -207,7 +212,7 @@ class GridMirror : public ControlMirror {
   std::optional<platform::ScrollBars> scrollBars_;
   std::optional<std::pair<int, int>> current_;
   std::optional<int> topRow_;
-  std::optional<int> shownRow_;
+  std::optional<std::pair<int, std::uint64_t>> shownRow_;
 };
 
 }  // namespace

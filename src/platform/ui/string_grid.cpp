@@ -198,6 +198,7 @@ int StringGrid::visibleRowCount() const {
 }
 
 void StringGrid::scrollIntoView(int row) {
+  ++rowShows_;
   const int visible = visibleRowCount();
   if (row < topRow_)
     topRow_ = row;

@@ -119,6 +119,9 @@ class StringGrid : public Control {
   // view; the desktop reports the user's scrolling back through setTopRow().
   int topRow() const { return topRow_; }
   void setTopRow(int row);
+  // How often the current row was scrolled into view, also when it was
+  // already the current row: the desktop shows it each time.
+  std::uint64_t rowShows() const { return rowShows_; }
   // Rows that fit on screen, which is also the page of PageUp and PageDown.
   // The desktop sets it from the real widget; until then it follows from
   // the height and the default row height.
@@ -185,6 +188,7 @@ class StringGrid : public Control {
   int row_ = 0;
   int col_ = 0;
   int topRow_ = 0;
+  std::uint64_t rowShows_ = 0;
   int visibleRowCount_ = 0;
   Alignment alignment_ = Alignment::Left;
   std::vector<std::optional<Alignment>> columnAlignments_;

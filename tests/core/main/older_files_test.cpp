@@ -323,6 +323,27 @@ void writeIni(const std::string& path, const std::vector<std::array<std::string,
   ini.commit();
 }
 
+// The View menu's "Stavový řádek" ticks as the status area shows after an
+// older file's settings, whatever was shown before (the first file opens on
+// the start's view, each next one after the click that hid the area); one
+// click hides the area and takes the tick away.
+TEST_F(OlderFiles, TheStatusLineTickFollowsTheOldSettingsFile) {
+  const std::string path = folder / "konto.ucet";
+  writeFileReplacing(path, olderFile(kRecords, true));
+  for (const GenerationCase& generation : kGenerations) {
+    SCOPED_TRACE(generation.settingsName);
+    writeIni(folder / generation.settingsName, {{"Zobrazení", "Stavový řádek", "1"}});
+    open(path);
+    ASSERT_EQ(form->verze->caption(), generationText(generation.generation));
+    EXPECT_TRUE(form->dolnilista->visible());
+    EXPECT_TRUE(form->commands.Stavovyradek1->checked());
+    form->commands.Stavovyradek1->click();
+    EXPECT_FALSE(form->dolnilista->visible());
+    EXPECT_FALSE(form->commands.Stavovyradek1->checked());
+    deleteFileIfExists(folder / generation.settingsName);
+  }
+}
+
 TEST_F(OlderFiles, TheOldSettingsFileGivesTheViewFontStyleAlignmentAndColours) {
   const std::string path = folder / "konto.ucet";
   writeFileReplacing(path, olderFile(kRecords, true));

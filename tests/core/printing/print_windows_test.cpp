@@ -6,6 +6,7 @@
 #include "core/main/journal_switches.h"
 #include "core/main/main_window_fixture.h"
 #include "journal/layout_file.h"
+#include "platform/bands/report_preview.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/menu_item.h"
@@ -152,6 +153,65 @@ TEST_F(PrintWindows, AStatementWhoseBalanceCannotBeComputedShowsOneErrorAndNoPag
   // A sheet prints the unreadable total as it stands.
   choose(*preview, 0);
   EXPECT_TRUE(preview->QRPreview1->currentPage()->findText("Celkem Příjmy: sto"));
+}
+
+// The chooser keeps the columns the journal had when the preview opened. A
+// column that the item count has dropped since is not picked: a warning names
+// it, the chooser goes back to what is shown and those pages stay. A column
+// that is still there shows its own title and total, and the statement its
+// one column page; no page ever shows the report's design texts.
+TEST_F(PrintWindows, AColumnTheItemCountDroppedIsNotPickedAndEveryPageShowsItsColumn) {
+  constexpr int kNone = -1;
+  const struct {
+    const char* what;
+    int before;         // the entry shown before the item count fell
+    int entry;          // the entry picked after it fell
+    std::string title;  // the column shown; empty: the pick is not taken
+  } cases[] = {
+      {"Položka 1, nothing shown", kNone, 5, ""},
+      {"Položka 5, a sheet shown", 2, 9, ""},
+      {"Položka 1, the statement shown", 10, 5, ""},
+      {"a column still there", 7, 4, "Provozní režie"},
+      {"the statement", 9, 10, "Provozní režie"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    window(ColumnSet::NonPayerTaxBase8, 50);
+    form->krizek->setCaption("Ne");
+    Tsekce* preview = openPreview();
+    ASSERT_EQ(preview->ComboBox1->items().count(), 11);
+    if (c.before != kNone) choose(*preview, c.before);
+    const ReportDocument* shownBefore =
+        c.before == kNone ? nullptr : (c.before == 10 ? preview->QRPreview2 : preview->QRPreview1)->pages().get();
+    const std::string counterBefore = preview->stranky->caption();
+    const std::size_t messages = desktop.messages().size();
+
+    showColumnSet(*form, ColumnSet::NonPayerTaxBase3);
+    desktop.answerNextMessage(MessageResult::Ok);
+    choose(*preview, c.entry);
+
+    ReportPreview* shown = preview->okno->caption() == "0" ? preview->QRPreview2 : preview->QRPreview1;
+    if (c.title.empty()) {
+      ASSERT_EQ(desktop.messages().size(), messages + 1);
+      EXPECT_EQ(desktop.messages().back().caption, "Upozornění");
+      EXPECT_NE(desktop.messages().back().text.find("„" + preview->ComboBox1->items().item(c.entry) + "“"),
+                std::string::npos);
+      EXPECT_EQ(preview->ComboBox1->itemIndex(), c.before);
+      EXPECT_EQ(preview->stranky->caption(), counterBefore);
+      EXPECT_EQ(shown->pages().get(), shownBefore);
+    } else {
+      EXPECT_EQ(desktop.messages().size(), messages);
+      ASSERT_NE(shown->currentPage(), nullptr);
+      EXPECT_TRUE(shown->currentPage()->findText(c.title));
+      EXPECT_FALSE(preview->Imagen1->enabled());
+    }
+    for (ReportPreview* pages : {preview->QRPreview1, preview->QRPreview2})
+      for (int page = 1; page <= pages->pageCount(); ++page) {
+        pages->setPageNumber(page);
+        EXPECT_FALSE(pages->currentPage()->findText("Sekce"));
+        EXPECT_FALSE(pages->currentPage()->findText("Celkem:"));
+      }
+  }
 }
 
 // What the print dialog of a column set prints for one button.
