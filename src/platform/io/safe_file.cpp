@@ -219,7 +219,7 @@ std::optional<FileIdentity> StagedFile::written() const {
   struct stat st {};
   const int fd = prepared_->replacement.temp->fd();
   if (fd < 0 || ::fstat(fd, &st) != 0) return std::nullopt;
-  return identityOf(st);
+  return fileIdentityOf(st);
 }
 
 bool fileExists(const std::string& path) {
