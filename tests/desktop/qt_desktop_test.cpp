@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QCursor>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QString>
@@ -152,23 +153,46 @@ TEST_F(QtDesktopTest, SaveDialogAppendsTheDefaultExtensionAndSaysWhenANameIsTooL
   EXPECT_EQ(title, QString::fromUtf8("Uložit jako"));
 }
 
-// A wait shows its text in a note and the busy pointer until it ends.
+// A wait shows its text in a note and the busy pointer until it ends, and
+// once it offers to give up, a button that makes the wait end.
 TEST_F(QtDesktopTest, AWaitShowsItsTextAndTheBusyPointerUntilItEnds) {
-  const auto notes = [] {
+  // The shown notes with the text, and the give-up button of the one shown.
+  const auto notes = [](const char* text) {
     int shown = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      const auto* label = qobject_cast<QLabel*>(widget);
-      if (label && label->isVisible() && label->text() == QString::fromUtf8("Čeká se na jiné okno")) ++shown;
-    }
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      for (const QLabel* label : widget->findChildren<QLabel*>())
+        if (widget->isVisible() && label->text() == QString::fromUtf8(text)) ++shown;
     return shown;
   };
+  const auto giveUpButton = [] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* button = widget->findChild<QPushButton*>(); button && widget->isVisible()) return button;
+    return static_cast<QPushButton*>(nullptr);
+  };
   desktop.beginWaiting("Čeká se na jiné okno");
-  desktop.stillWaiting();
-  EXPECT_EQ(notes(), 1);
+  EXPECT_TRUE(desktop.stillWaiting());
+  EXPECT_EQ(notes("Čeká se na jiné okno"), 1);
+  EXPECT_EQ(giveUpButton(), nullptr);
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+  // Then it offers to give up: the note alone takes input, under the
+  // normal pointer, until its button is pressed.
+  desktop.offerGivingUp("Jiné okno neodpovídá.", "Vzdát to");
+  EXPECT_TRUE(desktop.stillWaiting());
+  EXPECT_EQ(notes("Čeká se na jiné okno"), 0);
+  EXPECT_EQ(notes("Jiné okno neodpovídá."), 1);
+  QPushButton* button = giveUpButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("Vzdát to"));
+  EXPECT_EQ(button->window()->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+  button->click();
+  EXPECT_FALSE(desktop.stillWaiting());
+
   desktop.endWaiting();
-  EXPECT_EQ(notes(), 0);
+  EXPECT_EQ(notes("Jiné okno neodpovídá."), 0);
+  EXPECT_EQ(giveUpButton(), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
