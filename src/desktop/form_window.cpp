@@ -1,6 +1,7 @@
 #include "desktop/form_window.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -430,15 +431,16 @@ void FormWindow::qtFocusMoved(QWidget* widget) {
   if (!attached()) return;
   ControlMirror* mirror = mirrorAt(widget);
   if (!mirror || mirror->retired()) return;
+  // The mouse put the focus here: the frame that keyboard moves show goes
+  // until a key moves the focus again. A click on something that takes no
+  // focus (a tool button, a label) leaves the frame where it is.
+  if (window_->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    if (QWidget* focus = window_->focusWidget()) focus->update();
+  }
   platform::Control& control = mirror->control();
   if (form_->activeControl() == &control) return;
   userAction([&] { form_->userFocus(control); });
-}
-
-void FormWindow::mousePressed() {
-  if (!window_ || !window_->testAttribute(Qt::WA_KeyboardFocusChange)) return;
-  window_->setAttribute(Qt::WA_KeyboardFocusChange, false);
-  if (QWidget* focus = window_->focusWidget()) focus->update();
 }
 
 void FormWindow::focusActiveControl() {
@@ -446,9 +448,12 @@ void FormWindow::focusActiveControl() {
   QWidget* wanted = focusedWidget();
   // A widget not shown yet takes the focus once the refresh has shown it.
   if (wanted && !wanted->isVisibleTo(window_)) return;
-  // The window's focus widget, also while another window is active: the one
-  // Qt gives the focus back to.
-  QWidget* current = window_->focusWidget();
+  // An open drop-down list or menu has the keys until it closes; Qt then
+  // gives the focus back.
+  if (QApplication::activePopupWidget()) return;
+  // The widget with the focus in the active window; in another, its focus
+  // widget: the one Qt gives the focus back to.
+  QWidget* current = window_->isActiveWindow() ? QApplication::focusWidget() : window_->focusWidget();
   if (wanted) {
     if (current != wanted) {
       // Moved by a key, the focus shows where it went; the styles draw the

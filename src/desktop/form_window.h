@@ -70,11 +70,9 @@ class FormWindow : public Retirable {
   void openPopup(platform::Control& control, const QPoint& global);
   // The user moved, resized, maximised or minimised the window.
   void userMovedOrResized();
-  // The user gave widget the focus (a click): the form's focus follows.
+  // The user gave widget the focus (a click): the form's focus follows, and
+  // shows no focus frame until a key moves it.
   void qtFocusMoved(QWidget* widget);
-  // A mouse button went down in the window: the focus frame that keyboard
-  // moves show goes until a key moves the focus again.
-  void mousePressed();
   // Makes Qt's focus the form's: the widget of the form's focused control
   // has it, or no control's widget when the form's focus is on none (a
   // hidden or disabled control). Also for an inactive window, whose focus

@@ -125,6 +125,8 @@ class QtDesktop : public platform::Desktop {
  private:
   QWidget* dialogParent(const platform::Form* owner) const;
   void dropWindow(platform::Form& form);
+  // Makes the innermost modal form's window, else the main form's, the active one.
+  void activateTopWindow();
   void scheduleCleanup();
   void cleanUp();
   void tick(platform::Timer& timer);
