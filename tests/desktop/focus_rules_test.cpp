@@ -251,8 +251,12 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
           auto* view = widgetOf<QTableView>(journal);
           if (view->currentIndex().row() != row) return "the view does not highlight the current record";
         }
-        // A handler of the key may move the focus; it shows where it went.
-        if (main.focusedControl() != focus) {
+        // A switch of the journal sends the focus to the journal shown; any
+        // other handler of the key may move it too, and it shows where it went.
+        if (focus == main.commands.dan && main.commands.dan->itemIndex() != before_.journalItem) {
+          expected_ = &shownJournal(main);
+          framed_ = true;
+        } else if (main.focusedControl() != focus) {
           expected_ = main.focusedControl();
           framed_ = true;
         }
