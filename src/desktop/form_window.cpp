@@ -48,8 +48,6 @@ class WindowWidget : public QWidget {
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) owner_.userMovedOrResized();
-    // Back from another window (a modal one closed): the focus is the form's.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) owner_.focusActiveControl();
   }
   // A right click that no widget used itself (a grid or a text field does).
   // The context menu key comes to the form as a key.
