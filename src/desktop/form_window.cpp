@@ -20,7 +20,6 @@
 #include "desktop/key_mapping.h"
 #include "desktop/menu_mirror.h"
 #include "desktop/mirror_factory.h"
-#include "desktop/qt_desktop.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/mnemonic.h"
 
@@ -60,7 +59,7 @@ class WindowWidget : public QWidget {
   FormWindow& owner_;
 };
 
-FormWindow::FormWindow(QtDesktop& desktop, platform::Form& form, QWidget* owner)
+FormWindow::FormWindow(WindowHost& desktop, platform::Form& form, QWidget* owner)
     : desktop_(&desktop), form_(&form), window_(new WindowWidget(*this, owner)) {
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
   window_->setObjectName(QString::fromStdString(form.name()));
@@ -395,7 +394,11 @@ void FormWindow::rightClicked(QWidget* widget, const QPoint& global) {
 
 void FormWindow::openPopup(platform::Control& control, const QPoint& global) {
   if (!attached()) return;
-  desktop_->popupAt(global, [&control] { control.userRightClick(); });
+  // A pop-up menu that the click opens stands where the user clicked; a
+  // menu that the opening one leads to finds its own place.
+  const std::optional<QPoint> outer = std::exchange(popupPoint_, global);
+  userAction([&control] { control.userRightClick(); });
+  popupPoint_ = outer;
 }
 
 bool FormWindow::openPopupOfFocus(int key, int shift) {
@@ -464,6 +467,8 @@ void FormWindow::focusActiveControl() {
     current->clearFocus();
   }
 }
+
+std::optional<QPoint> FormWindow::takePopupPoint() { return std::exchange(popupPoint_, std::nullopt); }
 
 QWidget* FormWindow::focusedWidget() const {
   platform::Control* focused = form_->focusedControl();

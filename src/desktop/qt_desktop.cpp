@@ -364,11 +364,11 @@ void QtDesktop::showPopupMenu(platform::PopupMenu& popup, platform::Control& anc
   mirror.fill(menu, popup.items());
   // Where the user right-clicked, else below the control (a tool button's
   // arrow). A menu that the opening one leads to finds its own place.
-  std::optional<QPoint> where = std::exchange(popupPoint_, std::nullopt);
+  platform::Form* form = anchor.form();
+  FormWindow* window = form ? windowOf(*form) : nullptr;
+  std::optional<QPoint> where = window ? window->takePopupPoint() : std::nullopt;
   if (!where) {
     where = QCursor::pos();
-    platform::Form* form = anchor.form();
-    FormWindow* window = form ? windowOf(*form) : nullptr;
     if (ControlMirror* m = window ? window->mirrorOf(anchor) : nullptr; m && m->widget())
       where = m->widget()->mapToGlobal(QPoint(0, m->widget()->height()));
   }
@@ -376,12 +376,6 @@ void QtDesktop::showPopupMenu(platform::PopupMenu& popup, platform::Control& anc
   mirror.retire();
   // The command runs once the menu is gone, as a user event of its own.
   if (picked) userAction([picked] { picked->userClick(); });
-}
-
-void QtDesktop::popupAt(const QPoint& global, const std::function<void()>& fn) {
-  const std::optional<QPoint> outer = std::exchange(popupPoint_, global);
-  userAction(fn);
-  popupPoint_ = outer;
 }
 
 // ---- standard dialogs ----------------------------------------------------
