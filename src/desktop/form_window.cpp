@@ -1,6 +1,7 @@
 #include "desktop/form_window.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -19,7 +20,6 @@
 #include "desktop/key_mapping.h"
 #include "desktop/menu_mirror.h"
 #include "desktop/mirror_factory.h"
-#include "desktop/qt_desktop.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/mnemonic.h"
 
@@ -47,8 +47,6 @@ class WindowWidget : public QWidget {
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) owner_.userMovedOrResized();
-    // Back from another window (a modal one closed): the focus is the form's.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) owner_.focusActiveControl();
   }
   // A right click that no widget used itself (a grid or a text field does).
   // The context menu key comes to the form as a key.
@@ -61,7 +59,7 @@ class WindowWidget : public QWidget {
   FormWindow& owner_;
 };
 
-FormWindow::FormWindow(QtDesktop& desktop, platform::Form& form, QWidget* owner)
+FormWindow::FormWindow(WindowHost& desktop, platform::Form& form, QWidget* owner)
     : desktop_(&desktop), form_(&form), window_(new WindowWidget(*this, owner)) {
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
   window_->setObjectName(QString::fromStdString(form.name()));
@@ -396,7 +394,11 @@ void FormWindow::rightClicked(QWidget* widget, const QPoint& global) {
 
 void FormWindow::openPopup(platform::Control& control, const QPoint& global) {
   if (!attached()) return;
-  desktop_->popupAt(global, [&control] { control.userRightClick(); });
+  // A pop-up menu that the click opens stands where the user clicked; a
+  // menu that the opening one leads to finds its own place.
+  const std::optional<QPoint> outer = std::exchange(popupPoint_, global);
+  userAction([&control] { control.userRightClick(); });
+  popupPoint_ = outer;
 }
 
 bool FormWindow::openPopupOfFocus(int key, int shift) {
@@ -430,15 +432,16 @@ void FormWindow::qtFocusMoved(QWidget* widget) {
   if (!attached()) return;
   ControlMirror* mirror = mirrorAt(widget);
   if (!mirror || mirror->retired()) return;
+  // The mouse put the focus here: the frame that keyboard moves show goes
+  // until a key moves the focus again. A click on something that takes no
+  // focus (a tool button, a label) leaves the frame where it is.
+  if (window_->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    if (QWidget* focus = window_->focusWidget()) focus->update();
+  }
   platform::Control& control = mirror->control();
   if (form_->activeControl() == &control) return;
   userAction([&] { form_->userFocus(control); });
-}
-
-void FormWindow::mousePressed() {
-  if (!window_ || !window_->testAttribute(Qt::WA_KeyboardFocusChange)) return;
-  window_->setAttribute(Qt::WA_KeyboardFocusChange, false);
-  if (QWidget* focus = window_->focusWidget()) focus->update();
 }
 
 void FormWindow::focusActiveControl() {
@@ -446,9 +449,12 @@ void FormWindow::focusActiveControl() {
   QWidget* wanted = focusedWidget();
   // A widget not shown yet takes the focus once the refresh has shown it.
   if (wanted && !wanted->isVisibleTo(window_)) return;
-  // The window's focus widget, also while another window is active: the one
-  // Qt gives the focus back to.
-  QWidget* current = window_->focusWidget();
+  // An open drop-down list or menu has the keys until it closes; Qt then
+  // gives the focus back.
+  if (QApplication::activePopupWidget()) return;
+  // The widget with the focus in the active window; in another, its focus
+  // widget: the one Qt gives the focus back to.
+  QWidget* current = window_->isActiveWindow() ? QApplication::focusWidget() : window_->focusWidget();
   if (wanted) {
     if (current != wanted) {
       // Moved by a key, the focus shows where it went; the styles draw the
@@ -461,6 +467,8 @@ void FormWindow::focusActiveControl() {
     current->clearFocus();
   }
 }
+
+std::optional<QPoint> FormWindow::takePopupPoint() { return std::exchange(popupPoint_, std::nullopt); }
 
 QWidget* FormWindow::focusedWidget() const {
   platform::Control* focused = form_->focusedControl();

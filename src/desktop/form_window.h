@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include "desktop/control_mirror.h"
 #include "desktop/retirable.h"
+#include "desktop/window_host.h"
 #include "platform/ui/form.h"
 
 class QKeyEvent;
@@ -20,7 +22,6 @@ class QWidget;
 
 namespace kvelbor::desktop {
 
-class QtDesktop;
 class MenuMirror;
 class WindowWidget;
 
@@ -33,12 +34,12 @@ class FormWindow : public Retirable {
  public:
   // owner: the window this one stays in front of and closes with (the
   // innermost modal form's window while a modal form runs), or null.
-  FormWindow(QtDesktop& desktop, platform::Form& form, QWidget* owner);
+  FormWindow(WindowHost& desktop, platform::Form& form, QWidget* owner);
   ~FormWindow() override;
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  QtDesktop& desktop() const { return *desktop_; }
+  WindowHost& desktop() const { return *desktop_; }
   // The form; only while attached.
   platform::Form& form() const { return *form_; }
   bool attached() const { return form_ != nullptr; }
@@ -68,13 +69,14 @@ class FormWindow : public Retirable {
   // Offers the pop-up menu of control, or of its nearest parent that has
   // one, at global (where the user clicked).
   void openPopup(platform::Control& control, const QPoint& global);
+  // Where the pop-up menu that opens now stands, once: the point of the
+  // right click that opens it; nullopt for a menu opened otherwise.
+  std::optional<QPoint> takePopupPoint();
   // The user moved, resized, maximised or minimised the window.
   void userMovedOrResized();
-  // The user gave widget the focus (a click): the form's focus follows.
+  // The user gave widget the focus (a click): the form's focus follows, and
+  // shows no focus frame until a key moves it.
   void qtFocusMoved(QWidget* widget);
-  // A mouse button went down in the window: the focus frame that keyboard
-  // moves show goes until a key moves the focus again.
-  void mousePressed();
   // Makes Qt's focus the form's: the widget of the form's focused control
   // has it, or no control's widget when the form's focus is on none (a
   // hidden or disabled control). Also for an inactive window, whose focus
@@ -105,7 +107,7 @@ class FormWindow : public Retirable {
   int scrollBarHeight(int clientWidth) const;
   friend class WindowWidget;
 
-  QtDesktop* desktop_;
+  WindowHost* desktop_;
   platform::Form* form_;
   std::unordered_map<const platform::Control*, std::unique_ptr<ControlMirror>> mirrors_;
   // Counts the refreshes; a mirror whose control the last one did not
@@ -133,6 +135,7 @@ class FormWindow : public Retirable {
   std::optional<int> flags_;
   std::optional<platform::WindowState> state_;
   bool applyingScroll_ = false;  // the form's scroll position is being shown
+  std::optional<QPoint> popupPoint_;  // of the right click being handled
 };
 
 }  // namespace kvelbor::desktop

@@ -1,5 +1,6 @@
 #include "desktop/key_router.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -24,7 +25,16 @@ QWidget* clickFocusTarget(QWidget* widget) {
 
 }  // namespace
 
-KeyRouter::KeyRouter(QtDesktop& desktop) : desktop_(desktop) {}
+KeyRouter::KeyRouter(QtDesktop& desktop) : desktop_(desktop) {
+  // Qt also moves its focus on its own: to the scroll area after a click
+  // beside the controls, back to a window that becomes active, on from a
+  // widget that hides. The form's focus stays the one record of where keys
+  // go, so Qt's follows it back at once.
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    QWidget* window = now ? now->window() : QApplication::activeWindow();
+    if (FormWindow* form = desktop_.windowOf(window)) form->focusActiveControl();
+  });
+}
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
@@ -57,7 +67,6 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
       // or not Qt moved its focus (the widget may have it already, or the
       // window may become active only after the click), before the click
       // itself.
-      window->mousePressed();
       if (QWidget* target = clickFocusTarget(widget)) window->qtFocusMoved(target);
       return false;
     default: return false;

@@ -163,7 +163,13 @@ void QtDesktop::dropWindow(platform::Form& form) {
   modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), &form), modalStack_.end());
   std::unique_ptr<FormWindow> window = std::move(it->second);
   windows_.erase(it);
+  const bool wasActive = window->windowWidget() && window->windowWidget()->isActiveWindow();
   window->detach();
+  // The window under the one that goes takes the keyboard, as a dialog
+  // gives it back to the window it was opened from, also where no window
+  // manager does it (a window opened while no modal form ran has no parent
+  // window to give it back to).
+  if (wasActive) activateTopWindow();
   // Windows that were opened beside this one while it ran close with it.
   // They leave its widget first, so that they never go down with it.
   std::vector<platform::Form*> companions;
@@ -177,6 +183,13 @@ void QtDesktop::dropWindow(platform::Form& form) {
   }
   retire(std::move(window));
   for (platform::Form* companion : companions) userAction([companion] { companion->hide(); });
+}
+
+void QtDesktop::activateTopWindow() {
+  platform::Form* top = !modalStack_.empty() ? modalStack_.back() : app_ ? app_->mainForm() : nullptr;
+  FormWindow* window = top ? windowOf(*top) : nullptr;
+  QWidget* widget = window ? window->windowWidget() : nullptr;
+  if (widget && widget->isVisible() && !widget->isMinimized()) widget->activateWindow();
 }
 
 void QtDesktop::refresh() {
@@ -352,11 +365,11 @@ void QtDesktop::showPopupMenu(platform::PopupMenu& popup, platform::Control& anc
   mirror.fill(menu, popup.items());
   // Where the user right-clicked, else below the control (a tool button's
   // arrow). A menu that the opening one leads to finds its own place.
-  std::optional<QPoint> where = std::exchange(popupPoint_, std::nullopt);
+  platform::Form* form = anchor.form();
+  FormWindow* window = form ? windowOf(*form) : nullptr;
+  std::optional<QPoint> where = window ? window->takePopupPoint() : std::nullopt;
   if (!where) {
     where = QCursor::pos();
-    platform::Form* form = anchor.form();
-    FormWindow* window = form ? windowOf(*form) : nullptr;
     if (ControlMirror* m = window ? window->mirrorOf(anchor) : nullptr; m && m->widget())
       where = m->widget()->mapToGlobal(QPoint(0, m->widget()->height()));
   }
@@ -364,12 +377,6 @@ void QtDesktop::showPopupMenu(platform::PopupMenu& popup, platform::Control& anc
   mirror.retire();
   // The command runs once the menu is gone, as a user event of its own.
   if (picked) userAction([picked] { picked->userClick(); });
-}
-
-void QtDesktop::popupAt(const QPoint& global, const std::function<void()>& fn) {
-  const std::optional<QPoint> outer = std::exchange(popupPoint_, global);
-  userAction(fn);
-  popupPoint_ = outer;
 }
 
 // ---- standard dialogs ----------------------------------------------------
@@ -387,7 +394,10 @@ platform::MessageResult QtDesktop::messageBox(const platform::MessageBoxRequest&
   // A box without an owner belongs to no window.
   FormWindow* owner = request.owner ? windowOf(*request.owner) : nullptr;
   MessageBox box(request, owner ? owner->windowWidget() : nullptr);
-  return box.exec();
+  const platform::MessageResult result = box.exec();
+  // A box of no window gives the keyboard back to none by itself.
+  if (QWidget* active = QApplication::activeWindow(); !active || !active->isVisible()) activateTopWindow();
+  return result;
 }
 
 bool QtDesktop::fileDialog(platform::FileDialogRequest& request) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "desktop/retirable.h"
+#include "desktop/window_host.h"
 #include "platform/ui/desktop.h"
 
 class QEventLoop;
@@ -35,7 +36,7 @@ class KeyRouter;
 // Modal forms run their own loops through processEvents(); timers, posted
 // calls and standard dialogs are Qt's. Nothing that a handler throws ever
 // crosses a Qt frame.
-class QtDesktop : public platform::Desktop {
+class QtDesktop : public platform::Desktop, public WindowHost {
  public:
   QtDesktop();
   ~QtDesktop() override;
@@ -105,17 +106,9 @@ class QtDesktop : public platform::Desktop {
   void beep() override;
   std::vector<std::string> fontFamilies() override;
 
-  // Runs user input: fn calls a component's user entry point; an exception
-  // goes to the error report, and every window is refreshed afterwards.
-  void userAction(const std::function<void()>& fn);
-  // Runs the program's code that a refresh needs (a draw handler) inside the
-  // error report, without a refresh of its own.
-  void guarded(const std::function<void()>& fn);
-  // Runs user input fn (a right click) with any pop-up menu it opens
-  // standing at global, where the user clicked.
-  void popupAt(const QPoint& global, const std::function<void()>& fn);
-  // Hands something to be deleted once no handler of its widgets runs.
-  void retire(std::unique_ptr<Retirable> object);
+  void userAction(const std::function<void()>& fn) override;
+  void guarded(const std::function<void()>& fn) override;
+  void retire(std::unique_ptr<Retirable> object) override;
 
   // The window mirroring a form, or null when it is not shown.
   FormWindow* windowOf(const platform::Form& form) const;
@@ -127,6 +120,8 @@ class QtDesktop : public platform::Desktop {
  private:
   QWidget* dialogParent(const platform::Form* owner) const;
   void dropWindow(platform::Form& form);
+  // Makes the innermost modal form's window, else the main form's, the active one.
+  void activateTopWindow();
   void scheduleCleanup();
   void cleanUp();
   void tick(platform::Timer& timer);
@@ -149,7 +144,6 @@ class QtDesktop : public platform::Desktop {
   std::shared_ptr<const platform::TextMetrics> textMetrics_;
   QPointer<QEventLoop> mainLoop_;
   // Where the pop-up menu of the right click being handled opens.
-  std::optional<QPoint> popupPoint_;
   // The application's count of handlers run when the windows were last refreshed.
   std::uint64_t refreshedAt_ = ~std::uint64_t{0};
   int handlerDepth_ = 0;

@@ -113,7 +113,9 @@ std::optional<ColumnSet> TForm1::activeColumnSet() const {
 // ---------------------------------------------------------------- the view
 
 void TForm1::danChange(Component*) {
-  for (StringGrid* journal : journals()) journal->setVisible(false);
+  const std::array<StringGrid*, 4> grids = journals();
+  const bool journalFocused = std::find(grids.begin(), grids.end(), activeControl()) != grids.end();
+  for (StringGrid* journal : grids) journal->setVisible(false);
   panelhl[1]->setWidth(orderBandWidth(windowSpinReader(*this)));
   cara[1]->setWidth(panelhl[1]->width());
 
@@ -153,6 +155,9 @@ void TForm1::danChange(Component*) {
   }
 
   FillEmptyAmountCells();
+  // A journal that had the focus (the tax base switch's click sends it to the
+  // journal area) hands it to the journal shown now.
+  if (journalFocused) selectNext(testovacibox, true, true);
   scrollToLeftEdge();
 }
 

@@ -22,18 +22,6 @@ using testing::Keyboard;
 
 class JournalKeysTest : public testing::MainWindowDesktopTest {
  protected:
-  StringGrid& shownJournal(TForm1& main) {
-    const ColumnSetInfo& info = columnSetInfo(*main.activeColumnSet());
-    return *dynamic_cast<StringGrid*>(main.findComponent(std::string(info.grid)));
-  }
-
-  void clickRecord(StringGrid& journal, int row) {
-    desktop.refresh();
-    auto* view = widgetOf<QTableView>(journal);
-    ASSERT_NE(view, nullptr);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 3)).center());
-  }
-
   // A click on a record of the main window after a window above it closed:
   // the window system makes the main window active with that click (click
   // to focus), so Qt sees the click before the window is active.
@@ -47,12 +35,6 @@ class JournalKeysTest : public testing::MainWindowDesktopTest {
   void switchJournalsByMouse(TForm1& main) {
     pickByMouse(*main.commands.dan, 1);
     pickByMouse(*main.commands.dan, 0);
-  }
-
-  // Where a key pressed now goes: the widget with Qt's focus.
-  QWidget& keyTarget(TForm1& main) {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? *focus : *windowOf(main);
   }
 
   // The control whose widget has Qt's focus is the one the form's keys go to.

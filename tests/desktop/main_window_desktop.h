@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -55,6 +56,28 @@ class MainWindowDesktopTest : public DesktopTest {
     desktop.refresh();
     settle();
     return journal;
+  }
+
+  // The journal the main window shows now.
+  platform::StringGrid& shownJournal(TForm1& main) {
+    const ColumnSetInfo& info = columnSetInfo(*main.activeColumnSet());
+    return *dynamic_cast<platform::StringGrid*>(main.findComponent(std::string(info.grid)));
+  }
+
+  // A click on a record of a journal.
+  void clickRecord(platform::StringGrid& journal, int row) {
+    desktop.refresh();
+    auto* view = widgetOf<QTableView>(journal);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 3)).center());
+  }
+
+  // Where a key pressed in the form's window goes: the widget with Qt's
+  // focus there, else the window itself.
+  QWidget& keyTarget(platform::Form& form) {
+    QWidget* window = windowOf(form);
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? *focus : *window;
   }
 
   // The window system gives the main window the focus back, as it does when

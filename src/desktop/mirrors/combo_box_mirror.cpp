@@ -6,7 +6,6 @@
 #include "desktop/font_substitution.h"
 #include "desktop/form_window.h"
 #include "desktop/mirrors/mirrors.h"
-#include "desktop/qt_desktop.h"
 #include "platform/ui/combo_box.h"
 
 namespace kvelbor::desktop {

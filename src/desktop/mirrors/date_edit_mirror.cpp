@@ -6,7 +6,6 @@
 #include "desktop/calendar_popup.h"
 #include "desktop/form_window.h"
 #include "desktop/mirrors/mirrors.h"
-#include "desktop/qt_desktop.h"
 #include "desktop/text_field.h"
 #include "platform/errors.h"
 #include "platform/ui/date_edit.h"

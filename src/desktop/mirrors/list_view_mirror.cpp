@@ -7,7 +7,6 @@
 #include "desktop/font_substitution.h"
 #include "desktop/form_window.h"
 #include "desktop/mirrors/mirrors.h"
-#include "desktop/qt_desktop.h"
 #include "platform/ui/list_view.h"
 
 namespace kvelbor::desktop {

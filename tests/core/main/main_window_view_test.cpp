@@ -318,8 +318,10 @@ TEST_F(JournalView, PickingTheTaxBaseSwitchMovesTheFocusOnAndShowsTheJournal) {
   desktop.input(dan, [&] { dan.userPick(1); });
 
   EXPECT_EQ(visibleJournals(), "prehlednd");
-  // The focus went to the journal that was shown when the switch was clicked.
-  EXPECT_EQ(form->activeControl(), form->prehled);
+  // The focus went on to the journal area and is on the journal shown now,
+  // so keys move its highlighted record.
+  EXPECT_EQ(form->activeControl(), form->findComponent("prehlednd"));
+  EXPECT_EQ(form->focusedControl(), form->findComponent("prehlednd"));
   EXPECT_EQ(form->testovacibox->itemIndex(), 0);
   EXPECT_EQ(form->horzScrollPosition(), 0);
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/form.h"
+#include "platform/ui/panel.h"
 
 #include <gtest/gtest.h>
 
@@ -512,6 +513,22 @@ TEST(FormFocus, SelectNextWalksTheTabOrderOverFocusableControls) {
   EXPECT_EQ(f.form.findNextControl(&f.third, true, true), &f.third);
   f.third.setEnabled(false);
   EXPECT_EQ(f.form.findNextControl(&f.third, true, true), nullptr);
+}
+
+// Tab goes into a panel that holds controls, to its controls, and never
+// stops on the panel itself, both ways.
+TEST(FormFocus, APanelWithControlsIsNoTabStopOfItsOwn) {
+  FocusForm f;
+  Panel& panel = f.form.make<Panel>("panel");  // last in tab order
+  panel.setTabStop(true);
+  Control& inside = panel.make<Control>("inside");
+  inside.setTabStop(true);
+  f.form.show();
+  EXPECT_EQ(f.form.findNextControl(&f.third, true, true), &inside);
+  EXPECT_EQ(f.form.findNextControl(&inside, false, true), &f.third);
+  EXPECT_EQ(f.form.findNextControl(&f.first, false, true), &inside);
+  inside.setEnabled(false);
+  EXPECT_EQ(f.form.findNextControl(&f.third, true, true), &f.first);
 }
 
 TEST(FormFocus, ExitThenEnterRunWhenCodeOrTheUserMovesTheFocus) {
