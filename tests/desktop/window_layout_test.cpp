@@ -50,6 +50,23 @@ constexpr Size kSizes[] = {
     {"much wider than the main window's content", {3840, 2160}},
 };
 
+// The pop-up menu open now, where it opened and the texts of its items; no
+// menu when none is open.
+struct OpenPopup {
+  QMenu* menu = nullptr;
+  QPoint at;
+  QStringList items;
+};
+OpenPopup openPopup() {
+  OpenPopup popup;
+  popup.menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!popup.menu) return popup;
+  popup.at = popup.menu->pos();
+  for (QAction* action : popup.menu->actions())
+    if (!action->isSeparator()) popup.items << action->text();
+  return popup;
+}
+
 class WindowLayoutTest : public testing::DesktopTest {
  protected:
   TForm1& startMain() {
@@ -467,22 +484,18 @@ TEST_F(PreviewLayoutTest, ZoomButtonOpensItsMenuAtThePointerOnARightClick) {
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->isVisible());
   const QPoint at(button->width() / 3, button->height() - 4);
-  QStringList shown;
-  QPoint opened;
+  OpenPopup seen;
   later([&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    opened = menu->pos();
-    for (QAction* action : menu->actions())
-      if (!action->isSeparator()) shown << action->text();
-    menu->actions().back()->trigger();  // 200%
-    menu->close();
+    seen = openPopup();
+    ASSERT_NE(seen.menu, nullptr);
+    seen.menu->actions().back()->trigger();  // 200%
+    seen.menu->close();
   });
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
   QApplication::sendEvent(button, &event);
   settle();
-  EXPECT_EQ(opened, button->mapToGlobal(at));
-  EXPECT_EQ(shown, QStringList({"Celá stránka", "Na šířku stránky", "30%", "50%", "75%", "100%", "150%", "200%"}));
+  EXPECT_EQ(seen.at, button->mapToGlobal(at));
+  EXPECT_EQ(seen.items, QStringList({"Celá stránka", "Na šířku stránky", "30%", "50%", "75%", "100%", "150%", "200%"}));
   EXPECT_EQ(pages.zoom(), 200);
 }
 
@@ -602,21 +615,17 @@ TEST_F(WindowLayoutTest, ContextKeyOpensThePopupAtTheFocusedControl) {
   for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
                                        std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
     SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
-    QStringList shown;
-    QPoint opened;
+    OpenPopup seen;
     later([&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      ASSERT_NE(menu, nullptr);
-      opened = menu->pos();
-      for (QAction* action : menu->actions())
-        if (!action->isSeparator()) shown << action->text();
-      menu->close();
+      seen = openPopup();
+      ASSERT_NE(seen.menu, nullptr);
+      seen.menu->close();
     });
     QTest::keyClick(grid, key, modifiers);
     settle();
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_TRUE(shown.contains("Editovat záznam")) << shown.join(", ").toStdString();
-    EXPECT_TRUE(row2.contains(opened)) << opened.x() << "," << opened.y();
+    ASSERT_FALSE(seen.items.isEmpty());
+    EXPECT_TRUE(seen.items.contains("Editovat záznam")) << seen.items.join(", ").toStdString();
+    EXPECT_TRUE(row2.contains(seen.at)) << seen.at.x() << "," << seen.at.y();
     EXPECT_EQ(main.prehled->row(), 1);
   }
 }
