@@ -473,6 +473,43 @@ TEST_F(FocusRulesTest, EveryDialogOpensFromTheStart) {
   }
 }
 
+// In the dialogs whose only tab stop has the focus as they open, Tab and
+// Shift+Tab stay there and show it with the frame.
+TEST_F(FocusRulesTest, TabShowsTheFocusOnTheOnlyStop) {
+  const struct {
+    const char* what;
+    Qt::Key key;
+    const char* stop;
+  } cases[] = {
+      {"Přehled Kč za určité období", Qt::Key_K, "Button3"},
+      {"Výběr grafu", Qt::Key_G, nullptr},
+  };
+  for (const auto& c : cases)
+    for (Qt::KeyboardModifiers shift : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
+      SCOPED_TRACE(std::string(c.what) + (shift ? ", Shift+Tab" : ", Tab"));
+      TForm1& main = freshWindow();
+      const bool opened = inModal<Form>(main, c.key, Qt::ControlModifier, {}, 0, [&](Form& form) {
+        desktop.refresh();
+        settle();
+        EXPECT_EQ(form.caption(), c.what);
+        QWidget* window = windowOf(form);
+        Keyboard::press(keyTarget(form), Qt::Key_Tab, shift, "\t", 23);
+        settle();
+        Control* focus = form.focusedControl();
+        if (!c.stop) {
+          EXPECT_EQ(focus, nullptr) << focus->name();
+          return;
+        }
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->name(), c.stop);
+        ControlMirror* shown = QApplication::focusWidget() ? desktop.windowOf(form)->mirrorAt(QApplication::focusWidget()) : nullptr;
+        EXPECT_EQ(shown ? &shown->control() : nullptr, focus) << "Qt's focus is elsewhere";
+        EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame";
+      });
+      EXPECT_TRUE(opened);
+    }
+}
+
 TEST_F(FocusRulesTest, RandomSequencesKeepTheRules) {
   unsigned seed = 5401;
   if (const char* given = std::getenv("KVELBOR_FOCUS_SEED")) seed = static_cast<unsigned>(std::stoul(given));
