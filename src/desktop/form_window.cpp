@@ -474,7 +474,7 @@ void FormWindow::showFocusFrame() {
   // Tab shows where it went also when it stays where it was: on the only
   // stop of the window, which had the focus without its frame.
   QWidget* focus = focusedWidget();
-  if (!focus || window_->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  if (!window_ || !focus || window_->testAttribute(Qt::WA_KeyboardFocusChange)) return;
   window_->setAttribute(Qt::WA_KeyboardFocusChange, true);
   focus->update();
 }
