@@ -358,6 +358,8 @@ void FormWindow::keyPressed(const QKeyEvent& event, QWidget* widget) {
   userAction([&] { used = form_->userKeyDown(stroke.key, stroke.shift); });
   keyHandling_ = outerKey;
   if (!attached()) return;
+  if (used && stroke.key == platform::vk::Tab && (stroke.shift & (platform::ssAlt | platform::ssCtrl)) == 0)
+    showFocusFrame();
   if (used) return;  // a used key types no character
   if (openPopupOfFocus(stroke.key, stroke.shift)) return;
   if (ControlMirror* mirror = mirrorAt(widget); mirror && !mirror->retired()) {
@@ -466,6 +468,15 @@ void FormWindow::focusActiveControl() {
     // No control has the form's focus, so none shows it.
     current->clearFocus();
   }
+}
+
+void FormWindow::showFocusFrame() {
+  // Tab shows where it went also when it stays where it was: on the only
+  // stop of the window, which had the focus without its frame.
+  QWidget* focus = focusedWidget();
+  if (!window_ || !focus || window_->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  window_->setAttribute(Qt::WA_KeyboardFocusChange, true);
+  focus->update();
 }
 
 std::optional<QPoint> FormWindow::takePopupPoint() { return std::exchange(popupPoint_, std::nullopt); }

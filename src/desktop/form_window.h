@@ -88,6 +88,8 @@ class FormWindow : public Retirable {
   ControlMirror* mirrorAt(const QWidget* widget) const;
 
  private:
+  // Shows the focus frame on the control with the form's focus.
+  void showFocusFrame();
   void sync(platform::Control& parent, QWidget* container, bool create);
   void applyWindowProperties();
   void centreOnScreen();

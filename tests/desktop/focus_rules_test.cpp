@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ enum class Closing { Escape, CloseBox, Ok };
 // on its tool button; the ways of closing it that change nothing.
 struct Dialog {
   const char* what;
+  const char* caption;  // of the window it opens
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
   quint32 place;
@@ -48,19 +50,19 @@ struct Dialog {
 const std::vector<Dialog>& dialogs() {
   using C = Closing;
   static const std::vector<Dialog> list = {
-      {"Hledat", Qt::Key_F, Qt::ControlModifier, 41, &MainWindowCommands::Hledatbutton2, {C::Escape, C::CloseBox}},
-      {"Nový záznam", Qt::Key_F3, {}, 69, &MainWindowCommands::novyzaznam1, {C::Escape}},
-      {"Editovat záznam", Qt::Key_F4, {}, 70, &MainWindowCommands::editovatzaznam1, {C::Escape, C::CloseBox}},
-      {"Smazat všechny záznamy", Qt::Key_F6, {}, 72, &MainWindowCommands::smazatvse1, {C::Escape}},
-      {"Výměna dat mezi záznamy", Qt::Key_F7, {}, 73, &MainWindowCommands::vymenadat1, {C::Escape, C::CloseBox}},
-      {"Přesouvání záznamů", Qt::Key_F8, {}, 74, &MainWindowCommands::presunz1, {C::Escape, C::CloseBox}},
-      {"Přehled Kč za určité období", Qt::Key_K, Qt::ControlModifier, 45, &MainWindowCommands::prehledkc2,
+      {"Hledat", "Hledat", Qt::Key_F, Qt::ControlModifier, 41, &MainWindowCommands::Hledatbutton2, {C::Escape, C::CloseBox}},
+      {"Nový záznam", "Výběr záznamu", Qt::Key_F3, {}, 69, &MainWindowCommands::novyzaznam1, {C::Escape}},
+      {"Editovat záznam", "Kvelbor 1.4", Qt::Key_F4, {}, 70, &MainWindowCommands::editovatzaznam1, {C::Escape, C::CloseBox}},
+      {"Smazat všechny záznamy", "Otázka", Qt::Key_F6, {}, 72, &MainWindowCommands::smazatvse1, {C::Escape}},
+      {"Výměna dat mezi záznamy", "Výměna dat mezi záznamy", Qt::Key_F7, {}, 73, &MainWindowCommands::vymenadat1, {C::Escape, C::CloseBox}},
+      {"Přesouvání záznamů", "Přesouvání záznamů", Qt::Key_F8, {}, 74, &MainWindowCommands::presunz1, {C::Escape, C::CloseBox}},
+      {"Přehled Kč za určité období", "Přehled Kč za určité období", Qt::Key_K, Qt::ControlModifier, 45, &MainWindowCommands::prehledkc2,
        {C::Escape, C::CloseBox}},
-      {"Výběr grafu", Qt::Key_G, Qt::ControlModifier, 42, &MainWindowCommands::grafbutton, {C::Escape, C::CloseBox}},
-      {"Informace o souboru", Qt::Key_I, Qt::ControlModifier, 31, &MainWindowCommands::infoosouboru1,
+      {"Výběr grafu", "Výběr grafu", Qt::Key_G, Qt::ControlModifier, 42, &MainWindowCommands::grafbutton, {C::Escape, C::CloseBox}},
+      {"Informace o souboru", "Informace o souboru", Qt::Key_I, Qt::ControlModifier, 31, &MainWindowCommands::infoosouboru1,
        {C::Escape, C::CloseBox, C::Ok}},
-      {"O programu", Qt::Key_F2, {}, 68, &MainWindowCommands::Oaplikaci, {C::Escape, C::CloseBox, C::Ok}},
-      {"Otevřít", Qt::Key_O, Qt::ControlModifier, 32, &MainWindowCommands::otevrit1, {C::Escape}},
+      {"O programu", "O programu Kvelbor", Qt::Key_F2, {}, 68, &MainWindowCommands::Oaplikaci, {C::Escape, C::CloseBox, C::Ok}},
+      {"Otevřít", "Otevřít", Qt::Key_O, Qt::ControlModifier, 32, &MainWindowCommands::otevrit1, {C::Escape}},
   };
   return list;
 }
@@ -130,6 +132,8 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
       main.danChange();
       fillJournal(main, kRecords);
     }
+    // The record commands follow the records, as after loading a file.
+    main.zakazClick();
     clickRecord(shownJournal(main), 0);
     activate(main);
     expected_ = main.focusedControl();
@@ -279,12 +283,15 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
   std::string openAndClose(TForm1& main, const Step& step) {
     const Dialog& dialog = dialogs()[static_cast<std::size_t>(step.arg / 3)];
     const Closing closing = static_cast<Closing>(step.arg % 3);
-    bool opened = false;
+    // The command is available where its tool button is enabled; its window
+    // opens then, and nothing modal opens otherwise.
+    ToolButton* button = main.commands.*dialog.button;
+    const bool available = button->enabled();
+    std::string opened;
     closeModalLater(closing, &opened, 20);
     if (step.kind == Step::DialogByKey) {
       Keyboard::press(keyTarget(main), dialog.key, dialog.modifiers, {}, dialog.place);
     } else {
-      ToolButton* button = main.commands.*dialog.button;
       QWidget* widget = widgetOf(*button);
       if (!widget || !widget->isVisible()) return {};
       QTest::mouseClick(widget, Qt::LeftButton);
@@ -297,21 +304,24 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
       settle();
     }
     if (!app.modalForms().empty() || QApplication::activeModalWidget()) return "the dialog did not close";
+    if (available && opened != dialog.caption)
+      return std::string(dialog.what) + (opened.empty() ? " did not open" : " opened \"" + opened + "\"");
+    if (!available && !opened.empty()) return std::string(dialog.what) + " is unavailable but opened \"" + opened + "\"";
+    if (available) opened_.insert(dialog.what);
     // The window takes the keyboard back itself; no window manager helps.
-    (void)opened;
     return {};
   }
 
   // Closes the modal window that is about to open, as closing says, once the
   // event loop runs in it; looks again a few times while none has opened.
-  void closeModalLater(Closing closing, bool* opened, int attempts) {
+  void closeModalLater(Closing closing, std::string* opened, int attempts) {
     later([this, closing, opened, attempts] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal) {
         if (attempts > 0) closeModalLater(closing, opened, attempts - 1);
         return;
       }
-      *opened = true;
+      if (opened->empty()) *opened = modal->windowTitle().trimmed().toStdString();
       // A window that closing this one opens closes the same way.
       if (attempts > 0) closeModalLater(closing, opened, attempts - 1);
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -380,6 +390,7 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
   }
 
   TForm1* main_ = nullptr;
+  std::set<std::string> opened_;  // the dialogs seen open
   Control* expected_ = nullptr;
   bool framed_ = false;
   Snapshot before_;
@@ -444,11 +455,67 @@ TEST_F(FocusRulesTest, KnownSequencesKeepTheRules) {
   for (const auto& c : cases) expectRulesHold(c.steps, c.name);
 }
 
+// Each dialog of the table opens from the window as it starts, by its key
+// and by its tool button, so the random sequences really try it.
+TEST_F(FocusRulesTest, EveryDialogOpensFromTheStart) {
+  for (Step::Kind way : {Step::DialogByKey, Step::DialogByButton}) {
+    opened_.clear();
+    // A click on a record first: the record commands wait for one.
+    std::vector<Step> steps;
+    for (const Dialog& dialog : dialogs()) {
+      steps.push_back({Step::ClickRecord, 4});
+      steps.push_back({way, dialogArg(dialog.what, dialog.closings.front())});
+    }
+    expectRulesHold(steps, way == Step::DialogByKey ? "by the keys" : "by the tool buttons");
+    for (const Dialog& dialog : dialogs())
+      EXPECT_TRUE(opened_.count(dialog.what)) << dialog.what << (way == Step::DialogByKey ? " by its key" : " by its button")
+                                              << " opened nothing";
+  }
+}
+
+// In the dialogs whose only tab stop has the focus as they open, Tab and
+// Shift+Tab stay there and show it with the frame.
+TEST_F(FocusRulesTest, TabShowsTheFocusOnTheOnlyStop) {
+  const struct {
+    const char* what;
+    Qt::Key key;
+    const char* stop;
+  } cases[] = {
+      {"Přehled Kč za určité období", Qt::Key_K, "Button3"},
+      {"Výběr grafu", Qt::Key_G, nullptr},
+  };
+  for (const auto& c : cases)
+    for (Qt::KeyboardModifiers shift : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
+      SCOPED_TRACE(std::string(c.what) + (shift ? ", Shift+Tab" : ", Tab"));
+      TForm1& main = freshWindow();
+      const bool opened = inModal<Form>(main, c.key, Qt::ControlModifier, {}, 0, [&](Form& form) {
+        desktop.refresh();
+        settle();
+        EXPECT_EQ(form.caption(), c.what);
+        QWidget* window = windowOf(form);
+        Keyboard::press(keyTarget(form), Qt::Key_Tab, shift, "\t", 23);
+        settle();
+        Control* focus = form.focusedControl();
+        if (!c.stop) {
+          EXPECT_EQ(focus, nullptr) << focus->name();
+          return;
+        }
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->name(), c.stop);
+        ControlMirror* shown = QApplication::focusWidget() ? desktop.windowOf(form)->mirrorAt(QApplication::focusWidget()) : nullptr;
+        EXPECT_EQ(shown ? &shown->control() : nullptr, focus) << "Qt's focus is elsewhere";
+        EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame";
+      });
+      EXPECT_TRUE(opened);
+    }
+}
+
 TEST_F(FocusRulesTest, RandomSequencesKeepTheRules) {
   unsigned seed = 5401;
   if (const char* given = std::getenv("KVELBOR_FOCUS_SEED")) seed = static_cast<unsigned>(std::stoul(given));
   const std::vector<Step> steps = randomSteps(seed, 3000);
   expectRulesHold(steps, "seed " + std::to_string(seed));
+  for (const Dialog& dialog : dialogs()) EXPECT_TRUE(opened_.count(dialog.what)) << dialog.what << " never opened";
 }
 
 }  // namespace
