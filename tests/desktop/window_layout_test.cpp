@@ -126,6 +126,16 @@ class WindowLayoutTest : public testing::DesktopTest {
     settle();
     ASSERT_TRUE(main.programLocked());
   }
+  // Unlocks with the tool bars' lock button, as the user does it, and lets
+  // the window settle.
+  void unlockWithButton(TForm1& main) {
+    later([this] { typeAndConfirm("tajné"); });
+    QTest::mouseClick(widgetOf(*main.commands.zamek1), Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(main.programLocked());
+    desktop.refresh();
+    settle();
+  }
 
   // The part of the window that shows the form's client area.
   QRect clientArea(Form& form) { return inWindow(*desktop.windowOf(form)->scrollArea().viewport()); }
@@ -261,12 +271,8 @@ TEST_F(WindowLayoutTest, LockCoverFillsTheClientAreaAndNothingShowsBesideIt) {
   resize(main, start);
   expectCovered("back at the start");
   // Unlocked with the tool bars' lock button.
-  later([this] { typeAndConfirm("tajné"); });
-  QTest::mouseClick(widgetOf(*main.commands.zamek1), Qt::LeftButton);
-  settle();
+  unlockWithButton(main);
   ASSERT_FALSE(main.programLocked());
-  desktop.refresh();
-  settle();
   EXPECT_EQ(windowOf(main)->size(), window);
   EXPECT_FALSE(widgetOf(*main.zobrazstav)->isVisible());
   EXPECT_TRUE(scroll.isVisible());
@@ -307,12 +313,8 @@ TEST_F(WindowLayoutTest, UnlockedJournalShowsItsCurrentRecord) {
       grid->verticalScrollBar()->setValue(0);
       settle();
     }
-    later([this] { typeAndConfirm("tajné"); });
-    QTest::mouseClick(widgetOf(*main.commands.zamek1), Qt::LeftButton);
-    settle();
+    unlockWithButton(main);
     ASSERT_FALSE(main.programLocked());
-    desktop.refresh();
-    settle();
     EXPECT_EQ(journal.row(), 55);
     EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(55, 1))))
         << "rows " << grid->rowAt(0) + 1 << " to " << grid->rowAt(grid->viewport()->height() - 1) + 1 << " shown";
