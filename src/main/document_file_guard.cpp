@@ -19,10 +19,7 @@ void DocumentFileGuard::forget() {
 bool DocumentFileGuard::changedByOthers(const std::string& path) const {
   if (file_.empty() || !identity_ || platform::resolvedPath(path) != file_) return false;
   const std::optional<platform::FileIdentity> now = platform::fileIdentity(path);
-  // Which file it is, its size and its last write: a change of its
-  // permissions or owner alone writes nothing into it.
-  return now && (now->device != identity_->device || now->inode != identity_->inode || now->size != identity_->size ||
-                 now->modifiedNs != identity_->modifiedNs);
+  return now && !platform::sameContent(now, identity_);
 }
 
 }  // namespace kvelbor

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/io/open_file_marks.h"
-#include "platform/io/safe_file.h"
+#include "platform/io/file_identity.h"
 
 namespace kvelbor {
 

@@ -20,6 +20,14 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
+// Whether two identities name one file with one content: the same file, size
+// and last write. A change of the file's permissions or owner alone (its
+// change time, as a rename changes it too) writes nothing into it.
+inline bool sameContent(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b) {
+  return a && b && a->device == b->device && a->inode == b->inode && a->size == b->size &&
+         a->modifiedNs == b->modifiedNs;
+}
+
 // The identity of the regular file a path names (following symbolic links),
 // or none when there is no such file.
 std::optional<FileIdentity> fileIdentity(const std::string& path);

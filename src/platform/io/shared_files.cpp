@@ -65,13 +65,6 @@ bool unchanged(const ReadFile& read) {
   return readAll(now) == read.content;
 }
 
-// Both name one file, unwritten between them. A rename changes a file's
-// change time, so that is left out.
-bool sameFile(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b) {
-  return a && b && a->device == b->device && a->inode == b->inode && a->size == b->size &&
-         a->modifiedNs == b->modifiedNs;
-}
-
 enum class Outcome { Done, ReadAgain };
 
 // New contents ready beside their files, put in place one after the other.
@@ -120,7 +113,7 @@ class Replacement {
   // The target still names this writer's new file: no other writer has
   // replaced it since it went in.
   static bool stillOwn(const Staged& file) {
-    return sameFile(fileIdentity(file.staged->target()), file.written);
+    return sameContent(fileIdentity(file.staged->target()), file.written);
   }
 
   // Puts one new content in place; false when what it would replace is no
@@ -138,7 +131,7 @@ class Replacement {
     switch (file.staged->swap()) {
       case StagedFile::SwapResult::Swapped:
         file.way = Way::Swapped;
-        if (sameFile(file.staged->held(), read.identity)) return true;
+        if (sameContent(file.staged->held(), read.identity)) return true;
         // Another program's file was displaced: it goes back at once.
         swapBack(file);
         return false;
@@ -168,7 +161,7 @@ class Replacement {
       file.staged->commitIfAbsent();
       return;
     }
-    if (!sameFile(file.staged->held(), file.written)) file.staged->swap();
+    if (!sameContent(file.staged->held(), file.written)) file.staged->swap();
   }
 
   // Puts back the files before `end` that went in.
