@@ -44,7 +44,7 @@ std::vector<Setting> buildCompanionSettings() {
       isPerDocumentValue;
   fromFile("Zobrazení", "panel ( Standardní )", "standardni1", SettingKind::MenuTick);
   fromFile("Zobrazení", "panel ( Formát )", "Format1", SettingKind::MenuTick);
-  fromFile("Zobrazení", "Stavový řádek", "dolnilista", SettingKind::Shown);
+  fromFile("Zobrazení", "Stavový řádek", "Stavovyradek1", SettingKind::MenuTick);
   add("Zobrazení", "panel ( Informace )", "stavnaliste", SettingKind::Label);
   fromFile("Styl písma", "Tučné", "tucnes", SettingKind::ButtonDown);
   fromFile("Styl písma", "Kurzíva", "kurzivas", SettingKind::ButtonDown);

@@ -186,7 +186,6 @@ class TForm1 : public platform::Form, public MainWindowPort {
   platform::ListBox* hesloakce = nullptr;
   platform::Label* kontrolazobrazeniheslalabel = nullptr;
   platform::Edit* heslouzamceni = nullptr;
-  platform::Label* lista = nullptr;
 
   // ------------------------------------------------------------ program settings
   platform::Label* esclabel = nullptr;
@@ -429,7 +428,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void standardni1Click(platform::Component* sender = nullptr);
   void Format1Click(platform::Component* sender = nullptr);
   void Stavovyradek1Click(platform::Component* sender = nullptr);
-  // Shows or hides the whole status area; the View menu ticks as it shows.
+  // Ticks "Stavový řádek" in the View menu as the user wants the whole
+  // status area, and shows it as ticked; the program lock hides it for its
+  // span and leaves the tick as it is.
   void showStatusArea(bool shown);
   void Informace1Click(platform::Component* sender = nullptr);
   void standardtClick(platform::Component* sender = nullptr);
@@ -715,8 +716,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // the whole appearance; the column totals are summed from the journals.
   void WriteCompanionIni(const std::string& dataFile);
   void ReadCompanionIni(const std::string& dataFile);
-  // The tool bars shown as the View menu ticks them, the ticks of the
-  // information strip and the status line as these are shown.
+  // The tool bars and the status area shown as the View menu ticks them, and
+  // the tick of the information strip as that is shown.
   void showToolBarsAsTicked();
 
   // ------------------------------------------------------------ documents

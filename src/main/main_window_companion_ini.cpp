@@ -58,8 +58,7 @@ void TForm1::showToolBarsAsTicked() {
   phorni1->setHeight(commands.standardni->visible() ? 25 : 0);
   phorni2->setHeight(commands.format->visible() ? 25 : 0);
   commands.Informace1->setChecked(stavnaliste->caption() == state::kYes);
-  // The companion INI has shown or hidden the status area by name.
-  showStatusArea(dolnilista->visible());
+  showStatusArea(commands.Stavovyradek1->checked());
 }
 
 // Without its companion a data file's item count would fall back to the

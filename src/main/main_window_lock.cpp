@@ -3,7 +3,6 @@
 // itself (now "Odemknout Kvelbor") is off, the journals take no input, and
 // every window that shows records has been closed.
 #include "datafile/program_lock.h"
-#include "journal/state_texts.h"
 #include "main/main_window.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/string_grid.h"
@@ -50,8 +49,8 @@ void TForm1::ApplyProgramLock(bool cover) {
   for (MenuItem* item : {commands.nastavenip, commands.smazatm, commands.Heslo}) item->setEnabled(false);
   commands.zamek1->setHint(lockCommandHint(true, CheckBox1->checked(), CheckBox3->checked()));
   commands.Zamek->setCaption("Odemknout Kvelbor");
-  lista->setCaption(dolnilista->visible() ? state::kYes : state::kNo);
-  dolnilista->setVisible(false);
+  // Hidden while locked; a save meanwhile keeps the status area as ticked.
+  showStatusArea(commands.Stavovyradek1->checked());
 }
 
 void TForm1::ReleaseProgramLock() {
@@ -64,7 +63,7 @@ void TForm1::ReleaseProgramLock() {
   danChange();
   commands.zamek1->setHint(lockCommandHint(false, CheckBox1->checked(), CheckBox3->checked()));
   commands.Zamek->setCaption("Zamknout Kvelbor");
-  dolnilista->setVisible(lista->caption() == state::kYes);
+  showStatusArea(commands.Stavovyradek1->checked());
   // The journal shows its current record again, whatever the window's size
   // or scrolling did to it meanwhile.
   if (const std::optional<Journal> journal = activeJournal()) {

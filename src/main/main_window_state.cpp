@@ -71,7 +71,6 @@ void TForm1::buildStateFields() {
   hesloakce = stateList("hesloakce");
   kontrolazobrazeniheslalabel = stateLabel("kontrolazobrazeniheslalabel", state::kNo);
   heslouzamceni = stateEdit("heslouzamceni");
-  lista = stateLabel("lista", state::kYes);
 
   // Program settings.
   esclabel = named<Label>("esclabel");

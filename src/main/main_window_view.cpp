@@ -200,8 +200,8 @@ void TForm1::formattClick(Component*) { switchToolBar(*this, false, kByPopupMenu
 void TForm1::Stavovyradek1Click(Component*) { showStatusArea(!commands.Stavovyradek1->checked()); }
 
 void TForm1::showStatusArea(bool shown) {
-  dolnilista->setVisible(shown);
   commands.Stavovyradek1->setChecked(shown);
+  dolnilista->setVisible(shown && !programLocked_);
 }
 
 void TForm1::Informace1Click(Component*) {

@@ -100,7 +100,7 @@ TEST_F(CompanionIni, ADocumentReadsBackIntoAFreshWindow) {
   form->pocetp->setCaption("5");
   form->commands.dan->setItemIndex(1);
   form->commands.standardni1->setChecked(false);
-  form->dolnilista->setVisible(false);
+  form->commands.Stavovyradek1->click();
   form->stavnaliste->setCaption("NE");
   form->commands.tucnes->setDown(true);
   form->commands.nastred->setDown(false);

@@ -57,7 +57,6 @@ TEST_F(Defaults, FirstStartValues) {
       {"akceheslo", "Kontrola hesla souboru"},
       {"khs", "Aktivováno"},
       {"kontrolazobrazeniheslalabel", "NE"},
-      {"lista", "ANO"},
       {"esclabel", "Aktivováno"},
       {"ulozlabel", "Zrušeno"},
       {"SpinEdit2", "5"},

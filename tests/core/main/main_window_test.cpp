@@ -72,7 +72,7 @@ std::vector<Field> catalogue() {
   add(Kind::Label,
       {"ndph", "pocetp", "verze", "zcesta", "ccesta", "konecse", "kontrolao", "cesta", "cesta2", "ps", "sp1", "sv",
        "pz", "ulozsouborlabel", "konecprogramu", "stavpriukladani", "Odeslat", "ndphtext", "akceheslo", "khs",
-       "kontrolazobrazeniheslalabel", "lista", "esclabel", "ulozlabel", "startlabel", "asociacelabel",
+       "kontrolazobrazeniheslalabel", "esclabel", "ulozlabel", "startlabel", "asociacelabel",
        "ulozsheslemlabel", "upsu", "uns", "prubeh", "rzaznamylabel", "vyplnlabel", "tndphlabel", "cjslabel",
        "ikonkylabel", "logotext", "slogotext", "krizek", "vzhledf", "stavnaliste", "serazenelabel", "n1tpn", "n2tpn",
        "n1tpp", "n2tpp", "labelupozorneni", "serazenopodle", "serazenopodlenzd", "serazenopodlepl",

@@ -8,6 +8,7 @@
 #include "datafile/older_generations.h"
 #include "datafile/password_dialogs.h"
 #include "datafile/password_verifier.h"
+#include "datafile/program_settings_file.h"
 #include "documents_fixture.h"
 #include "platform/io/ini_file.h"
 #include "platform/io/safe_file.h"
@@ -323,24 +324,26 @@ void writeIni(const std::string& path, const std::vector<std::array<std::string,
   ini.commit();
 }
 
-// The View menu's "Stavový řádek" ticks as the status area shows after an
-// older file's settings, whatever was shown before (the first file opens on
-// the start's view, each next one after the click that hid the area); one
-// click hides the area and takes the tick away.
+// An older file's settings show or hide the status area and tick "Stavový
+// řádek" in the View menu with it, whatever the view before the open (the
+// program's settings file says the opposite); one click then switches both.
 TEST_F(OlderFiles, TheStatusLineTickFollowsTheOldSettingsFile) {
   const std::string path = folder / "konto.ucet";
   writeFileReplacing(path, olderFile(kRecords, true));
   for (const GenerationCase& generation : kGenerations) {
-    SCOPED_TRACE(generation.settingsName);
-    writeIni(folder / generation.settingsName, {{"Zobrazení", "Stavový řádek", "1"}});
-    open(path);
-    ASSERT_EQ(form->verze->caption(), generationText(generation.generation));
-    EXPECT_TRUE(form->dolnilista->visible());
-    EXPECT_TRUE(form->commands.Stavovyradek1->checked());
-    form->commands.Stavovyradek1->click();
-    EXPECT_FALSE(form->dolnilista->visible());
-    EXPECT_FALSE(form->commands.Stavovyradek1->checked());
-    deleteFileIfExists(folder / generation.settingsName);
+    for (const bool shown : {true, false}) {
+      SCOPED_TRACE(generation.settingsName + (shown ? ": shown" : ": hidden"));
+      writeIni(folder / kProgramSettingsFile, {{"Zobrazení", "Stavový řádek", shown ? "0" : "1"}});
+      writeIni(folder / generation.settingsName, {{"Zobrazení", "Stavový řádek", shown ? "1" : "0"}});
+      open(path);
+      ASSERT_EQ(form->verze->caption(), generationText(generation.generation));
+      EXPECT_EQ(form->dolnilista->visible(), shown);
+      EXPECT_EQ(form->commands.Stavovyradek1->checked(), shown);
+      form->commands.Stavovyradek1->click();
+      EXPECT_EQ(form->dolnilista->visible(), !shown);
+      EXPECT_EQ(form->commands.Stavovyradek1->checked(), !shown);
+      deleteFileIfExists(folder / generation.settingsName);
+    }
   }
 }
 

@@ -9,6 +9,8 @@
 #include "filled_journals.h"
 #include "main/tool_bar_items.h"
 #include "main_window_fixture.h"
+#include "platform/io/ini_file.h"
+#include "platform/io/safe_file.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/short_cut.h"
@@ -51,6 +53,12 @@ class ProgramLock : public kvelbor::testing::MainWindowTest {
     desktop.onModalCaption("Potvrzení zamknutí", typeAndConfirm(password));
     desktop.pick(*form->commands.Zamek);
     desktop.clearModalScripts();
+  }
+
+  // Shows or hides the status area as the user does: "Stavový řádek" in the View menu.
+  void showStatusLine(bool shown) {
+    if (form->commands.Stavovyradek1->checked() != shown) desktop.pick(*form->commands.Stavovyradek1);
+    ASSERT_EQ(form->dolnilista->visible(), shown);
   }
 
   std::vector<std::string> records() const {
@@ -146,7 +154,7 @@ TEST_F(ProgramLock, OnlyTheRightPasswordUnlocksAndTheWindowComesBackAsItWas) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
     const std::size_t messagesBefore = desktop.messages().size();
-    form->dolnilista->setVisible(k.statusLineShown);
+    showStatusLine(k.statusLineShown);
     lock("Žluťoučký", k.cover);
     EXPECT_EQ(form->zobrazstav->visible(), k.cover);
     EXPECT_FALSE(form->dolnilista->visible());
@@ -169,6 +177,7 @@ TEST_F(ProgramLock, OnlyTheRightPasswordUnlocksAndTheWindowComesBackAsItWas) {
     EXPECT_FALSE(form->programLocked());
     EXPECT_FALSE(form->zobrazstav->visible());
     EXPECT_EQ(form->dolnilista->visible(), k.statusLineShown);
+    EXPECT_EQ(form->commands.Stavovyradek1->checked(), k.statusLineShown);
     EXPECT_TRUE(form->commands.Soubor->enabled());
     EXPECT_TRUE(form->commands.nastavenip->enabled());
     EXPECT_EQ(form->commands.Zamek->caption(), "Zamknout Kvelbor");
@@ -177,6 +186,38 @@ TEST_F(ProgramLock, OnlyTheRightPasswordUnlocksAndTheWindowComesBackAsItWas) {
     EXPECT_FALSE(form->commands.Editovatzaznam->enabled());
     desktop.input(*journal, [&] { journal->userClickCell(1, 1); });
     EXPECT_TRUE(form->commands.Editovatzaznam->enabled());
+  }
+}
+
+// The lock hides the status area for its span only: the View menu keeps the
+// user's choice, so an automatic save while locked stores the status line
+// in the document's settings as the user left it, and the unlock shows the
+// area as ticked.
+TEST_F(ProgramLock, TheStatusLineStaysTheUsersChoiceWhileLocked) {
+  const std::string document = folder / "firma.ucet";
+  const std::string companion = folder / "firma.ini";
+  desktop.answerFileDialog(document);
+  desktop.pick(*form->commands.Ulozitjako);
+  form->SpinEdit2->setValue(1);
+  form->startAutomaticSaving();
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "status line shown" : "status line hidden");
+    showStatusLine(shown);
+    lock("tajné");
+    EXPECT_FALSE(form->dolnilista->visible());
+    EXPECT_EQ(form->commands.Stavovyradek1->checked(), shown);
+
+    deleteFileIfExists(companion);
+    desktop.advance(61 * 1000);
+    ASSERT_TRUE(fileExists(companion)) << "no automatic save while locked";
+    EXPECT_EQ(IniFile(companion).readString("Zobrazení", "Stavový řádek", ""), shown ? "1" : "0");
+
+    desktop.onModalCaption("Kvelbor je uzamčen", typeAndConfirm("tajné"));
+    desktop.pick(*form->commands.Zamek);
+    desktop.clearModalScripts();
+    ASSERT_FALSE(form->programLocked());
+    EXPECT_EQ(form->dolnilista->visible(), shown);
+    EXPECT_EQ(form->commands.Stavovyradek1->checked(), shown);
   }
 }
 
