@@ -66,10 +66,8 @@ void TForm1::ReleaseProgramLock() {
   showStatusArea(commands.Stavovyradek1->checked());
   // The journal shows its current record again, whatever the window's size
   // or scrolling did to it meanwhile.
-  if (const std::optional<Journal> journal = activeJournal()) {
-    StringGrid& grid = *named<StringGrid>(std::string(journalInfo(*journal).grid));
-    grid.setRow(grid.row());
-  }
+  if (const std::optional<Journal> journal = activeJournal())
+    named<StringGrid>(std::string(journalInfo(*journal).grid))->showCurrentRow();
 }
 
 }  // namespace kvelbor

@@ -167,7 +167,7 @@ void StringGrid::setColWidth(int col, int width) {
 void StringGrid::setRow(int row) {
   if (row < 0 || row >= rowCount()) throw GridIndexError("Index mřížky je mimo rozsah (" + std::to_string(row) + ")");
   if (row == row_) {
-    scrollIntoView(row);
+    showCurrentRow();
     return;
   }
   if (moveCurrent(col_, row)) fire(onClick, this);

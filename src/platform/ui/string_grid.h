@@ -119,6 +119,10 @@ class StringGrid : public Control {
   // view; the desktop reports the user's scrolling back through setTopRow().
   int topRow() const { return topRow_; }
   void setTopRow(int row);
+  // Scrolls the current row into view again, also when the user scrolled it
+  // away; the desktop shows it at the grid's size then. Setting the current
+  // row to itself does the same.
+  void showCurrentRow() { scrollIntoView(row_); }
   // How often the current row was scrolled into view, also when it was
   // already the current row: the desktop shows it each time.
   std::uint64_t rowShows() const { return rowShows_; }

@@ -310,6 +310,13 @@ TEST_F(StringGridJournal, SettingTheRowScrollsItIntoView) {
   grid.setTopRow(80);  // the user scrolled away
   grid.setRow(15);     // the current row again still brings it back
   EXPECT_EQ(grid.topRow(), 15);
+  // Asked to show the current row, the grid scrolls to it and moves nothing.
+  grid.setTopRow(80);
+  log.events.clear();
+  grid.showCurrentRow();
+  EXPECT_EQ(grid.topRow(), 15);
+  EXPECT_EQ(grid.row(), 15);
+  EXPECT_TRUE(log.events.empty());
   grid.setRowCount(10);
   EXPECT_LE(grid.topRow(), 9);
 }
