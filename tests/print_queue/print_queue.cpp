@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
-#include <string>
 
 namespace kvelbor::desktop::testing {
 
@@ -37,9 +36,6 @@ const QString kSchedulerPrograms = QStringLiteral("/usr/lib/cups");
 const QString kLockFile = QStringLiteral("/tmp/kvelbor-print-queue.lock");
 // The private scheduler's backend, the device of its queues.
 const QString kPdfBackend = QStringLiteral("kvelbor-pdf");
-// The private scheduler's socket goes into a folder of this name in this one.
-const std::string kSocketParent = "/tmp";
-const std::string kSocketPrefix = "kvelbor-cups-";
 
 constexpr int kCommandMs = 30'000;
 constexpr int kLockWaitMs = 300'000;
@@ -141,17 +137,12 @@ bool PrintQueue::setUpOnAPrivateScheduler() {
     return false;
   }
   try {
-    kvelbor::testing::removeDeadRuns(kSocketParent, kSocketPrefix);
-    socketFolder_.emplace(kSocketParent, kSocketPrefix);
+    socket_.emplace();
   } catch (const std::exception& failure) {
     error_ = QString::fromLocal8Bit(failure.what());
     return false;
   }
-  const QString socket = QString::fromLocal8Bit(socketFolder_->path()) + QStringLiteral("/scheduler.sock");
-  if (socket.toLocal8Bit().size() >= 100) {
-    error_ = "the scheduler's socket " + socket + " has too long a path for a socket";
-    return false;
-  }
+  const QString socket = QString::fromLocal8Bit(socket_->path());
   if (!writePrivateScheduler(socket)) return false;
   // This program and every command it runs ask the private scheduler.
   ::setenv("CUPS_SERVER", socket.toLocal8Bit().constData(), 1);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "support/private_home.h"
+#include "print_queue/scheduler_socket.h"
 
 namespace kvelbor::desktop::testing {
 
@@ -67,7 +67,7 @@ class PrintQueue {
   QString pdfSettings_;  // the system PDF printer's settings file of this queue
   QString log_;          // the PDF printer's log
   QTemporaryDir folder_;
-  std::optional<kvelbor::testing::RunFolder> socketFolder_;  // the private scheduler's socket
+  std::optional<SchedulerSocket> socket_;  // the private scheduler's
   QString output_;
   int lockFile_ = -1;
   std::unique_ptr<QProcess> scheduler_;
