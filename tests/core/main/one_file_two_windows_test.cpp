@@ -346,27 +346,23 @@ TEST_F(OneFileTwoWindows, TwoSavesAtOneMomentLoseNothingWithoutAQuestion) {
   std::atomic<bool> ended = false;
   std::optional<std::jthread> bSaves;
   bool held = false;
-  b->desktop.onStillWaiting([&] {
-    waiting = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  });
-  a->form->setDocumentWritePauses({.beforeInPlace =
-                                       [&] {
-                                         if (std::exchange(held, true)) return;
-                                         // B saves as a program of its own would, on a thread.
-                                         bSaves.emplace([&] {
-                                           b->form->commands.Ulozit->click();
-                                           ended = true;
-                                         });
-                                         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-                                         while (!waiting && !ended && std::chrono::steady_clock::now() < deadline)
-                                           std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                                         EXPECT_TRUE(waiting);
-                                         EXPECT_FALSE(ended) << "B saved while A's save was under way";
-                                         EXPECT_EQ(TempFolder::read(path), before);
-                                       },
-                                   .afterInPlace = {}});
+  b->desktop.onStillWaiting([&] { waiting = true; });
+  const auto holdA = [&] {
+    if (std::exchange(held, true)) return;
+    // B saves as a program of its own would, on a thread.
+    bSaves.emplace([&] {
+      b->form->commands.Ulozit->click();
+      ended = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!waiting && !ended && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // B waits for A's turn, which A holds until this returns.
+    EXPECT_TRUE(waiting);
+    EXPECT_FALSE(ended) << "B saved while A's save was under way";
+    EXPECT_EQ(TempFolder::read(path), before);
+  };
+  a->form->setDocumentWritePauses({.beforeInPlace = holdA, .afterInPlace = {}});
   a->form->commands.Ulozit->click();
   bSaves.reset();
   ASSERT_TRUE(held);
