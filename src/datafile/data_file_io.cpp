@@ -42,12 +42,23 @@ void writeDataFile(const std::string& path, const DocumentView& document) {
 }
 
 void writeDataFile(const std::string& path, const DocumentView& document, DataFileEncoding& encoding) {
-  platform::writeFileReplacing(path, encoding.bytes(document));
+  stageDataFile(path, document, encoding).commit();
+}
+
+platform::StagedFile stageDataFile(const std::string& path, const DocumentView& document,
+                                   DataFileEncoding& encoding) {
+  return platform::StagedFile(path, encoding.bytes(document));
 }
 
 DecodedDocument readDataFile(const std::string& path) {
+  std::optional<platform::FileIdentity> identity;
+  return readDataFile(path, identity);
+}
+
+DecodedDocument readDataFile(const std::string& path, std::optional<platform::FileIdentity>& identity) {
   platform::ReadableFile file(path);
   if (!file.isOpen()) throw DataFileOpenError();
+  identity = file.identity();
   return readDataFile(file);
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "datafile/data_file.h"
+#include <optional>
 
-namespace kvelbor::platform {
-class ReadableFile;
-}
+#include "datafile/data_file.h"
+#include "platform/io/file_identity.h"
+#include "platform/io/safe_file.h"
 
 namespace kvelbor {
 
@@ -39,10 +39,17 @@ class DataFileEncoding {
 void writeDataFile(const std::string& path, const DocumentView& document);
 // The same through an encoding that may already hold the document's bytes.
 void writeDataFile(const std::string& path, const DocumentView& document, DataFileEncoding& encoding);
+// The new data file written and flushed beside `path`, not yet in place
+// (throwing what writeDataFile throws): the caller puts it in.
+platform::StagedFile stageDataFile(const std::string& path, const DocumentView& document,
+                                   DataFileEncoding& encoding);
 
 // Reads and checks a data file. Throws DataFileOpenError when the file is
 // missing, cannot be read or is damaged.
 DecodedDocument readDataFile(const std::string& path);
+// The same, with the identity of the file read, taken from the file itself
+// as it was opened (none when it cannot be examined).
+DecodedDocument readDataFile(const std::string& path, std::optional<platform::FileIdentity>& identity);
 // The same for a file already open, read from where it stands.
 DecodedDocument readDataFile(platform::ReadableFile& file);
 

@@ -29,9 +29,16 @@ DataFileReadAhead::DataFileReadAhead(const std::string& path) {
 }
 
 std::optional<DecodedDocument> DataFileReadAhead::take(const std::string& path) {
+  std::optional<platform::FileIdentity> identity;
+  return take(path, identity);
+}
+
+std::optional<DecodedDocument> DataFileReadAhead::take(const std::string& path,
+                                                      std::optional<platform::FileIdentity>& identity) {
   if (!pending_.valid()) return std::nullopt;
   std::optional<Read> read = pending_.get();
   if (!read || platform::fileIdentity(path) != read->identity) return std::nullopt;
+  identity = read->identity;
   return std::move(read->document);
 }
 

@@ -29,6 +29,8 @@ class DataFileReadAhead {
   // unreadable or damaged (the caller's own read then reports it). The
   // document is handed out once; later calls return none.
   std::optional<DecodedDocument> take(const std::string& path);
+  // The same, with the identity of the file read when there is a document.
+  std::optional<DecodedDocument> take(const std::string& path, std::optional<platform::FileIdentity>& identity);
 
  private:
   struct Read {

@@ -10,16 +10,21 @@ void DocumentFileGuard::took(const std::string& path, std::optional<platform::Fi
   identity_ = identity;
 }
 
+void DocumentFileGuard::wroteCopy(const std::string& path, std::optional<platform::FileIdentity> identity) {
+  if (!file_.empty() && platform::resolvedPath(path) == file_) identity_ = identity;
+}
+
 void DocumentFileGuard::forget() {
   mark_ = platform::OpenFileMark();
   file_.clear();
   identity_.reset();
 }
 
-bool DocumentFileGuard::changedByOthers(const std::string& path) const {
-  if (file_.empty() || !identity_ || platform::resolvedPath(path) != file_) return false;
+std::optional<platform::FileIdentity> DocumentFileGuard::writtenByOthers(const std::string& path) const {
+  if (file_.empty() || !identity_ || platform::resolvedPath(path) != file_) return std::nullopt;
   const std::optional<platform::FileIdentity> now = platform::fileIdentity(path);
-  return now && !platform::sameContent(now, identity_);
+  if (!now || platform::sameContent(now, identity_)) return std::nullopt;
+  return now;
 }
 
 }  // namespace kvelbor

@@ -413,6 +413,10 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // holds their lock, and where it may stall; tests give their own.
   void setSettingsLockPatience(std::chrono::milliseconds patience) { settingsLockPatience_ = patience; }
   void setSettingsPauses(platform::SharedFilesPauses pauses) { settingsPauses_ = std::move(pauses); }
+  // How long a save waits for another window's save of the same file before
+  // it offers to give up, and where it may stall; tests give their own.
+  void setDocumentWritePatience(std::chrono::milliseconds patience) { documentWritePatience_ = patience; }
+  void setDocumentWritePauses(DocumentWritePauses pauses) { documentWritePauses_ = std::move(pauses); }
   // The spreadsheet program the exports start; tests give their own.
   void setSpreadsheetFactory(platform::SpreadsheetFactory factory) { spreadsheets_ = std::move(factory); }
   // The change of the tax base switch: shows the active journal.
@@ -758,6 +762,18 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool documentFlowUnderWay() const { return documentFlows_ > 0; }
 
  private:
+  // A flag of the window set for the span of one step, however it ends.
+  class FlagSpan {
+   public:
+    explicit FlagSpan(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagSpan() { flag_ = false; }
+    FlagSpan(const FlagSpan&) = delete;
+    FlagSpan& operator=(const FlagSpan&) = delete;
+
+   private:
+    bool& flag_;
+  };
+
   RecordWindows recordWindows_;
 
   // Creation of the components, in the order of the constructor.
@@ -861,12 +877,23 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool autoSaveUnnamed();
   // The document as the data file writer reads it.
   DocumentView documentView();
-  // Writes the data file, reporting a failure; true when written.
+  // Writes the data file (putDocumentFile), reporting a failure; true when
+  // written.
   bool writeDocumentFile(const std::string& path, DataFileEncoding* encoding = nullptr);
-  // Whether the document may be written to `path` now: where another window
-  // or program changed that file since this window read or last wrote it,
-  // the user is asked first, and the automatic save never writes.
-  bool mayWriteDocumentTo(const std::string& path);
+  // What a write of the data file is: a save, after which the document
+  // lives in the file written, or a copy, which leaves it where it was.
+  enum class DocumentWrite { Save, Copy };
+  // The one way every data file of the document is written: in the file's
+  // turn among the program windows, checked against what another writer
+  // saved there since this window read or last wrote it (the user is asked
+  // first, the automatic save never writes), written whole, and noted as the
+  // file the window wrote. False when it was not to be written; throws what
+  // writeDataFile throws.
+  bool putDocumentFile(const std::string& path, DataFileEncoding& encoding, DocumentWrite write);
+  // The question before a write over another writer's save of `path`: true
+  // when the user wants it written. At close its "Ne" closes the window
+  // without writing (closeWithoutWriting_).
+  bool askWriteOverOthers(const std::string& path);
   // Whether the file at `path` may be opened: where another program window
   // has it open, the user is asked first.
   bool mayOpenDocument(const std::string& path);
@@ -947,6 +974,12 @@ class TForm1 : public platform::Form, public MainWindowPort {
   DocumentFileGuard documentFile_;
   // The automatic save is under way: it asks nothing.
   bool automaticSave_ = false;
+  // The window is being closed, and the user chose to close it without
+  // writing over another writer's save.
+  bool closing_ = false;
+  bool closeWithoutWriting_ = false;
+  std::chrono::milliseconds documentWritePatience_ = platform::FileLock::kPatience;
+  DocumentWritePauses documentWritePauses_;
 };
 
 }  // namespace kvelbor

@@ -1,10 +1,13 @@
-// Two program windows, or another program, on the file of one document: a
-// save never writes over what another writer saved since this window read
-// or last wrote the file without asking, and a file another program window
+// Two program windows, or another program, on the file of one document:
+// every write of the data file takes the file's turn among the program
+// windows, and never writes over what another writer saved since this window
+// read or last wrote the file without asking; a file another program window
 // has open opens only after a question.
 #include <string>
 
+#include "main/document_write_turn.h"
 #include "main/main_window.h"
+#include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
 
 namespace kvelbor {
@@ -19,23 +22,89 @@ std::string changedFileQuestion(const std::string& path) {
          "Přesto uložit?";
 }
 
+std::string changedFileAtCloseQuestion(const std::string& path) {
+  return changedFileQuestion(path) +
+         "\r\rNe zavře okno bez uložení změn provedených v tomto okně, Storno okno ponechá otevřené.";
+}
+
 std::string openElsewhereQuestion(const std::string& path) {
   return "Soubor „" + path + "“ je již otevřen v jiném okně programu. Otevřít jej přesto?";
 }
 
 }  // namespace
 
-bool TForm1::mayWriteDocumentTo(const std::string& path) {
-  if (!documentFile_.changedByOthers(path)) return true;
+bool TForm1::writeDocumentFile(const std::string& path, DataFileEncoding* encoding) {
+  DataFileEncoding ownEncoding;
+  try {
+    return putDocumentFile(path, encoding ? *encoding : ownEncoding, DocumentWrite::Save);
+  } catch (const FileNameTooLongError&) {
+    app_.messageBox(std::string(kDataFileNameTooLongText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+  } catch (const FilePlaceError& error) {
+    app_.messageBox(dataFilePlaceErrorText(error.what()), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+  } catch (const FileWriteError&) {
+    app_.messageBox(std::string(kDataFileSaveErrorText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+  }
+  // The previous file is left as it was.
+  return false;
+}
+
+bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding, DocumentWrite write) {
+  // Made before the turn is taken, so that the turn lasts no longer than the
+  // check and the write.
+  encoding.bytes(documentView());
+  // The other writer's file the user allowed to be written over.
+  std::optional<FileIdentity> allowed;
+  for (;;) {
+    std::optional<FileIdentity> others;
+    {
+      // The automatic save never waits: it leaves the file to the save under
+      // way, as it leaves a file another writer changed.
+      const DocumentWriteTurn turn(app_.desktop(), documentFile_.markFolder(), path, documentWritePatience_,
+                                   !automaticSave_);
+      if (!turn.mayWrite()) return false;
+      others = documentFile_.writtenByOthers(path);
+      if (!others || sameContent(others, allowed)) {
+        StagedFile staged = stageDataFile(path, documentView(), encoding);
+        // The file as this window wrote it, whatever takes its name later.
+        const std::optional<FileIdentity> written = staged.written();
+        if (documentWritePauses_.beforeInPlace) documentWritePauses_.beforeInPlace();
+        staged.commit();
+        if (documentWritePauses_.afterInPlace) documentWritePauses_.afterInPlace();
+        if (write == DocumentWrite::Save)
+          documentFile_.took(path, written);
+        else
+          documentFile_.wroteCopy(path, written);
+        return true;
+      }
+    }
+    // Asked outside the turn, so that no other window's save waits for the
+    // answer; the file is looked at again once the turn is back.
+    if (!askWriteOverOthers(path)) return false;
+    allowed = others;
+  }
+}
+
+bool TForm1::askWriteOverOthers(const std::string& path) {
   // The automatic save leaves the document modified; the question comes
   // with the next save the user asks for, or at the close.
   if (automaticSave_) return false;
-  return app_.messageBox(changedFileQuestion(path), "Uložit", MessageButtons::YesNo, MessageIcon::Warning) ==
-         MessageResult::Yes;
+  if (!closing_)
+    return app_.messageBox(changedFileQuestion(path), "Uložit", MessageButtons::YesNo, MessageIcon::Warning) ==
+           MessageResult::Yes;
+  switch (app_.messageBox(changedFileAtCloseQuestion(path), "Uložit", MessageButtons::YesNoCancel,
+                          MessageIcon::Warning)) {
+    case MessageResult::Yes:
+      return true;
+    case MessageResult::No:
+      closeWithoutWriting_ = true;
+      return false;
+    default:
+      return false;
+  }
 }
 
 bool TForm1::mayOpenDocument(const std::string& path) {
-  if (!documentFile_.openElsewhere(path)) return true;
+  if (!documentFile_.lookForOtherWindows(path)) return true;
   return app_.messageBox(openElsewhereQuestion(path), "Otevřít", MessageButtons::YesNo, MessageIcon::Question) ==
          MessageResult::Yes;
 }

@@ -114,8 +114,6 @@ void TForm1::OtevritClick(Component*) {
 }
 
 void TForm1::prepareOpen(bool forgetNames, bool keepOldVerifierCell) {
-  OpenDialog1->setTitle("Otevřít");
-  OpenDialog1->setFileName({});
   if (forgetNames) {
     zcesta->setCaption(kUnnamedDocument);
     ccesta->setCaption(unnamedDocumentPath());
@@ -145,19 +143,15 @@ void TForm1::finishOpen() {
 
 void TForm1::OpenAccountFile() {
   // The file is chosen while the window still shows its document, which
-  // stays when the chosen file is not to be opened after all.
+  // stays, its name and changes included, when the dialog is cancelled or
+  // the chosen file is not to be opened after all.
   OpenDialog1->setTitle("Otevřít");
   OpenDialog1->setFileName({});
-  const bool chosen = OpenDialog1->execute();
-  const std::string path = OpenDialog1->fileName();
-  if (chosen && !mayOpenDocument(path)) return;
+  if (!OpenDialog1->execute() || !mayOpenDocument(OpenDialog1->fileName())) return;
   prepareOpen(true, false);
   kontrolao->setCaption("0");
-  if (chosen) {
-    OpenDialog1->setFileName(path);
-    DetectFileVersion();
-    ReadDetectedFile();
-  }
+  DetectFileVersion();
+  ReadDetectedFile();
   finishOpen();
 }
 
@@ -204,9 +198,12 @@ bool TForm1::ReadAccountFile() {
   // unreadable or damaged file leaves the empty unnamed document. (A recent
   // entry's open has kept the names of the document before it.)
   DecodedDocument file;
+  // The file the window reads, as it was opened: what changes it from then
+  // on is another writer's.
+  std::optional<FileIdentity> identity;
   try {
-    std::optional<DecodedDocument> readAhead = commandLineReadAhead_.take(path);
-    file = readAhead ? std::move(*readAhead) : readDataFile(path);
+    std::optional<DecodedDocument> readAhead = commandLineReadAhead_.take(path, identity);
+    file = readAhead ? std::move(*readAhead) : readDataFile(path, identity);
   } catch (const DataFileOpenError& error) {
     if (kontrolao->caption() == "1") ResetToNewDocument();
     app_.messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
@@ -225,6 +222,7 @@ bool TForm1::ReadAccountFile() {
   SaveDialog1->setFileName(path);
   titulekprogramuClick();
   ReadCompanionIni(path);
+  documentFile_.took(path, identity);
   return true;
 }
 
@@ -326,26 +324,6 @@ DocumentView TForm1::documentView() {
   return DocumentView{*prehled, *prehled2, *prehlednd, *prehledpl, *prehled3, *prehledpln, fields};
 }
 
-bool TForm1::writeDocumentFile(const std::string& path, DataFileEncoding* encoding) {
-  if (!mayWriteDocumentTo(path)) return false;
-  try {
-    if (encoding)
-      writeDataFile(path, documentView(), *encoding);
-    else
-      writeDataFile(path, documentView());
-    documentFile_.took(path, fileIdentity(path));
-    return true;
-  } catch (const FileNameTooLongError&) {
-    app_.messageBox(std::string(kDataFileNameTooLongText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
-  } catch (const FilePlaceError& error) {
-    app_.messageBox(dataFilePlaceErrorText(error.what()), "Chyba", MessageButtons::Ok, MessageIcon::Error);
-  } catch (const FileWriteError&) {
-    app_.messageBox(std::string(kDataFileSaveErrorText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
-  }
-  // The previous file is left as it was.
-  return false;
-}
-
 bool TForm1::completeSave() {
   const std::string file = SaveDialog1->fileName();
   if (!extractFileName(file).empty()) {
@@ -416,12 +394,7 @@ void TForm1::Timer1Timer(Component*) {
 
   Timer1->setEnabled(false);
   {
-    // Set for the span of the save, however it ends.
-    struct AutomaticSave {
-      bool& flag;
-      explicit AutomaticSave(bool& on) : flag(on) { flag = true; }
-      ~AutomaticSave() { flag = false; }
-    } automatic(automaticSave_);
+    const FlagSpan automatic(automaticSave_);
     if (isUnnamedDocument())
       autoSaveUnnamed();
     else if (zcesta->caption() != kUnnamedDocument && ccesta->caption() != unnamedDocumentPath())

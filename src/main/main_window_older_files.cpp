@@ -28,18 +28,13 @@ constexpr const char* kConvertedSuffix = "\rVšechna možná nastavení ze soubo
 }  // namespace
 
 void TForm1::ReadDetectedFile() {
-  // The file as it is before the read: what changes it from here on is
-  // another writer's.
-  const std::optional<FileIdentity> before = fileIdentity(OpenDialog1->fileName());
   const std::string& generation = verze->caption();
-  bool read = false;
   if (generation == generationText(FileGeneration::V1_4))
-    read = ReadAccountFile();
+    ReadAccountFile();
   else if (generation == generationText(FileGeneration::V1_3))
-    read = ReadAccountFile13();
+    ReadAccountFile13();
   else
-    read = ReadOldAccountFile();
-  if (read) documentFile_.took(ccesta->caption(), before);
+    ReadOldAccountFile();
 }
 
 bool TForm1::ReadOldAccountFile() {
@@ -60,7 +55,10 @@ bool TForm1::readOlderFile(FileGeneration generation) {
     return false;
   };
   std::string bytes;
-  if (!readFileBytes(path, bytes)) return fail(std::string(kDataFileOpenErrorText));
+  // The file the window reads, as it was opened: what changes it from then
+  // on is another writer's.
+  std::optional<FileIdentity> identity;
+  if (!readFileBytes(path, bytes, identity)) return fail(std::string(kDataFileOpenErrorText));
 
   if (generation13) {
     app_.messageBox(std::string("Otevíráte soubor, který byl vytvořen v Kvelbor verze 1.3") + kConvertedSuffix,
@@ -103,6 +101,7 @@ bool TForm1::readOlderFile(FileGeneration generation) {
   recomputeColumnTotals();
   // Save writes the converted document over the file just opened.
   SaveDialog1->setFileName(path);
+  documentFile_.took(path, identity);
   if (generation13) krClick();
   return true;
 }

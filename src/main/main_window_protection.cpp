@@ -33,7 +33,9 @@ bool TForm1::AskProgramPassword() { return runProgramPasswordPrompt(*this, regis
 
 
 // The copy changes nothing about the open document: its own file, names,
-// stamps and modified state stay as they are.
+// stamps and modified state stay as they are. It is written as every data
+// file of the document is (putDocumentFile): a copy onto the document's own
+// file is the file this window wrote last.
 void TForm1::DisketaA1Click(Component*) {
   const std::optional<std::string> name = askDisketteFileName(*this);
   if (!name) return;
@@ -45,7 +47,8 @@ void TForm1::DisketaA1Click(Component*) {
                       MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes)
     return;
   try {
-    writeDataFile(path, documentView());
+    DataFileEncoding encoding;
+    putDocumentFile(path, encoding, DocumentWrite::Copy);
   } catch (const FileNameTooLongError&) {
     app_.messageBox(std::string(kDataFileNameTooLongText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   } catch (const FileWriteError&) {

@@ -171,12 +171,17 @@ void TForm1::FormKeyDown(Component*, int& key, int) {
 void TForm1::FormCloseQuery(Component*, bool& canClose) {
   const DocumentFlow flow(*this);
   companionIniFailed_ = false;
+  closeWithoutWriting_ = false;
   if (documentModified()) {
+    // A save over another writer's file asks whether to close without it.
+    const FlagSpan closing(closing_);
     const std::string& mode = upsu->caption();
     if (mode == "1" && !isUnnamedDocument()) {
       // A named document is saved without a question; when that save does
-      // not happen the window stays open, so no change is lost.
-      canClose = saveDocument();
+      // not happen the window stays open, so no change is lost, unless the
+      // user chose to close it without writing over another writer's save.
+      canClose = saveDocument() || closeWithoutWriting_;
+      if (closeWithoutWriting_) SnapshotRowCounts();
     } else if (mode == "0" || mode == "1") {
       AskSaveChangesOnClose();
       canClose = konecprogramu->caption() != state::kYes;
@@ -199,8 +204,16 @@ void TForm1::AskSaveChangesOnClose() {
   switch (answer) {
     case MessageResult::Yes:
       // A save that is cancelled or fails keeps the program open with the
-      // document still modified.
-      konecprogramu->setCaption(saveDocumentAs() ? state::kNo : state::kYes);
+      // document still modified; one the user gave up rather than write
+      // over another writer's save closes it as "Ne" does.
+      if (saveDocumentAs()) {
+        konecprogramu->setCaption(state::kNo);
+      } else if (closeWithoutWriting_) {
+        SnapshotRowCounts();
+        konecprogramu->setCaption(state::kNo);
+      } else {
+        konecprogramu->setCaption(state::kYes);
+      }
       break;
     case MessageResult::No:
       SnapshotRowCounts();

@@ -32,16 +32,25 @@ std::string realPath(const std::string& path) {
   return result;
 }
 
-// The lock file of a resolved path: its 64-bit FNV-1a hash in hexadecimal.
-std::string lockFileOf(const std::string& folder, const std::string& key) {
+constexpr const char* kMarkSuffix = ".lock";
+constexpr const char* kTurnSuffix = ".save";
+
+// The lock file of a resolved path: its 64-bit FNV-1a hash in hexadecimal,
+// then the suffix of the mark or of the writers' turn.
+std::string lockFileOf(const std::string& folder, const std::string& key, const char* suffix) {
   std::uint64_t hash = 14695981039346656037ULL;
   for (const char c : key) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 1099511628211ULL;
   }
   char name[32];
-  std::snprintf(name, sizeof name, "%016llx.lock", static_cast<unsigned long long>(hash));
+  std::snprintf(name, sizeof name, "%016llx%s", static_cast<unsigned long long>(hash), suffix);
   return folder + name;
+}
+
+// The writers' turn file of the file a mark's lock file marks.
+std::string turnFileBeside(const std::string& markFile) {
+  return markFile.substr(0, markFile.size() - std::char_traits<char>::length(kMarkSuffix)) + kTurnSuffix;
 }
 
 // Whether the open file is still the one the folder lists under `file`: a
@@ -65,6 +74,22 @@ bool lockSoon(int fd, int operation) {
   return false;
 }
 
+// Removes a writers' turn file that nobody holds: one a writer that was
+// killed during its turn left.
+void removeLeftTurn(const std::string& markFile) {
+  const std::string file = turnFileBeside(markFile);
+  const Descriptor opened(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
+  if (opened.get() >= 0 && ::flock(opened.get(), LOCK_EX | LOCK_NB) == 0 && stillListed(opened.get(), file))
+    ::unlink(file.c_str());
+}
+
+// Whether this user may make files in the folder.
+bool writableFolder(const std::string& folder) {
+  struct stat st {};
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 }  // namespace
 
 std::string resolvedPath(const std::string& path) {
@@ -78,7 +103,9 @@ std::string resolvedPath(const std::string& path) {
 
 std::string openFileMarkFolder(const std::string& programFolder, const EnvironmentLookup& env) {
   const std::optional<std::string> runtime = env("XDG_RUNTIME_DIR");
-  if (runtime && !runtime->empty() && runtime->front() == '/') {
+  // A runtime folder that is missing or not this user's (as after su or sudo
+  // that kept another user's) is passed over.
+  if (runtime && !runtime->empty() && runtime->front() == '/' && writableFolder(*runtime)) {
     std::string folder = *runtime;
     if (folder.back() != '/') folder += '/';
     return folder + "kvelbor/";
@@ -89,7 +116,7 @@ std::string openFileMarkFolder(const std::string& programFolder, const Environme
 OpenFileMark::OpenFileMark() = default;
 
 OpenFileMark::OpenFileMark(const std::string& folder, const std::string& path) {
-  const std::string file = lockFileOf(folder, resolvedPath(path));
+  const std::string file = lockFileOf(folder, resolvedPath(path), kMarkSuffix);
   for (int attempt = 0; attempt < kTries; ++attempt) {
     // Only its user may look into the folder of what they have open. The
     // last holder to let go removes it, so it is made again when missing.
@@ -129,6 +156,7 @@ void OpenFileMark::release() {
   if (!file_) return;
   // The last holder removes the lock file; closing lets go of the lock.
   if (::flock(file_->get(), LOCK_EX | LOCK_NB) == 0 && stillListed(file_->get(), lockFile_)) {
+    removeLeftTurn(lockFile_);
     ::unlink(lockFile_.c_str());
     // The folder goes with its last mark (a folder still in use stays).
     ::rmdir(extractFilePath(lockFile_).c_str());
@@ -137,8 +165,8 @@ void OpenFileMark::release() {
   lockFile_.clear();
 }
 
-bool OpenFileMark::otherHolders(const std::string& folder, const std::string& path) {
-  const std::string file = lockFileOf(folder, resolvedPath(path));
+bool OpenFileMark::lookForOtherHolders(const std::string& folder, const std::string& path) {
+  const std::string file = lockFileOf(folder, resolvedPath(path), kMarkSuffix);
   if (file_ && file == lockFile_) {
     // Only other holders keep this mark from becoming exclusive. A failed
     // change lets go of the mark, so it is taken again either way.
@@ -153,10 +181,57 @@ bool OpenFileMark::otherHolders(const std::string& folder, const std::string& pa
   if (!lockSoon(opened.get(), LOCK_EX)) return true;
   // A lock file nobody holds was left by a holder that was killed.
   if (stillListed(opened.get(), file)) {
+    removeLeftTurn(file);
     ::unlink(file.c_str());
     ::rmdir(folder.c_str());
   }
   return false;
 }
+
+FileWriteTurn::FileWriteTurn(const std::string& folder, const std::string& path,
+                             const std::function<bool(std::chrono::milliseconds waited)>& keepWaiting)
+    : lockFile_(lockFileOf(folder, resolvedPath(path), kTurnSuffix)) {
+  const auto start = std::chrono::steady_clock::now();
+  int missing = 0;
+  for (;;) {
+    // The last mark to let go removes the folder, so it is made again when
+    // missing.
+    ::mkdir(folder.c_str(), 0700);
+    auto opened =
+        std::make_unique<Descriptor>(::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (opened->get() < 0) {
+      if (errno == ENOENT && ++missing < kTries) continue;
+      return;
+    }
+    // The lock belongs to this open file, so two writers in one process
+    // exclude each other as two processes do.
+    while (::flock(opened->get(), LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) return;
+      const auto waited =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      if (!keepWaiting(waited)) {
+        gaveWay_ = true;
+        return;
+      }
+      std::this_thread::sleep_for(kRetryPause);
+    }
+    if (stillListed(opened->get(), lockFile_)) {
+      file_ = std::move(opened);
+      return;
+    }
+    // The writer before removed the file as it ended its turn: a new one is
+    // made.
+  }
+}
+
+FileWriteTurn::~FileWriteTurn() {
+  if (!file_) return;
+  // Removed while still held, so a writer waiting for it finds it gone and
+  // makes a new one; closing lets go of the lock.
+  ::unlink(lockFile_.c_str());
+  ::rmdir(extractFilePath(lockFile_).c_str());
+}
+
+bool FileWriteTurn::held() const { return file_ != nullptr; }
 
 }  // namespace kvelbor::platform

@@ -156,11 +156,14 @@ std::optional<mode_t> filePermissions(const std::string& path) {
 namespace {
 
 // At most `limit` bytes of a file from its start; false (and nothing) when
-// it cannot be opened or read.
-bool readUpTo(const std::string& path, std::size_t limit, std::string& out) {
+// it cannot be opened or read. `identity`, when given, gets the identity of
+// the file opened.
+bool readUpTo(const std::string& path, std::size_t limit, std::string& out,
+              std::optional<FileIdentity>* identity = nullptr) {
   out.clear();
   ReadableFile file(path);
   if (!file.isOpen()) return false;
+  if (identity) *identity = file.identity();
   out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), limit)));
   char buffer[65536];
   try {
@@ -180,6 +183,10 @@ bool readUpTo(const std::string& path, std::size_t limit, std::string& out) {
 
 bool readFileBytes(const std::string& path, std::string& out) {
   return readUpTo(path, std::numeric_limits<std::size_t>::max(), out);
+}
+
+bool readFileBytes(const std::string& path, std::string& out, std::optional<FileIdentity>& identity) {
+  return readUpTo(path, std::numeric_limits<std::size_t>::max(), out, &identity);
 }
 
 bool readFileHead(const std::string& path, std::size_t count, std::string& out) { return readUpTo(path, count, out); }

@@ -48,6 +48,9 @@ std::optional<mode_t> filePermissions(const std::string& path);
 
 // Reads a whole regular file into out; false (out emptied) when it cannot.
 bool readFileBytes(const std::string& path, std::string& out);
+// The same, with the identity of the file read, taken from the file itself
+// as it was opened.
+bool readFileBytes(const std::string& path, std::string& out, std::optional<FileIdentity>& identity);
 // The first `count` bytes of a file (all of a shorter one); false when it
 // cannot be read.
 bool readFileHead(const std::string& path, std::size_t count, std::string& out);

@@ -467,6 +467,40 @@ TEST_F(Documents, CancelledSaveAsChangesNothing) {
   EXPECT_TRUE(desktop.messages().empty());
 }
 
+// A cancelled open dialog leaves the window as it was, its document, name
+// and changes included, whatever was answered to the save question before
+// it: after "Ne" the changes stay unsaved, after "Ano" they were saved.
+TEST_F(Documents, ACancelledOpenDialogLeavesTheWindowAsItWas) {
+  const std::string path = folder / "firma.ucet";
+  for (const MessageResult answer : {MessageResult::No, MessageResult::Yes}) {
+    SCOPED_TRACE(answer == MessageResult::Yes ? "Ano" : "Ne");
+    deleteFileIfExists(path);
+    start();
+    fillDocument();
+    saveAs(path);
+    addRecords(*form->prehlednd, nullptr, 1);
+    const std::string title = form->caption();
+    const std::string bytes = TempFolder::read(path);
+
+    desktop.answerNextMessage(answer);
+    if (answer == MessageResult::Yes) desktop.answerFileDialog(path);
+    desktop.cancelFileDialog();
+    form->commands.Otevrit->click();
+
+    EXPECT_EQ(desktop.messages().back().text, kSaveQuestion);
+    EXPECT_EQ(form->zcesta->caption(), "firma.ucet");
+    EXPECT_EQ(form->ccesta->caption(), path);
+    EXPECT_EQ(form->caption(), title);
+    EXPECT_EQ(form->prehled->rowCount(), 3);
+    EXPECT_EQ(form->prehledpl->rowCount(), 2);
+    EXPECT_EQ(form->prehlednd->rowCount(), 2);
+    EXPECT_EQ(form->prehlednd->cell(3, 0), cellText(*form->prehlednd, 3, 0));
+    EXPECT_EQ(form->p1->text(), "150,5");
+    EXPECT_EQ(form->documentModified(), answer == MessageResult::No);
+    EXPECT_EQ(TempFolder::read(path) == bytes, answer == MessageResult::No);
+  }
+}
+
 // A save that cannot make its file says why, and writes nothing: the
 // folder does not exist (a mistyped folder, a path through a file), the
 // folder or the file there may not be written. The document keeps its own

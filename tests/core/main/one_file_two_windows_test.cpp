@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "shared_program_folder.h"
 #include "datafile/data_file_io.h"
+#include "datafile/password_dialogs.h"
+#include "datafile/password_verifier.h"
+#include "main/document_write_turn.h"
+#include "platform/io/open_file_marks.h"
+#include "platform/io/permissions_hold.h"
 #include "platform/io/safe_file.h"
+#include "platform/ui/button.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/tool_button.h"
 
@@ -15,11 +26,14 @@ namespace kvelbor {
 namespace {
 
 using namespace platform;
+using platform::testing::PermissionsHold;
 using platform::testing::TempFolder;
 
 constexpr const char* kChanged =
     "“ byl od otevření změněn jiným oknem programu nebo jiným programem. Uložíte-li jej, tyto změny se ztratí. "
     "Přesto uložit?";
+// What the question adds at close, where it has three answers.
+constexpr const char* kAtClose = "\r\rNe zavře okno bez uložení změn provedených v tomto okně, Storno okno ponechá otevřené.";
 constexpr const char* kOpenElsewhere = "“ je již otevřen v jiném okně programu. Otevřít jej přesto?";
 
 // Program windows on one document file, as a second program started on it
@@ -56,13 +70,14 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
         [text](const MessageBoxRequest& box) { return box.text.find(text) != std::string::npos; }, answer);
   }
   // The questions holding `text` that the window asked, each checked as one
-  // the question box shows about `file`.
-  static int asked(const Program& p, const std::string& text, const std::string& file) {
+  // the question box shows about `file`: with two answers, or at close
+  // with three and what "Ne" and "Storno" do.
+  static int asked(const Program& p, const std::string& text, const std::string& file, bool atClose = false) {
     int count = 0;
     for (const auto& shown : p.desktop.messages()) {
       if (shown.text.find(text) == std::string::npos) continue;
-      EXPECT_EQ(shown.text, "Soubor „" + file + text);
-      EXPECT_EQ(shown.buttons, MessageButtons::YesNo);
+      EXPECT_EQ(shown.text, "Soubor „" + file + text + (atClose ? kAtClose : ""));
+      EXPECT_EQ(shown.buttons, atClose ? MessageButtons::YesNoCancel : MessageButtons::YesNo);
       ++count;
     }
     return count;
@@ -76,12 +91,49 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
   static bool emptyUnnamed(const Program& p) { return p.form->isUnnamedDocument() && records(p) == 0; }
   int storedRecords() const { return readDataFile(path).prehled.rowCount() - 1; }
   std::string companionIni() const { return TempFolder::read(folder / "pokladna.ini"); }
+  // Window A saved 2 records; window B opened the file too, added 2 and
+  // saved; A then added 1 of its own.
+  struct StaleWindow {
+    std::unique_ptr<Program> a;
+    std::unique_ptr<Program> b;
+  };
+  StaleWindow staleWindow() {
+    StaleWindow w{windowWithFile(path, 2), startWindow()};
+    answerQuestion(*w.b, kOpenElsewhere, MessageResult::Yes);
+    open(*w.b, path);
+    addRecordsTo(*w.b, 2);
+    w.b->form->commands.Ulozit->click();
+    EXPECT_EQ(storedRecords(), 4);
+    addRecordsTo(*w.a, 1);
+    return w;
+  }
+};
+
+// XDG_RUNTIME_DIR set to another value for the span of a test.
+class RuntimeFolder {
+ public:
+  explicit RuntimeFolder(const std::string& value) {
+    if (const char* was = std::getenv("XDG_RUNTIME_DIR")) previous_ = was;
+    ::setenv("XDG_RUNTIME_DIR", value.c_str(), 1);
+  }
+  ~RuntimeFolder() {
+    if (previous_)
+      ::setenv("XDG_RUNTIME_DIR", previous_->c_str(), 1);
+    else
+      ::unsetenv("XDG_RUNTIME_DIR");
+  }
+  RuntimeFolder(const RuntimeFolder&) = delete;
+  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
 };
 
 // Window A saved 2 records; window B opens the file too, adds 2 and saves.
 // A adds 1 and saves, each way a save of the document's own file is asked
-// for: "Ne" keeps B's file and its companion whole, leaves A modified (and
-// open); "Ano" writes A's version; A's next own save asks nothing.
+// for: "Ne" (at close "Storno") keeps B's file and its companion whole,
+// leaves A modified (and open); "Ano" writes A's version; A's next own save
+// asks nothing.
 TEST_F(OneFileTwoWindows, ASaveOverAnotherWindowsSaveAsksFirst) {
   enum class Route { Save, SaveAsOwnName, CloseQuestion, NewQuestion };
   const struct {
@@ -123,9 +175,11 @@ TEST_F(OneFileTwoWindows, ASaveOverAnotherWindowsSaveAsksFirst) {
         a->form->commands.novystavnaucte->click();
     };
 
-    answerQuestion(*a, kChanged, MessageResult::No);
+    // At close "Storno" keeps the window as "Ne" keeps it elsewhere.
+    const bool atClose = r.route == Route::CloseQuestion;
+    answerQuestion(*a, kChanged, atClose ? MessageResult::Cancel : MessageResult::No);
     save();
-    EXPECT_EQ(asked(*a, kChanged, path), 1);
+    EXPECT_EQ(asked(*a, kChanged, path, atClose), 1);
     EXPECT_EQ(storedRecords(), 4);
     EXPECT_EQ(companionIni(), bCompanion);
     EXPECT_TRUE(a->form->documentModified());
@@ -134,7 +188,7 @@ TEST_F(OneFileTwoWindows, ASaveOverAnotherWindowsSaveAsksFirst) {
 
     answerQuestion(*a, kChanged, MessageResult::Yes);
     save();
-    EXPECT_EQ(asked(*a, kChanged, path), 2);
+    EXPECT_EQ(asked(*a, kChanged, path, atClose), 2);
     EXPECT_EQ(storedRecords(), 3);
     EXPECT_EQ(a->app->terminated(), r.route == Route::CloseQuestion);
     if (r.route == Route::CloseQuestion) continue;
@@ -271,6 +325,265 @@ TEST_F(OneFileTwoWindows, ASecondOpenOfAnOpenDocumentAsks) {
   open(*c, path);
   EXPECT_EQ(records(*c), 2);
   EXPECT_TRUE(c->desktop.messages().empty());
+}
+
+// Two windows save at one moment: A's save is held between its check and
+// the moment its file goes in while B saves. B waits for A's turn to end,
+// showing that it waits, and writes nothing meanwhile; then it finds A's
+// file and asks. "Ne" keeps A's records; only "Ano" writes B's over them,
+// and then A's next save asks in turn. No record is lost without a question.
+TEST_F(OneFileTwoWindows, TwoSavesAtOneMomentLoseNothingWithoutAQuestion) {
+  auto a = windowWithFile(path, 2);
+  auto b = startWindow();
+  answerQuestion(*b, kOpenElsewhere, MessageResult::Yes);
+  open(*b, path);
+  addRecordsTo(*a, 1);
+  addRecordsTo(*b, 2);
+  answerQuestion(*b, kChanged, MessageResult::No);
+  const std::string before = TempFolder::read(path);
+
+  std::atomic<bool> waiting = false;
+  std::atomic<bool> ended = false;
+  std::optional<std::jthread> bSaves;
+  bool held = false;
+  b->desktop.onStillWaiting([&] { waiting = true; });
+  const auto holdA = [&] {
+    if (std::exchange(held, true)) return;
+    // B saves as a program of its own would, on a thread.
+    bSaves.emplace([&] {
+      b->form->commands.Ulozit->click();
+      ended = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!waiting && !ended && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // B waits for A's turn, which A holds until this returns.
+    EXPECT_TRUE(waiting);
+    EXPECT_FALSE(ended) << "B saved while A's save was under way";
+    EXPECT_EQ(TempFolder::read(path), before);
+  };
+  a->form->setDocumentWritePauses({.beforeInPlace = holdA, .afterInPlace = {}});
+  a->form->commands.Ulozit->click();
+  bSaves.reset();
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(ended);
+
+  EXPECT_EQ(b->desktop.waits(), std::vector<std::string>{kDocumentWaitText});
+  EXPECT_FALSE(b->desktop.waiting());
+  EXPECT_EQ(asked(*a, kChanged, path), 0);
+  EXPECT_EQ(asked(*b, kChanged, path), 1);
+  EXPECT_EQ(storedRecords(), 3);
+  EXPECT_FALSE(a->form->documentModified());
+  EXPECT_TRUE(b->form->documentModified());
+  EXPECT_EQ(records(*b), 4);
+
+  answerQuestion(*b, kChanged, MessageResult::Yes);
+  b->form->commands.Ulozit->click();
+  EXPECT_EQ(asked(*b, kChanged, path), 2);
+  EXPECT_EQ(storedRecords(), 4);
+  answerQuestion(*a, kChanged, MessageResult::No);
+  addRecordsTo(*a, 1);
+  a->form->commands.Ulozit->click();
+  EXPECT_EQ(asked(*a, kChanged, path), 1);
+  EXPECT_EQ(storedRecords(), 4);
+}
+
+// A save finds another window's save under way: it waits, showing that it
+// waits, and saves once that one ends; once its patience is out the note
+// also says that the other window does not answer and offers to give the
+// save up, which writes nothing and leaves the document modified. The
+// automatic save never waits: it leaves the file as it leaves a changed one.
+TEST_F(OneFileTwoWindows, ASaveWaitsForAnotherWindowsSaveOrIsGivenUp) {
+  enum class End { LetGo, LetGoLate, GivenUp, Automatic };
+  const struct {
+    End end;
+    const char* name;
+  } cases[] = {{End::LetGo, "let go"},
+               {End::LetGoLate, "let go after the patience"},
+               {End::GivenUp, "given up"},
+               {End::Automatic, "automatic save"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path);
+    auto a = windowWithFile(path, 2);
+    addRecordsTo(*a, 1);
+    if (c.end != End::LetGo) a->form->setDocumentWritePatience(std::chrono::milliseconds(0));
+    const std::string before = TempFolder::read(path);
+    // Another window's save of the file (by another of its names) under way.
+    std::filesystem::remove(folder / "odkaz.ucet");
+    std::filesystem::create_symlink(path, folder / "odkaz.ucet");
+    std::optional<FileWriteTurn> other(std::in_place, openFileMarkFolder(folder.path()), folder / "odkaz.ucet",
+                                       [](std::chrono::milliseconds) { return false; });
+    ASSERT_TRUE(other->held());
+    std::string offered;
+    a->desktop.onStillWaiting([&] {
+      offered = a->desktop.giveUpOffered();
+      if (c.end == End::GivenUp)
+        a->desktop.giveUp();
+      else
+        other.reset();
+    });
+    if (c.end == End::Automatic) {
+      a->form->SpinEdit2->setValue(1);
+      a->form->startAutomaticSaving();
+      a->desktop.advance(61 * 1000);
+      EXPECT_TRUE(a->form->Timer1->enabled());
+    } else {
+      a->form->commands.Ulozit->click();
+    }
+    const bool saved = c.end == End::LetGo || c.end == End::LetGoLate;
+    EXPECT_EQ(TempFolder::read(path) != before, saved);
+    EXPECT_EQ(a->form->documentModified(), !saved);
+    EXPECT_FALSE(a->desktop.waiting());
+    EXPECT_TRUE(a->desktop.messages().empty());
+    switch (c.end) {
+      case End::LetGo:
+        EXPECT_EQ(a->desktop.waits(), std::vector<std::string>{kDocumentWaitText});
+        EXPECT_EQ(offered, "");
+        break;
+      case End::LetGoLate:
+      case End::GivenUp:
+        EXPECT_EQ(a->desktop.waits(), (std::vector<std::string>{kDocumentWaitText, kDocumentNoAnswerText}));
+        EXPECT_EQ(offered, "Neukládat");
+        break;
+      case End::Automatic:
+        EXPECT_TRUE(a->desktop.waits().empty());
+        break;
+    }
+  }
+}
+
+// The window knows its file as the one it read or wrote itself: a file that
+// another writer puts in place while the window's open is still under way
+// (at the file's password), or right after the window's own save went in,
+// is another writer's, and the next save asks before it writes over it.
+TEST_F(OneFileTwoWindows, TheFileReadOrWrittenIsTheOneTheWindowKnows) {
+  {
+    SCOPED_TRACE("read");
+    auto b = startWindow();
+    addRecordsTo(*b, 2);
+    b->form->heslosouboru->setText(fileVerifier("Šťovík"));
+    b->desktop.answerFileDialog(path);
+    b->form->commands.Ulozitjako->click();
+    ASSERT_EQ(storedRecords(), 2);
+
+    auto a = startWindow();
+    answerQuestion(*a, kOpenElsewhere, MessageResult::Yes);
+    a->desktop.onModal<TPasswordPrompt>([&](TPasswordPrompt& prompt) {
+      // B saves while A's open waits for the password.
+      addRecordsTo(*b, 1);
+      b->form->commands.Ulozit->click();
+      prompt.Password->setText("Šťovík");
+      prompt.OK->click();
+    });
+    open(*a, path);
+    ASSERT_EQ(records(*a), 2);
+    ASSERT_EQ(storedRecords(), 3);
+    addRecordsTo(*a, 1);
+    answerQuestion(*a, kChanged, MessageResult::No);
+    a->form->commands.Ulozit->click();
+    EXPECT_EQ(asked(*a, kChanged, path), 1);
+    EXPECT_EQ(storedRecords(), 3);
+  }
+  {
+    SCOPED_TRACE("written");
+    std::filesystem::remove(path);
+    auto a = windowWithFile(path, 2);
+    addRecordsTo(*a, 1);
+    // Ctrl+S writes the file twice: the second write finds the other's.
+    a->form->setDocumentWritePauses(
+        {.beforeInPlace = {}, .afterInPlace = [&] { writeFileReplacing(path, "cizí obsah"); }});
+    answerQuestion(*a, kChanged, MessageResult::No);
+    a->form->commands.Ulozit->click();
+    EXPECT_EQ(asked(*a, kChanged, path), 1);
+    EXPECT_EQ(TempFolder::read(path), "cizí obsah");
+  }
+}
+
+// A window closing over a file another window saved meanwhile asks with
+// three answers, whichever way the close saves: "Ne" ends the window and
+// writes nothing, so the file and its companion keep the other window's
+// save. (ASaveOverAnotherWindowsSaveAsksFirst covers "Ano" and "Storno".)
+TEST_F(OneFileTwoWindows, ClosingOverAnotherWindowsSaveWithNeWritesNothing) {
+  const struct {
+    const char* mode;
+    const char* name;
+  } closes[] = {{"1", "Ukládat soubory: saved at close"}, {"0", "the close's question, Ano"}};
+  for (const auto& c : closes) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path);
+    const StaleWindow w = staleWindow();
+    Program* a = w.a.get();
+    const std::string bFile = TempFolder::read(path);
+    const std::string bCompanion = companionIni();
+    a->form->upsu->setCaption(c.mode);
+    if (std::string(c.mode) == "0") {
+      a->desktop.answerNextMessage(MessageResult::Yes);  // save the changes
+      a->desktop.answerFileDialog(path);
+    }
+    answerQuestion(*a, kChanged, MessageResult::No);
+    a->form->commands.Konec->click();
+    EXPECT_EQ(asked(*a, kChanged, path, true), 1);
+    EXPECT_TRUE(a->app->terminated());
+    EXPECT_EQ(TempFolder::read(path), bFile);
+    EXPECT_EQ(companionIni(), bCompanion);
+  }
+}
+
+// A diskette copy onto the document's own file is written as every save of
+// it is: over another window's save only after a question, and what it
+// writes is the window's own, so that the next save asks nothing.
+TEST_F(OneFileTwoWindows, ADisketteCopyOntoTheOwnFileIsTheWindowsOwnSave) {
+  ::setenv("KVELBOR_DISKETTE", folder.path().c_str(), 1);
+  const StaleWindow w = staleWindow();
+  Program* a = w.a.get();
+  a->desktop.onModalCaption("Odeslání na disketu", [](Form& dialog) {
+    namedComponent<Edit>(dialog, "Edit1").setText("pokladna");
+    namedComponent<Button>(dialog, "Button1").click();
+  });
+  // "již existuje": written over.
+  a->desktop.answerMessagesWhere([](const MessageBoxRequest& box) { return box.caption == "Otázka"; },
+                                 MessageResult::Yes);
+  answerQuestion(*a, kChanged, MessageResult::No);
+  a->form->commands.DisketaA1->click();
+  EXPECT_EQ(asked(*a, kChanged, path), 1);
+  EXPECT_EQ(storedRecords(), 4);
+
+  answerQuestion(*a, kChanged, MessageResult::Yes);
+  a->form->commands.DisketaA1->click();
+  EXPECT_EQ(asked(*a, kChanged, path), 2);
+  EXPECT_EQ(storedRecords(), 3);
+  EXPECT_TRUE(a->form->documentModified());
+
+  // The next save asks nothing.
+  const std::size_t shown = a->desktop.messages().size();
+  addRecordsTo(*a, 1);
+  a->form->commands.Ulozit->click();
+  EXPECT_EQ(a->desktop.messages().size(), shown);
+  EXPECT_EQ(storedRecords(), 4);
+  ::unsetenv("KVELBOR_DISKETTE");
+}
+
+// A runtime folder that cannot hold the marks (missing, or one this user
+// may not write, as after su or sudo that kept another user's) leaves them
+// to the program folder: a second open of a document still asks.
+TEST_F(OneFileTwoWindows, AnUnusableRuntimeFolderStillMarksOpenDocuments) {
+  PermissionsHold hold;
+  if (const std::string why = hold.whyNot(); !why.empty()) GTEST_SKIP() << why;
+  std::filesystem::create_directory(folder / "cizí");
+  ::chmod((folder / "cizí").c_str(), 0500);
+  for (const std::string& runtime : {folder / "chybí", folder / "cizí"}) {
+    SCOPED_TRACE(runtime);
+    const RuntimeFolder unusable(runtime);
+    std::filesystem::remove(path);
+    auto a = windowWithFile(path, 2);
+    auto b = startWindow();
+    answerQuestion(*b, kOpenElsewhere, MessageResult::No);
+    open(*b, path);
+    EXPECT_EQ(asked(*b, kOpenElsewhere, path), 1);
+    EXPECT_EQ(records(*b), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "chybí"));
+  }
 }
 
 }  // namespace

@@ -112,15 +112,18 @@ TEST_F(RecentFiles, AModifiedDocumentIsAskedForFirst) {
     EXPECT_EQ(desktop.messages().back().caption, "Otevřít");
     EXPECT_EQ(form->prehlednd->rowCount(), c.opens ? 1 : 2);
     EXPECT_EQ(form->prehled->rowCount(), c.opens ? 3 : 1);
-    // Open then asks again and goes on with the open dialog, not the entry.
+    // Open then asks again and goes on with the open dialog, not the entry;
+    // the cancelled dialog leaves the document as it was.
     if (!c.opens) addRecords(*form->prehlednd, nullptr, 1);
     addRecords(*form->prehlednd, nullptr, 1);
+    const int rows = form->prehlednd->rowCount();
     desktop.answerNextMessage(MessageResult::No);
     desktop.cancelFileDialog();
     form->commands.Otevrit->click();
     EXPECT_EQ(desktop.fileDialogs().back().title, "Otevřít");
     EXPECT_FALSE(desktop.fileDialogs().back().save);
-    EXPECT_TRUE(emptyUnnamedDocument());
+    EXPECT_EQ(form->prehlednd->rowCount(), rows);
+    EXPECT_TRUE(form->documentModified());
   }
 }
 
