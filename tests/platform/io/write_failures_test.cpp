@@ -64,15 +64,16 @@ class WriteFailures : public ::testing::Test {
 TEST_F(WriteFailures, ADiskThatIsReadOnlyOrFullSaysSo) {
   if (const std::string why = testing::smallDiskUnavailable(disk); !why.empty())
     GTEST_SKIP() << "no file system of its own for a process here: " << why;
+  const std::string readOnly = "Disk se složkou „" + place + "“ je jen pro čtení.";
   const struct {
     const char* name;
     bool previous;
     bool full;
     std::string message;
   } cases[] = {
-      {"read-only, a new file", false, false, full(readOnlyDiskText(place))},
+      {"read-only, a new file", false, false, full(readOnly)},
       // Not the text of a file that may not be written: the disk is the cause.
-      {"read-only, over a file", true, false, full(readOnlyDiskText(place))},
+      {"read-only, over a file", true, false, full(readOnly)},
       {"full", true, true, full(diskSpaceText(place))},
   };
   for (const auto& c : cases) {
