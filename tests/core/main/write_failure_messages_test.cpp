@@ -40,19 +40,23 @@ using platform::testing::TempFolder;
 
 enum class Writer { Settings, DataFile, ChartBitmap, ChartMetafile, Workbook };
 
-const char* nameOf(Writer writer) {
-  switch (writer) {
-    case Writer::Settings:
-      return "settings at close";
-    case Writer::DataFile:
-      return "data file";
-    case Writer::ChartBitmap:
-      return "chart picture .bmp";
-    case Writer::ChartMetafile:
-      return "chart picture .wmf";
-    case Writer::Workbook:
-      return "export";
-  }
+// Each writer, its name in the test's trace and the file it writes in the
+// program folder (a workbook goes into a new folder of its own there).
+constexpr struct {
+  Writer writer;
+  const char* name;
+  const char* file;
+} kWriters[] = {
+    {Writer::Settings, "settings at close", "Nastavení.ini"},
+    {Writer::DataFile, "data file", "firma.ucet"},
+    {Writer::ChartBitmap, "chart picture .bmp", "graf.bmp"},
+    {Writer::ChartMetafile, "chart picture .wmf", "graf.wmf"},
+    {Writer::Workbook, "export", ""},
+};
+
+std::string fileOf(Writer writer) {
+  for (const auto& w : kWriters)
+    if (w.writer == writer) return w.file;
   return "";
 }
 
@@ -75,22 +79,6 @@ struct Cause {
 class WriteFailureMessages : public kvelbor::testing::DocumentsTest {
  protected:
   const std::string place = folder / "f";
-
-  static std::string fileOf(Writer writer) {
-    switch (writer) {
-      case Writer::Settings:
-        return "Nastavení.ini";
-      case Writer::DataFile:
-        return "firma.ucet";
-      case Writer::ChartBitmap:
-        return "graf.bmp";
-      case Writer::ChartMetafile:
-        return "graf.wmf";
-      case Writer::Workbook:
-        break;
-    }
-    return "";
-  }
 
   // The program started with `place` as its program folder.
   void startIn(const std::string& programFolder) {
@@ -280,11 +268,10 @@ TEST_F(WriteFailureMessages, EveryWriterNamesTheCauseOfEveryFailure) {
        {Writer::Workbook}},
   };
   for (const Cause& cause : causes) {
-    for (const Writer writer :
-         {Writer::Settings, Writer::DataFile, Writer::ChartBitmap, Writer::ChartMetafile, Writer::Workbook}) {
-      if (std::find(cause.notFor.begin(), cause.notFor.end(), writer) != cause.notFor.end()) continue;
-      SCOPED_TRACE(std::string(nameOf(writer)) + ": " + cause.name);
-      EXPECT_EQ(messageOf(writer, cause), expected(writer, cause));
+    for (const auto& w : kWriters) {
+      if (std::find(cause.notFor.begin(), cause.notFor.end(), w.writer) != cause.notFor.end()) continue;
+      SCOPED_TRACE(std::string(w.name) + ": " + cause.name);
+      EXPECT_EQ(messageOf(w.writer, cause), expected(w.writer, cause));
     }
   }
 }
