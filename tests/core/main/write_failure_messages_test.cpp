@@ -11,12 +11,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -281,8 +281,14 @@ TEST_F(WriteFailureMessages, EveryWriterNamesTheCauseOfEveryFailure) {
 TEST_F(WriteFailureMessages, AnExportWhoseFolderWasRemovedBeforeTheRenameSaysSo) {
   const Cause removed{"the folder removed before the rename", false, renameFails(ENOENT), missingText};
   const std::string message = messageOf(Writer::Workbook, removed);
-  EXPECT_TRUE(std::regex_match(message, std::regex("Při ukládání sešitu nastala chyba.\rSložka „" + place +
-                                                   "/kvelbor-[A-Za-z0-9]{6}“ neexistuje.")))
+  // The folder's name ends in six characters of its own.
+  const std::string before = "Při ukládání sešitu nastala chyba.\rSložka „" + place + "/kvelbor-";
+  const std::string after = "“ neexistuje.";
+  ASSERT_EQ(message.size(), before.size() + 6 + after.size()) << message;
+  EXPECT_TRUE(message.starts_with(before)) << message;
+  EXPECT_TRUE(message.ends_with(after)) << message;
+  const std::string unique = message.substr(before.size(), 6);
+  EXPECT_TRUE(std::all_of(unique.begin(), unique.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
       << message;
 }
 
