@@ -499,13 +499,19 @@ void ChartWindow::StaticText2Click(Component*) {
   if (!SaveDialog1->execute()) return;
   const std::string path = SaveDialog1->fileName();
   Desktop& desktop = main_.app().desktop();
-  if (upperExtension(path) == ".BMP") {
-    if (!desktop.saveChartBitmap(chart(), Chart1->width(), Chart1->height(), path))
-      throw FileWriteError(fileWriteErrorText(path));
-    return;
+  try {
+    if (upperExtension(path) == ".BMP") {
+      if (!desktop.saveChartBitmap(chart(), Chart1->width(), Chart1->height(), path))
+        throw FileWriteError(fileWriteErrorText(path));
+      return;
+    }
+    const charting::RasterImage image = desktop.renderChart(chart(), Chart1->width(), Chart1->height());
+    writeFileReplacing(path, charting::placeableMetafile(image));
+  } catch (const FileWriteError& error) {
+    // The message names the file and why it could not be written; the
+    // window stays open.
+    main_.app().messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   }
-  const charting::RasterImage image = desktop.renderChart(chart(), Chart1->width(), Chart1->height());
-  writeFileReplacing(path, charting::placeableMetafile(image));
 }
 
 }  // namespace kvelbor

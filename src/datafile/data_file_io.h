@@ -32,10 +32,11 @@ class DataFileEncoding {
 // Writes the document's data file by safe replacement: the previous file stays
 // as it was unless the whole new one was written. Throws
 // platform::FileNameTooLongError when the file system refuses its name (the
-// caller shows kDataFileNameTooLongText), platform::FilePlaceError when its
-// folder does not exist or it may not be written there (the caller shows
-// dataFilePlaceErrorText), platform::FileWriteError when it cannot be created
-// for another cause or a later step fails (kDataFileSaveErrorText).
+// caller shows kDataFileNameTooLongText), platform::FilePlaceError when, at
+// whichever step, its folder does not exist, may not be written or is on a
+// read-only disk, or the file there may not be written over (the caller
+// shows dataFilePlaceErrorText of its cause()), platform::FileWriteError
+// for a cause of the disk (kDataFileSaveErrorText).
 void writeDataFile(const std::string& path, const DocumentView& document);
 // The same through an encoding that may already hold the document's bytes.
 void writeDataFile(const std::string& path, const DocumentView& document, DataFileEncoding& encoding);

@@ -173,8 +173,8 @@ ProgramSettingsSync updateProgramSettings(const Form& window, const std::string&
   };
   try {
     replaceSharedFiles({path}, merge, pauses);
-  } catch (const FileWriteError&) {
-    throw IniWriteError(fileWriteErrorText(path));
+  } catch (const FileWriteError& failure) {
+    throw IniWriteError(failure.what());
   }
   return next;
 }

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <exception>
@@ -150,30 +152,41 @@ platform::PrintResult PrintService::printToPrinter(const platform::ReportDocumen
 platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pages, const platform::PrintJob& job,
                                              const QString& folder, const PagePainter& paint) {
   const std::string folderName = platform::folderForMessage(QDir::cleanPath(folder).toStdString());
+  const QString fileName = QString::fromStdString(platform::pdfFileName(job.title));
+  const std::string firstPath = pdfPath(folder, fileName, 1);
+  // Every failure names its cause (file_errors.h): that of the errno of the
+  // step that failed, the disk's where nothing tells.
+  const auto failure = [&](int error, platform::WriteStep step) {
+    if (error == ENAMETOOLONG) return platform::PrintResult::failure(platform::fileNameTooLongText(firstPath));
+    return platform::PrintResult::failure("Soubor pro tisk nelze zapsat. " +
+                                          platform::writeFailureText(error, step, firstPath, folderName));
+  };
   std::error_code made;
   std::filesystem::create_directories(folder.toStdString(), made);
-  if (made) return platform::PrintResult::failure(platform::writeFailureText(made.value(), folderName));
-  // A file that cannot be written whole fails for a cause of the disk: it
-  // was made in its folder.
-  const platform::PrintResult diskFailure =
-      platform::PrintResult::failure("Soubor pro tisk nelze zapsat. " + platform::diskSpaceText(folderName));
+  if (made) {
+    // A folder that is not there is what the user has to mend, whatever
+    // kept it from being made (a read-only folder it was to go in, say).
+    struct stat st {};
+    const bool absent = ::stat(folder.toStdString().c_str(), &st) != 0 ? errno == ENOENT || errno == ENOTDIR
+                                                                        : !S_ISDIR(st.st_mode);
+    return failure(absent ? ENOENT : made.value(), platform::WriteStep::MakeFile);
+  }
   // The PDF goes into a temporary file beside its target as it is painted
   // and takes its name only once it is whole: the first name of the title
   // that is free then, so that a job of the same title finishing meanwhile,
   // in this program or another, is never written over.
-  const QString fileName = QString::fromStdString(platform::pdfFileName(job.title));
-  const std::string firstPath = pdfPath(folder, fileName, 1);
   std::optional<platform::TempFile> output;
   try {
     output.emplace((QDir::cleanPath(folder) + QLatin1Char('/')).toStdString(), fileName.toStdString(), 0666,
                    firstPath);
   } catch (const platform::FileNameTooLongError& error) {
     return platform::PrintResult::failure(error.what());
-  } catch (const platform::FilePlaceError& error) {
-    return platform::PrintResult::failure(error.what());
-  } catch (const platform::FileCreateError&) {
-    return diskFailure;
+  } catch (const platform::FileCreateError& error) {
+    return platform::PrintResult::failure("Soubor pro tisk nelze zapsat. " + error.cause());
   }
+  // A file that cannot be written whole fails for a cause of the disk: it
+  // was made in its folder.
+  const platform::PrintResult diskFailure = failure(0, platform::WriteStep::WriteFile);
   QFile file;
   if (!file.open(output->fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
     return platform::PrintResult::failure("Soubor pro tisk nelze vytvořit: " + firstPath);
@@ -189,12 +202,10 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
   }
   const bool written = file.flush() && file.error() == QFileDevice::NoError;
   file.close();
-  if (!written || !output->flush()) return diskFailure;
-  if (!output->renameToFreeName([&](int n) { return pdfPath(folder, fileName, n); })) {
-    if (output->failure() == ENAMETOOLONG)
-      return platform::PrintResult::failure(platform::fileNameTooLongText(firstPath));
-    return platform::PrintResult::failure(platform::writeFailureText(output->failure(), folderName));
-  }
+  if (!written) return diskFailure;
+  if (!output->flush()) return failure(errno, platform::WriteStep::WriteFile);
+  if (!output->renameToFreeName([&](int n) { return pdfPath(folder, fileName, n); }))
+    return failure(output->failure(), platform::WriteStep::PutInPlace);
   return platform::PrintResult::success();
 }
 

@@ -592,14 +592,8 @@ bool QtDesktop::saveChartBitmap(const platform::charting::ChartModel& model, int
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!chartImage(model, width, height).save(&buffer, "BMP")) return false;
-  try {
-    platform::writeFileReplacing(path, std::string_view(buffer.data().constData(),
-                                                        static_cast<std::size_t>(buffer.size())));
-  } catch (const platform::FileNameTooLongError&) {
-    throw;  // reported as such, not as a write that failed
-  } catch (const platform::PlatformError&) {
-    return false;
-  }
+  platform::writeFileReplacing(path,
+                               std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.size())));
   return true;
 }
 

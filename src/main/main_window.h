@@ -967,6 +967,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   std::vector<std::string> savedFiles_;
   std::chrono::milliseconds settingsLockPatience_ = platform::FileLock::kPatience;
   platform::SharedFilesPauses settingsPauses_;
+  // The window said that the settings lock file cannot be opened.
+  bool settingsLockReported_ = false;
   // The last save wrote the data file but not its companion INI.
   bool companionIniFailed_ = false;
   DataFileReadAhead commandLineReadAhead_;

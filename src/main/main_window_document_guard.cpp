@@ -40,7 +40,7 @@ bool TForm1::writeDocumentFile(const std::string& path, DataFileEncoding* encodi
   } catch (const FileNameTooLongError&) {
     app_.messageBox(std::string(kDataFileNameTooLongText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   } catch (const FilePlaceError& error) {
-    app_.messageBox(dataFilePlaceErrorText(error.what()), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+    app_.messageBox(dataFilePlaceErrorText(error.cause()), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   } catch (const FileWriteError&) {
     app_.messageBox(std::string(kDataFileSaveErrorText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   }

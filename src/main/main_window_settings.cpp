@@ -37,8 +37,11 @@ void TForm1::LoadSettings() {
   ShowToolbarItems();
   applyViewSwitches();
 
-  loadRecentFileList(ListBox1->items(), programFolder_ + kShortNamesFile);
-  loadRecentFileList(ListBox2->items(), programFolder_ + kFullPathsFile);
+  // Lined up as the full paths say; lists that were not are written lined up
+  // at the next close.
+  const RecentFileLists recent = loadRecentFileLists(programFolder_);
+  ListBox1->items().assign(recent.shortNames.items());
+  ListBox2->items().assign(recent.fullPaths.items());
   showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
 
   placeTitlePanelBelowToolBars();
@@ -86,6 +89,15 @@ void TForm1::storeSettings(bool recentFiles) {
     const SettingsFolderLock lock(app_.desktop(), programFolder_ + kProgramSettingsLockFile, settingsLockPatience_,
                                   recentFiles ? kCloseWithoutSettings : kWriteSettingsAtClose);
     if (lock.gaveUp()) return;
+    if (!lock.held()) {
+      // The lock file cannot be opened: written without it, the files could
+      // undo what other windows write, so nothing is written. The window
+      // says why once.
+      if (!std::exchange(settingsLockReported_, true))
+        app_.messageBox(fileWriteErrorText(settingsFile) + "\r" + lock.unusable().value_or(""), "Chyba",
+                        MessageButtons::Ok, MessageIcon::Error);
+      return;
+    }
     // The lists and the settings file go in together, so that the menu's
     // captions in the settings file are those of the lists the files hold.
     std::vector<std::string> files;
@@ -127,8 +139,6 @@ void TForm1::storeSettings(bool recentFiles) {
         } catch (const IniWriteError& iniError) {
           failure = iniError.what();
         }
-      } else {
-        failure = fileWriteErrorText(settingsFile);
       }
     }
   }
@@ -137,7 +147,8 @@ void TForm1::storeSettings(bool recentFiles) {
 
 std::optional<RecentFileLists> TForm1::mergedRecentFiles(const RecentFileLists& onDisk) const {
   const std::vector<std::string>& mine = ListBox2->items().items();
-  const bool intact = onDisk.bothThere && onDisk.shortNames.count() == onDisk.fullPaths.count();
+  // Lists out of line are written lined up.
+  const bool intact = onDisk.bothThere && onDisk.linedUp;
   // Missing list files are written as this program has the list.
   const std::optional<std::vector<std::string>> paths =
       !onDisk.bothThere ? std::optional(mine)
@@ -145,11 +156,7 @@ std::optional<RecentFileLists> TForm1::mergedRecentFiles(const RecentFileLists& 
   if (!paths) return std::nullopt;
   RecentFileLists lists;
   lists.fullPaths.assign(*paths);
-  if (*paths == mine && ListBox1->items().count() == ListBox2->items().count()) {
-    lists.shortNames.assign(ListBox1->items().items());
-  } else {
-    for (const std::string& path : *paths) lists.shortNames.add(extractFileName(path));
-  }
+  for (const std::string& path : *paths) lists.shortNames.add(extractFileName(path));
   lists.bothThere = true;
   return lists;
 }

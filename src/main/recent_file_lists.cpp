@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "main/main_window_commands.h"
+#include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/text/cp1250.h"
 #include "platform/ui/menu_item.h"
@@ -26,21 +27,29 @@ StringList recentFileList(std::string_view bytes) {
 
 }  // namespace
 
-void loadRecentFileList(StringList& list, const std::string& path) {
-  std::string bytes;
-  if (!fileExists(path) || !readFileBytes(path, bytes)) {
-    list.clear();
-    return;
+RecentFileLists recentFileListsOf(const SharedFileContent& shortNames, const SharedFileContent& fullPaths) {
+  const StringList names = shortNames ? recentFileList(*shortNames) : StringList();
+  const StringList paths = fullPaths ? recentFileList(*fullPaths) : StringList();
+  RecentFileLists lists;
+  lists.bothThere = shortNames && fullPaths;
+  for (int i = 0; i < std::max(names.count(), paths.count()); ++i) {
+    const std::string path = i < paths.count() ? paths.item(i) : std::string();
+    const std::string name = extractFileName(path);
+    if (path.empty() || i >= names.count() || names.item(i) != name) lists.linedUp = false;
+    if (path.empty()) continue;
+    lists.shortNames.add(name);
+    lists.fullPaths.add(path);
   }
-  list.assign(recentFileList(bytes).items());
+  return lists;
 }
 
-RecentFileLists recentFileListsOf(const SharedFileContent& shortNames, const SharedFileContent& fullPaths) {
-  RecentFileLists lists;
-  if (shortNames) lists.shortNames = recentFileList(*shortNames);
-  if (fullPaths) lists.fullPaths = recentFileList(*fullPaths);
-  lists.bothThere = shortNames && fullPaths;
-  return lists;
+RecentFileLists loadRecentFileLists(const std::string& programFolder) {
+  const auto contentOf = [](const std::string& path) -> SharedFileContent {
+    std::string bytes;
+    if (!fileExists(path) || !readFileBytes(path, bytes)) return std::nullopt;
+    return bytes;
+  };
+  return recentFileListsOf(contentOf(programFolder + kShortNamesFile), contentOf(programFolder + kFullPathsFile));
 }
 
 namespace {

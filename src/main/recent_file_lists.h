@@ -16,22 +16,30 @@ inline constexpr const char* kShortNamesFile = "Zkrácená cesta.dat";
 inline constexpr const char* kFullPathsFile = "Celá cesta.dat";
 inline constexpr int kRecentFileItems = 10;
 
-// Loads a list from its file: every line up to the ten the menu can show.
-// A missing or unreadable file leaves the list empty.
-void loadRecentFileList(platform::StringList& list, const std::string& path);
-
-// The two lists as their files hold them.
+// The two lists as their files hold them, lined up: entry i of the short
+// names is the name part (extractFileName()) of full path i.
 struct RecentFileLists {
   platform::StringList shortNames;
   platform::StringList fullPaths;
   // Both files are there.
   bool bothThere = false;
+  // The files held the lists lined up as they are, so nothing was mended.
+  bool linedUp = true;
 };
 
 // The lists that the two files' contents hold (none: no file), each up to
-// the ten entries the menu can show.
+// the ten entries the menu can show, lined up by the full paths: a short
+// name that is not the name part of its full path (or is missing) takes
+// that name part, and an entry without a full path goes, short name and
+// all. So lists that a writer killed between the two files left out of line
+// (new short names, old full paths) read as the full paths say, and each
+// menu item opens the file its caption names.
 RecentFileLists recentFileListsOf(const platform::SharedFileContent& shortNames,
                                   const platform::SharedFileContent& fullPaths);
+
+// The same for the two list files in `programFolder` (a missing or
+// unreadable file holds nothing).
+RecentFileLists loadRecentFileLists(const std::string& programFolder);
 
 // A list file's content: one entry per line, each without control
 // characters so that it stays one line. The two files are replaced together

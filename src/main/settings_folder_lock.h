@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "platform/io/file_lock.h"
@@ -28,14 +29,16 @@ class SettingsFolderLock {
   // For writing, which happens only under the lock: waits as long as it
   // takes; once `patience` has passed, the note also says that the other
   // window does not answer and offers the user to give up, with a button of
-  // the caption given. A lock file that cannot be made holds nothing and is
-  // not waited for: the writes then fail and say so.
+  // the caption given. A lock file that cannot be opened holds nothing and
+  // is not waited for: nothing is then written, and unusable() says why.
   SettingsFolderLock(platform::Desktop& desktop, const std::string& lockFile, std::chrono::milliseconds patience,
                      const std::string& giveUpCaption);
   SettingsFolderLock(const SettingsFolderLock&) = delete;
   SettingsFolderLock& operator=(const SettingsFolderLock&) = delete;
 
   bool held() const { return lock_.held(); }
+  // Why the lock file could not be opened (FileLock::unusable()).
+  std::optional<std::string> unusable() const { return lock_.unusable(); }
   // The user gave up waiting: nothing is to be written.
   bool gaveUp() const { return gaveUp_; }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kvelbor::platform {
 
@@ -25,8 +26,8 @@ class StreamReadError : public PlatformError {
   using PlatformError::PlatformError;
 };
 
-// The message of a file that could not be written: Soubor "<path>" nelze zapsat.
-inline std::string fileWriteErrorText(const std::string& path) { return "Soubor \"" + path + "\" nelze zapsat."; }
+// The message of a file that could not be written: Soubor „<path>“ nelze zapsat.
+inline std::string fileWriteErrorText(const std::string& path) { return "Soubor „" + path + "“ nelze zapsat."; }
 
 // An INI file that could not be written; what() is fileWriteErrorText().
 class IniWriteError : public PlatformError {
@@ -46,10 +47,18 @@ class ListIndexError : public PlatformError {
   using PlatformError::PlatformError;
 };
 
-// A file that could not be created or replaced; what() names it in Czech.
+// A file that could not be created or replaced; what() names it in Czech,
+// and cause() says why in a sentence of its own (the whole message when no
+// cause is known), for a writer that puts its own first line before it.
 class FileWriteError : public PlatformError {
  public:
-  using PlatformError::PlatformError;
+  explicit FileWriteError(const std::string& message) : PlatformError(message), cause_(message) {}
+  FileWriteError(const std::string& message, std::string cause) : PlatformError(message), cause_(std::move(cause)) {}
+
+  const std::string& cause() const { return cause_; }
+
+ private:
+  std::string cause_;
 };
 
 }  // namespace kvelbor::platform

@@ -9,6 +9,7 @@
 #include "desktop_fixture.h"
 #include "platform/charting/chart.h"
 #include "platform/charting/chart_layout.h"
+#include "platform/io/file_errors.h"
 
 namespace kvelbor::desktop {
 namespace {
@@ -86,7 +87,13 @@ TEST_F(ChartOutputTest, BitmapsStartWithTheirSignatureAndPrintingMakesAPdf) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.read(2), QByteArray("BM"));
   EXPECT_EQ(QImage(QString::fromStdString(bmp), "BMP").size(), QSize(300, 200));
-  EXPECT_FALSE(desktop.saveChartBitmap(sample(SeriesKind::Pie), 30, 20, "/nonexistent folder/graf.bmp"));
+  // A file that cannot be written raises its write's error, naming the cause.
+  try {
+    desktop.saveChartBitmap(sample(SeriesKind::Pie), 30, 20, "/nonexistent folder/graf.bmp");
+    ADD_FAILURE() << "no error";
+  } catch (const platform::FilePlaceError& error) {
+    EXPECT_STREQ(error.what(), "Soubor „/nonexistent folder/graf.bmp“ nelze zapsat.\rSložka „/nonexistent folder“ neexistuje.");
+  }
 
   const QString prints = QDir(dir.path()).filePath("tisk");
   qputenv("KVELBOR_PRINT_DIR", prints.toUtf8());

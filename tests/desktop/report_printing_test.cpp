@@ -11,12 +11,16 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -27,7 +31,10 @@
 #include "desktop/qt_text_metrics.h"
 #include "desktop/report_painter.h"
 #include "desktop_fixture.h"
+#include "platform/io/child_result.h"
+#include "platform/io/failing_calls.h"
 #include "platform/io/permissions_hold.h"
+#include "platform/io/small_disk.h"
 #include "print_folder.h"
 #include "platform/bands/report.h"
 #include "platform/bands/report_label.h"
@@ -292,9 +299,15 @@ TEST_F(ReportPrintingTest, APagedReportDrawsEachPageAsItGoesOutUnderAWaitCursor)
 namespace kvelbor::desktop {
 namespace {
 
-// A print folder that cannot be written in says why, as a save does: a file
-// stands in its path, or the folder may not be written. Nothing is written.
-TEST_F(ReportPrintingTest, APrintFolderThatCannotBeWrittenSaysWhy) {
+// A print that cannot write its PDF says why, as a save does, at whichever
+// step: a file stands in the folder's path, the folder may not be written,
+// a folder that is not there cannot be made (in a folder that may not be
+// written, or on a read-only disk: the missing folder is what to mend), the
+// disk is read-only or full, or the final name cannot be given (the folder
+// removed meanwhile, its permission taken). The disk is named only where it
+// is the cause. Nothing is written. The cases of a disk of its own or of a
+// failing rename run in a child process each.
+TEST_F(ReportPrintingTest, APrintThatCannotWriteItsFileSaysWhy) {
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
   const std::string base = root.path().toStdString();
@@ -303,34 +316,82 @@ TEST_F(ReportPrintingTest, APrintFolderThatCannotBeWrittenSaysWhy) {
   plain.close();
   ASSERT_TRUE(QDir(root.path()).mkdir("zamčená"));
   QFile::setPermissions(root.filePath("zamčená"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  ASSERT_TRUE(QDir(root.path()).mkdir("disk"));
+  const std::string disk = base + "/disk";
   const platform::testing::PermissionsHold permissions;
   const std::string noPermissions = permissions.whyNot();
+  const std::string noDisk = platform::testing::smallDiskUnavailable(disk);
+  const auto fillDisk = [&] {
+    const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::string block(4096, 'x');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    ::close(filler);
+    return std::string();
+  };
+  const std::string cannot = "Soubor pro tisk nelze zapsat. ";
   const struct {
     std::string folder;
     std::string reason;
     bool needsPermissions;
+    bool smallDisk = false;
+    std::function<std::string()> before = {};  // in the child, right before the print
   } cases[] = {
-      {base + "/soubor/tisk", "Složka „" + base + "/soubor/tisk“ neexistuje.", false},
-      {base + "/zamčená", "Do složky „" + base + "/zamčená“ nelze zapisovat.", true},
+      {base + "/soubor/tisk", cannot + "Složka „" + base + "/soubor/tisk“ neexistuje.", false},
+      {base + "/zamčená", cannot + "Do složky „" + base + "/zamčená“ nelze zapisovat.", true},
+      {base + "/zamčená/chybí", cannot + "Složka „" + base + "/zamčená/chybí“ neexistuje.", true},
+      {disk + "/chybí", cannot + "Složka „" + disk + "/chybí“ neexistuje.", false, true,
+       [&] { return platform::testing::remountReadOnly(disk); }},
+      {disk, cannot + "Disk se složkou „" + disk + "“ je jen pro čtení.", false, true,
+       [&] { return platform::testing::remountReadOnly(disk); }},
+      {disk, cannot + "Zkontrolujte, zda je na disku se složkou „" + disk + "“ volné místo.", false, true, fillDisk},
+      {base + "/tisk", cannot + "Složka „" + base + "/tisk“ neexistuje.", false, false,
+       [] { return platform::testing::failPuttingInPlace(ENOENT); }},
+      {base + "/tisk", cannot + "Do složky „" + base + "/tisk“ nelze zapisovat.", false, false,
+       [] { return platform::testing::failPuttingInPlace(EACCES); }},
   };
   Form& form = voucherForm(app);
   Report& report = form.make<Report>("QuickRep1");
   report.make<ReportBand>("QRBand1", BandType::PageHeader).setHeight(20);
   report.generate({2024, 3, 5});
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.folder);
+    SCOPED_TRACE(c.reason);
     if (c.needsPermissions && !noPermissions.empty()) {
       std::cout << "skipped: " << noPermissions << "\n";
       continue;
     }
-    PrintFolder env(QString::fromStdString(c.folder));
-    const PrintResult result = PrintService(desktop.printer()).print(*report.pages(), PrintJob{"Doklad", 1});
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, c.reason);
+    if (c.smallDisk && !noDisk.empty()) {
+      std::cout << "skipped: no file system of its own for a process here: " << noDisk << "\n";
+      continue;
+    }
+    const auto print = [&] {
+      PrintFolder env(QString::fromStdString(c.folder));
+      const PrintResult result = PrintService(desktop.printer()).print(*report.pages(), PrintJob{"Doklad", 1});
+      return result.ok ? std::string("printed") : result.error;
+    };
+    if (!c.before) {
+      EXPECT_EQ(print(), c.reason);
+      continue;
+    }
+    EXPECT_EQ(platform::testing::inChildProcess([&]() -> std::string {
+                if (c.smallDisk) {
+                  if (std::string why = platform::testing::mountSmallDisk(disk, 1 << 20); !why.empty()) return why;
+                }
+                if (std::string why = c.before(); !why.empty()) return why;
+                std::string result = print();
+                // Nothing is left in the folder of the print.
+                std::error_code ignored;
+                for (const auto& entry : std::filesystem::directory_iterator(c.folder, ignored))
+                  if (entry.path().filename() != "filler") result += " <left " + entry.path().string() + ">";
+                return result;
+              }),
+              c.reason);
   }
+  // The print folder the failing renames made is empty.
   EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            (QStringList{"soubor", "zamčená"}));
-  EXPECT_TRUE(QDir(root.filePath("zamčená")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+            (QStringList{"disk", "soubor", "tisk", "zamčená"}));
+  for (const char* folder : {"zamčená", "tisk"})
+    EXPECT_TRUE(QDir(root.filePath(folder)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << folder;
   QFile::setPermissions(root.filePath("zamčená"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

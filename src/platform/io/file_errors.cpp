@@ -4,22 +4,77 @@
 
 namespace kvelbor::platform {
 
-std::optional<std::string> folderFailureText(int error, const std::string& folder) {
+namespace {
+
+enum class Cause { NameTooLong, FolderMissing, ReadOnly, FileNotWritable, FolderNotWritable, Disk };
+
+Cause causeOf(int error, WriteStep step) {
   switch (error) {
+    case ENAMETOOLONG:
+      return Cause::NameTooLong;
     case ENOENT:
     case ENOTDIR:
-      return folderMissingText(folder);
-    case EACCES:
-    case EPERM:
+      return Cause::FolderMissing;
     case EROFS:
-      return folderNotWritableText(folder);
+      return Cause::ReadOnly;
+    case ELOOP:  // opening a symbolic link that is not to be followed
+      return step == WriteStep::OpenFile ? Cause::FileNotWritable : Cause::Disk;
+    case EISDIR:
+    case ETXTBSY:
+      return step == WriteStep::OpenFile || step == WriteStep::PutInPlace ? Cause::FileNotWritable : Cause::Disk;
+    case EPERM:
+      // A rename over another user's file in a folder where only owners
+      // may replace files (the sticky bit).
+      if (step == WriteStep::PutInPlace) return Cause::FileNotWritable;
+      [[fallthrough]];
+    case EACCES:
+      return step == WriteStep::OpenFile ? Cause::FileNotWritable : Cause::FolderNotWritable;
     default:
-      return std::nullopt;
+      return Cause::Disk;
   }
 }
 
-std::string writeFailureText(int error, const std::string& folder) {
-  return folderFailureText(error, folder).value_or(diskSpaceText(folder));
+std::string textOf(Cause cause, const std::string& path, const std::string& folder) {
+  switch (cause) {
+    case Cause::NameTooLong:
+      return fileNameTooLongText(path);
+    case Cause::FolderMissing:
+      return folderMissingText(folder);
+    case Cause::ReadOnly:
+      return readOnlyDiskText(folder);
+    case Cause::FileNotWritable:
+      return fileNotWritableText(path);
+    case Cause::FolderNotWritable:
+      return folderNotWritableText(folder);
+    case Cause::Disk:
+      break;
+  }
+  return diskSpaceText(folder);
+}
+
+}  // namespace
+
+std::string writeFailureText(int error, WriteStep step, const std::string& path, const std::string& folder) {
+  return textOf(causeOf(error, step), path, folder);
+}
+
+void throwWriteFailure(int error, WriteStep step, const std::string& path, const std::string& folder) {
+  const Cause cause = causeOf(error, step);
+  const std::string text = textOf(cause, path, folder);
+  switch (cause) {
+    case Cause::NameTooLong:
+      throw FileNameTooLongError(text, text);
+    case Cause::FileNotWritable:
+      throw FilePlaceError(text, text);
+    case Cause::FolderMissing:
+    case Cause::ReadOnly:
+    case Cause::FolderNotWritable:
+      throw FilePlaceError(fileWriteErrorText(path) + "\r" + text, text);
+    case Cause::Disk:
+      break;
+  }
+  if (step == WriteStep::MakeFile) throw FileCreateError(fileWriteErrorText(path) + "\r" + text, text);
+  throw FileWriteError(fileWriteErrorText(path) + "\r" + text, text);
 }
 
 std::string folderForMessage(const std::string& folder) {

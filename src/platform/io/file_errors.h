@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/errors.h"
@@ -10,14 +9,15 @@ namespace kvelbor::platform {
 // The file could not be created at all: its folder is missing or not
 // writable, or the target exists but is not a writable regular file.
 // Callers show their own "cannot create" message for it; a later failure
-// (writing, flushing, renaming) is a plain FileWriteError.
+// (writing, flushing, renaming) is a plain FileWriteError, unless its cause
+// is one of the place (FilePlaceError).
 class FileCreateError : public FileWriteError {
  public:
   using FileWriteError::FileWriteError;
 };
 
-// Its message: Soubor "<path>" nelze vytvořit.
-inline std::string fileCreateErrorText(const std::string& path) { return "Soubor \"" + path + "\" nelze vytvořit."; }
+// Its message: Soubor „<path>“ nelze vytvořit.
+inline std::string fileCreateErrorText(const std::string& path) { return "Soubor „" + path + "“ nelze vytvořit."; }
 
 // The file system refuses the file's name (or its whole path) as too long.
 class FileNameTooLongError : public FileCreateError {
@@ -25,15 +25,16 @@ class FileNameTooLongError : public FileCreateError {
   using FileCreateError::FileCreateError;
 };
 
-// Its message: Soubor "<path>" nelze vytvořit, jeho název je příliš dlouhý.
+// Its message: Soubor „<path>“ nelze vytvořit, jeho název je příliš dlouhý.
 inline std::string fileNameTooLongText(const std::string& path) {
-  return "Soubor \"" + path + "\" nelze vytvořit, jeho název je příliš dlouhý.";
+  return "Soubor „" + path + "“ nelze vytvořit, jeho název je příliš dlouhý.";
 }
 
-// The file cannot be made where it is to go for a cause the user can mend
-// there, which what() names: its folder does not exist (or a file stands
-// where a folder of its path should), the folder may not be written, or the
-// file already there may not be written over.
+// The file cannot be written where it is to go for a cause the user can
+// mend there, which cause() names: its folder does not exist (or a file
+// stands where a folder of its path should), the folder may not be written,
+// the file system is read-only, or the file already there may not be
+// written over. Raised at whichever step of the write met the cause.
 class FilePlaceError : public FileCreateError {
  public:
   using FileCreateError::FileCreateError;
@@ -47,6 +48,11 @@ inline std::string folderNotWritableText(const std::string& folder) {
   return "Do složky „" + folder + "“ nelze zapisovat.";
 }
 
+// Disk se složkou „<folder>“ je jen pro čtení.
+inline std::string readOnlyDiskText(const std::string& folder) {
+  return "Disk se složkou „" + folder + "“ je jen pro čtení.";
+}
+
 // Do souboru „<path>“ nelze zapisovat.
 inline std::string fileNotWritableText(const std::string& path) { return "Do souboru „" + path + "“ nelze zapisovat."; }
 
@@ -55,17 +61,34 @@ inline std::string diskSpaceText(const std::string& folder) {
   return "Zkontrolujte, zda je na disku se složkou „" + folder + "“ volné místo.";
 }
 
-// The cause a file that could not be made in `folder` failed for (an errno
-// value), when it is the folder's: folderMissingText for a folder that does
-// not exist or a path through a file, folderNotWritableText for a folder that
-// may not be written or a read-only file system. None for every other cause:
-// a full disk, a quota, the file size limit, an input/output error and what
-// is not named here are the disk's.
-std::optional<std::string> folderFailureText(int error, const std::string& folder);
+// The step of a write that failed.
+enum class WriteStep {
+  MakeFile,    // making a new file in the folder (the temporary file)
+  OpenFile,    // opening for writing the file that is there
+  WriteFile,   // writing or flushing the file's content
+  PutInPlace,  // giving the written file its name: a rename, link or swap
+};
 
-// The cause of a file that could not be written into `folder`: the folder's
-// (folderFailureText) or else the disk's (diskSpaceText).
-std::string writeFailureText(int error, const std::string& folder);
+// Why a write of `path` into `folder` (as a message names it) failed with
+// `error` (an errno value) at `step`, the one sentence every writer shows:
+// - a name the file system refuses: fileNameTooLongText;
+// - a folder that does not exist or a path through a file: folderMissingText;
+// - a read-only file system: readOnlyDiskText;
+// - the file that is there may not be written over (refused on opening it,
+//   not a regular file or a symbolic link not to be followed, or another
+//   user's file in a folder where only owners may replace files):
+//   fileNotWritableText;
+// - a folder that may not be written: folderNotWritableText;
+// - every other cause (a full disk, a quota, the file size limit, an
+//   input/output error, ...) is the disk's: diskSpaceText.
+std::string writeFailureText(int error, WriteStep step, const std::string& path, const std::string& folder);
+
+// Raises the error of that failure: FileNameTooLongError for a name refused,
+// FilePlaceError for a cause of the place, else FileCreateError when making
+// the file failed and FileWriteError after it. cause() is
+// writeFailureText(); what() is Soubor „<path>“ nelze zapsat. and the cause
+// on a line of its own, or only the cause where it names the file itself.
+[[noreturn]] void throwWriteFailure(int error, WriteStep step, const std::string& path, const std::string& folder);
 
 // A folder as a message names it: without the closing "/" (the root stays
 // "/"), the working folder "." when it is empty.

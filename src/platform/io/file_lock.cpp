@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,15 @@ namespace kvelbor::platform {
 namespace {
 
 constexpr auto kRetryPause = std::chrono::milliseconds(5);
+constexpr mode_t kLockFileMode = 0666;
+// Opened without waiting: a pipe named like the lock file would otherwise
+// hold the open; it is no regular file and is closed again at once.
+constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
 
 }  // namespace
 
@@ -24,7 +34,8 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience,
       }) {}
 
 FileLock::FileLock(const std::string& path, const std::function<bool(std::chrono::milliseconds waited)>& keepWaiting)
-    : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644)) {
+    : path_(path) {
+  open(path);
   if (fd_ < 0) return;
   // The lock belongs to this open file, so two holders in one process
   // exclude each other as two processes do.
@@ -34,11 +45,51 @@ FileLock::FileLock(const std::string& path, const std::function<bool(std::chrono
       held_ = true;
       return;
     }
-    if (errno != EWOULDBLOCK && errno != EINTR) return;
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      // Where only a file open for writing can be locked, the file is one
+      // this user may not write.
+      failure_ = readOnly_ && errno == EBADF ? EACCES : errno;
+      failedStep_ = WriteStep::OpenFile;
+      return;
+    }
     if (!keepWaiting(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)))
       return;
     std::this_thread::sleep_for(kRetryPause);
   }
+}
+
+void FileLock::open(const std::string& path) {
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, kLockFileMode);
+  if (fd_ >= 0) {
+    // The umask would keep other users out.
+    ::fchmod(fd_, kLockFileMode);
+    return;
+  }
+  const int createError = errno;
+  fd_ = ::open(path.c_str(), O_RDWR | kOpenFlags);
+  if (fd_ < 0 && errno != ENOENT && errno != ELOOP) {
+    fd_ = ::open(path.c_str(), O_RDONLY | kOpenFlags);
+    readOnly_ = fd_ >= 0;
+  }
+  if (fd_ < 0) {
+    // Where there is no lock file, it could not be made.
+    const bool none = errno == ENOENT;
+    failure_ = none ? createError : errno;
+    failedStep_ = none ? WriteStep::MakeFile : WriteStep::OpenFile;
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    failure_ = EISDIR;
+    failedStep_ = WriteStep::OpenFile;
+  }
+}
+
+std::optional<std::string> FileLock::unusable() const {
+  if (failure_ == 0) return std::nullopt;
+  return writeFailureText(failure_, failedStep_, path_, folderForMessage(folderOf(path_)));
 }
 
 FileLock::~FileLock() {

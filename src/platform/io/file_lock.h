@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/io/file_errors.h"
 
 namespace kvelbor::platform {
 
@@ -11,14 +14,19 @@ namespace kvelbor::platform {
 // destruction. The system releases it when its holder ends, however that
 // happens, so the lock of a program that died never blocks anyone; the lock
 // file itself stays and is used again.
+//
+// The lock file holds no data and is never read: a new one is made readable
+// and writable for every user (0666, whatever the umask), so that every user
+// of a shared folder can lock it, also where the file system lets only a
+// file open for writing be locked (network file systems). A lock file that
+// this user may only read is locked through a descriptor open for reading.
 class FileLock {
  public:
   static constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(10);
 
   // Waits until no other holder has the lock, at most `patience`. A lock
-  // file that cannot be made (a folder that cannot be written) or a holder
-  // that keeps the lock longer gives an object that holds nothing: the work
-  // goes on, and its own writes report what fails. While it waits,
+  // file that cannot be opened (unusable() says why) or a holder that keeps
+  // the lock longer gives an object that holds nothing. While it waits,
   // `waiting` is called every few milliseconds, so that the program can show
   // that it waits.
   explicit FileLock(const std::string& path, std::chrono::milliseconds patience = kPatience,
@@ -26,17 +34,28 @@ class FileLock {
   // Waits until no other holder has the lock for as long as `keepWaiting`,
   // called every few milliseconds with the time waited so far, says so;
   // once it says false the object holds nothing. A lock file that cannot be
-  // made gives such an object at once.
+  // opened gives such an object at once.
   FileLock(const std::string& path, const std::function<bool(std::chrono::milliseconds waited)>& keepWaiting);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
   bool held() const { return held_; }
+  // Why the lock file could not be opened or locked, as writeFailureText()
+  // names the cause (a folder that does not exist or may not be written, a
+  // lock file of another user that this one may not open, ...); none when it
+  // could, also when the lock was not had because another holder kept it.
+  std::optional<std::string> unusable() const;
 
  private:
+  void open(const std::string& path);
+
+  std::string path_;
   int fd_ = -1;
+  bool readOnly_ = false;
   bool held_ = false;
+  int failure_ = 0;  // an errno value
+  WriteStep failedStep_ = WriteStep::OpenFile;
 };
 
 }  // namespace kvelbor::platform

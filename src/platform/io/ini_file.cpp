@@ -273,15 +273,16 @@ std::string IniFile::takeFileBytes() {
 
 void IniFile::commitWith(std::optional<mode_t> mode) {
   commitPending_ = false;  // a failed commit is reported to the caller, not forgotten
-  const std::string error = fileWriteErrorText(path_);
-  if (unreadable_) throw IniWriteError(error);
+  // What stands there could not be read: it may not be written over.
+  if (unreadable_) throw IniWriteError(fileNotWritableText(path_));
   try {
     if (mode)
       writeFileReplacingWithMode(path_, fileText(), *mode);
     else
       writeFileReplacing(path_, fileText());
-  } catch (const FileWriteError&) {
-    throw IniWriteError(error);
+  } catch (const FileWriteError& failure) {
+    // The message names the file and why it could not be written.
+    throw IniWriteError(failure.what());
   }
   modified_ = false;
 }

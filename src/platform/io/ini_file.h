@@ -78,10 +78,11 @@ class IniFile {
 
   // True when there are writes that commit() has not stored yet.
   bool modified() const { return modified_; }
-  // Writes the whole file by safe replacement. Raises IniWriteError
-  // (fileWriteErrorText: Soubor "<path>" nelze zapsat.) and leaves the file
-  // as it was on failure, and also when the file existed but could not be
-  // read, as its unseen content would otherwise be lost.
+  // Writes the whole file by safe replacement. Raises IniWriteError, whose
+  // message names the file and the cause (throwWriteFailure(),
+  // file_errors.h), and leaves the file as it was on failure, and also when
+  // the file existed but could not be read (fileNotWritableText), as its
+  // unseen content would otherwise be lost.
   void commit();
   // The same, and the file gets exactly these permission bits, whether it
   // is new or replaces one.

@@ -65,11 +65,12 @@ struct PreparedReplacement {
   std::unique_ptr<TempFile> temp;
 
   void commit() {
-    if (!temp->renameTo(target)) {
-      if (temp->failure() == ENAMETOOLONG) throw FileNameTooLongError(fileNameTooLongText(path));
-      throw FileWriteError(fileWriteErrorText(path));
-    }
+    if (!temp->renameTo(target)) failed(temp->failure(), WriteStep::PutInPlace);
     syncFolder(folderOf(target));
+  }
+
+  [[noreturn]] void failed(int error, WriteStep step) const {
+    throwWriteFailure(error, step, path, folderForMessage(folderOf(target)));
   }
 };
 
@@ -81,10 +82,11 @@ PreparedReplacement prepareReplacement(const std::string& path, std::string_view
 
   struct stat original {};
   const bool exists = ::stat(prepared.target.c_str(), &original) == 0;
-  if (!exists && errno == ENAMETOOLONG) throw FileNameTooLongError(fileNameTooLongText(path));
+  if (!exists && errno == ENAMETOOLONG) prepared.failed(ENAMETOOLONG, WriteStep::OpenFile);
   if (exists) {
-    if (!S_ISREG(original.st_mode) || ::faccessat(AT_FDCWD, prepared.target.c_str(), W_OK, AT_EACCESS) != 0)
-      throw FilePlaceError(fileNotWritableText(path));
+    if (!S_ISREG(original.st_mode)) prepared.failed(EISDIR, WriteStep::OpenFile);
+    if (::faccessat(AT_FDCWD, prepared.target.c_str(), W_OK, AT_EACCESS) != 0)
+      prepared.failed(errno, WriteStep::OpenFile);
   }
 
   prepared.temp = std::make_unique<TempFile>(folder, name, exists || rule == ModeRule::Exact ? mode_t{0600} : mode, path);
@@ -92,7 +94,7 @@ PreparedReplacement prepareReplacement(const std::string& path, std::string_view
   bool written = temp.write(bytes) && (!exists || temp.copyAttributes(original));
   if (written && rule == ModeRule::Exact) written = temp.setMode(mode);
   written = written && temp.flush();
-  if (!written) throw FileWriteError(fileWriteErrorText(path));
+  if (!written) prepared.failed(errno, WriteStep::WriteFile);
   return prepared;
 }
 
@@ -141,6 +143,11 @@ StagedFile::SwapResult StagedFile::swap() {
     return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? SwapResult::NotSupported : SwapResult::Failed;
   syncFolder(folderOf(r.target));
   return SwapResult::Swapped;
+}
+
+void StagedFile::throwFailure() const {
+  const PreparedReplacement& r = prepared_->replacement;
+  r.failed(r.temp->failure(), WriteStep::PutInPlace);
 }
 
 std::optional<FileIdentity> StagedFile::held() const { return prepared_->replacement.temp->identity(); }

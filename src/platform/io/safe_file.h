@@ -20,12 +20,14 @@ namespace kvelbor::platform {
 // target (TempFile: a write killed midway leaves nothing that lasts). An
 // existing target keeps its permission bits; a new file gets newFileMode
 // reduced by the umask. Any name the file system takes can be written.
-// Throws FileNameTooLongError when the file system refuses the name,
-// FilePlaceError when the folder does not exist or may not be written or the
-// target exists but may not be written over (not a writable regular file),
-// FileCreateError when the temporary file cannot be created for another
-// cause, FileWriteError when writing, flushing or
-// renaming fails, a full disk and a file size limit included (the process
+// Whichever step fails (making the temporary file, writing or flushing it,
+// the rename), it throws what throwWriteFailure() raises for its cause
+// (file_errors.h): FileNameTooLongError when the file system refuses the
+// name; FilePlaceError when the folder does not exist or may not be written,
+// the file system is read-only or the target may not be written over (not a
+// writable regular file, or another user's file in a folder where only
+// owners may replace files); FileCreateError or FileWriteError for a cause
+// of the disk, a full disk and a file size limit included (the process
 // ignores the size limit's signal, so the write fails instead of ending the
 // program). After any failure the previous file is unchanged and no
 // temporary file is left behind.
@@ -68,8 +70,8 @@ class StagedFile {
 
   // The file the content is for, after symbolic links.
   const std::string& target() const;
-  // The new content replaces the target by rename; FileWriteError when it
-  // cannot.
+  // The new content replaces the target by rename; what
+  // writeFileReplacing() throws for the rename when it cannot.
   void commit();
   // The new content takes the target's name only while no file has it:
   // false when one has (or the move fails, which leaves no file either).
@@ -87,6 +89,9 @@ class StagedFile {
   // a swap, at the target); none once it went in by commit or cannot be
   // examined.
   std::optional<FileIdentity> written() const;
+  // Raises the error of the last commitIfAbsent() or swap() that failed, as
+  // commit() raises its own.
+  [[noreturn]] void throwFailure() const;
 
  private:
   struct Prepared;

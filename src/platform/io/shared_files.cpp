@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
+#include "platform/io/file_errors.h"
 #include "platform/io/safe_file.h"
 
 namespace kvelbor::platform {
@@ -44,16 +45,27 @@ std::optional<std::string> readAll(ReadableFile& file) {
   return bytes;
 }
 
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return folderForMessage(slash == std::string::npos ? std::string() : path.substr(0, slash));
+}
+
 ReadFile readShared(const std::string& path) {
   ReadFile read{path, std::make_unique<ReadableFile>(path), std::nullopt, std::nullopt};
   if (!read.file->isOpen()) {
-    // A file that is there but cannot be read would be lost unseen.
-    if (noFileAt(path)) return read;
-    throw FileWriteError(fileWriteErrorText(path));
+    const int openError = errno;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return read;  // no file
+      throwWriteFailure(errno, WriteStep::OpenFile, path, folderOf(path));
+    }
+    // A file that is there but cannot be read would be lost unseen; so
+    // would what stands there that is no regular file.
+    throwWriteFailure(S_ISREG(st.st_mode) ? openError : EISDIR, WriteStep::OpenFile, path, folderOf(path));
   }
   read.identity = read.file->identity();
   read.content = readAll(*read.file);
-  if (!read.identity || !read.content) throw FileWriteError(fileWriteErrorText(path));
+  if (!read.identity || !read.content) throwWriteFailure(EIO, WriteStep::OpenFile, path, folderOf(path));
   return read;
 }
 
@@ -119,13 +131,12 @@ class Replacement {
   // Puts one new content in place; false when what it would replace is no
   // longer the file read (it is then not replaced, or put back at once).
   static bool putOne(Staged& file, const ReadFile& read) {
-    const std::string error = fileWriteErrorText(read.path);
     if (!read.identity) {
       if (file.staged->commitIfAbsent()) {
         file.way = Way::Renamed;
         return true;
       }
-      if (noFileAt(file.staged->target())) throw FileWriteError(error);
+      if (noFileAt(file.staged->target())) file.staged->throwFailure();
       return false;
     }
     switch (file.staged->swap()) {
@@ -145,7 +156,7 @@ class Replacement {
         if (noFileAt(file.staged->target())) return false;
         break;
     }
-    throw FileWriteError(error);
+    file.staged->throwFailure();
   }
 
   // Puts back the file the swap displaced, only while the target still

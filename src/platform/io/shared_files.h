@@ -43,7 +43,8 @@ struct SharedFilesPauses {
 // as they were, each only while it still holds this writer's new file (a
 // file another writer put in since is left as it is). Raises
 // FileWriteError, every file as it was, when a file that exists cannot be
-// read or one cannot be written.
+// read or one cannot be written: what throwWriteFailure() raises for the
+// file and the step that failed (file_errors.h).
 void replaceSharedFiles(const std::vector<std::string>& paths, const SharedFilesMerge& merge,
                         const SharedFilesPauses& pauses = {});
 

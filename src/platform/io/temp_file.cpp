@@ -110,14 +110,9 @@ Taken moveUnlessTaken(const std::string& file, const std::string& target) {
   return Taken::No;
 }
 
-// The file could not be made in folder: its name is refused, the folder is
-// missing or may not be written, or it cannot be made at all.
+// The file could not be made in folder, for the cause errno tells.
 [[noreturn]] void throwCreateError(const std::string& folder, const std::string& reportedPath) {
-  const int error = errno;
-  if (error == ENAMETOOLONG) throw FileNameTooLongError(fileNameTooLongText(reportedPath));
-  if (std::optional<std::string> cause = folderFailureText(error, folderForMessage(folder)))
-    throw FilePlaceError(*cause);
-  throw FileCreateError(fileCreateErrorText(reportedPath));
+  throwWriteFailure(errno, WriteStep::MakeFile, reportedPath, folderForMessage(folder));
 }
 
 std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
@@ -230,6 +225,7 @@ bool TempFile::write(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;  // nothing taken: no room
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -298,7 +294,9 @@ bool TempFile::swapWith(const std::string& target) {
     errno = failure_;
     return false;
   }
-  return ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+  if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return true;
+  failure_ = errno;
+  return false;
 }
 
 std::optional<FileIdentity> TempFile::identity() const {

@@ -41,10 +41,8 @@ class TempFile {
 
   // Creates the file in folder (ending in "/", or empty for the working
   // folder) with mode (under the umask), after removing what writers that
-  // were killed left in that folder. Throws FileCreateError naming
-  // reportedPath when it cannot be made (FileNameTooLongError when the file
-  // system refuses the folder's path as too long, FilePlaceError naming the
-  // folder when it does not exist or may not be written).
+  // were killed left in that folder. Throws what throwWriteFailure() raises
+  // for reportedPath when it cannot be made (file_errors.h).
   TempFile(const std::string& folder, const std::string& stem, mode_t mode, const std::string& reportedPath,
            Form form = Form::Unnamed, Locks locks = Locks::PerFile);
   ~TempFile();
@@ -83,7 +81,8 @@ class TempFile {
   std::optional<std::string> renameToFreeName(const std::function<std::string(int)>& nameFor, int attempts = 10000,
                                               const std::function<void()>& beforeTake = {});
 
-  // Why the last renameTo or renameToFreeName failed (an errno value).
+  // Why the last renameTo, swapWith or renameToFreeName failed (an errno
+  // value).
   int failure() const { return failure_; }
 
  private:

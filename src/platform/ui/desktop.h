@@ -147,9 +147,9 @@ class Desktop {
   virtual bool copyChartToClipboard(const charting::ChartModel& /*model*/, int /*width*/, int /*height*/) {
     return false;
   }
-  // Writes a Windows bitmap of the chart to path (safely replacing a file there);
-  // false when it cannot be written. A name the file system refuses throws
-  // FileNameTooLongError.
+  // Writes a Windows bitmap of the chart to path (writeFileReplacing(), which
+  // throws the FileWriteError of a write that fails); false when the picture
+  // cannot be made.
   virtual bool saveChartBitmap(const charting::ChartModel& /*model*/, int /*width*/, int /*height*/,
                                const std::string& /*path*/) {
     return false;

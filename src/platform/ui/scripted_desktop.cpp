@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/io/safe_file.h"
 #include "platform/text/cp1250.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -260,6 +261,9 @@ bool ScriptedDesktop::copyChartToClipboard(const charting::ChartModel& model, in
 bool ScriptedDesktop::saveChartBitmap(const charting::ChartModel& model, int width, int height,
                                       const std::string& path) {
   if (std::exchange(failChartOutput_, false)) return false;
+  // A stand-in of the picture, written as the real one is, so that a write
+  // fails the same way.
+  writeFileReplacing(path, "BM");
   savedChartBitmaps_.push_back({model, width, height, {}, Orientation::Landscape, path});
   return true;
 }

@@ -41,10 +41,14 @@ SpreadsheetProgram::Shown SpreadsheetProgram::show(std::function<void(const std:
         saveWorkbook(*sheet, shown.path);
       else
         saveWorkbook(Worksheet(), shown.path);
+    } catch (const FilePlaceError& error) {
+      // The folder was removed or made read-only meanwhile.
+      folder.remove();
+      throw FileWriteError(workbookWriteErrorText(error.cause()));
     } catch (const FileWriteError&) {
       folder.remove();
       // The folder was just made: a workbook that cannot be written whole
-      // there fails for a cause of the disk.
+      // there fails for a cause of the disk of the temporary folder.
       throw FileWriteError(workbookWriteErrorText(diskSpaceText(folderForMessage(root))));
     } catch (...) {
       folder.remove();

@@ -49,7 +49,9 @@ WorkbookFolder::WorkbookFolder(const std::string& root) {
     fd_ = -1;
     ::rmdir(folder.c_str());
   }
-  throw FileWriteError(workbookWriteErrorText(writeFailureText(failure, folderForMessage(root))));
+  throw FileWriteError(
+      workbookWriteErrorText(writeFailureText(failure, WriteStep::MakeFile, root + std::string(kFolderPattern),
+                                              folderForMessage(root))));
 }
 
 WorkbookFolder::~WorkbookFolder() {

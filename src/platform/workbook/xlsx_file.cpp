@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -183,9 +184,15 @@ void saveWorkbook(const Worksheet& sheet, const std::string& path) {
   // it is read back before it takes its name.
   const bool written = writeWorkbookFile(sheet, temporary, folder.empty() ? std::string(".") : folder) &&
                        flushToDisk(temporary) && isWholeWorkbook(temporary);
-  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  const bool renamed = written && std::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!renamed) {
+    // The library does not say why it failed: what the folder shows is the
+    // cause, else the disk is.
+    int error = errno;
+    if (!written)
+      error = ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK, AT_EACCESS) != 0 ? errno : 0;
     std::remove(temporary.c_str());
-    throw FileWriteError(fileWriteErrorText(path));
+    throwWriteFailure(error, written ? WriteStep::PutInPlace : WriteStep::WriteFile, path, folderForMessage(folder));
   }
 }
 

@@ -349,7 +349,7 @@ TEST_F(Documents, ACompanionIniThatCannotBeWrittenIsReportedAndTheSaveStops) {
   saveAs(path);
 
   ASSERT_EQ(desktop.messages().size(), 1u);
-  EXPECT_EQ(desktop.messages()[0].text, "Soubor \"" + folder / "firma.ini" + "\" nelze zapsat.");
+  EXPECT_EQ(desktop.messages()[0].text, "Do souboru „" + folder / "firma.ini" + "“ nelze zapisovat.");
   EXPECT_EQ(desktop.messages()[0].caption, "Chyba");
   EXPECT_TRUE(fileExists(path));
   EXPECT_TRUE(form->documentModified());

@@ -7,6 +7,7 @@
 #include "main/colour_settings.h"
 #include "datafile/program_settings_file.h"
 #include "main_window_fixture.h"
+#include "platform/io/file_errors.h"
 #include "platform/io/ini_file.h"
 #include "platform/text/cp1250.h"
 #include "platform/ui/color_button.h"
@@ -396,7 +397,8 @@ TEST_F(ProgramSettingsFile, AFolderThatCannotBeWrittenIsReportedOnceAndTheWindow
   form->close();
   EXPECT_TRUE(app->terminated());
   ASSERT_EQ(desktop.messages().size(), before + 1);
-  EXPECT_EQ(desktop.messages().back().text, "Soubor \"" + folder.path() + "Nastavení.ini\" nelze zapsat.");
+  EXPECT_EQ(desktop.messages().back().text, "Soubor „" + folder.path() + "Nastavení.ini“ nelze zapsat.\rSložka „" +
+                                                folderForMessage(folder.path()) + "“ neexistuje.");
   EXPECT_EQ(desktop.messages().back().caption, "Chyba");
   EXPECT_EQ(desktop.messages().back().icon, MessageIcon::Error);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "built_commands.h"
 #include "platform/io/safe_file.h"
@@ -18,19 +19,53 @@ using namespace platform;
 using platform::testing::TempFolder;
 
 TEST(RecentFileLists, FilesHoldOneCleanLinePerEntry) {
-  TempFolder folder;
-  const std::string path = folder / "Celá cesta.dat";
-  const std::string bytes = recentFileListBytes(StringList({"/data/účty.ucet", "/data/a\r\nb\t.ucet", ""}));
-  EXPECT_EQ(bytes, "/data/\xFA\xE8ty.ucet\r\n/data/ab.ucet\r\n\r\n");
-  TempFolder::write(path, bytes);
+  const std::string bytes = recentFileListBytes(StringList({"/data/účty.ucet", "/data/a\r\nb\t.ucet"}));
+  EXPECT_EQ(bytes, "/data/\xFA\xE8ty.ucet\r\n/data/ab.ucet\r\n");
+  const RecentFileLists lists = recentFileListsOf(recentFileListBytes(StringList({"účty.ucet", "ab.ucet"})), bytes);
+  EXPECT_EQ(lists.fullPaths.items(), (std::vector<std::string>{"/data/účty.ucet", "/data/ab.ucet"}));
+  EXPECT_EQ(lists.shortNames.items(), (std::vector<std::string>{"účty.ucet", "ab.ucet"}));
+  EXPECT_TRUE(lists.bothThere);
+  EXPECT_TRUE(lists.linedUp);
+}
 
-  StringList list({"old"});
-  loadRecentFileList(list, path);
-  EXPECT_EQ(list.items(), (std::vector<std::string>{"/data/účty.ucet", "/data/ab.ucet", ""}));
-  const RecentFileLists lists = recentFileListsOf(std::nullopt, bytes);
-  EXPECT_EQ(lists.fullPaths.items(), list.items());
-  EXPECT_TRUE(lists.shortNames.empty());
-  EXPECT_FALSE(lists.bothThere);
+// The lists read lined up by the full paths: a short name that is not the
+// name part of its full path takes it, and an entry without a full path
+// goes. Lists a writer killed between the two files left (new short names,
+// old full paths) read as the full paths say.
+TEST(RecentFileLists, ListsReadLinedUpByTheFullPaths) {
+  using Lines = std::vector<std::string>;
+  const auto bytes = [](const Lines& lines) { return SharedFileContent(recentFileListBytes(StringList(lines))); };
+  const struct {
+    const char* name;
+    SharedFileContent shortNames;
+    SharedFileContent fullPaths;
+    Lines names;
+    Lines paths;
+    bool linedUp;
+  } cases[] = {
+      {"lined up", bytes({"a.ucet", "b.ucet"}), bytes({"/x/a.ucet", "/y/b.ucet"}), {"a.ucet", "b.ucet"},
+       {"/x/a.ucet", "/y/b.ucet"}, true},
+      {"killed after the short names, a file moved to the front", bytes({"n.ucet", "f1.ucet", "f2.ucet"}),
+       bytes({"/d/f1.ucet", "/d/f2.ucet", "/d/n.ucet"}), {"f1.ucet", "f2.ucet", "n.ucet"},
+       {"/d/f1.ucet", "/d/f2.ucet", "/d/n.ucet"}, false},
+      {"killed after the short names, a file added", bytes({"f1.ucet", "n.ucet"}), bytes({"/d/f1.ucet"}),
+       {"f1.ucet"}, {"/d/f1.ucet"}, false},
+      {"a short name missing", bytes({"a.ucet"}), bytes({"/x/a.ucet", "/y/b.ucet"}), {"a.ucet", "b.ucet"},
+       {"/x/a.ucet", "/y/b.ucet"}, false},
+      {"an empty full path", bytes({"a.ucet", "b.ucet", "c.ucet"}), bytes({"/x/a.ucet", "", "/z/c.ucet"}),
+       {"a.ucet", "c.ucet"}, {"/x/a.ucet", "/z/c.ucet"}, false},
+      {"no short-name file", std::nullopt, bytes({"/x/a.ucet"}), {"a.ucet"}, {"/x/a.ucet"}, false},
+      {"no full-path file", bytes({"a.ucet"}), std::nullopt, {}, {}, false},
+      {"no files", std::nullopt, std::nullopt, {}, {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RecentFileLists lists = recentFileListsOf(c.shortNames, c.fullPaths);
+    EXPECT_EQ(lists.shortNames.items(), c.names);
+    EXPECT_EQ(lists.fullPaths.items(), c.paths);
+    EXPECT_EQ(lists.linedUp, c.linedUp);
+    EXPECT_EQ(lists.bothThere, c.shortNames && c.fullPaths);
+  }
 }
 
 // The two files line up: when one of them cannot be written, neither is.
@@ -49,16 +84,23 @@ TEST(RecentFileLists, AFileThatCannotBeWrittenLeavesBothAsTheyWere) {
 
 TEST(RecentFileLists, LoadingKeepsTheTenEntriesTheMenuShowsAndEmptiesWithoutAFile) {
   TempFolder folder;
-  std::string lines;
-  for (int n = 1; n <= 12; ++n) lines += std::to_string(n) + ".ucet\r\n";
-  TempFolder::write(folder / "list.dat", lines);
-  StringList list;
-  loadRecentFileList(list, folder / "list.dat");
-  ASSERT_EQ(list.count(), 10);
-  EXPECT_EQ(list.item(9), "10.ucet");
+  std::string names;
+  std::string paths;
+  for (int n = 1; n <= 12; ++n) {
+    names += std::to_string(n) + ".ucet\r\n";
+    paths += "/d/" + std::to_string(n) + ".ucet\r\n";
+  }
+  TempFolder::write(folder / "Zkrácená cesta.dat", names);
+  TempFolder::write(folder / "Celá cesta.dat", paths);
+  RecentFileLists lists = loadRecentFileLists(folder.path());
+  ASSERT_EQ(lists.fullPaths.count(), 10);
+  EXPECT_EQ(lists.fullPaths.item(9), "/d/10.ucet");
+  EXPECT_EQ(lists.shortNames.item(9), "10.ucet");
+  EXPECT_TRUE(lists.linedUp);
 
-  loadRecentFileList(list, folder / "missing.dat");
-  EXPECT_TRUE(list.empty());
+  lists = loadRecentFileLists(folder / "missing/");
+  EXPECT_TRUE(lists.shortNames.empty());
+  EXPECT_TRUE(lists.fullPaths.empty());
 }
 
 TEST(RecentFileLists, MenuShowsNamesAndPathsAndEnablesTheItemsWithAPath) {

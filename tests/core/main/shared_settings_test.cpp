@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <iostream>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -17,10 +19,13 @@
 #include "shared_program_folder.h"
 #include "journal/settings_io.h"
 #include "journal/settings_table.h"
+#include "main/recent_file_lists.h"
 #include "main/settings_folder_lock.h"
 #include "platform/io/file_lock.h"
 #include "platform/io/ini_file.h"
+#include "platform/io/other_user.h"
 #include "platform/io/paths.h"
+#include "platform/io/permissions_hold.h"
 #include "platform/text/cp1250.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/list_box.h"
@@ -31,6 +36,7 @@ namespace kvelbor {
 namespace {
 
 using namespace platform;
+using platform::testing::PermissionsHold;
 using platform::testing::TempFolder;
 
 // Windows sharing "Nastavení.ini" and the recent-file lists.
@@ -49,6 +55,20 @@ class SharedSettings : public kvelbor::testing::SharedProgramFolderTest {
     saveAs(path);
     app.reset();
     return path;
+  }
+
+  // A lock file of another user with these permission bits; where this
+  // user cannot make a file of another, one of its own that gives its owner
+  // only what the bits give others. The windows see it with the file
+  // permissions in force (PermissionsHold).
+  void makeOthersLockFile(mode_t mode) const {
+    const std::string lock = folder / ".Nastavení.lock";
+    TempFolder::write(lock, "");
+    if (::geteuid() != 0 || ::chown(lock.c_str(), platform::testing::kFileOwner, platform::testing::kFileOwner) != 0) {
+      const mode_t others = mode & 07;
+      mode = (others << 6) | (others << 3) | others;
+    }
+    ::chmod(lock.c_str(), mode);
   }
 
   // The row of the file's key [section] key.
@@ -297,14 +317,25 @@ std::vector<std::optional<std::string>> settingsFilesIn(const TempFolder& folder
 // once their patience is out (offering to close without their settings),
 // and write nothing while X holds it. When X goes on, it writes and lets
 // the lock go; Y and Z then write in turn, and every setting and document
-// of the three is in the files.
+// of the three is in the files. So also where the lock file is another
+// user's, which these windows may only read: they lock it all the same.
 TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockMakesTheOthersWaitAndAllIsKept) {
-  for (int variant = 0; variant < 4; ++variant) {
+  const PermissionsHold permissions;
+  const std::string noPermissions = permissions.whyNot();
+  for (int variant = 0; variant < 8; ++variant) {
     const bool filesBefore = (variant & 2) != 0;
     const bool beforeReplace = (variant & 1) != 0;
+    const bool readOnlyLock = (variant & 4) != 0;
     SCOPED_TRACE(std::string(filesBefore ? "files before" : "no files before") +
-                 (beforeReplace ? ", stalls right before the replace" : ", stalls after the merge"));
+                 (beforeReplace ? ", stalls right before the replace" : ", stalls after the merge") +
+                 (readOnlyLock ? ", a lock file that may only be read" : ""));
+    if (readOnlyLock && !noPermissions.empty()) {
+      std::cout << "skipped: " << noPermissions << "\n";
+      continue;
+    }
     removeSettingsFiles();
+    std::filesystem::remove(folder / ".Nastavení.lock");
+    if (readOnlyLock) makeOthersLockFile(0644);
     if (filesBefore) {
       std::unique_ptr<Program> first = startWindow();
       saveDocument(*first, folder / "a.ucet");
@@ -456,6 +487,71 @@ TEST_F(SharedSettings, AChangeOfTheSettingsDialogGivenUpWaitingForIsWrittenAtClo
   fresh->form->close();
 }
 
+// A lock file that cannot be opened at all (another user's that only its
+// owner may read, or a folder at its name): written without the lock, the
+// windows could undo each other's settings, so nothing is written. Each
+// window says why once, at the settings dialog's "Ok" or at its close,
+// whichever comes first; the files stay as they were.
+TEST_F(SharedSettings, ALockFileThatCannotBeOpenedLeavesTheFilesAndEachWindowSaysWhyOnce) {
+  const PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
+  const std::string lock = folder / ".Nastavení.lock";
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"another user's, only for its owner", [&] { makeOthersLockFile(0600); }},
+      {"a folder", [&] { std::filesystem::create_directory(lock); }},
+  };
+  const std::string message =
+      "Soubor „" + folder / "Nastavení.ini" + "“ nelze zapsat.\rDo souboru „" + lock + "“ nelze zapisovat.";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    removeSettingsFiles();
+    std::filesystem::remove_all(lock);
+    {
+      std::unique_ptr<Program> first = startWindow();
+      saveDocument(*first, folder / "a.ucet");
+      first->form->close();
+    }
+    std::filesystem::remove(lock);
+    c.make();
+    const auto before = settingsFilesIn(folder);
+
+    std::vector<std::unique_ptr<Program>> programs;
+    for (int n = 0; n < 2; ++n) {
+      programs.push_back(startWindow());
+      Program& p = *programs.back();
+      p.desktop.answerMessagesWhere([](const MessageBoxRequest&) { return true; }, MessageResult::Ok);
+      p.form->ns[n + 1]->setValue(p.form->ns[n + 1]->value() + 7);
+      saveDocument(p, folder / (std::string(1, static_cast<char>('x' + n)) + ".ucet"));
+    }
+    // The first window changes the firm's name in the settings dialog.
+    Program& first = *programs[0];
+    first.desktop.onModal<Tnastav>([&](Tnastav& d) {
+      first.desktop.input(*d.ListBox1, [&] { d.ListBox1->userClickItem(7); });
+      Edit& name = namedComponent<Edit>(d, "nazev");
+      first.desktop.input(name, [&] { name.userSetText("Firma s.r.o."); });
+      first.desktop.focus(*d.ListBox1);
+      first.desktop.click(*d.Button17);
+    });
+    first.desktop.pick(*first.form->commands.nastavenip);
+    EXPECT_EQ(first.form->currentProgramSettings().text("nazev"), "Firma s.r.o.");
+    EXPECT_EQ(settingsFilesIn(folder), before);
+    for (const auto& p : programs) {
+      p->form->close();
+      ASSERT_TRUE(p->app->terminated());
+      std::vector<std::string> shown;
+      for (const auto& m : p->desktop.messages()) {
+        if (m.caption == "Chyba") shown.push_back(m.text);
+      }
+      EXPECT_EQ(shown, std::vector<std::string>{message});
+    }
+    EXPECT_EQ(settingsFilesIn(folder), before) << "written without the lock";
+    std::filesystem::remove_all(lock);
+  }
+}
+
 // Between two writes of a window something damages the files: the settings
 // file gets the key the window changed a second time, before its own line,
 // and the list file loses the window's document. The window's own changes
@@ -515,6 +611,65 @@ TEST_F(SharedSettings, TheRecentFileCaptionsStayInStepWithTheLists) {
       expectCaptionsInStepWithTheLists();
     }
   }
+}
+
+// A window killed at its close between the two list files (the short
+// names in, the full paths not yet), as a crash, a power cut or an
+// out-of-memory kill leaves them: the next window lines the lists up by the
+// full paths before it uses them, every recent item opens the file its
+// caption names, and its close writes the lists lined up.
+TEST_F(SharedSettings, AWindowKilledBetweenTheListsLeavesEveryItemOpeningTheFileItNames) {
+  removeSettingsFiles();
+  {
+    std::unique_ptr<Program> first = startWindow();
+    for (const char* name : {"f1.ucet", "f2.ucet", "n.ucet"}) saveDocument(*first, folder / name);
+    first->form->close();
+  }
+  StringList before;
+  before.setText(recentPaths());
+  ASSERT_EQ(before.count(), 3);
+  // A window saves the last file again, which moves it to the front, and
+  // is killed right after its short names went in.
+  const std::string moved = before.item(2);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::unique_ptr<Program> program = startWindow();
+    saveDocument(*program, moved);
+    SharedFilesPauses killed;
+    killed.afterFileIn = [](std::size_t file) {
+      if (file == 0) ::kill(::getpid(), SIGKILL);
+    };
+    program->form->setSettingsPauses(killed);
+    program->form->close();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  // Out of line: the first item would read as the moved file and open the
+  // one the full paths hold first.
+  ASSERT_EQ(fromCp1250(TempFolder::read(folder / "Zkrácená cesta.dat")),
+            extractFileName(moved) + "\r\n" + extractFileName(before.item(0)) + "\r\n" +
+                extractFileName(before.item(1)) + "\r\n");
+  ASSERT_EQ(recentPaths(), before.text());
+
+  std::unique_ptr<Program> reader = startWindow();
+  const auto& items = reader->form->commands.posledni;
+  int opened = 0;
+  for (MenuItem* item : items) {
+    if (!item->enabled()) break;
+    const std::string caption = item->caption();
+    SCOPED_TRACE(caption);
+    item->click();
+    EXPECT_EQ(reader->form->ccesta->caption(), folder / caption);
+    ++opened;
+  }
+  EXPECT_EQ(opened, 3);
+  reader->form->close();
+  ASSERT_TRUE(reader->app->terminated());
+  // Its close wrote the lists lined up.
+  expectCaptionsInStepWithTheLists();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/io/file_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -8,12 +9,14 @@
 #include <string>
 
 #include "platform/io/holding_child.h"
+#include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::PermissionsHold;
 using testing::TempFolder;
 
 TEST(FileLock, OneHolderAtATimeAndTheNextOnceItIsLetGo) {
@@ -66,10 +69,72 @@ TEST(FileLock, TheLockOfAProgramThatDiedDoesNotBlock) {
   EXPECT_TRUE(FileLock(path, 0ms).held());
 }
 
-TEST(FileLock, AFolderWithoutRoomForTheLockFileHoldsNothingAndDoesNotWait) {
+// A new lock file can be opened by every user of the folder, whatever the
+// umask of the program that made it: it holds no data.
+TEST(FileLock, ANewLockFileIsOpenToEveryone) {
   TempFolder t;
-  const FileLock lock(t / "missing/.lock");
-  EXPECT_FALSE(lock.held());
+  const mode_t previous = ::umask(077);
+  {
+    const FileLock lock(t / ".lock");
+    EXPECT_TRUE(lock.held());
+  }
+  ::umask(previous);
+  struct stat st {};
+  ASSERT_EQ(::stat((t / ".lock").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, mode_t{0666});
+}
+
+// A lock file this user may only read (another user's, made before) is
+// locked through a descriptor open for reading: it excludes other holders
+// as any lock does.
+TEST(FileLock, ALockFileThatMayOnlyBeReadIsLockedAllTheSame) {
+  TempFolder t;
+  const std::string path = t / ".lock";
+  TempFolder::write(path, "");
+  ::chmod(path.c_str(), 0444);
+  const PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
+  const FileLock first(path, 0ms);
+  ASSERT_TRUE(first.held());
+  EXPECT_EQ(first.unusable(), std::nullopt);
+  const FileLock second(path, 20ms);
+  EXPECT_FALSE(second.held());
+  EXPECT_EQ(second.unusable(), std::nullopt);  // usable, only held by another
+  testing::HoldingChild child([&] { return FileLock(path, 20ms); });
+  EXPECT_FALSE(child.held());
+}
+
+// A lock file that cannot be opened at all holds nothing, is not waited
+// for, and says why as a failed write of it would.
+TEST(FileLock, ALockFileThatCannotBeOpenedSaysWhyAndIsNotWaitedFor) {
+  TempFolder t;
+  const PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
+  TempFolder::write(t / "unreadable", "");
+  ::chmod((t / "unreadable").c_str(), 0);
+  std::filesystem::create_directory(t / "folder");
+  std::filesystem::create_directory(t / "locked");
+  ::chmod((t / "locked").c_str(), 0555);
+  std::filesystem::create_symlink(t / "unreadable", t / "link");
+  const struct {
+    std::string path;
+    std::string cause;
+  } cases[] = {
+      {t / "unreadable", "Do souboru „" + t / "unreadable" + "“ nelze zapisovat."},
+      {t / "folder", "Do souboru „" + t / "folder" + "“ nelze zapisovat."},
+      {t / "link", "Do souboru „" + t / "link" + "“ nelze zapisovat."},
+      {t / "missing/.lock", "Složka „" + t / "missing" + "“ neexistuje."},
+      {t / "locked/.lock", "Do složky „" + t / "locked" + "“ nelze zapisovat."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    int waits = 0;
+    const FileLock lock(c.path, 1h, [&] { ++waits; });
+    EXPECT_FALSE(lock.held());
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(lock.unusable(), c.cause);
+  }
+  ::chmod((t / "locked").c_str(), 0700);
 }
 
 }  // namespace

@@ -273,12 +273,18 @@ TEST(IniFile, AFailedCommitRaisesAndKeepsTheOldFile) {
   std::filesystem::create_directory(folder / "folder.ini");
   TempFolder::write(folder / "secret.ini", "[A]\r\nk=1\r\n");
   ::chmod((folder / "secret.ini").c_str(), 0200);
-  const std::string paths[] = {
-      folder / "missing/t.ini",
-      folder / "folder.ini",
-      folder / "secret.ini",  // exists but unreadable: reads empty, never overwritten
+  // Each message names the file and why it cannot be written.
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {folder / "missing/t.ini",
+       "Soubor „" + folder / "missing/t.ini" + "“ nelze zapsat.\rSložka „" + folder / "missing" + "“ neexistuje."},
+      {folder / "folder.ini", "Do souboru „" + folder / "folder.ini" + "“ nelze zapisovat."},
+      // Exists but unreadable: reads empty, never overwritten.
+      {folder / "secret.ini", "Do souboru „" + folder / "secret.ini" + "“ nelze zapisovat."},
   };
-  for (const std::string& path : paths) {
+  for (const auto& [path, message] : cases) {
     SCOPED_TRACE(path);
     IniFile ini(path);
     EXPECT_EQ(ini.readString("A", "k", kAbsent), kAbsent);
@@ -287,7 +293,7 @@ TEST(IniFile, AFailedCommitRaisesAndKeepsTheOldFile) {
       ini.commit();
       ADD_FAILURE() << "no error";
     } catch (const IniWriteError& e) {
-      EXPECT_EQ(e.what(), "Soubor \"" + path + "\" nelze zapsat.");
+      EXPECT_EQ(e.what(), message);
     }
     EXPECT_TRUE(ini.modified());
   }

@@ -22,17 +22,23 @@ namespace kvelbor::platform::testing {
 // the thread's effective set; they are raised again at the end. A user
 // without them loses nothing. A test that needs a file it cannot read or a
 // folder it cannot write makes one with chmod inside this scope, so the case
-// means the same under root as under anyone else.
+// means the same under root as under anyone else. With `owners`, the
+// capability that passes over owner checks (CAP_FOWNER) is lowered too, so
+// that a folder where only owners may replace files (the sticky bit) holds
+// for root as well.
 class PermissionsHold {
  public:
-  PermissionsHold() {
+  enum class Owners { PassOver, Hold };
+  explicit PermissionsHold(Owners owners = Owners::PassOver) {
     if (::syscall(SYS_capget, &header_, saved_.data()) != 0) {
       failure_ = std::string("cannot read this thread's capabilities: ") + std::strerror(errno);
       return;
     }
     std::array<__user_cap_data_struct, 2> lowered = saved_;
-    for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+    for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      if (capability == CAP_FOWNER && owners == Owners::PassOver) continue;
       lowered[capability / 32].effective &= ~(std::uint32_t{1} << (capability % 32));
+    }
     if (::syscall(SYS_capset, &header_, lowered.data()) != 0)
       failure_ = std::string("cannot lower this thread's capabilities: ") + std::strerror(errno);
   }

@@ -105,7 +105,9 @@ TEST(SafeFile, WritesBesideTheFileALinkPointsTo) {
 
 // Each target that cannot be made says why: the folder does not exist (also
 // where a file stands in the path), the folder or the file there may not be
-// written; a path that names no file names the path. Nothing is written.
+// written; a path that names no file names the path. The message names the
+// file and the cause, or only the cause where it names the file. Nothing is
+// written.
 TEST(SafeFile, ReportsTargetsThatCannotBeCreated) {
   TempFolder folder;
   const PermissionsHold permissions;
@@ -120,19 +122,25 @@ TEST(SafeFile, ReportsTargetsThatCannotBeCreated) {
   std::filesystem::create_directory(folder / "open");
   TempFolder::write(folder / "open/file.ini", "old");
   ::chmod((folder / "open/file.ini").c_str(), 0444);
+  const auto named = [](const std::string& path, const std::string& cause) {
+    return "Soubor „" + path + "“ nelze zapsat.\r" + cause;
+  };
   const struct {
     std::string path;
     std::string message;
     bool place;  // a FilePlaceError, else a plain FileCreateError
   } cases[] = {
-      {folder / "no such folder/file.ini", folderMissingText(folder / "no such folder"), true},
-      {folder / "no/such/folder/file.ini", folderMissingText(folder / "no/such/folder"), true},
-      {folder / "plain.ini/file.ini", folderMissingText(folder / "plain.ini"), true},
+      {folder / "no such folder/file.ini",
+       named(folder / "no such folder/file.ini", folderMissingText(folder / "no such folder")), true},
+      {folder / "no/such/folder/file.ini",
+       named(folder / "no/such/folder/file.ini", folderMissingText(folder / "no/such/folder")), true},
+      {folder / "plain.ini/file.ini", named(folder / "plain.ini/file.ini", folderMissingText(folder / "plain.ini")),
+       true},
       {folder / "folder.ini", fileNotWritableText(folder / "folder.ini"), true},  // a folder where the file should be
       {folder / "locked/file.ini", fileNotWritableText(folder / "locked/file.ini"), true},
-      {folder / "locked/new.ini", folderNotWritableText(folder / "locked"), true},
+      {folder / "locked/new.ini", named(folder / "locked/new.ini", folderNotWritableText(folder / "locked")), true},
       {folder / "open/file.ini", fileNotWritableText(folder / "open/file.ini"), true},
-      {folder.path(), fileCreateErrorText(folder.path()), false},  // no file name at all
+      {folder.path(), "Soubor „" + folder.path() + "“ nelze vytvořit.", false},  // no file name at all
   };
 
   for (const auto& c : cases) {
@@ -165,7 +173,8 @@ void limitFileSize(rlim_t bytes) {
   ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// 0 when the write fails as a write error naming the file in Czech.
+// 0 when the write fails as a write error naming the file and the disk in
+// Czech.
 int writeFailureKind(const std::string& path, const std::string& bytes) {
   try {
     writeFileReplacing(path, bytes);
@@ -173,7 +182,11 @@ int writeFailureKind(const std::string& path, const std::string& bytes) {
   } catch (const FileCreateError&) {
     return 2;
   } catch (const FileWriteError& e) {
-    return e.what() == "Soubor \"" + path + "\" nelze zapsat." ? 0 : 3;
+    const std::string folder = path.substr(0, path.rfind('/'));
+    return e.what() == "Soubor „" + path + "“ nelze zapsat.\rZkontrolujte, zda je na disku se složkou „" + folder +
+                           "“ volné místo."
+               ? 0
+               : 3;
   }
 }
 
@@ -262,7 +275,7 @@ TEST(SafeFile, EveryNameTheFileSystemTakesIsWrittenAndALongerOneIsReported) {
     writeFileReplacing(tooLong, "x");
     ADD_FAILURE() << "no error";
   } catch (const FileNameTooLongError& e) {
-    EXPECT_EQ(e.what(), "Soubor \"" + tooLong + "\" nelze vytvořit, jeho název je příliš dlouhý.");
+    EXPECT_EQ(e.what(), "Soubor „" + tooLong + "“ nelze vytvořit, jeho název je příliš dlouhý.");
   }
   EXPECT_TRUE(folder.entries().empty());
 }

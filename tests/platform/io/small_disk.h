@@ -43,6 +43,14 @@ inline std::string mountSmallDisk(const std::string& at, std::uint64_t bytes) {
   return {};
 }
 
+// Makes the file system mountSmallDisk() gave `at` read-only; empty when
+// done, else the reason.
+inline std::string remountReadOnly(const std::string& at) {
+  if (::mount(nullptr, at.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+    return std::string("remount: ") + std::strerror(errno);
+  return {};
+}
+
 // Whether mountSmallDisk works on this system, tried in a child process;
 // the reason when it does not.
 inline std::string smallDiskUnavailable(const std::string& at) {

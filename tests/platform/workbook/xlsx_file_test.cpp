@@ -156,7 +156,8 @@ TEST(XlsxFile, AFileThatCannotBeWrittenLeavesNothingBehind) {
     saveWorkbook(sheet, target);
     FAIL() << "no error";
   } catch (const FileWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), fileWriteErrorText(target));
+    EXPECT_EQ(std::string(error.what()),
+              "Soubor „" + target + "“ nelze zapsat.\rSložka „" + folder / "missing" + "“ neexistuje.");
   }
   EXPECT_TRUE(folder.entries().empty());
 }
