@@ -3,11 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "main/wait_note.h"
 #include "platform/io/open_file_marks.h"
-
-namespace kvelbor::platform {
-class Desktop;
-}
 
 namespace kvelbor {
 
@@ -37,11 +34,7 @@ class DocumentWriteTurn {
   bool mayWrite() const { return turn_.mayWrite(); }
 
  private:
-  bool keepWaiting(std::chrono::milliseconds waited, std::chrono::milliseconds patience, bool mayWait);
-
-  platform::Desktop& desktop_;
-  bool waitShown_ = false;
-  bool offered_ = false;
+  WaitNote note_;
   platform::FileWriteTurn turn_;
 };
 

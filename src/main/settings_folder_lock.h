@@ -4,11 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "main/wait_note.h"
 #include "platform/io/file_lock.h"
-
-namespace kvelbor::platform {
-class Desktop;
-}
 
 namespace kvelbor {
 
@@ -43,12 +40,7 @@ class SettingsFolderLock {
   bool gaveUp() const { return gaveUp_; }
 
  private:
-  void showWait();
-  void endWait();
-
-  platform::Desktop& desktop_;
-  bool waitShown_ = false;
-  bool offered_ = false;
+  WaitNote note_;
   bool gaveUp_ = false;
   platform::FileLock lock_;
 };
