@@ -24,17 +24,19 @@ constexpr EntryFormFrame kFrame{
     .buttonLeft = 165,
     .buttonTop = 176,
     .lowerRuleTop = 166,
-    .amountTabOrder = 4,
+    .amountTabOrder = 5,
     .textTabOrder = 3,
 };
 
+// Each radio comes in the tab order just before the field it stands left of.
 const std::vector<ControlDescription>& ownRows() {
   static const std::vector<ControlDescription> rows = {
       entryTitleRow("label8", "Ostatní", 416, 110, 130),
-      {.kind = ControlKind::Edit, .name = "ostatni", .bounds = {425, 138, 113, 21}, .tabOrder = 5},
-      {.kind = ControlKind::RadioButton, .name = "nevyplnovatv1", .caption = "Nevyplňovat", .bounds = {81, 138, 97, 17}},
+      {.kind = ControlKind::Edit, .name = "ostatni", .bounds = {425, 138, 113, 21}, .tabOrder = 7},
+      {.kind = ControlKind::RadioButton, .name = "nevyplnovatv1", .caption = "Nevyplňovat", .bounds = {81, 138, 97, 17},
+       .tabOrder = 4},
       {.kind = ControlKind::RadioButton, .name = "nevyplnovatv2", .caption = "Nevyplňovat",
-       .bounds = {321, 138, 97, 17}},
+       .bounds = {321, 138, 97, 17}, .tabOrder = 6},
   };
   return rows;
 }

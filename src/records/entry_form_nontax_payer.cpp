@@ -26,11 +26,14 @@ constexpr EntryFormFrame kFrame{
     .buttonLeft = 235,
     .buttonTop = 240,
     .lowerRuleTop = 230,
-    .amountTabOrder = 3,
-    .textTabOrder = 5,
+    .amountTabOrder = 4,
+    .textTabOrder = 6,
 };
-constexpr int kExpenseTabOrder = 4;
-constexpr int kFirstCategoryTabOrder = 6;
+// Each radio comes in the tab order just before the field it picks: the
+// first one before the side's first field, each category's before its field.
+constexpr int kFirstRadioTabOrder = 3;
+constexpr int kExpenseTabOrder = 5;
+constexpr int kFirstCategoryTabOrder = 7;
 
 // The compact layout of an income record: no second row of categories.
 constexpr int kCompactHeight = 215;
@@ -67,8 +70,8 @@ constexpr int kRowTops[] = {138, 202};
 const std::vector<ControlDescription>& ownRows() {
   static const std::vector<ControlDescription> rows = [] {
     std::vector<ControlDescription> r = parkedExpenseAmountRows("Osobní spotřeba", kExpenseTabOrder);
-    r.push_back(
-        {.kind = ControlKind::RadioButton, .name = "nevyplnovatpr", .caption = kChoose, .bounds = {298, 96, 123, 17}});
+    r.push_back({.kind = ControlKind::RadioButton, .name = "nevyplnovatpr", .caption = kChoose,
+                 .bounds = {298, 96, 123, 17}, .tabOrder = kFirstRadioTabOrder});
     for (std::size_t i = 0; i < std::size(kCategories); ++i) {
       const CategoryRow& c = kCategories[i];
       const CategoryPlace& place = kCategoryPlaces[i % 3];
@@ -78,10 +81,11 @@ const std::vector<ControlDescription>& ownRows() {
       ControlDescription title = entryTitleRow(c.title, c.designTitle, place.titleLeft, top - 28, place.titleWidth);
       title.visible = firstRow;
       r.push_back(title);
+      const int tabOrder = kFirstCategoryTabOrder + 2 * static_cast<int>(i);
       r.push_back({.kind = ControlKind::Edit, .name = c.field, .bounds = {place.fieldLeft, top, 113, 21},
-                   .visible = firstRow, .tabOrder = kFirstCategoryTabOrder + static_cast<int>(i)});
+                   .visible = firstRow, .tabOrder = tabOrder + 1});
       r.push_back({.kind = ControlKind::RadioButton, .name = c.radio, .caption = kChoose,
-                   .bounds = {place.fieldLeft - 104, top, 97, 17}});
+                   .bounds = {place.fieldLeft - 104, top, 97, 17}, .tabOrder = tabOrder});
     }
     r.push_back(
         {.kind = ControlKind::Button, .name = "zruseni", .caption = "Z", .bounds = {32, 16, 75, 25}, .visible = false});

@@ -1,8 +1,12 @@
-// The print preview ("Náhled před tiskem") under the Qt desktop: its page
-// counter after printing, and its column-page arrows after the main window
-// changed the journal's item count.
+// The print preview ("Náhled před tiskem") under the Qt desktop: the page
+// shown after each pick in its sheet chooser, its page counter after
+// printing, and its column-page arrows after the main window changed the
+// journal's item count.
+#include <QAbstractScrollArea>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
@@ -50,12 +54,63 @@ class PrintPreviewWindowTest : public testing::MainWindowDesktopTest {
     settle();
   }
 
+  // What the screen shows of the sheet's pages, and what the control
+  // draws there now.
+  struct Picture {
+    QImage onScreen;
+    QImage drawn;
+  };
+  Picture pictureOf(ReportPreview& control) {
+    desktop.refresh();
+    settle();
+    auto* area = widgetOf<QAbstractScrollArea>(control);
+    if (!area) return {};
+    QWidget* view = area->viewport();
+    const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+    const QImage screen = view->screen()
+                              ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    return {screen, view->grab().toImage().convertToFormat(QImage::Format_RGB32)};
+  }
+
   QString counter(Tsekce& preview) {
     desktop.refresh();
     auto* label = widgetOf<QLabel>(*preview.stranky);
     return label ? label->text() : QString();
   }
 };
+
+// Each pick in the preview's own chooser shows the first page of the sheet
+// picked, whatever was shown before: the picture on the screen changes, and
+// it is the page of the sheet that names the column picked.
+TEST_F(PrintPreviewWindowTest, EachPickInTheChooserShowsTheSheetPicked) {
+  for (int records : {3, 150}) {
+    SCOPED_TRACE(std::to_string(records) + " records");
+    TForm1& main = mainWindowWith(ColumnSet::NonPayerTaxBase3, records);
+    Tsekce& preview = openPreview(main);
+    const ItemList& sheets = preview.ComboBox1->items();
+    QImage before;
+    for (const char* sheet : {"Výdaje", "Materiál", "S. + Z. pojištění", "Příjmy", "Výdaje"}) {
+      SCOPED_TRACE(sheet);
+      const int index = sheets.indexOf(sheet);
+      ASSERT_GE(index, 0);
+      pickByMouse(*preview.ComboBox1, index);
+      const ReportPage* page = preview.QRPreview1->currentPage();
+      ASSERT_NE(page, nullptr);
+      EXPECT_TRUE(page->findText(sheet)) << "the page does not name the sheet";
+      const Picture picture = pictureOf(*preview.QRPreview1);
+      ASSERT_FALSE(picture.onScreen.isNull());
+      EXPECT_TRUE(picture.onScreen == picture.drawn) << "the screen shows another page";
+      EXPECT_TRUE(picture.onScreen != before) << "the screen shows the page of the sheet before";
+      before = picture.onScreen;
+    }
+    preview.close();
+    main.destroy();
+    app.setMainForm(nullptr);
+    settle();
+  }
+}
 
 // Printing from the last page prints the pages picked; then the preview
 // shows page 1 again.

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <cstdint>
 #include <functional>
 
 #include "desktop/mirrors/mirrors.h"
@@ -112,15 +113,15 @@ class ReportPreviewMirror : public ControlMirror {
       area_->verticalScrollBar()->setValue(preview_.scrollY());
     }
     // A refresh runs after every handler and tick: the page is painted anew
-    // only when another one shows, or where it shows changed.
-    applyIfChanged(shown_, Shown{preview_.pages().get(), preview_.pageNumber(), l},
+    // only when other pages or another page show, or where it shows changed.
+    applyIfChanged(shown_, Shown{preview_.pagesReplaced(), preview_.pageNumber(), l},
                    [&](const Shown&) { content_->update(); });
     syncing_ = false;
   }
 
-  // What the content shows: the document, its page and where it lies.
+  // What the content shows: the pages, the page of them and where it lies.
   struct Shown {
-    const void* document = nullptr;
+    std::uint64_t pages = 0;
     int page = 0;
     platform::ReportPreview::Layout layout;
     friend bool operator==(const Shown&, const Shown&) = default;

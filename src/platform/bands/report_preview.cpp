@@ -27,6 +27,7 @@ ReportPreview::ReportPreview(std::string name) : Control(std::move(name)) { setC
 
 void ReportPreview::setPages(std::shared_ptr<const ReportDocument> pages) {
   pages_ = std::move(pages);
+  ++pagesReplaced_;
   pageNumber_ = pageCount() > 0 ? 1 : 0;
   scrollHome();
   drawTurnedPage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,10 @@ class ReportPreview : public Control {
   void setPages(std::shared_ptr<const ReportDocument> pages);
   void clearPages() { setPages(nullptr); }
   const std::shared_ptr<const ReportDocument>& pages() const { return pages_; }
+  // How often pages were attached or cleared: the pages shown are new
+  // whenever it changes, even where they took the place (and the address)
+  // of the ones before.
+  std::uint64_t pagesReplaced() const { return pagesReplaced_; }
   int pageCount() const { return pages_ ? pages_->pageCount() : 0; }
   // The page shown, 1-based; 0 without pages.
   int pageNumber() const { return pageNumber_; }
@@ -90,6 +95,7 @@ class ReportPreview : public Control {
   void drawTurnedPage();
 
   std::shared_ptr<const ReportDocument> pages_;
+  std::uint64_t pagesReplaced_ = 0;
   int pageNumber_ = 0;
   mutable std::string pageError_;
   PreviewZoom zoomMode_ = PreviewZoom::Percent;

@@ -96,6 +96,9 @@ class Control : public Component {
   void setTabOrder(int t) { tabOrder_ = t; }
   bool tabStop() const { return tabStop_; }
   void setTabStop(bool t) { tabStop_ = t; }
+  // Whether Tab stops on the control: its flag, where its kind does not
+  // decide otherwise.
+  virtual bool isTabStop() const { return tabStop_; }
 
   // Focus. On a hidden or disabled control, or on a form that is not shown, it does nothing.
   bool canFocus() const;

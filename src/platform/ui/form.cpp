@@ -1,7 +1,5 @@
 #include "platform/ui/form.h"
 
-#include "platform/ui/panel.h"
-
 #include <algorithm>
 #include <exception>
 #include <functional>
@@ -339,17 +337,6 @@ std::vector<Control*> Form::tabOrderList() const {
   return list;
 }
 
-namespace {
-
-// A panel that holds controls is passed through to them by Tab: it is no stop
-// of its own, whatever its flag says, as it shows no focus.
-bool isTabStop(const Control& control) {
-  if (dynamic_cast<const Panel*>(&control) && !control.children().empty()) return false;
-  return control.tabStop();
-}
-
-}  // namespace
-
 Control* Form::findNextControl(Control* from, bool forward, bool tabStopsOnly) const {
   const std::vector<Control*> list = tabOrderList();
   const std::size_t n = list.size();
@@ -361,7 +348,7 @@ Control* Form::findNextControl(Control* from, bool forward, bool tabStopsOnly) c
   do {
     i = forward ? (i + 1) % n : (i + n - 1) % n;
     Control* candidate = list[i];
-    if (candidate->canFocus() && (!tabStopsOnly || isTabStop(*candidate))) return candidate;
+    if (candidate->canFocus() && (!tabStopsOnly || candidate->isTabStop())) return candidate;
   } while (i != start);
   return nullptr;
 }

@@ -26,6 +26,9 @@ class Panel : public Control {
   void setBevelOuter(Bevel b) { bevelOuter_ = b; }
   int bevelWidth() const { return bevelWidth_; }
   void setBevelWidth(int w) { bevelWidth_ = w; }
+  // A panel that holds controls is passed through to them by Tab: it is no
+  // stop of its own, whatever its flag says, as it shows no focus.
+  bool isTabStop() const override { return tabStop() && children().empty(); }
 
  private:
   std::string caption_;

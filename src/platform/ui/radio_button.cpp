@@ -21,6 +21,19 @@ void RadioButton::setChecked(bool checked) {
   fire(onClick, this);
 }
 
+bool RadioButton::groupChecked() const {
+  if (checked_) return true;
+  if (Control* p = parent())
+    for (Control* sibling : p->children())
+      if (auto* other = dynamic_cast<RadioButton*>(sibling); other && other->checked_) return true;
+  return false;
+}
+
+bool RadioButton::isTabStop() const {
+  if (checked_) return tabStop();
+  return !groupChecked();
+}
+
 void RadioButton::userClick() {
   if (!effectivelyEnabled() || checked_) return;
   dispatchUser([this] { setChecked(true); });

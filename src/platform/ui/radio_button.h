@@ -13,6 +13,11 @@ namespace kvelbor::platform {
 // siblings, which run nothing, then runs its OnClick. Checking a checked one
 // runs nothing. Unchecking from code runs nothing and really leaves it
 // unchecked, even when no radio of the group remains checked.
+//
+// Tab stops on the checked radio of a group while its flag says so (checking
+// sets the flag; code may clear it). Where no radio of the group is checked,
+// every radio of it is a stop, so that the keyboard reaches the group; Space
+// on the focused one checks it.
 class RadioButton : public Control {
  public:
   explicit RadioButton(std::string name = {});
@@ -23,8 +28,12 @@ class RadioButton : public Control {
   void setChecked(bool checked);
 
   void userClick() override;
+  bool isTabStop() const override;
 
  private:
+  // Whether a radio of the group (this one included) is checked.
+  bool groupChecked() const;
+
   std::string caption_;
   bool checked_ = false;
 };

@@ -81,6 +81,25 @@ TEST(RadioButton, ADisabledRadioIgnoresTheUser) {
   EXPECT_EQ(g.trace, "");
 }
 
+// Tab stops on every radio of a group where none is checked, so that the
+// keyboard reaches the group; where one is checked, on that one alone, and
+// not even there once code took it out of the tab order.
+TEST(RadioButton, EveryRadioOfAGroupWithoutACheckedOneIsATabStop) {
+  Radios g;
+  const auto stops = [&g] {
+    std::string s;
+    for (const RadioButton* radio : g.r) s += radio->isTabStop() ? '1' : '0';
+    return s;
+  };
+  EXPECT_EQ(stops(), "1111");
+  g.r[1]->setChecked(true);
+  EXPECT_EQ(stops(), "0101") << "the other group keeps its stops";
+  g.r[1]->setTabStop(false);
+  EXPECT_EQ(stops(), "0001");
+  g.r[1]->setChecked(false);
+  EXPECT_EQ(stops(), "1111");
+}
+
 TEST(RadioGroup, ItemIndexIsThePositionOfTheCheckedRadio) {
   RadioGroup group("RadioGroup3");
   RadioButton* r[3];

@@ -1,0 +1,315 @@
+// A record booked with the keyboard alone in every entry form, as a user
+// without a mouse does it: F3, the chooser's key, Tab through the form's
+// stops in its tab order, typing into the fields, Space on a radio where
+// none of its group is checked (its rule then moves the focus into the field
+// that remains to be filled), Enter to store.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/main/journal_switches.h"
+#include "main_window_desktop.h"
+#include "platform/text/cp1250.h"
+#include "platform/ui/label.h"
+#include "platform/ui/radio_button.h"
+#include "records/entry_form.h"
+#include "tab_orders.h"
+
+namespace kvelbor::desktop {
+namespace {
+
+using namespace platform;
+using testing::Keyboard;
+
+std::string utf8(std::u32string_view text) {
+  std::string out;
+  for (char32_t ch : text) appendUtf8(out, ch);
+  return out;
+}
+
+// One booking: the journal of a column set, the side, and the entry default
+// that decides which field the form leaves to be filled: the cash/bank
+// default of the tax-base forms ("1": no cash part, "2": no bank part, "3":
+// the user chooses), the default of the two fields of the non-payer non-tax
+// form (the same meaning for its two fields), the category of the payer
+// non-tax form ("4" income, "7" expense: none chosen).
+struct Booking {
+  ColumnSet set;
+  Side side;
+  const char* entryDefault;
+};
+
+std::string describe(const Booking& b) {
+  const ColumnSetInfo& info = columnSetInfo(b.set);
+  return std::string(info.grid) + (info.itemCount ? " " + std::to_string(info.itemCount) + " items" : "") +
+         (b.side == Side::Income ? ", income" : ", expense") + ", default " + b.entryDefault;
+}
+
+bool taxBase(ColumnSet set) { return set != ColumnSet::NonPayerNonTax && set != ColumnSet::PayerNonTax; }
+
+std::vector<Booking> bookings() {
+  std::vector<Booking> all;
+  for (ColumnSet set : {ColumnSet::NonPayerTaxBase3, ColumnSet::NonPayerTaxBase4, ColumnSet::NonPayerTaxBase5,
+                        ColumnSet::NonPayerTaxBase6, ColumnSet::NonPayerTaxBase7, ColumnSet::NonPayerTaxBase8,
+                        ColumnSet::PayerTaxBase, ColumnSet::NonPayerNonTax})
+    for (Side side : {Side::Income, Side::Expense})
+      for (const char* d : {"1", "2", "3"}) all.push_back({set, side, d});
+  all.push_back({ColumnSet::PayerNonTax, Side::Income, "4"});
+  all.push_back({ColumnSet::PayerNonTax, Side::Income, "1"});
+  all.push_back({ColumnSet::PayerNonTax, Side::Expense, "7"});
+  all.push_back({ColumnSet::PayerNonTax, Side::Expense, "5"});
+  return all;
+}
+
+constexpr std::u32string_view kAmount = U"150";
+constexpr std::u32string_view kDocument = U"D7";
+constexpr std::u32string_view kText = U"Nákup";
+
+class KeyboardBookingTest : public testing::MainWindowDesktopTest {
+ protected:
+  KeyboardBookingTest() {
+    // A message box that a refused record shows is noted and closed.
+    QObject::connect(&boxWatch_, &QTimer::timeout, &context, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes_.push_back(box->text().toStdString());
+        box->escapeButton() ? box->escapeButton()->click() : box->reject();
+      }
+    });
+    boxWatch_.start(20);
+
+  }
+
+  // The main window showing the set's journal with two records, the entry
+  // default set.
+  TForm1& mainWindowFor(const Booking& b) {
+    TForm1& main = startMainWindow();
+    desktop.userAction([&] { kvelbor::testing::showColumnSet(main, b.set); });
+    fillJournal(main, 2, [&](StringGrid& journal, int row) {
+      journal.setCell(1, row, "01.02.2026");
+      for (const AmountColumn& column : columnSetInfo(b.set).amountColumns) journal.setCell(column.column, row, "0");
+    });
+    std::string label;
+    if (taxBase(b.set)) {
+      const bool payer = b.set == ColumnSet::PayerTaxBase;
+      label = b.side == Side::Income ? (payer ? "n1tpp" : "n1tpn") : (payer ? "n2tpp" : "n2tpn");
+    } else if (b.set == ColumnSet::NonPayerNonTax) {
+      label = b.side == Side::Income ? "nz16" : "nz17";
+    } else {
+      label = b.side == Side::Income ? "nz18" : "nz19";
+    }
+    main.component<Label>(label).setCaption(b.entryDefault);
+    return main;
+  }
+
+  // The control of the entry form with the focus, by name; "nothing".
+  static std::string focusName(Form& form) {
+    Control* focus = form.focusedControl();
+    return focus ? focus->name() : "nothing";
+  }
+
+  // The widget Qt sends the next key to.
+  QWidget& keys(Form& form) { return keyTarget(form); }
+
+  // Tab through the form's stops from where the focus is to `to`, checking
+  // each stop against the form's tab order; fails when `to` never comes.
+  void tabTo(EntryForm& form, const std::string& to) {
+    const std::vector<std::string> order = testing::entryFormTabOrder(form.columnSet());
+    const auto named = [&form](const std::string& name) { return dynamic_cast<Control*>(form.findComponent(name)); };
+    for (std::size_t i = 0; i <= order.size() && focusName(form) != to; ++i) {
+      const std::string expected = testing::expectedTabTarget(order, focusName(form), true, named);
+      Keyboard::press(keys(form), Qt::Key_Tab, {}, "\t", 23);
+      settle();
+      ASSERT_EQ(focusName(form), expected) << "Tab";
+      ASSERT_EQ(desktop.windowOf(form)->mirrorAt(QApplication::focusWidget()), desktop.windowOf(form)->mirrorOf(*form.focusedControl()))
+          << "Qt's focus is not on " << expected;
+    }
+    ASSERT_EQ(focusName(form), to);
+  }
+  void type(EntryForm& form, std::u32string_view text) {
+    Keyboard::czech().type(keys(form), text);
+    settle();
+  }
+  // Space on the focused radio: it is checked, and the focus goes into the
+  // field that remains to be filled.
+  void space(EntryForm& form, const std::string& focusAfter) {
+    Keyboard::press(keys(form), Qt::Key_Space, {}, " ", 65);
+    settle();
+    ASSERT_EQ(focusName(form), focusAfter) << "after Space";
+  }
+
+  // The keys of a booking in the open entry form, up to Enter; whether they
+  // went as planned.
+  bool walk(const Booking& b, EntryForm& form) {
+    bool done = false;
+    keysOf(b, form, done);
+    return done;
+  }
+  void keysOf(const Booking& b, EntryForm& form, bool& done) {
+    ASSERT_EQ(focusName(form), "datum") << "the first stop has the focus";
+    const bool income = b.side == Side::Income;
+    const std::string d = b.entryDefault;
+    if (b.set == ColumnSet::NonPayerNonTax) {
+      ASSERT_NO_FATAL_FAILURE(tabTo(form, "cdokladu"));
+      type(form, kDocument);
+      ASSERT_NO_FATAL_FAILURE(tabTo(form, "Text"));
+      type(form, kText);
+      // "1": the first field stays "0"; "2": the second; "3": the user says which.
+      if (d == "3") {
+        ASSERT_NO_FATAL_FAILURE(tabTo(form, "nevyplnovatv1"));
+        ASSERT_NO_FATAL_FAILURE(space(form, "ostatni"));
+      } else {
+        ASSERT_NO_FATAL_FAILURE(tabTo(form, d == "1" ? "ostatni" : "Prijem"));
+      }
+      type(form, kAmount);
+      done = true;
+      return;
+    }
+    if (b.set == ColumnSet::PayerNonTax) {
+      ASSERT_NO_FATAL_FAILURE(tabTo(form, "cdokladu"));
+      type(form, kDocument);
+      const std::string amount = income ? "Prijem" : "Vydaje";
+      if (d == "4" || d == "7") {
+        // No category chosen: every amount field is "0"; the first radio
+        // picks the side's first field.
+        ASSERT_NO_FATAL_FAILURE(tabTo(form, "nevyplnovatpr"));
+        ASSERT_NO_FATAL_FAILURE(space(form, amount));
+        type(form, kAmount);
+        ASSERT_NO_FATAL_FAILURE(tabTo(form, "Text"));
+        type(form, kText);
+        done = true;
+        return;
+      }
+      ASSERT_NO_FATAL_FAILURE(tabTo(form, "Text"));
+      type(form, kText);
+      const std::string field = income ? "Material" : "polozka2";
+      ASSERT_NO_FATAL_FAILURE(tabTo(form, field));
+      type(form, kAmount);
+      done = true;
+      return;
+    }
+    // A tax-base form.
+    ASSERT_NO_FATAL_FAILURE(tabTo(form, "cdokladu"));
+    type(form, kDocument);
+    ASSERT_NO_FATAL_FAILURE(tabTo(form, income ? "Prijem" : "Vydaje"));
+    type(form, kAmount);
+    ASSERT_NO_FATAL_FAILURE(tabTo(form, "Text"));
+    type(form, kText);
+    // The categories that show: the whole amount in the first.
+    bool first = true;
+    for (const char* category : {"Material", "Spojisteni", "Prezie", "polozka1", "polozka2", "polozka3", "polozka4",
+                                 "polozka5"}) {
+      auto* field = dynamic_cast<Control*>(form.findComponent(category));
+      if (!field || !field->effectivelyVisible()) continue;
+      ASSERT_NO_FATAL_FAILURE(tabTo(form, category));
+      type(form, first ? kAmount : U"0");
+      first = false;
+    }
+    // "1" and "2": the amount went into the field left to be filled when the
+    // focus left the amount; "3": Space on the cash radio leaves the bank.
+    if (d == "3") {
+      ASSERT_NO_FATAL_FAILURE(tabTo(form, "nevyplnovatvh"));
+      ASSERT_NO_FATAL_FAILURE(space(form, "banka"));
+      type(form, kAmount);
+    } else {
+      ASSERT_NO_FATAL_FAILURE(tabTo(form, d == "1" ? "banka" : "hotovost"));
+    }
+    done = true;
+  }
+
+  // The booking in a main window of its own.
+  void book(const Booking& b) {
+    boxes_.clear();
+    TForm1& main = mainWindowFor(b);
+    struct Ends {
+      TForm1& main;
+      platform::Application& app;
+      ~Ends() {
+        main.destroy();
+        app.setMainForm(nullptr);
+        settle();
+      }
+    } ends{main, app};
+    bool opened = false;
+    bool walked = false;
+    later([&] {
+      ClosesOnExit chooser(topModal<platform::Form>());
+      ASSERT_NE(chooser.form, nullptr);
+      later([&] {
+        ClosesOnExit entry(topModal<EntryForm>());
+        ASSERT_NE(entry.form, nullptr);
+        opened = true;
+        auto& form = static_cast<EntryForm&>(*entry.form);
+        desktop.refresh();
+        settle();
+        walked = walk(b, form);
+        if (walked) Keyboard::press(keys(form), Qt::Key_Return, {}, "\r", 36);
+      });
+      QWidget& window = *windowOf(*chooser.form);
+      if (b.side == Side::Income)
+        Keyboard::press(window, Qt::Key_Return, {}, "\r", 36);
+      else
+        Keyboard::press(window, Qt::Key_V, Qt::AltModifier, "v", 55);
+    });
+    Keyboard::press(*windowOf(main), Qt::Key_F3, {}, {}, 69);
+    settle();
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(walked);
+    EXPECT_TRUE(boxes_.empty()) << "the form said: " << boxes_.front();
+    EXPECT_TRUE(app.modalForms().empty()) << "a window stayed open";
+    ASSERT_EQ(shownJournal(main).rowCount(), 4) << "no record stored";
+    expectStored(b, main, 2);
+  }
+
+  QTimer boxWatch_;
+  std::vector<std::string> boxes_;  // the texts of the message boxes shown
+
+  // The cells the booking must have stored in the journal's row.
+  void expectStored(const Booking& b, TForm1& main, int row) {
+    const StringGrid& journal = shownJournal(main);
+    EXPECT_EQ(journal.cell(2, row), utf8(kDocument));
+    EXPECT_EQ(journal.cell(3, row), utf8(kText));
+    const ColumnSetInfo& info = columnSetInfo(b.set);
+    // The columns that hold the amount (a tax-base record's amount and its
+    // first category shown), every other amount column "0".
+    std::vector<int> columns;
+    const bool income = b.side == Side::Income;
+    const std::string d = b.entryDefault;
+    if (b.set == ColumnSet::PayerTaxBase)
+      columns = income ? std::vector<int>{4, 6} : std::vector<int>{5, 9};
+    else if (taxBase(b.set))
+      columns = income ? std::vector<int>{4} : std::vector<int>{5, 6};
+    else if (b.set == ColumnSet::NonPayerNonTax)
+      columns = {(income ? 4 : 6) + (d == "2" ? 0 : 1)};
+    else
+      columns = {income ? (d == "4" ? 4 : 5) : (d == "7" ? 8 : 13)};
+    for (const AmountColumn& c : info.amountColumns) {
+      const bool holds = std::find(columns.begin(), columns.end(), c.column) != columns.end();
+      EXPECT_EQ(journal.cell(c.column, row), holds ? utf8(kAmount) : "0") << "column " << c.column;
+    }
+    if (!taxBase(b.set)) return;
+    // The cash/bank split: "2" books cash, "1" and "3" (the cash radio) the bank.
+    const auto& companion = main.component<StringGrid>(std::string(info.companionGrid));
+    const bool cash = std::string(b.entryDefault) == "2";
+    const int cashColumn = b.side == Side::Income ? kCashIncomeColumn : kCashExpenseColumn;
+    const int bankColumn = b.side == Side::Income ? kBankIncomeColumn : kBankExpenseColumn;
+    EXPECT_EQ(companion.cell(cashColumn, row), cash ? utf8(kAmount) : "0");
+    EXPECT_EQ(companion.cell(bankColumn, row), cash ? "0" : utf8(kAmount));
+  }
+};
+
+// F3, the chooser's key (Enter on "- Příjmy -", Alt+V for "- Výdaje -"),
+// the form's keys, Enter: the record is stored and every window is closed.
+TEST_F(KeyboardBookingTest, EveryEntryFormBooksARecordWithTheKeyboardAlone) {
+  for (const Booking& b : bookings()) {
+    SCOPED_TRACE(describe(b));
+    book(b);
+  }
+}
+
+}  // namespace
+}  // namespace kvelbor::desktop
