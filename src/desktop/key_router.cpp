@@ -5,8 +5,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <utility>
+
 #include "desktop/form_window.h"
-#include "desktop/qt_desktop.h"
 
 namespace kvelbor::desktop {
 
@@ -25,14 +26,14 @@ QWidget* clickFocusTarget(QWidget* widget) {
 
 }  // namespace
 
-KeyRouter::KeyRouter(QtDesktop& desktop) : desktop_(desktop) {
+KeyRouter::KeyRouter(WindowFinder windowOf) : windowOf_(std::move(windowOf)) {
   // Qt also moves its focus on its own: to the scroll area after a click
   // beside the controls, back to a window that becomes active, on from a
   // widget that hides. The form's focus stays the one record of where keys
   // go, so Qt's follows it back at once.
   QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     QWidget* window = now ? now->window() : QApplication::activeWindow();
-    if (FormWindow* form = desktop_.windowOf(window)) form->focusActiveControl();
+    if (FormWindow* form = windowOf_(window)) form->focusActiveControl();
   });
 }
 
@@ -43,7 +44,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     return false;
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
-  FormWindow* window = desktop_.windowOf(widget->window());
+  FormWindow* window = windowOf_(widget->window());
   if (!window || !window->attached()) return false;
   switch (type) {
     case QEvent::ShortcutOverride:

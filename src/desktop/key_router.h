@@ -2,9 +2,13 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QWidget;
+
 namespace kvelbor::desktop {
 
-class QtDesktop;
+class FormWindow;
 
 // Watches the whole application's input: a key pressed anywhere in a form's
 // window (its own widgets included) goes through the form's keyboard
@@ -12,13 +16,15 @@ class QtDesktop;
 // focus gives it the form's focus.
 class KeyRouter : public QObject {
  public:
-  explicit KeyRouter(QtDesktop& desktop);
+  // Finds the form window that a top-level widget shows, or null.
+  using WindowFinder = std::function<FormWindow*(const QWidget*)>;
+  explicit KeyRouter(WindowFinder windowOf);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QtDesktop& desktop_;
+  WindowFinder windowOf_;
 };
 
 }  // namespace kvelbor::desktop

@@ -88,7 +88,7 @@ class QtDesktop::BusyScope {
 
 QtDesktop::QtDesktop()
     : context_(std::make_unique<QObject>()),
-      keys_(std::make_unique<KeyRouter>(*this)),
+      keys_(std::make_unique<KeyRouter>([this](const QWidget* widget) { return windowOf(widget); })),
       opener_(std::make_unique<DesktopOpener>([this](std::function<void()> failed) {
         if (app_) app_->post(std::move(failed));
       })),
