@@ -430,7 +430,7 @@ void FormWindow::closeRequested() {
   userAction([&] { form_->userClose(); });
 }
 
-void FormWindow::qtFocusMoved(QWidget* widget) {
+void FormWindow::focusClicked(QWidget* widget) {
   if (!attached()) return;
   ControlMirror* mirror = mirrorAt(widget);
   if (!mirror || mirror->retired()) return;

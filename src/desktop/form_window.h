@@ -74,9 +74,9 @@ class FormWindow : public Retirable {
   std::optional<QPoint> takePopupPoint();
   // The user moved, resized, maximised or minimised the window.
   void userMovedOrResized();
-  // The user gave widget the focus (a click): the form's focus follows, and
-  // shows no focus frame until a key moves it.
-  void qtFocusMoved(QWidget* widget);
+  // The user clicked on widget, which takes the focus by a click: the form's
+  // focus follows, and shows no focus frame until a key moves it.
+  void focusClicked(QWidget* widget);
   // Makes Qt's focus the form's: the widget of the form's focused control
   // has it, or no control's widget when the form's focus is on none (a
   // hidden or disabled control). Also for an inactive window, whose focus

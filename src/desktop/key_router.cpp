@@ -26,7 +26,7 @@ QWidget* clickFocusTarget(QWidget* widget) {
 
 }  // namespace
 
-KeyRouter::KeyRouter(WindowFinder windowOf) : windowOf_(std::move(windowOf)) {
+KeyRouter::KeyRouter(std::function<FormWindow*(const QWidget*)> windowOf) : windowOf_(std::move(windowOf)) {
   // Qt also moves its focus on its own: to the scroll area after a click
   // beside the controls, back to a window that becomes active, on from a
   // widget that hides. The form's focus stays the one record of where keys
@@ -68,7 +68,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
       // or not Qt moved its focus (the widget may have it already, or the
       // window may become active only after the click), before the click
       // itself.
-      if (QWidget* target = clickFocusTarget(widget)) window->qtFocusMoved(target);
+      if (QWidget* target = clickFocusTarget(widget)) window->focusClicked(target);
       return false;
     default: return false;
   }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <functional>
 
 class QWidget;
@@ -16,15 +15,14 @@ class FormWindow;
 // focus gives it the form's focus.
 class KeyRouter : public QObject {
  public:
-  // Finds the form window that a top-level widget shows, or null.
-  using WindowFinder = std::function<FormWindow*(const QWidget*)>;
-  explicit KeyRouter(WindowFinder windowOf);
+  // windowOf: the form's window that a top-level widget is, or null.
+  explicit KeyRouter(std::function<FormWindow*(const QWidget*)> windowOf);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  WindowFinder windowOf_;
+  std::function<FormWindow*(const QWidget*)> windowOf_;
 };
 
 }  // namespace kvelbor::desktop

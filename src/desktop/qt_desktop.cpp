@@ -163,13 +163,13 @@ void QtDesktop::dropWindow(platform::Form& form) {
   modalStack_.erase(std::remove(modalStack_.begin(), modalStack_.end(), &form), modalStack_.end());
   std::unique_ptr<FormWindow> window = std::move(it->second);
   windows_.erase(it);
-  const bool wasActive = window->windowWidget() && window->windowWidget()->isActiveWindow();
+  const bool hadKeyboard = window->windowWidget() && keyboardIn(window->windowWidget());
   window->detach();
   // The window under the one that goes takes the keyboard, as a dialog
   // gives it back to the window it was opened from, also where no window
   // manager does it (a window opened while no modal form ran has no parent
   // window to give it back to).
-  if (wasActive) activateTopWindow();
+  if (hadKeyboard) activateTopWindow();
   // Windows that were opened beside this one while it ran close with it.
   // They leave its widget first, so that they never go down with it.
   std::vector<platform::Form*> companions;
@@ -183,6 +183,13 @@ void QtDesktop::dropWindow(platform::Form& form) {
   }
   retire(std::move(window));
   for (platform::Form* companion : companions) userAction([companion] { companion->hide(); });
+}
+
+bool QtDesktop::keyboardIn(const QWidget* window) {
+  // A window activated a moment ago (and then hidden, or still waiting for
+  // the window system) has it while no other window of the program does.
+  const QWidget* active = QApplication::activeWindow();
+  return active == window || !active || !active->isVisible();
 }
 
 void QtDesktop::activateTopWindow() {
@@ -396,7 +403,7 @@ platform::MessageResult QtDesktop::messageBox(const platform::MessageBoxRequest&
   MessageBox box(request, owner ? owner->windowWidget() : nullptr);
   const platform::MessageResult result = box.exec();
   // A box of no window gives the keyboard back to none by itself.
-  if (QWidget* active = QApplication::activeWindow(); !active || !active->isVisible()) activateTopWindow();
+  if (keyboardIn(nullptr)) activateTopWindow();
   return result;
 }
 
@@ -514,8 +521,10 @@ std::unique_ptr<QFrame> waitNote(const std::string& text, const QString& giveUpC
     auto* button = new QPushButton(giveUpCaption, note.get());
     button->setObjectName(QStringLiteral("giveUp"));
     layout->addWidget(button, 0, Qt::AlignRight);
-    // Only the note takes input while it offers to give up.
+    // Only the note takes input while it offers to give up; Enter or Space
+    // presses its button.
     note->setWindowModality(Qt::ApplicationModal);
+    button->setAutoDefault(true);
   }
   note->adjustSize();
   const QWidget* over = QApplication::activeWindow();
@@ -540,9 +549,12 @@ void QtDesktop::offerGivingUp(const std::string& text, const std::string& giveUp
   if (!wait_) return;
   gaveUp_ = false;
   waitNote_ = waitNote(text, QString::fromStdString(giveUpCaption));
-  QObject::connect(waitNote_->findChild<QPushButton*>(QStringLiteral("giveUp")), &QPushButton::clicked,
-                   waitNote_.get(), [this] { gaveUp_ = true; });
+  auto* button = waitNote_->findChild<QPushButton*>(QStringLiteral("giveUp"));
+  QObject::connect(button, &QPushButton::clicked, waitNote_.get(), [this] { gaveUp_ = true; });
   waitNote_->show();
+  // Its button has the keys and shows it with its focus frame.
+  button->setFocus(Qt::OtherFocusReason);
+  waitNote_->setAttribute(Qt::WA_KeyboardFocusChange, true);
   waitNote_->activateWindow();
   // The pointer is the normal one again: the button works.
   QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
@@ -560,9 +572,12 @@ bool QtDesktop::stillWaiting() {
 }
 
 void QtDesktop::endWaiting() {
+  const bool hadKeyboard = waitNote_ && keyboardIn(waitNote_.get());
   wait_.reset();
   waitNote_.reset();
   gaveUp_ = false;
+  // The window under the note takes the keyboard back, as under a dialog.
+  if (hadKeyboard) activateTopWindow();
 }
 
 platform::PrintResult QtDesktop::printPages(const platform::ReportDocument& pages, const platform::PrintJob& job) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <cstdint>
 #include <functional>
@@ -120,6 +119,9 @@ class QtDesktop : public platform::Desktop, public WindowHost {
  private:
   QWidget* dialogParent(const platform::Form* owner) const;
   void dropWindow(platform::Form& form);
+  // Whether the keyboard is in the window, or in no window of the program
+  // (null: only the latter).
+  static bool keyboardIn(const QWidget* window);
   // Makes the innermost modal form's window, else the main form's, the active one.
   void activateTopWindow();
   void scheduleCleanup();
@@ -143,7 +145,6 @@ class QtDesktop : public platform::Desktop, public WindowHost {
   std::unique_ptr<QPrinter> printer_;
   std::shared_ptr<const platform::TextMetrics> textMetrics_;
   QPointer<QEventLoop> mainLoop_;
-  // Where the pop-up menu of the right click being handled opens.
   // The application's count of handlers run when the windows were last refreshed.
   std::uint64_t refreshedAt_ = ~std::uint64_t{0};
   int handlerDepth_ = 0;

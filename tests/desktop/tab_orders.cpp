@@ -6,7 +6,9 @@
 
 namespace kvelbor::desktop::testing {
 
-std::vector<std::string> mainWindowTabOrder() { return {"journal", "dan", "ComboBox1"}; }
+// The Format tool bar's tax base switch and font list, then the journal, the
+// control after the focus sink that a pick in either of them sends the focus to.
+std::vector<std::string> mainWindowTabOrder() { return {"dan", "ComboBox1", "journal"}; }
 
 std::vector<std::string> entryFormTabOrder(ColumnSet set) {
   const std::vector<std::string> head = {"datum", "datumtext", "cdokladu"};
