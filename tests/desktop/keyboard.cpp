@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/cp1250.h"
+
 namespace kvelbor::desktop::testing {
 
 namespace {
@@ -151,6 +153,12 @@ void Keyboard::commit(QWidget& target, const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
   QApplication::sendEvent(&target, &event);
+}
+
+std::string utf8(std::u32string_view text) {
+  std::string out;
+  for (char32_t ch : text) platform::appendUtf8(out, ch);
+  return out;
 }
 
 }  // namespace kvelbor::desktop::testing

@@ -50,4 +50,7 @@ class Keyboard {
   std::vector<Key> keys_;
 };
 
+// The text a keyboard typed, as the program keeps it (UTF-8).
+std::string utf8(std::u32string_view text);
+
 }  // namespace kvelbor::desktop::testing

@@ -14,7 +14,6 @@
 
 #include "core/main/journal_switches.h"
 #include "main_window_desktop.h"
-#include "platform/text/cp1250.h"
 #include "platform/ui/label.h"
 #include "platform/ui/radio_button.h"
 #include "records/entry_form.h"
@@ -25,12 +24,8 @@ namespace {
 
 using namespace platform;
 using testing::Keyboard;
+using testing::utf8;
 
-std::string utf8(std::u32string_view text) {
-  std::string out;
-  for (char32_t ch : text) appendUtf8(out, ch);
-  return out;
-}
 
 // One booking: the journal of a column set, the side, and the entry default
 // that decides which field the form leaves to be filled: the cash/bank
@@ -234,28 +229,14 @@ class KeyboardBookingTest : public testing::MainWindowDesktopTest {
         settle();
       }
     } ends{main, app};
-    bool opened = false;
     bool walked = false;
-    later([&] {
-      ClosesOnExit chooser(topModal<platform::Form>());
-      ASSERT_NE(chooser.form, nullptr);
-      later([&] {
-        ClosesOnExit entry(topModal<EntryForm>());
-        ASSERT_NE(entry.form, nullptr);
-        opened = true;
-        auto& form = static_cast<EntryForm&>(*entry.form);
-        desktop.refresh();
-        settle();
-        walked = walk(b, form);
-        if (walked) Keyboard::press(keys(form), Qt::Key_Return, {}, "\r", 36);
-      });
-      QWidget& window = *windowOf(*chooser.form);
-      if (b.side == Side::Income)
-        Keyboard::press(window, Qt::Key_Return, {}, "\r", 36);
-      else
-        Keyboard::press(window, Qt::Key_V, Qt::AltModifier, "v", 55);
-    });
-    Keyboard::press(*windowOf(main), Qt::Key_F3, {}, {}, 69);
+    const bool opened = openNewRecord(main, b.side == Side::Income ? ChooserKey::Enter : ChooserKey::ExpenseLetter,
+                                      [&](EntryForm& form) {
+                                        desktop.refresh();
+                                        settle();
+                                        walked = walk(b, form);
+                                        if (walked) Keyboard::press(keys(form), Qt::Key_Return, {}, "\r", 36);
+                                      });
     settle();
     ASSERT_TRUE(opened);
     ASSERT_TRUE(walked);

@@ -120,10 +120,13 @@ class MainWindowDesktopTest : public DesktopTest {
     Keyboard::press(*focusWidgetOf(*taxBase.hotovost), Qt::Key_Return, {}, "\r", 36);
   }
 
-  // Opens a new income record's form with F3 and then the chooser's key
-  // (Enter, or Alt with the letter of "- &Příjmy -") and runs steps in it,
-  // which close it. True when it opened.
-  bool inNewIncome(TForm1& main, bool byLetter, const std::function<void(EntryForm&)>& steps) {
+  // The key that picks the side in the new record's chooser.
+  enum class ChooserKey { Enter, IncomeLetter, ExpenseLetter };
+
+  // Opens a new record's form with F3 and then the chooser's key (Enter for
+  // the side it offers first, or Alt with the letter of "- &Příjmy -" or
+  // "- &Výdaje -") and runs steps in it, which close it. True when it opened.
+  bool openNewRecord(TForm1& main, ChooserKey key, const std::function<void(EntryForm&)>& steps) {
     bool opened = false;
     later([&] {
       ClosesOnExit chooser(topModal<platform::Form>());
@@ -135,13 +138,27 @@ class MainWindowDesktopTest : public DesktopTest {
         steps(static_cast<EntryForm&>(*entry.form));
       });
       QWidget& window = *windowOf(*chooser.form);
-      if (byLetter)
-        Keyboard::press(window, Qt::Key_P, Qt::AltModifier, "p", 33);
-      else
-        Keyboard::press(window, Qt::Key_Return, {}, "\r", 36);
+      switch (key) {
+        case ChooserKey::Enter:
+          Keyboard::press(window, Qt::Key_Return, {}, "\r", 36);
+          break;
+        case ChooserKey::IncomeLetter:
+          Keyboard::press(window, Qt::Key_P, Qt::AltModifier, "p", 33);
+          break;
+        case ChooserKey::ExpenseLetter:
+          Keyboard::press(window, Qt::Key_V, Qt::AltModifier, "v", 55);
+          break;
+      }
     });
     Keyboard::press(*windowOf(main), Qt::Key_F3, {}, {}, 69);
-    return opened && app.modalForms().empty();
+    return opened;
+  }
+
+  // The same for an income record, by Enter or by its letter; true when it
+  // opened and closed.
+  bool inNewIncome(TForm1& main, bool byLetter, const std::function<void(EntryForm&)>& steps) {
+    return openNewRecord(main, byLetter ? ChooserKey::IncomeLetter : ChooserKey::Enter, steps) &&
+           app.modalForms().empty();
   }
 
   // Presses the key that opens the modal form F in the main window, runs

@@ -13,7 +13,6 @@
 #include "desktop_fixture.h"
 #include "keyboard.h"
 #include "main_window_desktop.h"
-#include "platform/text/cp1250.h"
 #include "platform/ui/button.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/edit.h"
@@ -32,12 +31,8 @@ namespace {
 
 using namespace platform;
 using testing::Keyboard;
+using testing::utf8;
 
-std::string utf8(std::u32string_view text) {
-  std::string out;
-  for (char32_t ch : text) appendUtf8(out, ch);
-  return out;
-}
 
 struct Typed {
   const char* what;
