@@ -25,6 +25,17 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
+LockWait lockExclusively(int fd, std::chrono::steady_clock::time_point start,
+                         const std::function<bool(std::chrono::milliseconds waited)>& keepWaiting) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return LockWait::Taken;
+    if (errno != EWOULDBLOCK && errno != EINTR) return LockWait::Failed;
+    if (!keepWaiting(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)))
+      return LockWait::GivenUp;
+    std::this_thread::sleep_for(kRetryPause);
+  }
+}
+
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience,
                    const std::function<void()>& waiting)
     : FileLock(path, [&](std::chrono::milliseconds waited) {
@@ -37,24 +48,18 @@ FileLock::FileLock(const std::string& path, const std::function<bool(std::chrono
     : path_(path) {
   open(path);
   if (fd_ < 0) return;
-  // The lock belongs to this open file, so two holders in one process
-  // exclude each other as two processes do.
-  const auto start = std::chrono::steady_clock::now();
-  for (;;) {
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+  switch (lockExclusively(fd_, std::chrono::steady_clock::now(), keepWaiting)) {
+    case LockWait::Taken:
       held_ = true;
-      return;
-    }
-    if (errno != EWOULDBLOCK && errno != EINTR) {
+      break;
+    case LockWait::GivenUp:
+      break;
+    case LockWait::Failed:
       // Where only a file open for writing can be locked, the file is one
       // this user may not write.
       failure_ = readOnly_ && errno == EBADF ? EACCES : errno;
       failedStep_ = WriteStep::OpenFile;
-      return;
-    }
-    if (!keepWaiting(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)))
-      return;
-    std::this_thread::sleep_for(kRetryPause);
+      break;
   }
 }
 

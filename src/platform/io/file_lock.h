@@ -9,6 +9,17 @@
 
 namespace kvelbor::platform {
 
+// How a wait for an exclusive lock ended.
+enum class LockWait { Taken, GivenUp, Failed };
+
+// Takes the exclusive lock of the open file `fd`, trying again every few
+// milliseconds while another holder has it, for as long as `keepWaiting`,
+// called with the time waited since `start`, says so. The lock belongs to the
+// open file, so two holders in one process exclude each other as two
+// processes do. Failed: errno says why.
+LockWait lockExclusively(int fd, std::chrono::steady_clock::time_point start,
+                         const std::function<bool(std::chrono::milliseconds waited)>& keepWaiting);
+
 // An exclusive lock that programs sharing a folder take on one lock file
 // while they read, merge and replace files there, held from construction to
 // destruction. The system releases it when its holder ends, however that

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/io/descriptor.h"
+#include "platform/io/file_lock.h"
 
 namespace kvelbor::platform {
 
@@ -203,17 +204,14 @@ FileWriteTurn::FileWriteTurn(const std::string& folder, const std::string& path,
       if (errno == ENOENT && ++missing < kTries) continue;
       return;
     }
-    // The lock belongs to this open file, so two writers in one process
-    // exclude each other as two processes do.
-    while (::flock(opened->get(), LOCK_EX | LOCK_NB) != 0) {
-      if (errno != EWOULDBLOCK && errno != EINTR) return;
-      const auto waited =
-          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-      if (!keepWaiting(waited)) {
+    switch (lockExclusively(opened->get(), start, keepWaiting)) {
+      case LockWait::Taken:
+        break;
+      case LockWait::GivenUp:
         gaveWay_ = true;
         return;
-      }
-      std::this_thread::sleep_for(kRetryPause);
+      case LockWait::Failed:
+        return;
     }
     if (stillListed(opened->get(), lockFile_)) {
       file_ = std::move(opened);
