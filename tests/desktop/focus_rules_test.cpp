@@ -894,12 +894,15 @@ TEST_F(FocusRulesTest, TabShowsTheFocusOnTheOnlyStop) {
     }
 }
 
+// Over several seeds (or the one KVELBOR_FOCUS_SEED gives); the sequences of
+// the seeds here try every dialog of the table.
 TEST_F(FocusRulesTest, RandomSequencesKeepTheRules) {
   std::vector<unsigned> seeds = {5401, 61, 6102};
-  if (const char* given = std::getenv("KVELBOR_FOCUS_SEED")) seeds = {static_cast<unsigned>(std::stoul(given))};
+  const char* given = std::getenv("KVELBOR_FOCUS_SEED");
+  if (given) seeds = {static_cast<unsigned>(std::stoul(given))};
   bool kept = true;
   for (unsigned seed : seeds) kept = expectRulesHold(randomSteps(seed, 600), "seed " + std::to_string(seed)) && kept;
-  if (!kept) return;
+  if (!kept || given) return;
   for (const Dialog& dialog : dialogs()) EXPECT_TRUE(opened_.count(dialog.what)) << dialog.what << " never opened";
 }
 
