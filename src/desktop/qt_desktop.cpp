@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QColorDialog>
 #include <QCursor>
@@ -504,12 +505,22 @@ bool QtDesktop::printerSetupDialog() {
 
 namespace {
 
+// A note stays until the wait ends: a request to close it (the window
+// manager's close key) leaves it, so that the button to give up stays at hand.
+class WaitNote : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
 // The note of a wait: its text in the look of a tool tip, and where the user
 // may give up, a button for that. It stands over the active window, else in
 // the middle of the screen.
 std::unique_ptr<QFrame> waitNote(const std::string& text, const QString& giveUpCaption = {}) {
-  auto note = std::make_unique<QFrame>(nullptr, giveUpCaption.isEmpty() ? Qt::ToolTip
-                                                                        : Qt::Dialog | Qt::FramelessWindowHint);
+  auto note = std::make_unique<WaitNote>(nullptr, giveUpCaption.isEmpty() ? Qt::ToolTip
+                                                                          : Qt::Dialog | Qt::FramelessWindowHint);
   note->setPalette(QToolTip::palette());
   note->setAutoFillBackground(true);
   note->setFont(QToolTip::font());

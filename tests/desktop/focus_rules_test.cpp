@@ -1,30 +1,46 @@
-// The keyboard focus of the main window under the Qt desktop, driven by
-// seeded random sequences of what a user does (journal switches, dialogs
-// opened and closed, clicks, Tab, Down, typing) and checked after every
-// step against the rules the window keeps: the control that gets the next
-// key is the one the window shows as focused, and a key changes nothing
-// the user cannot see.
+// The keyboard focus under the Qt desktop, driven by seeded random sequences
+// of what a user does (journal switches, dialogs opened and closed, new
+// record forms cancelled every way, the print preview's sheet chooser, the
+// program lock, the settings wait note, clicks, Tab, Down, typing) and
+// checked after every step against the rules the windows keep: the window
+// that takes the keys is active by itself, the control that gets the next
+// key is the one the window shows as focused, Tab follows the window's tab
+// order as it is designed, and a key does to the control it goes to what it
+// does to that kind of control, or nothing where no control shows the focus.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "datafile/password_dialogs.h"
 #include "desktop/control_mirror.h"
 #include "desktop/form_window.h"
 #include "main_window_desktop.h"
+#include "platform/io/file_lock.h"
 #include "platform/ui/button.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/date_edit.h"
 #include "platform/ui/string_grid.h"
 #include "platform/ui/tool_button.h"
+#include "printing/print_preview_window.h"
+#include "records/entry_form.h"
+#include "settings/settings_dialog.h"
+#include "tab_orders.h"
 
 namespace kvelbor::desktop {
 namespace {
@@ -32,7 +48,7 @@ namespace {
 using namespace platform;
 using testing::Keyboard;
 
-// How a dialog is closed.
+// How a window is closed.
 enum class Closing { Escape, CloseBox, Ok };
 
 // A modal window the main window opens: by its shortcut key, or by a click
@@ -80,9 +96,26 @@ struct Step {
     ShiftTab,
     Down,
     Up,
-    Type,  // a letter
+    Type,             // a letter
+    NewRecord,        // arg: NewRecordWay: F3, the chooser's key, keys in the form, the form cancelled
+    PreviewPick,      // arg: the sheet picked in the print preview's chooser, then Esc
+    Lock,             // arg: 1 covers the window; Tab and Down while locked, then unlocked
+    WaitNote,         // F9, "Ok" while another window holds the settings; Enter on the note's button
   } kind;
   int arg = 0;
+};
+constexpr int kStepKinds = Step::WaitNote + 1;
+
+// A new record's form: opened by the chooser's key, some keys in it, closed.
+struct NewRecordWay {
+  enum Key { AltP, AltV, Enter } key;
+  enum Close { Escape, CloseBox, Cancel } close;
+  int keysSeed;  // the keys pressed in the form (Tab, Shift+Tab, typing)
+
+  static NewRecordWay of(int arg) {
+    return {static_cast<Key>(arg % 3), static_cast<Close>(arg / 3 % 3), arg / 9};
+  }
+  int arg() const { return (keysSeed * 3 + close) * 3 + key; }
 };
 
 std::string describe(const Step& step) {
@@ -104,6 +137,16 @@ std::string describe(const Step& step) {
     case Step::Down: out << "Down"; break;
     case Step::Up: out << "Up"; break;
     case Step::Type: out << "typing \"a\""; break;
+    case Step::NewRecord: {
+      const NewRecordWay way = NewRecordWay::of(step.arg);
+      const char* keys[] = {"Alt+P", "Alt+V", "Enter"};
+      const char* closes[] = {"Esc", "the close box", "\"Zrušit\""};
+      out << "F3, " << keys[way.key] << ", keys " << way.keysSeed << " in the form, closed by " << closes[way.close];
+      break;
+    }
+    case Step::PreviewPick: out << "the print preview, sheet " << step.arg + 1 << " picked in its list, Esc"; break;
+    case Step::Lock: out << "locked" << (step.arg ? " and covered" : "") << ", Tab, Down, unlocked"; break;
+    case Step::WaitNote: out << "F9, \"Ok\" while the settings are held elsewhere, Enter on the wait note's button"; break;
   }
   return out.str();
 }
@@ -118,7 +161,8 @@ constexpr int kRecords = 30;
 
 class FocusRulesTest : public testing::MainWindowDesktopTest {
  protected:
-  // A fresh main window whose two tax-base journals hold records.
+  // A fresh main window whose two tax-base journals hold records; a click
+  // on the first record.
   TForm1& freshWindow() {
     if (main_) {
       main_->destroy();
@@ -127,6 +171,7 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
     }
     TForm1& main = startMainWindow();
     main_ = &main;
+    main.setSettingsLockPatience(std::chrono::milliseconds(0));
     for (int item : {1, 0}) {
       main.commands.dan->setItemIndex(item);
       main.danChange();
@@ -134,11 +179,21 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
     }
     // The record commands follow the records, as after loading a file.
     main.zakazClick();
+    waitUntilActive(main);
     clickRecord(shownJournal(main), 0);
-    activate(main);
-    expected_ = main.focusedControl();
+    settle();
+    expected_ = &shownJournal(main);
     framed_ = false;
     return main;
+  }
+
+  // Lets the window system report what it does with a window shown or
+  // activated by the program: true once the form's window is active.
+  bool waitUntilActive(Form& form) {
+    QWidget* window = windowOf(form);
+    if (!window) return false;
+    return runUntil([window] { return QApplication::activeWindow() == window && !QApplication::activePopupWidget(); },
+                    2000);
   }
 
   // Runs the steps in a fresh window; the failure of the first step that
@@ -154,10 +209,10 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
   }
 
   // Fails the test when the steps break a rule, with the shortest failing
-  // sequence found from them.
-  void expectRulesHold(const std::vector<Step>& steps, const std::string& name) {
+  // sequence found from them; whether they kept the rules.
+  bool expectRulesHold(const std::vector<Step>& steps, const std::string& name) {
     auto [failedAt, failure] = run(steps);
-    if (!failedAt) return;
+    if (!failedAt) return true;
     std::vector<Step> shortest(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(failedAt));
     std::string shortestFailure = failure;
     // Leaves out one step after another while the rest still fails.
@@ -176,6 +231,7 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
     }
     ADD_FAILURE() << name << ": step " << failedAt << " broke a rule: " << failure << "\nshortest failing sequence:\n"
                   << describe(shortest) << "where: " << shortestFailure;
+    return false;
   }
 
   // --------------------------------------------------------------- steps
@@ -193,25 +249,24 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
         framed_ = false;
         if (journal.row() != step.arg) return "the click did not make the record current";
         break;
-      case Step::PickByMouse: {
-        const int other = 1 - main.commands.dan->itemIndex();
-        pickByMouse(*main.commands.dan, other);
-        expected_ = &shownJournal(main);
-        framed_ = false;
-        break;
-      }
+      case Step::PickByMouse:
       case Step::PickInList: {
-        // A click opens the list; the keys pick in it.
+        // A click opens the list; the mouse or the keys pick in it.
         const int other = 1 - main.commands.dan->itemIndex();
         auto* combo = widgetOf<QComboBox>(*main.commands.dan);
         QTest::mouseClick(combo, Qt::LeftButton);
         settle();
         QAbstractItemView* list = combo->view();
         if (!list->isVisible()) return "the click did not open the switch's list";
-        QTest::keyClick(list, other ? Qt::Key_Down : Qt::Key_Up);
-        QTest::keyClick(list, Qt::Key_Return);
+        if (step.kind == Step::PickByMouse) {
+          // The item under the mouse, taken as a click on it does.
+          list->setCurrentIndex(list->model()->index(other, 0));
+          QTest::keyClick(list, Qt::Key_Return);
+        } else {
+          QTest::keyClick(list, other ? Qt::Key_Down : Qt::Key_Up);
+          QTest::keyClick(list, Qt::Key_Return);
+        }
         settle();
-        activate(main);
         if (main.commands.dan->itemIndex() != other) return "the pick in the list did not switch the journal";
         expected_ = &shownJournal(main);
         framed_ = false;
@@ -225,7 +280,6 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
         settle();
         if (combo->view()->isVisible()) QTest::keyClick(combo->view(), Qt::Key_Escape);
         settle();
-        activate(main);
         expected_ = main.commands.ComboBox1;
         framed_ = false;
         break;
@@ -233,49 +287,93 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
       case Step::Tab:
       case Step::ShiftTab: {
         const bool forward = step.kind == Step::Tab;
-        Control* from = main.focusedControl();
-        Control* next = main.findNextControl(from, forward, true);
+        const std::string next = testing::expectedTabTarget(testing::mainWindowTabOrder(), tabName(main, main.focusedControl()),
+                                                            forward, [&](const std::string& name) { return inMainWindow(main, name); });
         Keyboard::press(keyTarget(main), Qt::Key_Tab, forward ? Qt::KeyboardModifiers{} : Qt::ShiftModifier,
                         "\t", 23);
         settle();
-        expected_ = next;
+        expected_ = next.empty() ? nullptr : inMainWindow(main, next);
         framed_ = true;
         break;
       }
       case Step::Down:
-      case Step::Up: {
-        const bool down = step.kind == Step::Down;
-        Control* focus = main.focusedControl();
-        Keyboard::press(keyTarget(main), down ? Qt::Key_Down : Qt::Key_Up, {}, {}, down ? 116 : 111);
-        settle();
-        if (focus == &journal) {
-          const int row = std::clamp(before_.row + (down ? 1 : -1), 0, kRecords - 1);
-          if (journal.row() != row)
-            return "the key did not move the highlighted record to " + std::to_string(row + 1);
-          auto* view = widgetOf<QTableView>(journal);
-          if (view->currentIndex().row() != row) return "the view does not highlight the current record";
-        }
-        // A switch of the journal sends the focus to the journal shown; any
-        // other handler of the key may move it too, and it shows where it went.
-        if (focus == main.commands.dan && main.commands.dan->itemIndex() != before_.journalItem) {
-          expected_ = &shownJournal(main);
-          framed_ = true;
-        } else if (main.focusedControl() != focus) {
-          expected_ = main.focusedControl();
-          framed_ = true;
-        }
-        break;
+      case Step::Up:
+      case Step::Type: return keyEffect(main, step);
+      case Step::NewRecord: return newRecord(main, NewRecordWay::of(step.arg));
+      case Step::PreviewPick: return previewPick(main, step.arg);
+      case Step::Lock: return lockAndUnlock(main, step.arg != 0);
+      case Step::WaitNote: return waitNote(main);
+    }
+    return {};
+  }
+
+  // A control of a window by its name.
+  static Control* named(Form& form, const std::string& name) {
+    return dynamic_cast<Control*>(form.findComponent(name));
+  }
+
+  // The names of the main window's tab order: the journal shown is "journal".
+  std::string tabName(TForm1& main, Control* control) {
+    if (!control) return {};
+    return control == &shownJournal(main) ? "journal" : control->name();
+  }
+  Control* inMainWindow(TForm1& main, const std::string& name) {
+    if (name == "journal") return &shownJournal(main);
+    return dynamic_cast<Control*>(main.findComponent(name));
+  }
+
+  // Down, Up or a typed letter, and what it does to the control that has the
+  // focus: the journal moves its highlighted record; the tax base switch
+  // shows the next or the previous journal and sends the focus to it; the
+  // font list gives the journals its next or previous font, or the first
+  // font after it that begins with the letter, and sends the focus to the
+  // journal; with no control focused, nothing changes.
+  std::string keyEffect(TForm1& main, const Step& step) {
+    Control* focus = main.focusedControl();
+    StringGrid& journal = shownJournal(main);
+    auto* fonts = main.commands.ComboBox1;
+    const int fontIndex = fonts->itemIndex();
+    if (step.kind == Step::Type)
+      Keyboard::us().type(keyTarget(main), U"a");
+    else
+      Keyboard::press(keyTarget(main), step.kind == Step::Down ? Qt::Key_Down : Qt::Key_Up, {}, {},
+                      step.kind == Step::Down ? 116 : 111);
+    settle();
+    const int delta = step.kind == Step::Down ? 1 : step.kind == Step::Up ? -1 : 0;
+    Snapshot want = before_;
+    if (focus == &journal) {
+      want.row = std::clamp(before_.row + delta, 0, kRecords - 1);
+      auto* view = widgetOf<QTableView>(journal);
+      if (view->currentIndex().row() != journal.row()) return "the view does not highlight the current record";
+    } else if (focus == main.commands.dan) {
+      want.journalItem = std::clamp(before_.journalItem + delta, 0, 1);
+      want.row = shownJournal(main).row();  // the other journal's own
+      if (want.journalItem != before_.journalItem) {
+        expected_ = &shownJournal(main);
+        framed_ = true;
       }
-      case Step::Type: {
-        Control* focus = main.focusedControl();
-        Keyboard::us().type(keyTarget(main), U"a");
-        settle();
-        if (main.focusedControl() != focus) {
-          expected_ = main.focusedControl();
-          framed_ = true;
-        }
-        break;
+    } else if (focus == fonts) {
+      const int index = fonts->itemIndex();
+      const std::string name = index >= 0 ? fonts->items().item(index) : std::string();
+      if (step.kind != Step::Type) {
+        const int wanted = std::clamp(fontIndex + delta, 0, fonts->items().count() - 1);
+        if (index != wanted) return "the key chose font " + std::to_string(index) + ", not " + std::to_string(wanted);
+      } else if (index != fontIndex && (name.empty() || (name[0] != 'a' && name[0] != 'A'))) {
+        return "typing \"a\" in the font list chose \"" + name + "\"";
       }
+      if (index != fontIndex) {
+        want.font = name;
+        expected_ = &shownJournal(main);
+        framed_ = true;
+      }
+    }
+    const Snapshot now = snapshot(main);
+    if (!(now == want)) {
+      std::ostringstream out;
+      out << "the key on " << (focus ? focus->name() : "nothing") << " left journal " << now.journalItem << ", record "
+          << now.row + 1 << ", font " << now.font << "; expected journal " << want.journalItem << ", record "
+          << want.row + 1 << ", font " << want.font;
+      return out.str();
     }
     return {};
   }
@@ -288,6 +386,11 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
     ToolButton* button = main.commands.*dialog.button;
     const bool available = button->enabled();
     std::string opened;
+    // The closing ends with this step.
+    struct EndsWithStep {
+      int& run;
+      ~EndsWithStep() { ++run; }
+    } ends{dialogRun_};
     closeModalLater(closing, &opened, 20);
     if (step.kind == Step::DialogByKey) {
       Keyboard::press(keyTarget(main), dialog.key, dialog.modifiers, {}, dialog.place);
@@ -313,9 +416,11 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
   }
 
   // Closes the modal window that is about to open, as closing says, once the
-  // event loop runs in it; looks again a few times while none has opened.
+  // event loop runs in it; looks again a few times while none has opened,
+  // as long as the step that opens it runs.
   void closeModalLater(Closing closing, std::string* opened, int attempts) {
-    later([this, closing, opened, attempts] {
+    later([this, closing, opened, attempts, run = dialogRun_] {
+      if (run != dialogRun_) return;
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal) {
         if (attempts > 0) closeModalLater(closing, opened, attempts - 1);
@@ -354,6 +459,249 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
     Keyboard::press(keyTarget(form), Qt::Key_Escape, {}, "\x1b", 9);
   }
 
+  // F3, the chooser's key, keys in the entry form checked against its tab
+  // order, and the form cancelled: every window of it closes, and the main
+  // window has the keys back where they were.
+  std::string newRecord(TForm1& main, const NewRecordWay& way) {
+    std::string failure;
+    bool entered = false;
+    later([&] {
+      ClosesOnExit chooser(topModal<Form>());
+      if (!chooser.form || !waitUntilActive(*chooser.form)) {
+        failure = "F3 opened no active chooser";
+        return;
+      }
+      if (std::string f = brokenRuleIn(*chooser.form, named(*chooser.form, "prijembutton"), std::nullopt); !f.empty()) {
+        failure = "in the chooser: " + f;
+        return;
+      }
+      later([&] {
+        ClosesOnExit entry(topModal<EntryForm>());
+        if (!entry.form) {
+          failure = "the chooser's key opened no entry form";
+          return;
+        }
+        entered = true;
+        failure = keysInEntryForm(static_cast<EntryForm&>(*entry.form), way.keysSeed);
+        if (!failure.empty()) return;
+        auto& form = static_cast<EntryForm&>(*entry.form);
+        switch (way.close) {
+          case NewRecordWay::Escape: Keyboard::press(keyTarget(form), Qt::Key_Escape, {}, "\x1b", 9); break;
+          case NewRecordWay::CloseBox: windowOf(form)->close(); break;
+          case NewRecordWay::Cancel:
+            desktop.refresh();
+            QTest::mouseClick(widgetOf(form.Zrusitp->visible() ? *form.Zrusitp : *form.Zrusitv), Qt::LeftButton);
+            break;
+        }
+      });
+      QWidget& window = keyTarget(*chooser.form);
+      switch (way.key) {
+        case NewRecordWay::AltP: Keyboard::press(window, Qt::Key_P, Qt::AltModifier, "p", 33); break;
+        case NewRecordWay::AltV: Keyboard::press(window, Qt::Key_V, Qt::AltModifier, "v", 55); break;
+        case NewRecordWay::Enter: Keyboard::press(window, Qt::Key_Return, {}, "\r", 36); break;
+      }
+    });
+    Keyboard::press(keyTarget(main), Qt::Key_F3, {}, {}, 69);
+    settle();
+    if (!failure.empty()) return failure;
+    if (!entered) return "no entry form opened";
+    if (!app.modalForms().empty()) return "a window of the new record stayed open";
+    waitUntilActive(main);
+    return {};
+  }
+
+  // Some keys in an open entry form (Tab, Shift+Tab, typing a digit), each
+  // checked: Tab goes as the form's tab order says, a digit typed lands in
+  // the field with the focus.
+  std::string keysInEntryForm(EntryForm& form, int seed) {
+    if (!waitUntilActive(form)) return "the entry form is not active";
+    desktop.refresh();
+    settle();
+    const std::vector<std::string> order = testing::entryFormTabOrder(form.columnSet());
+    const auto name = [&form](const std::string& n) { return dynamic_cast<Control*>(form.findComponent(n)); };
+    Control* expected = name("datum");
+    std::optional<bool> framed;
+    if (std::string f = brokenRuleIn(form, expected, framed); !f.empty()) return "as the entry form opened: " + f;
+    std::mt19937 random(static_cast<unsigned>(seed));
+    const int keys = static_cast<int>(random() % 5);
+    for (int k = 0; k < keys; ++k) {
+      const int which = static_cast<int>(random() % 3);
+      Control* focus = form.focusedControl();
+      if (which < 2) {
+        const std::string next =
+            testing::expectedTabTarget(order, focus ? focus->name() : std::string(), which == 0, name);
+        Keyboard::press(keyTarget(form), Qt::Key_Tab, which == 0 ? Qt::KeyboardModifiers{} : Qt::ShiftModifier, "\t", 23);
+        settle();
+        expected = next.empty() ? nullptr : name(next);
+        framed = true;
+      } else {
+        auto* field = dynamic_cast<Edit*>(focus);
+        const std::string text = field ? field->text() : std::string();
+        Keyboard::us().type(keyTarget(form), U"1");
+        settle();
+        if (field && !dynamic_cast<DateEdit*>(focus) && field->text() != text + "1")
+          return "the digit typed into " + field->name() + " left \"" + field->text() + "\"";
+      }
+      if (std::string f = brokenRuleIn(form, expected, framed); !f.empty())
+        return "in the entry form after key " + std::to_string(k + 1) + ": " + f;
+    }
+    return {};
+  }
+
+
+  // The print preview from its tool button, a sheet picked in its chooser
+  // with the mouse, Esc: the preview has the keys while it is open, the main
+  // window again once it has closed.
+  std::string previewPick(TForm1& main, int sheet) {
+    // The note on the preview's options that comes first: Enter on its "Ok".
+    std::string failure;
+    later([&] {
+      ClosesOnExit hint(topModal<Form>());
+      if (!hint.form) return;
+      if (!waitUntilActive(*hint.form))
+        failure = "the note before the preview is not active";
+      else
+        failure = brokenRuleIn(*hint.form, hint.form->focusedControl(), std::nullopt);
+      Keyboard::press(keyTarget(*hint.form), Qt::Key_Return, {}, "\r", 36);
+    });
+    QTest::mouseClick(widgetOf(*main.commands.nahledbutton2), Qt::LeftButton);
+    if (!failure.empty()) return "in the note before the preview: " + failure;
+    settle();
+    Tsekce* preview = nullptr;
+    for (const auto& c : main.components())
+      if (auto* p = dynamic_cast<Tsekce*>(c.get()); p && p->showing()) preview = p;
+    if (!preview) return "the preview did not open";
+    if (!waitUntilActive(*preview)) return "the preview is not active";
+    auto* box = widgetOf<QComboBox>(*preview->ComboBox1);
+    if (!box) return "the preview shows no sheet chooser";
+    QTest::mouseClick(box, Qt::LeftButton);
+    settle();
+    QAbstractItemView* list = box->view();
+    if (!list->isVisible()) return "the click did not open the preview's chooser";
+    const int index = sheet % preview->ComboBox1->items().count();
+    list->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    if (preview->ComboBox1->itemIndex() != index) return "the pick in the preview's chooser picked nothing";
+    waitUntilActive(*preview);
+    if (std::string f = brokenRuleIn(*preview, preview->focusedControl(), std::nullopt); !f.empty())
+      return "in the preview: " + f;
+    Keyboard::press(keyTarget(*preview), Qt::Key_Escape, {}, "\x1b", 9);
+    settle();
+    if (preview->showing()) return "Esc did not close the preview";
+    waitUntilActive(main);
+    return {};
+  }
+
+  // Types the password into the password window that runs now and presses
+  // Enter; ticks its check box first when asked. `next` runs in the window
+  // that Enter opens, if any.
+  void typePassword(bool tick, std::function<void()> next = {}) {
+    auto* window = desktop.windowOf(QApplication::activeModalWidget());
+    auto* prompt = window ? dynamic_cast<TPasswordPrompt*>(&window->form()) : nullptr;
+    if (!prompt) {
+      ADD_FAILURE() << "no password window";
+      return;
+    }
+    waitUntilActive(*prompt);
+    if (tick && prompt->nastaveni) {
+      QTest::mouseClick(widgetOf(*prompt->nastaveni), Qt::LeftButton, {}, QPoint(6, 8));
+      QTest::mouseClick(focusWidgetOf(*prompt->Password), Qt::LeftButton);
+    }
+    Keyboard::us().type(keyTarget(*prompt), U"tajne");
+    if (next) later(std::move(next));
+    Keyboard::press(keyTarget(*prompt), Qt::Key_Return, {}, "\r", 36);
+  }
+
+  // "Zamknout Kvelbor" from the tool bar's lock button with a password typed
+  // twice; while locked, Tab and Down change nothing; unlocked the same way:
+  // the keys are back where they were.
+  std::string lockAndUnlock(TForm1& main, bool cover) {
+    ToolButton& button = *main.commands.zamek1;
+    later([this, cover] { typePassword(cover, [this] { typePassword(false); }); });
+    QTest::mouseClick(widgetOf(button), Qt::LeftButton);
+    settle();
+    if (!main.programLocked()) return "the lock did not lock";
+    if (!waitUntilActive(main)) return "the locked window is not active";
+    // A control that the lock disables loses the focus until it is lifted.
+    Control* expected = expected_ && expected_->canFocus() ? expected_ : nullptr;
+    if (std::string f = brokenRuleIn(main, expected, framed_); !f.empty()) return "locked: " + f;
+    // The keys reach no record: what Tab does to the focus shows.
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Down}) {
+      const Snapshot before = snapshot(main);
+      Keyboard::press(keyTarget(main), key, {}, key == Qt::Key_Tab ? "\t" : "", key == Qt::Key_Tab ? 23 : 116);
+      settle();
+      if (!(snapshot(main) == before)) return "a key changed the locked window";
+      if (main.focusedControl() != expected) {
+        expected = expected_ = main.focusedControl();
+        framed_ = true;
+      }
+      if (std::string f = brokenRuleIn(main, expected, framed_); !f.empty()) return "locked, after a key: " + f;
+    }
+    later([this] { typePassword(false); });
+    QTest::mouseClick(widgetOf(button), Qt::LeftButton);
+    settle();
+    if (main.programLocked()) return "the lock's button did not unlock";
+    waitUntilActive(main);
+    return {};
+  }
+
+  // F9, "Ok" of the settings while another window holds them and does not
+  // answer: the note that says so has its button focused and framed, and
+  // Enter presses it; the main window then has the keys back.
+  std::string waitNote(TForm1& main) {
+    platform::FileLock other(folder / ".Nastavení.lock");
+    if (!other.held()) return "the settings could not be held";
+    std::string failure;
+    bool pressed = false;
+    // Looks for the note's button while the window waits, until it comes.
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, &context, [&] {
+      QPushButton* button = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+          if (auto* b = top->findChild<QPushButton*>(QStringLiteral("giveUp"))) button = b;
+      if (!button) return;
+      watch.stop();
+      QWidget* note = button->window();
+      runUntil([note] { return QApplication::activeWindow() == note; }, 2000);
+      if (QApplication::activeWindow() != note)
+        failure = "the wait note is not active";
+      else if (QApplication::focusWidget() != button)
+        failure = "the wait note's button has no focus";
+      else if (!note->testAttribute(Qt::WA_KeyboardFocusChange))
+        failure = "the wait note's button shows no focus frame";
+      pressed = true;
+      QSignalSpy clicks(button, &QAbstractButton::clicked);
+      QWidget* focus = QApplication::focusWidget();
+      Keyboard::press(focus ? *focus : *note, Qt::Key_Return, {}, "\r", 36);
+      if (clicks.count() != 1) {
+        // Enter did not press it: the button ends the wait all the same.
+        if (failure.empty()) failure = "Enter did not press the wait note's button";
+        button->click();
+      }
+    });
+    later([&] {
+      auto* dialog = topModal<Tnastav>();
+      if (!dialog) {
+        failure = "F9 opened no settings";
+        return;
+      }
+      waitUntilActive(*dialog);
+      watch.start();
+      desktop.refresh();
+      QTest::mouseClick(widgetOf(*dialog->Button17), Qt::LeftButton);
+    });
+    Keyboard::press(keyTarget(main), Qt::Key_F9, {}, {}, 75);
+    settle();
+    if (!failure.empty()) return failure;
+    if (!pressed) return "no wait note came";
+    if (!app.modalForms().empty()) return "the settings stayed open";
+    waitUntilActive(main);
+    return {};
+  }
+
   // --------------------------------------------------------------- rules
 
   // What a key may change.
@@ -369,27 +717,43 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
     return {journal.font().name(), journal.font().size(), main.commands.dan->itemIndex(), journal.row()};
   }
 
-  // The first rule that does not hold now, or empty.
-  std::string brokenRule(TForm1& main) {
-    FormWindow* window = desktop.windowOf(main);
-    QWidget* focus = QApplication::focusWidget();
+  // The first rule that a window breaks now, or empty: it is active, no
+  // list stays open, the control whose widget has Qt's focus is the one the
+  // form gives the keys to, that is the one expected, and it shows its frame
+  // after keys and none after a click.
+  // (framed: nullopt where either is right, as a window opens.)
+  std::string brokenRuleIn(Form& form, Control* expected, std::optional<bool> framed) {
+    FormWindow* window = desktop.windowOf(form);
+    if (!window) return form.name() + " has no window";
     if (QApplication::activePopupWidget()) return "a drop-down list stayed open";
-    if (QApplication::activeWindow() != &window->window()) return "the main window is not active";
+    if (QApplication::activeWindow() != &window->window()) {
+      QWidget* active = QApplication::activeWindow();
+      return form.name() + " is not active (" + (active ? active->windowTitle().toStdString() : "no window") + " is)";
+    }
+    QWidget* focus = QApplication::focusWidget();
     ControlMirror* shown = focus ? window->mirrorAt(focus) : nullptr;
-    Control* keys = main.focusedControl();
+    Control* keys = form.focusedControl();
     const auto name = [](Control* c) { return c ? c->name() : std::string("nothing"); };
     if ((shown ? &shown->control() : nullptr) != keys)
       return "keys go to " + name(keys) + " but the focus is on " + name(shown ? &shown->control() : nullptr);
-    if (keys != expected_) return "the focus is on " + name(keys) + ", not on " + name(expected_);
-    if (keys && !dynamic_cast<StringGrid*>(keys) &&
-        window->window().testAttribute(Qt::WA_KeyboardFocusChange) != framed_)
-      return name(keys) + (framed_ ? " shows no focus frame" : " shows a focus frame after a click");
+    if (keys != expected) return "the focus is on " + name(keys) + ", not on " + name(expected);
+    if (keys && framed && !dynamic_cast<StringGrid*>(keys) &&
+        window->window().testAttribute(Qt::WA_KeyboardFocusChange) != *framed)
+      return name(keys) + (*framed ? " shows no focus frame" : " shows a focus frame after a click");
+    return {};
+  }
+
+  // The first rule the main window breaks now, or empty.
+  std::string brokenRule(TForm1& main) {
+    waitUntilActive(main);
+    if (std::string f = brokenRuleIn(main, expected_, framed_); !f.empty()) return f;
     if (keyStep_ && !focusBefore_ && !(snapshot(main) == before_))
       return "a key changed the window while no control showed the focus";
     return {};
   }
 
   TForm1* main_ = nullptr;
+  int dialogRun_ = 0;             // counts the dialog steps that ended
   std::set<std::string> opened_;  // the dialogs seen open
   Control* expected_ = nullptr;
   bool framed_ = false;
@@ -404,7 +768,7 @@ std::vector<Step> randomSteps(unsigned seed, int count) {
   std::vector<Step> steps;
   const int dialogCount = static_cast<int>(dialogs().size());
   for (int i = 0; i < count; ++i) {
-    Step step{static_cast<Step::Kind>(pick(Step::Type + 1))};
+    Step step{static_cast<Step::Kind>(pick(kStepKinds))};
     switch (step.kind) {
       case Step::ClickRecord: step.arg = pick(kRecords); break;
       case Step::DialogByKey:
@@ -414,6 +778,9 @@ std::vector<Step> randomSteps(unsigned seed, int count) {
         step.arg = d * 3 + static_cast<int>(closings[static_cast<std::size_t>(pick(static_cast<int>(closings.size())))]);
         break;
       }
+      case Step::NewRecord: step.arg = pick(9 * 64); break;
+      case Step::PreviewPick: step.arg = pick(8); break;
+      case Step::Lock: step.arg = pick(2); break;
       default: break;
     }
     steps.push_back(step);
@@ -428,9 +795,14 @@ int dialogArg(const char* what, Closing closing) {
   return 0;
 }
 
+int newRecordArg(NewRecordWay::Key key, NewRecordWay::Close close, int keysSeed = 0) {
+  return NewRecordWay{key, close, keysSeed}.arg();
+}
+
 // The sequences that once lost the focus.
 TEST_F(FocusRulesTest, KnownSequencesKeepTheRules) {
   using S = Step;
+  using W = NewRecordWay;
   const struct {
     const char* name;
     std::vector<Step> steps;
@@ -440,7 +812,7 @@ TEST_F(FocusRulesTest, KnownSequencesKeepTheRules) {
       {"a journal switch in the open list, then Down",
        {{S::ClickRecord, 4}, {S::PickInList}, {S::Down}, {S::Up}, {S::PickInList}, {S::Down}}},
       {"a journal switch with Down after Tab, then Down",
-       {{S::ClickRecord, 4}, {S::Tab}, {S::Down}, {S::Down}, {S::Up}}},
+       {{S::ClickRecord, 4}, {S::Tab}, {S::Tab}, {S::Down}, {S::Down}, {S::Up}}},
       {"Shift+Tab, a dialog, Down",
        {{S::ClickRecord, 23}, {S::ShiftTab}, {S::DialogByKey, dialogArg("Editovat záznam", Closing::Escape)}, {S::Down}}},
       {"Shift+Tab, file information, Down",
@@ -451,6 +823,18 @@ TEST_F(FocusRulesTest, KnownSequencesKeepTheRules) {
         {S::ShiftTab}, {S::ShiftTab}, {S::Down}}},
       {"Tab and Shift+Tab both ways from the journal",
        {{S::ClickRecord, 4}, {S::Tab}, {S::Tab}, {S::Tab}, {S::ShiftTab}, {S::ShiftTab}, {S::ShiftTab}}},
+      {"a new income cancelled with Esc, then Tab and Down",
+       {{S::ClickRecord, 4}, {S::NewRecord, newRecordArg(W::AltP, W::Escape)}, {S::Tab}, {S::Down}}},
+      {"a new expense closed with the close box, then Tab and Down",
+       {{S::ClickRecord, 4}, {S::NewRecord, newRecordArg(W::AltV, W::CloseBox)}, {S::Tab}, {S::Down}}},
+      {"a new income cancelled with \"Zrušit\", then Tab and Down",
+       {{S::ClickRecord, 4}, {S::NewRecord, newRecordArg(W::Enter, W::Cancel)}, {S::Tab}, {S::Down}}},
+      {"the font list framed, a new income cancelled, then Down",
+       {{S::ClickRecord, 4}, {S::ShiftTab}, {S::NewRecord, newRecordArg(W::AltP, W::Escape)}, {S::Down}}},
+      {"the wait note's button, then Tab and Down",
+       {{S::ClickRecord, 4}, {S::WaitNote}, {S::Tab}, {S::Down}}},
+      {"a sheet picked in the preview, then Down", {{S::ClickRecord, 4}, {S::PreviewPick, 2}, {S::Down}}},
+      {"locked and unlocked, then Tab and Down", {{S::ClickRecord, 4}, {S::Lock, 1}, {S::Tab}, {S::Down}}},
   };
   for (const auto& c : cases) expectRulesHold(c.steps, c.name);
 }
@@ -466,7 +850,7 @@ TEST_F(FocusRulesTest, EveryDialogOpensFromTheStart) {
       steps.push_back({Step::ClickRecord, 4});
       steps.push_back({way, dialogArg(dialog.what, dialog.closings.front())});
     }
-    expectRulesHold(steps, way == Step::DialogByKey ? "by the keys" : "by the tool buttons");
+    if (!expectRulesHold(steps, way == Step::DialogByKey ? "by the keys" : "by the tool buttons")) continue;
     for (const Dialog& dialog : dialogs())
       EXPECT_TRUE(opened_.count(dialog.what)) << dialog.what << (way == Step::DialogByKey ? " by its key" : " by its button")
                                               << " opened nothing";
@@ -474,7 +858,8 @@ TEST_F(FocusRulesTest, EveryDialogOpensFromTheStart) {
 }
 
 // In the dialogs whose only tab stop has the focus as they open, Tab and
-// Shift+Tab stay there and show it with the frame.
+// Shift+Tab stay there and show it with the frame. The keys come once the
+// window system has shown and activated the dialog, whenever that is.
 TEST_F(FocusRulesTest, TabShowsTheFocusOnTheOnlyStop) {
   const struct {
     const char* what;
@@ -489,10 +874,11 @@ TEST_F(FocusRulesTest, TabShowsTheFocusOnTheOnlyStop) {
       SCOPED_TRACE(std::string(c.what) + (shift ? ", Shift+Tab" : ", Tab"));
       TForm1& main = freshWindow();
       const bool opened = inModal<Form>(main, c.key, Qt::ControlModifier, {}, 0, [&](Form& form) {
-        desktop.refresh();
-        settle();
         EXPECT_EQ(form.caption(), c.what);
         QWidget* window = windowOf(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 5000));
+        ASSERT_TRUE(waitUntilActive(form));
+        settle();
         Keyboard::press(keyTarget(form), Qt::Key_Tab, shift, "\t", 23);
         settle();
         Control* focus = form.focusedControl();
@@ -502,19 +888,21 @@ TEST_F(FocusRulesTest, TabShowsTheFocusOnTheOnlyStop) {
         }
         ASSERT_NE(focus, nullptr);
         EXPECT_EQ(focus->name(), c.stop);
-        ControlMirror* shown = QApplication::focusWidget() ? desktop.windowOf(form)->mirrorAt(QApplication::focusWidget()) : nullptr;
-        EXPECT_EQ(shown ? &shown->control() : nullptr, focus) << "Qt's focus is elsewhere";
-        EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus frame";
+        EXPECT_EQ(brokenRuleIn(form, focus, true), "");
       });
       EXPECT_TRUE(opened);
     }
 }
 
+// Over several seeds (or the one KVELBOR_FOCUS_SEED gives); the sequences of
+// the seeds here try every dialog of the table.
 TEST_F(FocusRulesTest, RandomSequencesKeepTheRules) {
-  unsigned seed = 5401;
-  if (const char* given = std::getenv("KVELBOR_FOCUS_SEED")) seed = static_cast<unsigned>(std::stoul(given));
-  const std::vector<Step> steps = randomSteps(seed, 3000);
-  expectRulesHold(steps, "seed " + std::to_string(seed));
+  std::vector<unsigned> seeds = {5401, 61, 6102};
+  const char* given = std::getenv("KVELBOR_FOCUS_SEED");
+  if (given) seeds = {static_cast<unsigned>(std::stoul(given))};
+  bool kept = true;
+  for (unsigned seed : seeds) kept = expectRulesHold(randomSteps(seed, 600), "seed " + std::to_string(seed)) && kept;
+  if (!kept || given) return;
   for (const Dialog& dialog : dialogs()) EXPECT_TRUE(opened_.count(dialog.what)) << dialog.what << " never opened";
 }
 

@@ -91,19 +91,23 @@ class MainWindowDesktopTest : public DesktopTest {
   }
 
   // A pick in a drop-down list with the mouse: a click opens the list, the
-  // item is picked in it; the list's window gives the focus back.
+  // item is picked in it; the window has the keyboard back once the window
+  // system says so.
   void pickByMouse(platform::ComboBox& combo, int index) {
     desktop.refresh();
     auto* box = widgetOf<QComboBox>(combo);
     ASSERT_NE(box, nullptr);
     QTest::mouseClick(box, Qt::LeftButton);
+    settle();  // the window system shows the list
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(list->isVisible()) << "the list did not open";
     list->setCurrentIndex(list->model()->index(index, 0));
     QTest::keyClick(list, Qt::Key_Return);
     settle();
     ASSERT_EQ(combo.itemIndex(), index);
-    if (platform::Form* form = combo.form()) activate(*form);
+    if (QWidget* window = combo.form() ? windowOf(*combo.form()) : nullptr) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window, 5000));
+    }
   }
 
   // An income record's amount, all of it in cash, typed; then Enter stores it.

@@ -187,6 +187,10 @@ TEST_F(QtDesktopTest, AWaitShowsItsTextAndTheBusyPointerUntilItEnds) {
   EXPECT_EQ(button->text(), QStringLiteral("Vzdát to"));
   EXPECT_EQ(button->window()->windowModality(), Qt::ApplicationModal);
   EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+  // Only its button ends it: a request to close it leaves it.
+  button->window()->close();
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_TRUE(desktop.stillWaiting());
   button->click();
   EXPECT_FALSE(desktop.stillWaiting());
 
