@@ -47,12 +47,14 @@ class DocumentFileGuard {
   platform::OpenFileMark mark_;
 };
 
-// Where a save may stall: right before its new file goes in, and right after
-// that, before the window notes the file as its own. Tests stop a save
-// there; otherwise nothing is called.
+// Where a save may stall: right before its new file goes in, right after
+// that, before the window notes the file as its own, and between the data
+// file and its companion INI. Tests stop a save there; otherwise nothing is
+// called.
 struct DocumentWritePauses {
   std::function<void()> beforeInPlace;
   std::function<void()> afterInPlace;
+  std::function<void()> beforeCompanion = {};
 };
 
 }  // namespace kvelbor

@@ -720,6 +720,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // the whole appearance; the column totals are summed from the journals.
   void WriteCompanionIni(const std::string& dataFile);
   void ReadCompanionIni(const std::string& dataFile);
+  // The window's steps once the companion INI of its save is in place.
+  void companionIniDone();
   // The tool bars and the status area shown as the View menu ticks them, and
   // the tick of the information strip as that is shown.
   void showToolBarsAsTicked();
@@ -850,8 +852,12 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // with a cell that is no number keeps its total, and one message names
   // every such cell.
   void recomputeColumnTotals();
-  // Sets the item count from the stored journal when a file has no companion.
-  void keepStoredItemCount();
+  // Sets the item count from the stored journal (`columns` wide) when a file
+  // has no companion, or one with fewer items.
+  void keepStoredItemCount(int columns);
+  // The column count of the non-payer tax-base journal at the item count
+  // set (0 for a count that has no column set).
+  int itemCountColumns() const;
 
   // Documents (main_window_documents.cpp).
   void connectDocumentCommands();
@@ -897,8 +903,18 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Whether the file at `path` may be opened: where another program window
   // has it open, the user is asked first.
   bool mayOpenDocument(const std::string& path);
+  // What became of a save's companion INI (putCompanionIni).
+  enum class CompanionWrite { Written, Superseded, GivenUp };
+  // Writes the companion INI of the data file just saved at `path`, in the
+  // file's turn like the data file, and only while that data file is still
+  // the one this window wrote: where another window saved since, the
+  // companion there is that window's and stays. Also the automatic save
+  // waits for the turn here, its data file being in place already. Throws
+  // what the INI writer throws.
+  CompanionWrite putCompanionIni(const std::string& path);
   // The steps after every successful write of the save dialog's file; false
-  // (reported) when the companion INI could not be written.
+  // when the companion INI could not be written (reported) or its wait was
+  // given up.
   bool completeSave();
   void showSaveProgress();
   // The steps before every open: the open dialog forgets its file, the

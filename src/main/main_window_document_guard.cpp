@@ -84,6 +84,15 @@ bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding
   }
 }
 
+TForm1::CompanionWrite TForm1::putCompanionIni(const std::string& path) {
+  if (documentWritePauses_.beforeCompanion) documentWritePauses_.beforeCompanion();
+  const DocumentWriteTurn turn(app_.desktop(), documentFile_.markFolder(), path, documentWritePatience_, true);
+  if (!turn.mayWrite()) return CompanionWrite::GivenUp;
+  if (documentFile_.writtenByOthers(path)) return CompanionWrite::Superseded;
+  WriteCompanionIni(path);
+  return CompanionWrite::Written;
+}
+
 bool TForm1::askWriteOverOthers(const std::string& path) {
   // The automatic save leaves the document modified; the question comes
   // with the next save the user asks for, or at the close.

@@ -343,7 +343,19 @@ bool TForm1::completeSave() {
   savedFiles_.insert(savedFiles_.begin(), file);
   if (savedFiles_.size() > static_cast<std::size_t>(kRecentFileItems)) savedFiles_.resize(kRecentFileItems);
   try {
-    WriteCompanionIni(file);
+    switch (putCompanionIni(file)) {
+      case CompanionWrite::Written:
+        break;
+      case CompanionWrite::Superseded:
+        // Another window's save of the file, with its companion, came
+        // after this one; for this window the save is done all the same.
+        companionIniDone();
+        break;
+      case CompanionWrite::GivenUp:
+        markDocumentModified();
+        companionIniFailed_ = true;
+        return false;
+    }
   } catch (const IniWriteError& error) {
     // The data file is written, but without its companion the document is
     // not saved whole: the save stops here and the document counts as

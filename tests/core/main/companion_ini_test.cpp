@@ -192,6 +192,33 @@ TEST_F(CompanionIni, AFileWithoutItsCompanionKeepsItsItemCount) {
   EXPECT_EQ(prehled.cell(13, 0), "77");
 }
 
+// A companion with fewer items than its data file holds (another window's,
+// or one a save left behind when it ended between the data file and its
+// companion) cuts no column off: the file's own count is kept.
+TEST_F(CompanionIni, ACompanionWithFewerItemsThanItsFileCutsNoColumnOff) {
+  const struct {
+    const char* companion;
+    int fileColumns;
+    const char* items;
+  } cases[] = {{"3", 14, "8"}, {"5", 12, "6"}, {"6", 12, "6"}, {"4", 10, "4"}};
+  start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("companion ") + c.companion + ", columns " + std::to_string(c.fileColumns));
+    TempFolder::write(folder / "firma.ini", toCp1250(std::string("[Počet]\r\nPoložky=") + c.companion + "\r\n"));
+    form->pocetp->setCaption("3");
+    StringGrid& prehled = *form->prehled;
+    prehled.setRowCount(2);
+    prehled.setColCount(c.fileColumns);  // as an open of the file leaves it
+    const int last = c.fileColumns - 1;
+    for (int col = 4; col < last; ++col) prehled.setCell(col, 0, "0");
+    prehled.setCell(last, 0, "77");
+    form->ReadCompanionIni(folder / "firma.ucet");
+    EXPECT_EQ(form->pocetp->caption(), c.items);
+    EXPECT_EQ(prehled.colCount(), 6 + (c.items[0] - '0'));
+    EXPECT_EQ(prehled.cell(last, 0), "77");
+  }
+}
+
 TEST_F(CompanionIni, ValuesThatCannotBeUsedKeepTheWindowsValues) {
   start();
   TempFolder::write(folder / "firma.ini", toCp1250("[Počet]\r\nPoložky=9\r\n"

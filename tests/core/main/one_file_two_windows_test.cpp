@@ -17,6 +17,7 @@
 #include "platform/io/open_file_marks.h"
 #include "platform/io/permissions_hold.h"
 #include "platform/io/safe_file.h"
+#include "platform/text/cp1250.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/menu_item.h"
@@ -91,12 +92,23 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
   static bool emptyUnnamed(const Program& p) { return p.form->isUnnamedDocument() && records(p) == 0; }
   int storedRecords() const { return readDataFile(path).prehled.rowCount() - 1; }
   std::string companionIni() const { return TempFolder::read(folder / "pokladna.ini"); }
-  // Window A saved 2 records; window B opened the file too, added 2 and
-  // saved; A then added 1 of its own.
-  struct StaleWindow {
+  struct TwoWindows {
     std::unique_ptr<Program> a;
     std::unique_ptr<Program> b;
   };
+  // Window A saved 2 records and added 1; window B opened the file too and
+  // added 2.
+  TwoWindows bothAdding() {
+    TwoWindows w{windowWithFile(path, 2), startWindow()};
+    answerQuestion(*w.b, kOpenElsewhere, MessageResult::Yes);
+    open(*w.b, path);
+    addRecordsTo(*w.a, 1);
+    addRecordsTo(*w.b, 2);
+    return w;
+  }
+  // Window A saved 2 records; window B opened the file too, added 2 and
+  // saved; A then added 1 of its own.
+  using StaleWindow = TwoWindows;
   StaleWindow staleWindow() {
     StaleWindow w{windowWithFile(path, 2), startWindow()};
     answerQuestion(*w.b, kOpenElsewhere, MessageResult::Yes);
@@ -333,12 +345,7 @@ TEST_F(OneFileTwoWindows, ASecondOpenOfAnOpenDocumentAsks) {
 // file and asks. "Ne" keeps A's records; only "Ano" writes B's over them,
 // and then A's next save asks in turn. No record is lost without a question.
 TEST_F(OneFileTwoWindows, TwoSavesAtOneMomentLoseNothingWithoutAQuestion) {
-  auto a = windowWithFile(path, 2);
-  auto b = startWindow();
-  answerQuestion(*b, kOpenElsewhere, MessageResult::Yes);
-  open(*b, path);
-  addRecordsTo(*a, 1);
-  addRecordsTo(*b, 2);
+  auto [a, b] = bothAdding();
   answerQuestion(*b, kChanged, MessageResult::No);
   const std::string before = TempFolder::read(path);
 
@@ -386,6 +393,34 @@ TEST_F(OneFileTwoWindows, TwoSavesAtOneMomentLoseNothingWithoutAQuestion) {
   a->form->commands.Ulozit->click();
   EXPECT_EQ(asked(*a, kChanged, path), 1);
   EXPECT_EQ(storedRecords(), 4);
+}
+
+// A save's companion INI belongs to its data file: where another window's
+// save comes between a window's data file and its companion, the file and
+// its companion stay both the other window's.
+TEST_F(OneFileTwoWindows, TheDataFileAndItsCompanionAreOneWindowsSave) {
+  auto [a, b] = bothAdding();
+  // Only B's companion says that the text is bold.
+  b->form->commands.tucnes->setDown(true);
+  answerQuestion(*b, kChanged, MessageResult::Yes);
+
+  bool held = false;
+  a->form->setDocumentWritePauses({.beforeInPlace = {}, .afterInPlace = {}, .beforeCompanion = [&] {
+                                     if (std::exchange(held, true)) return;
+                                     EXPECT_EQ(storedRecords(), 3);
+                                     // B saves as a program of its own would, on a thread.
+                                     std::jthread([&] { b->form->commands.Ulozit->click(); }).join();
+                                     EXPECT_EQ(storedRecords(), 4);
+                                   }});
+  // A's save writes its file a second time, now over B's save.
+  answerQuestion(*a, kChanged, MessageResult::No);
+  a->form->commands.Ulozit->click();
+  ASSERT_TRUE(held);
+  EXPECT_EQ(asked(*b, kChanged, path), 1);
+  EXPECT_EQ(asked(*a, kChanged, path), 1);
+  EXPECT_EQ(storedRecords(), 4);
+  EXPECT_NE(companionIni().find(toCp1250("Tučné=1")), std::string::npos);
+  EXPECT_FALSE(b->form->documentModified());
 }
 
 // A save finds another window's save under way: it waits, showing that it
