@@ -12,4 +12,21 @@ DocumentWriteTurn::DocumentWriteTurn(platform::Desktop& desktop, const std::stri
   note_.end();
 }
 
+const DocumentWriteTurn& DocumentWriteTurns::take(platform::Desktop& desktop, const std::string& markFolder,
+                                                  const std::string& path, std::chrono::milliseconds patience,
+                                                  bool mayWait, std::optional<DocumentWriteTurn>& own) {
+  if (spans_ == 0) return own.emplace(desktop, markFolder, path, patience, mayWait);
+  if (!kept_ || keptPath_ != path || !kept_->mayWrite()) {
+    kept_.reset();
+    kept_ = std::make_unique<DocumentWriteTurn>(desktop, markFolder, path, patience, mayWait);
+    keptPath_ = path;
+  }
+  return *kept_;
+}
+
+void DocumentWriteTurns::letGo() {
+  kept_.reset();
+  keptPath_.clear();
+}
+
 }  // namespace kvelbor

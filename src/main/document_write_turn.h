@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "main/wait_note.h"
@@ -36,6 +38,42 @@ class DocumentWriteTurn {
  private:
   WaitNote note_;
   platform::FileWriteTurn turn_;
+};
+
+// The turns a window takes for its writes of its document. One save writes
+// the data file twice, each time with its companion INI; while a span is
+// open the turn is kept from the first of those writes to the last, so that
+// another window's save comes before or after the whole save and never finds
+// it half done. The kept turn is let go for every question and message on
+// the way, and taken again by the next write.
+class DocumentWriteTurns {
+ public:
+  class Span {
+   public:
+    explicit Span(DocumentWriteTurns& turns) : turns_(turns) { ++turns_.spans_; }
+    ~Span() {
+      if (--turns_.spans_ == 0) turns_.letGo();
+    }
+    Span(const Span&) = delete;
+    Span& operator=(const Span&) = delete;
+
+   private:
+    DocumentWriteTurns& turns_;
+  };
+
+  // The turn to write `path`: within a span the kept one, taken anew where
+  // none is kept for `path`; otherwise `own`, which the caller holds for the
+  // span of its write.
+  const DocumentWriteTurn& take(platform::Desktop& desktop, const std::string& markFolder, const std::string& path,
+                                std::chrono::milliseconds patience, bool mayWait,
+                                std::optional<DocumentWriteTurn>& own);
+  // Lets go of the kept turn, if any.
+  void letGo();
+
+ private:
+  int spans_ = 0;
+  std::unique_ptr<DocumentWriteTurn> kept_;
+  std::string keptPath_;
 };
 
 }  // namespace kvelbor

@@ -19,6 +19,7 @@
 #include "journal/main_window_port.h"
 #include "journal/window_fields.h"
 #include "main/document_file_guard.h"
+#include "main/document_write_turn.h"
 #include "main/help_router.h"
 #include "main/main_window_commands.h"
 #include "main/recent_file_lists.h"
@@ -998,6 +999,7 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool closeWithoutWriting_ = false;
   std::chrono::milliseconds documentWritePatience_ = platform::FileLock::kPatience;
   DocumentWritePauses documentWritePauses_;
+  DocumentWriteTurns documentWriteTurns_;
 };
 
 }  // namespace kvelbor

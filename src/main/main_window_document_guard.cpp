@@ -35,13 +35,17 @@ std::string openElsewhereQuestion(const std::string& path) {
 
 bool TForm1::writeDocumentFile(const std::string& path, DataFileEncoding* encoding) {
   DataFileEncoding ownEncoding;
+  // No other window's save waits while the user reads why a write failed.
   try {
     return putDocumentFile(path, encoding ? *encoding : ownEncoding, DocumentWrite::Save);
   } catch (const FileNameTooLongError&) {
+    documentWriteTurns_.letGo();
     app_.messageBox(std::string(kDataFileNameTooLongText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   } catch (const FilePlaceError& error) {
+    documentWriteTurns_.letGo();
     app_.messageBox(dataFilePlaceErrorText(error.cause()), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   } catch (const FileWriteError&) {
+    documentWriteTurns_.letGo();
     app_.messageBox(std::string(kDataFileSaveErrorText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   }
   // The previous file is left as it was.
@@ -59,8 +63,9 @@ bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding
     {
       // The automatic save never waits: it leaves the file to the save under
       // way, as it leaves a file another writer changed.
-      const DocumentWriteTurn turn(app_.desktop(), documentFile_.markFolder(), path, documentWritePatience_,
-                                   !automaticSave_);
+      std::optional<DocumentWriteTurn> own;
+      const DocumentWriteTurn& turn = documentWriteTurns_.take(app_.desktop(), documentFile_.markFolder(), path,
+                                                               documentWritePatience_, !automaticSave_, own);
       if (!turn.mayWrite()) return false;
       others = documentFile_.writtenByOthers(path);
       if (!others || sameContent(others, allowed)) {
@@ -79,6 +84,7 @@ bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding
     }
     // Asked outside the turn, so that no other window's save waits for the
     // answer; the file is looked at again once the turn is back.
+    documentWriteTurns_.letGo();
     if (!askWriteOverOthers(path)) return false;
     allowed = others;
   }
@@ -86,7 +92,9 @@ bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding
 
 TForm1::CompanionWrite TForm1::putCompanionIni(const std::string& path) {
   if (documentWritePauses_.beforeCompanion) documentWritePauses_.beforeCompanion();
-  const DocumentWriteTurn turn(app_.desktop(), documentFile_.markFolder(), path, documentWritePatience_, true);
+  std::optional<DocumentWriteTurn> own;
+  const DocumentWriteTurn& turn =
+      documentWriteTurns_.take(app_.desktop(), documentFile_.markFolder(), path, documentWritePatience_, true, own);
   if (!turn.mayWrite()) return CompanionWrite::GivenUp;
   if (documentFile_.writtenByOthers(path)) return CompanionWrite::Superseded;
   WriteCompanionIni(path);

@@ -285,6 +285,8 @@ bool TForm1::saveAccountFileAs() {
 
 bool TForm1::saveDocument() {
   const DocumentFlow flow(*this);
+  // Both writes are one save for the other windows.
+  const DocumentWriteTurns::Span turn(documentWriteTurns_);
   // A named document is written over its own file only.
   if (!isUnnamedDocument()) SaveDialog1->setFileName(ccesta->caption());
   // Written twice, each time with the steps after a save; the second write
@@ -352,6 +354,7 @@ bool TForm1::completeSave() {
         companionIniDone();
         break;
       case CompanionWrite::GivenUp:
+        documentWriteTurns_.letGo();
         markDocumentModified();
         companionIniFailed_ = true;
         return false;
@@ -360,6 +363,7 @@ bool TForm1::completeSave() {
     // The data file is written, but without its companion the document is
     // not saved whole: the save stops here and the document counts as
     // modified, so that closing asks about it.
+    documentWriteTurns_.letGo();
     app_.messageBox(error.what(), "Chyba", MessageButtons::Ok, MessageIcon::Error);
     markDocumentModified();
     companionIniFailed_ = true;

@@ -396,8 +396,9 @@ TEST_F(OneFileTwoWindows, TwoSavesAtOneMomentLoseNothingWithoutAQuestion) {
 }
 
 // A save's companion INI belongs to its data file: where another window's
-// save comes between a window's data file and its companion, the file and
-// its companion stay both the other window's.
+// save comes between a window's data file and its companion (here after the
+// first write of "Uložit jako"), the file and its companion stay both the
+// other window's.
 TEST_F(OneFileTwoWindows, TheDataFileAndItsCompanionAreOneWindowsSave) {
   auto [a, b] = bothAdding();
   // Only B's companion says that the text is bold.
@@ -412,15 +413,52 @@ TEST_F(OneFileTwoWindows, TheDataFileAndItsCompanionAreOneWindowsSave) {
                                      std::jthread([&] { b->form->commands.Ulozit->click(); }).join();
                                      EXPECT_EQ(storedRecords(), 4);
                                    }});
-  // A's save writes its file a second time, now over B's save.
+  // A's "Uložit jako" goes on with the save of the file, now over B's.
   answerQuestion(*a, kChanged, MessageResult::No);
-  a->form->commands.Ulozit->click();
+  a->desktop.answerFileDialog(path);
+  a->form->commands.Ulozitjako->click();
   ASSERT_TRUE(held);
   EXPECT_EQ(asked(*b, kChanged, path), 1);
   EXPECT_EQ(asked(*a, kChanged, path), 1);
   EXPECT_EQ(storedRecords(), 4);
   EXPECT_NE(companionIni().find(toCp1250("Tučné=1")), std::string::npos);
   EXPECT_FALSE(b->form->documentModified());
+}
+
+// A save writes the data file twice, each time with its companion; for
+// another window that is one step: a save there that comes meanwhile waits
+// for the whole of it, and asks once.
+TEST_F(OneFileTwoWindows, ASaveIsOneStepForAnotherWindow) {
+  auto [a, b] = bothAdding();
+  answerQuestion(*a, kChanged, MessageResult::No);
+  answerQuestion(*b, kChanged, MessageResult::Yes);
+  std::atomic<bool> waiting = false;
+  std::atomic<bool> ended = false;
+  std::optional<std::jthread> bSaves;
+  b->desktop.onStillWaiting([&] { waiting = true; });
+  bool held = false;
+  // A is held between its first data file and its companion.
+  a->form->setDocumentWritePauses({.beforeInPlace = {}, .afterInPlace = {}, .beforeCompanion = [&] {
+                                     if (std::exchange(held, true)) return;
+                                     bSaves.emplace([&] {
+                                       b->form->commands.Ulozit->click();
+                                       ended = true;
+                                     });
+                                     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                                     while (!waiting && !ended && std::chrono::steady_clock::now() < deadline)
+                                       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                     EXPECT_TRUE(waiting);
+                                     EXPECT_FALSE(ended) << "B saved while A's save was under way";
+                                   }});
+  a->form->commands.Ulozit->click();
+  bSaves.reset();
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(asked(*a, kChanged, path), 0);
+  EXPECT_EQ(asked(*b, kChanged, path), 1);
+  EXPECT_FALSE(a->form->documentModified());
+  EXPECT_FALSE(b->form->documentModified());
+  EXPECT_EQ(storedRecords(), 4);
 }
 
 // A save finds another window's save under way: it waits, showing that it
