@@ -92,6 +92,38 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
   static bool emptyUnnamed(const Program& p) { return p.form->isUnnamedDocument() && records(p) == 0; }
   int storedRecords() const { return readDataFile(path).prehled.rowCount() - 1; }
   std::string companionIni() const { return TempFolder::read(folder / "pokladna.ini"); }
+  // A window's save on a thread of its own, as a program of its own would
+  // save, started while the test holds another window's save.
+  class SaveOnThread {
+   public:
+    explicit SaveOnThread(Program& p) : p_(p) {
+      p_.desktop.onStillWaiting([this] { waiting_ = true; });
+    }
+    // Starts the save, and returns once it waits for another window's turn
+    // (true) or, wrongly, has ended (false).
+    bool startAndSeeItWait() {
+      thread_.emplace([this] {
+        p_.form->commands.Ulozit->click();
+        ended_ = true;
+      });
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (!waiting_ && !ended_ && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return waiting_ && !ended_;
+    }
+    // Waits for the save's end; whether it ended.
+    bool join() {
+      thread_.reset();
+      return ended_;
+    }
+
+   private:
+    Program& p_;
+    std::atomic<bool> waiting_ = false;
+    std::atomic<bool> ended_ = false;
+    std::optional<std::jthread> thread_;
+  };
+
   struct TwoWindows {
     std::unique_ptr<Program> a;
     std::unique_ptr<Program> b;
@@ -349,31 +381,18 @@ TEST_F(OneFileTwoWindows, TwoSavesAtOneMomentLoseNothingWithoutAQuestion) {
   answerQuestion(*b, kChanged, MessageResult::No);
   const std::string before = TempFolder::read(path);
 
-  std::atomic<bool> waiting = false;
-  std::atomic<bool> ended = false;
-  std::optional<std::jthread> bSaves;
+  SaveOnThread bSaves(*b);
   bool held = false;
-  b->desktop.onStillWaiting([&] { waiting = true; });
   const auto holdA = [&] {
     if (std::exchange(held, true)) return;
-    // B saves as a program of its own would, on a thread.
-    bSaves.emplace([&] {
-      b->form->commands.Ulozit->click();
-      ended = true;
-    });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!waiting && !ended && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // B waits for A's turn, which A holds until this returns.
-    EXPECT_TRUE(waiting);
-    EXPECT_FALSE(ended) << "B saved while A's save was under way";
+    EXPECT_TRUE(bSaves.startAndSeeItWait()) << "B saved while A's save was under way";
     EXPECT_EQ(TempFolder::read(path), before);
   };
   a->form->setDocumentWritePauses({.beforeInPlace = holdA, .afterInPlace = {}});
   a->form->commands.Ulozit->click();
-  bSaves.reset();
   ASSERT_TRUE(held);
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(bSaves.join());
 
   EXPECT_EQ(b->desktop.waits(), std::vector<std::string>{kDocumentWaitText});
   EXPECT_FALSE(b->desktop.waiting());
@@ -432,28 +451,16 @@ TEST_F(OneFileTwoWindows, ASaveIsOneStepForAnotherWindow) {
   auto [a, b] = bothAdding();
   answerQuestion(*a, kChanged, MessageResult::No);
   answerQuestion(*b, kChanged, MessageResult::Yes);
-  std::atomic<bool> waiting = false;
-  std::atomic<bool> ended = false;
-  std::optional<std::jthread> bSaves;
-  b->desktop.onStillWaiting([&] { waiting = true; });
+  SaveOnThread bSaves(*b);
   bool held = false;
   // A is held between its first data file and its companion.
   a->form->setDocumentWritePauses({.beforeInPlace = {}, .afterInPlace = {}, .beforeCompanion = [&] {
                                      if (std::exchange(held, true)) return;
-                                     bSaves.emplace([&] {
-                                       b->form->commands.Ulozit->click();
-                                       ended = true;
-                                     });
-                                     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-                                     while (!waiting && !ended && std::chrono::steady_clock::now() < deadline)
-                                       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                                     EXPECT_TRUE(waiting);
-                                     EXPECT_FALSE(ended) << "B saved while A's save was under way";
+                                     EXPECT_TRUE(bSaves.startAndSeeItWait()) << "B saved while A's save was under way";
                                    }});
   a->form->commands.Ulozit->click();
-  bSaves.reset();
   ASSERT_TRUE(held);
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(bSaves.join());
   EXPECT_EQ(asked(*a, kChanged, path), 0);
   EXPECT_EQ(asked(*b, kChanged, path), 1);
   EXPECT_FALSE(a->form->documentModified());
