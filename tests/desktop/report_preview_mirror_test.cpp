@@ -92,6 +92,34 @@ TEST_F(ReportPreviewMirrorTest, ShowsPagesAndTheFitZoomFollowsTheWindow) {
   EXPECT_FALSE(windowOf(form)->grab().isNull());
 }
 
+// A page turned or a document shown anew at the same zoom shows from its
+// top left, as the scroll bars say: the content moves with them.
+TEST_F(ReportPreviewMirrorTest, TheContentShowsWhereTheScrollBarsStand) {
+  auto [form, report, band, preview] = previewed();
+  auto* area = widgetOf<QScrollArea>(preview);
+  preview.setZoom(300);
+  desktop.refresh();
+  settle();
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"the same document shown anew", [&] { report.preview(); }},
+      {"the page turned to", [&] { preview.setPageNumber(1); }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    area->horizontalScrollBar()->setValue(40);
+    area->verticalScrollBar()->setValue(112);
+    settle();
+    ASSERT_EQ(preview.scrollY(), 112);
+    ASSERT_EQ(area->widget()->pos(), QPoint(-40, -112));
+    change();
+    desktop.refresh();
+    settle();
+    EXPECT_EQ(preview.scrollY(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(area->widget()->pos(), QPoint(0, 0));
+  }
+}
+
 // Whether the page was painted while fn ran and the events settled.
 class PaintWatch : public QObject {
  public:

@@ -3,7 +3,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <cstdint>
 #include <functional>
@@ -106,12 +105,11 @@ class ReportPreviewMirror : public ControlMirror {
     preview_.setViewport(room.width(), room.height(), extent);
     const platform::ReportPreview::Layout l = preview_.layout();
     content_->resize(l.contentWidth, l.contentHeight);
-    {
-      QSignalBlocker blockH(area_->horizontalScrollBar());
-      QSignalBlocker blockV(area_->verticalScrollBar());
-      area_->horizontalScrollBar()->setValue(preview_.scrollX());
-      area_->verticalScrollBar()->setValue(preview_.scrollY());
-    }
+    // The scroll area moves its content as its bars change; only the
+    // report back to the control waits while the control is the one that
+    // scrolls (syncing_).
+    area_->horizontalScrollBar()->setValue(preview_.scrollX());
+    area_->verticalScrollBar()->setValue(preview_.scrollY());
     // A refresh runs after every handler and tick: the page is painted anew
     // only when other pages or another page show, or where it shows changed.
     applyIfChanged(shown_, Shown{preview_.pagesReplaced(), preview_.pageNumber(), l},
