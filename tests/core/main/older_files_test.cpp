@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,40 @@ TEST_F(OlderFiles, AProtected13FileAsksForItsPasswordBeforeLoading) {
   open(path);
   EXPECT_EQ(form->prehled->rowCount(), 4);
   EXPECT_EQ(form->heslosouboru->text(), fileVerifier("Řízek"));
+}
+
+// The window knows an older file as it read it: one that another writer
+// puts in place while the open still shows its notes is that writer's, and
+// the save that would convert the document over it asks first.
+TEST_F(OlderFiles, AFileReplacedWhileItsOpenShowsItsNotesIsAnotherWritersFile) {
+  const std::string path = folder / "konto.ucet";
+  for (const GenerationCase& g : kGenerations) {
+    SCOPED_TRACE(generationText(g.generation));
+    writeFileReplacing(path, olderFile(kRecords, true));
+    writeFileReplacing(folder / g.settingsName, "");
+    bool replaced = false;
+    desktop.answerMessagesWhere(
+        [&](const MessageBoxRequest& box) {
+          if (replaced || box.caption != "Informace") return false;
+          writeFileReplacing(path, "cizí obsah");
+          return replaced = true;
+        },
+        MessageResult::Ok);
+    open(path);
+    ASSERT_TRUE(replaced);
+    ASSERT_EQ(form->prehled->rowCount(), 4);
+
+    const auto changed = [](const std::string& text) { return text.find("byl od otevření změněn") != std::string::npos; };
+    desktop.answerMessagesWhere([&](const MessageBoxRequest& box) { return changed(box.text); }, MessageResult::No);
+    const std::size_t before = desktop.messages().size();
+    form->commands.Ulozit->click();
+    const auto& shown = desktop.messages();
+    EXPECT_EQ(std::count_if(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end(),
+                            [&](const auto& m) { return changed(m.text); }),
+              1);
+    EXPECT_TRUE(readBytes(path) == "cizí obsah") << "the other writer's file was written over";
+    deleteFileIfExists(folder / g.settingsName);
+  }
 }
 
 TEST_F(OlderFiles, TheFolderWideSettingsFileStaysWhileAnotherOlderFileNeedsIt) {

@@ -641,6 +641,18 @@ TEST_F(OneFileTwoWindows, ADisketteCopyOntoTheOwnFileIsTheWindowsOwnSave) {
   a->form->commands.Ulozit->click();
   EXPECT_EQ(a->desktop.messages().size(), shown);
   EXPECT_EQ(storedRecords(), 4);
+
+  // What another writer puts in place right after a copy is that writer's:
+  // the next save asks.
+  a->form->setDocumentWritePauses(
+      {.beforeInPlace = {}, .afterInPlace = [&] { writeFileReplacing(path, "cizí obsah"); }});
+  a->form->commands.DisketaA1->click();
+  EXPECT_EQ(asked(*a, kChanged, path), 2);
+  a->form->setDocumentWritePauses({});
+  answerQuestion(*a, kChanged, MessageResult::No);
+  a->form->commands.Ulozit->click();
+  EXPECT_EQ(asked(*a, kChanged, path), 3);
+  EXPECT_TRUE(TempFolder::read(path) == "cizí obsah") << "the other writer's file was written over";
   ::unsetenv("KVELBOR_DISKETTE");
 }
 
