@@ -5,9 +5,19 @@ namespace kvelbor {
 void DocumentFileGuard::took(const std::string& path, std::optional<platform::FileIdentity> identity) {
   const std::string file = platform::resolvedPath(path);
   // A save replaces the file, but the file keeps its name and its mark.
-  if (file != file_ || !mark_.held()) mark_ = platform::OpenFileMark(markFolder_, file);
+  if (file != file_ || !mark_.held())
+    mark_ = opening_.held() && openingFile_ == file ? std::move(opening_) : platform::OpenFileMark(markFolder_, file);
+  opening_ = platform::OpenFileMark();
   file_ = file;
   identity_ = identity;
+}
+
+bool DocumentFileGuard::markForOpen(const std::string& path) {
+  const std::string file = platform::resolvedPath(path);
+  if (file == file_ && mark_.held()) return mark_.lookForOtherHolders(markFolder_, path);
+  opening_ = platform::OpenFileMark(markFolder_, file);
+  openingFile_ = file;
+  return opening_.lookForOtherHolders(markFolder_, path);
 }
 
 void DocumentFileGuard::wroteCopy(const std::string& path, std::optional<platform::FileIdentity> identity) {

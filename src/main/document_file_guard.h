@@ -27,17 +27,35 @@ class DocumentFileGuard {
   // took()): where that is the window's own file, the window knows it as the
   // file it wrote last. The document's file stays what it was.
   void wroteCopy(const std::string& path, std::optional<platform::FileIdentity> identity);
-  // The document lives in no file any more.
+  // The document lives in no file any more (a mark made for an open under
+  // way stays for that open).
   void forget();
 
   // The file at `path` as another window or program left it, where one wrote
   // there since this window read or last wrote that file; none otherwise,
   // also for another file and for a file that is gone.
   std::optional<platform::FileIdentity> writtenByOthers(const std::string& path) const;
-  // Looks whether another program window has the file `path` names open; a
-  // look at the window's own file takes its mark again (see
+  // Marks the file `path` names as open in this window before it is read,
+  // and looks whether another program window has it open too. The mark is
+  // made first, so that of two windows opening one file at one moment the
+  // later to look always sees the other. Where the open goes on to take the
+  // file, took() keeps this mark; otherwise the OpenSpan of the open lets go
+  // of it. A look at the window's own file takes its mark again (see
   // OpenFileMark::lookForOtherHolders).
-  bool lookForOtherWindows(const std::string& path) { return mark_.lookForOtherHolders(markFolder_, path); }
+  bool markForOpen(const std::string& path);
+
+  // The span of one open: a mark made for it (markForOpen) that the open did
+  // not take goes as the span ends, however it ends.
+  class OpenSpan {
+   public:
+    explicit OpenSpan(DocumentFileGuard& guard) : guard_(guard) {}
+    ~OpenSpan() { guard_.opening_ = platform::OpenFileMark(); }
+    OpenSpan(const OpenSpan&) = delete;
+    OpenSpan& operator=(const OpenSpan&) = delete;
+
+   private:
+    DocumentFileGuard& guard_;
+  };
 
  private:
   std::string markFolder_;
@@ -45,6 +63,9 @@ class DocumentFileGuard {
   std::string file_;
   std::optional<platform::FileIdentity> identity_;
   platform::OpenFileMark mark_;
+  // The mark of a file being opened, and its resolved path.
+  platform::OpenFileMark opening_;
+  std::string openingFile_;
 };
 
 // Where a save may stall: right before its new file goes in, right after

@@ -902,7 +902,8 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // without writing (closeWithoutWriting_).
   bool askWriteOverOthers(const std::string& path);
   // Whether the file at `path` may be opened: where another program window
-  // has it open, the user is asked first.
+  // has it open, the user is asked first. Within the open's span the file
+  // is marked as this window's from here on (DocumentFileGuard::markForOpen).
   bool mayOpenDocument(const std::string& path);
   // What became of a save's companion INI (putCompanionIni).
   enum class CompanionWrite { Written, Superseded, GivenUp };

@@ -121,7 +121,7 @@ bool TForm1::askWriteOverOthers(const std::string& path) {
 }
 
 bool TForm1::mayOpenDocument(const std::string& path) {
-  if (!documentFile_.lookForOtherWindows(path)) return true;
+  if (!documentFile_.markForOpen(path)) return true;
   return app_.messageBox(openElsewhereQuestion(path), "Otevřít", MessageButtons::YesNo, MessageIcon::Question) ==
          MessageResult::Yes;
 }

@@ -147,6 +147,7 @@ void TForm1::OpenAccountFile() {
   // the chosen file is not to be opened after all.
   OpenDialog1->setTitle("Otevřít");
   OpenDialog1->setFileName({});
+  const DocumentFileGuard::OpenSpan open(documentFile_);
   if (!OpenDialog1->execute() || !mayOpenDocument(OpenDialog1->fileName())) return;
   prepareOpen(true, false);
   kontrolao->setCaption("0");
@@ -458,6 +459,7 @@ void TForm1::PickRecentPath() {
 
 void TForm1::OpenRecentFile() {
   PickRecentPath();
+  const DocumentFileGuard::OpenSpan open(documentFile_);
   if (!mayOpenDocument(cesta->caption())) return;
   prepareOpen(false, false);
   kontrolao->setCaption("1");

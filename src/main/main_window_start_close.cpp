@@ -111,6 +111,7 @@ void TForm1::Timer6Timer(Component*) {
 void TForm1::OpenCommandLineFile() {
   const DocumentFlow flow(*this);
   const std::string path = longPathName(app_.arguments().front());
+  const DocumentFileGuard::OpenSpan open(documentFile_);
   // Not opened after all: the window keeps the unnamed document it started with.
   if (!mayOpenDocument(path)) {
     commandLineReadAhead_ = {};

@@ -414,6 +414,51 @@ TEST_F(OneFileTwoWindows, TwoSavesAtOneMomentLoseNothingWithoutAQuestion) {
   EXPECT_EQ(storedRecords(), 4);
 }
 
+// Two windows open one file at one moment: the one that looks later is
+// asked, also while the other's open is still under way (here at the file's
+// password). A "Ne" leaves no mark behind: once the windows that opened the
+// file are gone, nobody is asked.
+TEST_F(OneFileTwoWindows, TwoOpensAtOneMomentDoNotMissEachOther) {
+  {
+    auto writer = startWindow();
+    addRecordsTo(*writer, 2);
+    writer->form->heslosouboru->setText(fileVerifier("Šťovík"));
+    writer->desktop.answerFileDialog(path);
+    writer->form->commands.Ulozitjako->click();
+  }
+  const auto typePassword = [](TPasswordPrompt& prompt) {
+    prompt.Password->setText("Šťovík");
+    prompt.OK->click();
+  };
+  auto a = startWindow();
+  auto b = startWindow();
+  auto c = startWindow();
+  answerQuestion(*b, kOpenElsewhere, MessageResult::Yes);
+  answerQuestion(*c, kOpenElsewhere, MessageResult::No);
+  b->desktop.onModal<TPasswordPrompt>(typePassword);
+  a->desktop.onModal<TPasswordPrompt>([&](TPasswordPrompt& prompt) {
+    // B and C open while A's open waits for the password.
+    open(*b, path);
+    open(*c, path);
+    typePassword(prompt);
+  });
+  open(*a, path);
+  EXPECT_EQ(asked(*a, kOpenElsewhere, path), 0);
+  EXPECT_EQ(asked(*b, kOpenElsewhere, path), 1);
+  EXPECT_EQ(asked(*c, kOpenElsewhere, path), 1);
+  EXPECT_EQ(records(*a), 2);
+  EXPECT_EQ(records(*b), 2);
+  EXPECT_TRUE(emptyUnnamed(*c));
+
+  a.reset();
+  b.reset();
+  auto d = startWindow();
+  d->desktop.onModal<TPasswordPrompt>(typePassword);
+  open(*d, path);
+  EXPECT_EQ(asked(*d, kOpenElsewhere, path), 0);
+  EXPECT_EQ(records(*d), 2);
+}
+
 // A save's companion INI belongs to its data file: where another window's
 // save comes between a window's data file and its companion (here after the
 // first write of "Uložit jako"), the file and its companion stay both the
