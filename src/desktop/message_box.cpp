@@ -1,6 +1,7 @@
 #include "desktop/message_box.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,8 +47,8 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> buttonsFor(MessageButtons buttons) {
   const ButtonSpec ok{"OK", QMessageBox::AcceptRole, MessageResult::Ok};
-  const ButtonSpec yes{"Ano", QMessageBox::YesRole, MessageResult::Yes};
-  const ButtonSpec no{"Ne", QMessageBox::NoRole, MessageResult::No};
+  const ButtonSpec yes{"&Ano", QMessageBox::YesRole, MessageResult::Yes};
+  const ButtonSpec no{"&Ne", QMessageBox::NoRole, MessageResult::No};
   const ButtonSpec cancel{"Storno", QMessageBox::RejectRole, MessageResult::Cancel};
   switch (buttons) {
     case MessageButtons::Ok: return {ok};
@@ -57,6 +58,25 @@ std::vector<ButtonSpec> buttonsFor(MessageButtons buttons) {
   }
   return {ok};
 }
+
+// A box where Enter presses the button that has the focus, also when the
+// key comes to the box itself (a window without an active focus widget).
+class FocusedEnterBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && buttons().contains(focused)) {
+        focused->click();
+        return;
+      }
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+};
 
 MessageResult escapeAnswer(MessageButtons buttons) {
   switch (buttons) {
@@ -71,7 +91,7 @@ MessageResult escapeAnswer(MessageButtons buttons) {
 }  // namespace
 
 MessageBox::MessageBox(const platform::MessageBoxRequest& request, QWidget* parent)
-    : box_(std::make_unique<QMessageBox>(parent)), escapeResult_(escapeAnswer(request.buttons)) {
+    : box_(std::make_unique<FocusedEnterBox>(parent)), escapeResult_(escapeAnswer(request.buttons)) {
   box_->setWindowTitle(QString::fromStdString(request.caption));
   box_->setTextFormat(Qt::PlainText);
   box_->setText(messageText(request.text));
@@ -79,7 +99,9 @@ MessageBox::MessageBox(const platform::MessageBoxRequest& request, QWidget* pare
   QPushButton* first = nullptr;
   for (const ButtonSpec& spec : buttonsFor(request.buttons)) {
     QPushButton* button = box_->addButton(QString::fromUtf8(spec.caption), spec.role);
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus, the first one until Tab
+    // moves it.
+    button->setAutoDefault(true);
     if (!first) first = button;
     choices_.push_back({button, spec.result});
     if (spec.result == escapeResult_) box_->setEscapeButton(button);

@@ -16,7 +16,8 @@ namespace kvelbor::desktop {
 QString messageText(const std::string& text);
 
 // A message box laid out for a request: Czech button captions, the first
-// button as default, the given icon and caption. Esc and the close box give
+// button as default, the given icon and caption. Enter presses the button
+// that has the focus; A and N answer Ano and Ne. Esc and the close box give
 // the safe answer: OK for a plain box, No for a yes/no question, Cancel
 // where there is a Cancel button.
 class MessageBox {

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <vector>
 
 #include "desktop_fixture.h"
 
@@ -45,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, MessageBoxTest,
     ::testing::Values(BoxCase{MessageButtons::Ok, {"OK"}, MessageResult::Ok},
                       BoxCase{MessageButtons::OkCancel, {"OK", "Storno"}, MessageResult::Cancel},
-                      BoxCase{MessageButtons::YesNo, {"Ano", "Ne"}, MessageResult::No},
-                      BoxCase{MessageButtons::YesNoCancel, {"Ano", "Ne", "Storno"}, MessageResult::Cancel}));
+                      BoxCase{MessageButtons::YesNo, {"&Ano", "&Ne"}, MessageResult::No},
+                      BoxCase{MessageButtons::YesNoCancel, {"&Ano", "&Ne", "Storno"}, MessageResult::Cancel}));
 
 TEST(MessageTextTest, CarriageReturnsBreakLines) {
   const struct {
@@ -69,9 +71,41 @@ TEST_F(MessageBoxAnswerTest, ClickedButtonGivesItsAnswer) {
   MessageBox box(request, nullptr);
   later([&] {
     for (QAbstractButton* b : box.box().buttons())
-      if (b->text() == "Ano") b->click();
+      if (b->text() == "&Ano") b->click();
   });
   EXPECT_EQ(box.exec(), MessageResult::Yes);
+}
+
+// The keyboard answers as the buttons show: Enter presses the button that
+// has the focus (the first until Tab moves it), and the underlined letters
+// of Ano and Ne answer at once.
+TEST_F(MessageBoxAnswerTest, EnterPressesTheFocusedButtonAndLettersAnswer) {
+  const struct {
+    MessageButtons buttons;
+    std::vector<Qt::Key> keys;
+    MessageResult answer;
+  } cases[] = {
+      {MessageButtons::YesNo, {Qt::Key_Return}, MessageResult::Yes},
+      {MessageButtons::YesNo, {Qt::Key_Tab, Qt::Key_Return}, MessageResult::No},
+      {MessageButtons::YesNo, {Qt::Key_Tab, Qt::Key_Enter}, MessageResult::No},
+      {MessageButtons::YesNoCancel, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, MessageResult::Cancel},
+      {MessageButtons::OkCancel, {Qt::Key_Tab, Qt::Key_Return}, MessageResult::Cancel},
+      {MessageButtons::YesNo, {Qt::Key_N}, MessageResult::No},
+      {MessageButtons::YesNoCancel, {Qt::Key_Tab, Qt::Key_A}, MessageResult::Yes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "buttons " << static_cast<int>(c.buttons) << ", keys " << c.keys.size());
+    const platform::MessageBoxRequest request{"Kvelbor", "Smazat?", MessageIcon::Question, c.buttons, nullptr};
+    MessageBox box(request, nullptr);
+    later([&] {
+      // Sent to the box's window, as the window system sends them.
+      for (const Qt::Key key : c.keys) QTest::keyClick(&box.box(), key);
+      // Keys that answered nothing leave the box to the test's own end (a
+      // letter's press shows for a moment before it answers).
+      QTimer::singleShot(2000, &box.box(), [&] { box.box().done(-1); });
+    });
+    EXPECT_EQ(box.exec(), c.answer);
+  }
 }
 
 }  // namespace
