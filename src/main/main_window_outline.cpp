@@ -185,9 +185,15 @@ void TForm1::buildWindowOutline() {
     label->setVisible(visible);
     return label;
   };
-  aktual = stripLabel("aktual", "Aktuální záznam:", 8, true);
-  pocetz = stripLabel("pocetz", "Počet záznamů:", 200, true);
-  serazenopodleinformace = stripLabel("serazenopodleinformace", "Seřazeno podle sloupce:", 392, true);
+  // The record, the count and the sort column stand out in bold.
+  auto infoLabel = [&stripLabel](const char* name, const char* caption, int left) {
+    Label* label = stripLabel(name, caption, left, true);
+    label->font().setStyle(fsBold);
+    return label;
+  };
+  aktual = infoLabel("aktual", "Aktuální záznam:", 8);
+  pocetz = infoLabel("pocetz", "Počet záznamů:", 200);
+  serazenopodleinformace = infoLabel("serazenopodleinformace", "Seřazeno podle sloupce:", 392);
   // The save progress, shown while a file is being saved.
   Label22 = stripLabel("Label22", "Stav ukládání souboru:", 640, false);
   od1 = stripLabel("od1", "|", 770, false);

@@ -361,6 +361,8 @@ TEST_F(MainWindow, OutlineAsTheWindowStarts) {
   EXPECT_EQ(form->aktual->caption(), "Aktuální záznam: ");
   EXPECT_EQ(form->pocetz->caption(), "Počet záznamů: ");
   EXPECT_EQ(form->serazenopodleinformace->caption(), "Seřazeno podle sloupce: ");
+  for (const Label* info : {form->aktual, form->pocetz, form->serazenopodleinformace})
+    EXPECT_EQ(info->font().style(), fsBold) << info->name();
   for (Control* progress : std::initializer_list<Control*>{form->Label22, form->od1, form->od2, form->delka})
     EXPECT_FALSE(progress->visible()) << progress->name();
   EXPECT_EQ(form->zobrazstav->caption(), "... Kvelbor je uzamčen ...");
