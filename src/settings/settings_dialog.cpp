@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "journal/column_sets.h"
 #include "journal/main_window_port.h"
 #include "journal/settings_io.h"
 #include "journal/state_texts.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/modal_run.h"
+#include "platform/ui/string_grid.h"
 #include "settings/desktop_integration.h"
 #include "settings/format_choosers.h"
 #include "settings/settings_choosers.h"
@@ -957,9 +959,51 @@ ProgramSettings Tnastav::collect() const {
 }
 
 void Tnastav::Button17Click(Component*) {
+  if (!mayDropItemColumns()) return;
   result_ = SettingsDialogResult{collect(), asociaceklik->checked(),
                                  restartkontrola->caption() == "Provedena změna"};
   close();
+}
+
+namespace {
+
+// Whether an amount's text stands for anything but zero.
+bool nonZeroAmount(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
+
+// The titles of the item columns of the non-payer tax-base journal that an
+// item count of `items` leaves out and that hold an amount other than zero.
+std::vector<std::string> filledItemColumnsBeyond(const MainWindowPort& main, int items) {
+  const ColumnSetInfo& widest = columnSetInfo(journalInfo(Journal::NonPayerTaxBase).widestSet);
+  const StringGrid& journal = main.component<StringGrid>(widest.grid);
+  const int kept = widest.columnCount - (widest.itemCount - items);
+  std::vector<std::string> titles;
+  for (const AmountColumn& column : widest.amountColumns) {
+    if (column.column < kept || column.column >= journal.colCount()) continue;
+    for (int row = 0; row + 1 < journal.rowCount(); ++row) {
+      if (!nonZeroAmount(journal.cell(column.column, row))) continue;
+      titles.push_back(main.stateText(column.titleField));
+      break;
+    }
+  }
+  return titles;
+}
+
+}  // namespace
+
+bool Tnastav::mayDropItemColumns() {
+  const int items = SpinEdit3->value();
+  const std::vector<std::string> filled = filledItemColumnsBeyond(main_, items);
+  if (filled.empty()) return true;
+  std::string names;
+  for (const std::string& title : filled) names += (names.empty() ? "„" : ", „") + title + "“";
+  const std::string question =
+      (filled.size() == 1 ? "Sloupec " + names + " obsahuje částky, které se" : "Sloupce " + names + " obsahují částky, které se") +
+      " po snížení počtu položek na " + std::to_string(items) +
+      " při uložení souboru ztratí.\r\rPřesto počet položek snížit?";
+  return main_.app().messageBox(question, "Upozornění", MessageButtons::YesNo, MessageIcon::Warning) ==
+         MessageResult::Yes;
 }
 
 void Tnastav::Button19Click(Component*) {

@@ -17,6 +17,7 @@
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/string_grid.h"
 #include "platform/ui/tool_button.h"
 
 namespace kvelbor {
@@ -174,6 +175,58 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutDropsTheChanges) {
     EXPECT_TRUE(form->commands.Konec->visible());
     for (int n = 0; n < 10; ++n) EXPECT_EQ(form->commands.posledni[static_cast<std::size_t>(n)]->visible(), n < 5) << n;
   }
+}
+
+// A lower item count leaves the last item columns out of the journal, and
+// the next save out of the file: where they hold amounts, "Ok" asks first,
+// naming them; "Ne" keeps the dialog open and the count as it was.
+TEST_F(SettingsDialogTest, ALowerItemCountAsksBeforeItsColumnsAmountsGo) {
+  startProgram();
+  const auto setItems = [&](const char* items) {
+    runDialog({[&](Tnastav& d) {
+      showPage(d, 0);
+      type(d, "SpinEdit3", items);
+      ok(d);
+    }});
+  };
+  setItems("8");
+  EXPECT_TRUE(desktop.messages().empty());
+  StringGrid& journal = *form->prehled;
+  ASSERT_EQ(journal.colCount(), 14);
+  journal.setRowCount(2);
+  const std::vector<std::string> record = {"1", "01.02.2026", "D1", "Nákup", "0", "150,5", "0", "0", "0",
+                                           "0", "0",          "0",  "0",     "150,5"};
+  for (int c = 0; c < 14; ++c) journal.setCell(c, 0, record[static_cast<std::size_t>(c)]);
+
+  const std::string tail = " při uložení souboru ztratí.\r\rPřesto počet položek snížit?";
+  desktop.answerNextMessage(MessageResult::No);
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 0);
+    type(d, "SpinEdit3", "7");
+    ok(d);
+    EXPECT_TRUE(d.visible()) << "the dialog closed after Ne";
+    desktop.click(*d.Button18);
+  }});
+  ASSERT_EQ(desktop.messages().size(), 1u);
+  EXPECT_EQ(desktop.messages().back().text,
+            "Sloupec „Položka 5“ obsahuje částky, které se po snížení počtu položek na 7" + tail);
+  EXPECT_EQ(form->pocetp->caption(), "8");
+  EXPECT_EQ(journal.cell(13, 0), "150,5");
+
+  journal.setCell(10, 0, "0,5");
+  desktop.answerNextMessage(MessageResult::Yes);
+  setItems("3");
+  ASSERT_EQ(desktop.messages().size(), 2u);
+  EXPECT_EQ(desktop.messages().back().text,
+            "Sloupce „Položka 2“, „Položka 5“ obsahují částky, které se po snížení počtu položek na 3" + tail);
+  EXPECT_EQ(form->pocetp->caption(), "3");
+
+  // Nothing to lose: no question.
+  setItems("5");
+  journal.setCell(10, 0, "0");
+  setItems("4");
+  EXPECT_EQ(desktop.messages().size(), 2u);
+  EXPECT_EQ(form->pocetp->caption(), "4");
 }
 
 // "Výchozí nastavení" asks first; "Ano" puts every default into the dialog,
