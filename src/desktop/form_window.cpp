@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -377,6 +378,16 @@ bool FormWindow::openMenuOf(int key) {
     const std::string caption = action->text().section(u'\t', 0, 0).toStdString();
     if (action->isVisible() && action->isEnabled() && platform::mnemonicOf(caption) == letter) {
       menuBar_->setActiveAction(action);
+      // Opened by the keyboard, the menu shows its first command highlighted,
+      // where Enter runs it and the arrows go on from.
+      if (QMenu* menu = action->menu()) {
+        for (QAction* item : menu->actions()) {
+          if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+            menu->setActiveAction(item);
+            break;
+          }
+        }
+      }
       return true;
     }
   }

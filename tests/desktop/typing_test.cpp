@@ -211,12 +211,17 @@ TEST_F(TypingTest, ShortcutsMnemonicsAndDialogKeysStillAct) {
     EXPECT_EQ(form.activeControl(), c.focus) << c.key;
   }
 
-  // Alt with a heading's letter opens that menu of the menu bar.
+  // Alt with a heading's letter opens that menu of the menu bar, its first
+  // command highlighted.
   Keyboard::press(*focusWidgetOf(other), Qt::Key_S, Qt::AltModifier, "s", 39);
   auto* bar = windowOf(form)->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   ASSERT_NE(bar->activeAction(), nullptr);
   EXPECT_EQ(bar->activeAction()->text(), "&Soubor");
+  ASSERT_NE(bar->activeAction()->menu(), nullptr);
+  const QAction* highlighted = bar->activeAction()->menu()->activeAction();
+  ASSERT_NE(highlighted, nullptr);
+  EXPECT_EQ(highlighted, bar->activeAction()->menu()->actions().value(0));
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   EXPECT_EQ(other.text(), "");
 }
