@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 
 #include "journal/column_sets.h"
 #include "journal/main_window_port.h"
@@ -30,6 +31,8 @@ constexpr int kPageTop = 28;
 constexpr int kPageWidth = 427;
 constexpr int kPageHeight = 327;
 constexpr int kRowStep = 24;
+// The top of a page's first row.
+constexpr int kFirstRowTop = 8;
 // The paged pages stand below the set chooser and above their footer.
 constexpr int kPagedTop = 58;
 constexpr int kPagedHeight = 268;
@@ -380,6 +383,14 @@ void Tnastav::buildPages() {
          .bounds = {200, 64, 180, 23}, .parent = "registrace", .tabStop = true});
 
   const BuiltControls built = buildControls(*this, t.rows());
+  // The first half of " Chování programu" was built a kind of row at a
+  // time, its check box rows last; Tab goes through its rows as they stand,
+  // top to bottom and left to right, and into the second half after them.
+  for (Control* control : built.get<Panel>("chovani").children()) {
+    const int row = control->top() - (control->top() - kFirstRowTop) % kRowStep;
+    control->setTabOrder(control == &built.get<Panel>("chovani1") ? std::numeric_limits<int>::max()
+                                                                   : row * kPageWidth + control->left());
+  }
   for (const OptionPair& pair : kPairs)
     if (pair.page == kSecondHalf) built.get<Label>("l" + std::string(pair.box)).setWordWrap(true);
   built.bind(ListBox1, "ListBox1").bind(titulek, "titulek").bind(Button17, "Button17").bind(Button18, "Button18");

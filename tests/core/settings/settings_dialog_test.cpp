@@ -229,6 +229,27 @@ TEST_F(SettingsDialogTest, ALowerItemCountAsksBeforeItsColumnsAmountsGo) {
   EXPECT_EQ(form->pocetp->caption(), "4");
 }
 
+// Tab goes through the rows of " Chování programu" as they stand, top to
+// bottom, each from left to right, and then on to "Ok".
+TEST_F(SettingsDialogTest, TabGoesThroughTheBehaviourRowsTopToBottom) {
+  startProgram();
+  std::vector<std::string> order;
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 1);
+    desktop.focus(*d.ListBox1);
+    for (int n = 0; n < 19; ++n) {
+      desktop.pressKey(d, vk::Tab);
+      order.push_back(d.activeControl() ? d.activeControl()->name() : "");
+    }
+    desktop.click(*d.Button18);
+  }});
+  const std::vector<std::string> expected = {
+      "uloz",     "SpinEdit1", "vychoziuloz",     "esc",         "vychoziesc",         "Button1",  "vychozitn",
+      "vybratzobrazeni", "vychozizobrazeni", "np", "vychozins", "Button3", "vychozipn", "ulozsheslem",
+      "vychoziulozsheslem", "rzaznamy", "vychozirzaznamy", "Button17", "Button18"};
+  EXPECT_EQ(order, expected);
+}
+
 // "Výchozí nastavení" asks first; "Ano" puts every default into the dialog,
 // and only "Ok" would hand them to the window.
 TEST_F(SettingsDialogTest, DefaultsAfterTheQuestionOnlyInTheDialog) {
