@@ -168,7 +168,12 @@ void TForm1::ShowStatusLineTotals(const std::string& itemCount) {
   const ColumnSetInfo& info = columnSetInfo(*set);
   for (const AmountColumn& column : columnSetInfo(journal.widestSet).amountColumns)
     namedComponent<Panel>(*this, column.headerPanel).setVisible(findAmountColumn(info, column.column) != nullptr);
+  const int before = prehled->colCount();
   prehled->setColCount(info.columnCount);
+  // A column the journal gives up goes with its amounts: its total is none.
+  for (const AmountColumn& column : columnSetInfo(journal.widestSet).amountColumns)
+    if (column.column >= info.columnCount && column.column < before)
+      namedComponent<Edit>(*this, column.totalField).setText("0");
   showStatusLine(*this, *set);
 }
 

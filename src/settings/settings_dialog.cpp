@@ -1011,8 +1011,7 @@ bool Tnastav::mayDropItemColumns() {
   for (const std::string& title : filled) names += (names.empty() ? "„" : ", „") + title + "“";
   const std::string question =
       (filled.size() == 1 ? "Sloupec " + names + " obsahuje částky, které se" : "Sloupce " + names + " obsahují částky, které se") +
-      " po snížení počtu položek na " + std::to_string(items) +
-      " při uložení souboru ztratí.\r\rPřesto počet položek snížit?";
+      " snížením počtu položek na " + std::to_string(items) + " ztratí.\r\rPřesto počet položek snížit?";
   return main_.app().messageBox(question, "Upozornění", MessageButtons::YesNo, MessageIcon::Warning) ==
          MessageResult::Yes;
 }

@@ -126,8 +126,8 @@ class Tnastav : public platform::Form {
   void mixChange(platform::Component* sender = nullptr);
   void Button17Click(platform::Component* sender = nullptr);
   // Whether the item count chosen may take effect: where it is lower than
-  // the journal's and the item columns it drops hold amounts, which the
-  // next save would lose, the user is asked first.
+  // the journal's and the item columns it drops hold amounts, which go with
+  // the columns, the user is asked first.
   bool mayDropItemColumns();
   void Button19Click(platform::Component* sender = nullptr);
   void dicExit(platform::Component* sender = nullptr);

@@ -193,11 +193,16 @@ TEST_F(RecordDeletion, OneRecordLeavesWithItsAmountsInEveryColumnSet) {
     EXPECT_EQ(form->aktual->caption(), "Aktuální záznam: 2");
     EXPECT_EQ(form->pocetz->caption(), "Počet záznamů: 2");
 
-    // Only the totals of the set's columns change, each by its own column.
+    // Only the totals of the set's columns change, each by its own column;
+    // the item columns beyond the count, which the journal gives up as it
+    // shows the count's columns, total nothing.
     std::map<std::string, std::string> expected;
     for (const Edit* total : form->columnTotals()) expected[total->name()] = "1000,5";
     for (const AmountColumn& column : info.amountColumns)
       expected[std::string(column.totalField)] = std::to_string(800 - column.column) + ",5";
+    if (info.journal == Journal::NonPayerTaxBase)
+      for (const AmountColumn& column : columnSetInfo(journalInfo(info.journal).widestSet).amountColumns)
+        if (column.column >= info.columnCount) expected[std::string(column.totalField)] = "0";
     for (const Edit* total : form->columnTotals()) EXPECT_EQ(total->text(), expected[total->name()]) << total->name();
     EXPECT_THAT(statusTexts(), IsSupersetOf(c.shown));
     // The other journals keep their records.

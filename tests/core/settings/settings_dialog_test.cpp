@@ -11,6 +11,7 @@
 
 #include "core/main/main_window_fixture.h"
 #include "core/settings/recording_integration.h"
+#include "journal/column_sets.h"
 #include "journal/state_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_button.h"
@@ -177,9 +178,10 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutDropsTheChanges) {
   }
 }
 
-// A lower item count leaves the last item columns out of the journal, and
-// the next save out of the file: where they hold amounts, "Ok" asks first,
-// naming them; "Ne" keeps the dialog open and the count as it was.
+// A lower item count takes the last item columns out of the journal, their
+// amounts with them: where they hold amounts, "Ok" asks first, naming them;
+// "Ne" keeps the dialog open and the count as it was. Once they are gone,
+// so are their totals.
 TEST_F(SettingsDialogTest, ALowerItemCountAsksBeforeItsColumnsAmountsGo) {
   startProgram();
   const auto setItems = [&](const char* items) {
@@ -197,8 +199,15 @@ TEST_F(SettingsDialogTest, ALowerItemCountAsksBeforeItsColumnsAmountsGo) {
   const std::vector<std::string> record = {"1", "01.02.2026", "D1", "Nákup", "0", "150,5", "0", "0", "0",
                                            "0", "0",          "0",  "0",     "150,5"};
   for (int c = 0; c < 14; ++c) journal.setCell(c, 0, record[static_cast<std::size_t>(c)]);
+  const ColumnSetInfo& widest = columnSetInfo(journalInfo(Journal::NonPayerTaxBase).widestSet);
+  const auto totalOf = [&](int column) -> Edit& {
+    for (const AmountColumn& amount : widest.amountColumns)
+      if (amount.column == column) return namedComponent<Edit>(*form, amount.totalField);
+    throw std::logic_error("no such amount column");
+  };
+  totalOf(13).setText("150,5");
 
-  const std::string tail = " při uložení souboru ztratí.\r\rPřesto počet položek snížit?";
+  const std::string tail = " ztratí.\r\rPřesto počet položek snížit?";
   desktop.answerNextMessage(MessageResult::No);
   runDialog({[&](Tnastav& d) {
     showPage(d, 0);
@@ -209,17 +218,19 @@ TEST_F(SettingsDialogTest, ALowerItemCountAsksBeforeItsColumnsAmountsGo) {
   }});
   ASSERT_EQ(desktop.messages().size(), 1u);
   EXPECT_EQ(desktop.messages().back().text,
-            "Sloupec „Položka 5“ obsahuje částky, které se po snížení počtu položek na 7" + tail);
+            "Sloupec „Položka 5“ obsahuje částky, které se snížením počtu položek na 7" + tail);
   EXPECT_EQ(form->pocetp->caption(), "8");
   EXPECT_EQ(journal.cell(13, 0), "150,5");
 
   journal.setCell(10, 0, "0,5");
+  totalOf(10).setText("0,5");
   desktop.answerNextMessage(MessageResult::Yes);
   setItems("3");
   ASSERT_EQ(desktop.messages().size(), 2u);
   EXPECT_EQ(desktop.messages().back().text,
-            "Sloupce „Položka 2“, „Položka 5“ obsahují částky, které se po snížení počtu položek na 3" + tail);
+            "Sloupce „Položka 2“, „Položka 5“ obsahují částky, které se snížením počtu položek na 3" + tail);
   EXPECT_EQ(form->pocetp->caption(), "3");
+  for (int column = 9; column < 14; ++column) EXPECT_EQ(totalOf(column).text(), "0") << column;
 
   // Nothing to lose: no question.
   setItems("5");
