@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <utility>
@@ -44,6 +45,9 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     return false;
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
+  // The menu bar's own keys (an open menu hands it Left and Right, to open
+  // the heading beside it) are the toolkit's.
+  if (type != QEvent::MouseButtonPress && qobject_cast<QMenuBar*>(widget)) return false;
   FormWindow* window = windowOf_(widget->window());
   if (!window || !window->attached()) return false;
   switch (type) {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -96,6 +97,30 @@ TEST_F(MenuMirrorTest, AltLetterClicksTheButtonOnce) {
   desktop.refresh();
   QTest::keyClick(windowOf(form), Qt::Key_K, Qt::AltModifier);
   EXPECT_EQ(clicks, 1);
+}
+
+// A menu opened by the keyboard hands Left and Right to the menu bar, which
+// opens the heading beside it, as every menu bar of the desktop does.
+TEST_F(MenuMirrorTest, LeftAndRightGoToTheNextMenu) {
+  MenuItem& view = menu.items().add("Zobrazeni1", "&Zobrazení");
+  view.add("Panel1", "&Panel");
+  desktop.refresh();
+  auto* bar = windowOf(form)->findChild<QMenuBar*>();
+  QTest::keyClick(windowOf(form), Qt::Key_S, Qt::AltModifier);
+  ASSERT_NE(bar->activeAction(), nullptr);
+  EXPECT_EQ(bar->activeAction()->text(), "&Soubor");
+  const struct {
+    Qt::Key key;
+    const char* heading;
+  } steps[] = {{Qt::Key_Right, "&Zobrazení"}, {Qt::Key_Right, "&Soubor"}, {Qt::Key_Left, "&Zobrazení"}};
+  for (const auto& step : steps) {
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, step.key);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), QString::fromUtf8(step.heading));
+  }
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 // A sub-menu's pictures are painted when it first opens, and follow their
