@@ -254,6 +254,9 @@ void TForm1::UlozitClick(Component*) {
 
 bool TForm1::saveDocumentAs() {
   const DocumentFlow flow(*this);
+  // Its write of the chosen file and the save after it are one save for
+  // the other windows (the dialogs come before any write takes the turn).
+  const DocumentWriteTurns::Span turn(documentWriteTurns_);
   if (ulozsheslemlabel->caption() != state::kOn) {
     stavpriukladani->setCaption("bez hesla");
   } else {
@@ -305,6 +308,7 @@ bool TForm1::saveAccountFile(DataFileEncoding& encoding) {
 }
 
 bool TForm1::autoSaveUnnamed() {
+  const DocumentWriteTurns::Span turn(documentWriteTurns_);
   SaveDialog1->setFileName(unnamedDocumentPath());
   if (!writeDocumentFile(SaveDialog1->fileName()) || !completeSave()) return false;
   return saveDocument();

@@ -459,58 +459,59 @@ TEST_F(OneFileTwoWindows, TwoOpensAtOneMomentDoNotMissEachOther) {
   EXPECT_EQ(records(*d), 2);
 }
 
-// A save's companion INI belongs to its data file: where another window's
-// save comes between a window's data file and its companion (here after the
-// first write of "Uložit jako"), the file and its companion stay both the
-// other window's.
-TEST_F(OneFileTwoWindows, TheDataFileAndItsCompanionAreOneWindowsSave) {
-  auto [a, b] = bothAdding();
-  // Only B's companion says that the text is bold.
-  b->form->commands.tucnes->setDown(true);
-  answerQuestion(*b, kChanged, MessageResult::Yes);
-
+// A save's companion INI belongs to its data file: where another writer
+// replaced the data file between a window's data file and its companion,
+// the window leaves the companion there as it is, and its next write of the
+// file asks.
+TEST_F(OneFileTwoWindows, ACompanionGoesOnlyBesideTheWindowsOwnDataFile) {
+  auto a = windowWithFile(path, 2);
+  const std::string companion = companionIni();
+  addRecordsTo(*a, 1);
+  a->form->commands.tucnes->setDown(true);
   bool held = false;
   a->form->setDocumentWritePauses({.beforeInPlace = {}, .afterInPlace = {}, .beforeCompanion = [&] {
                                      if (std::exchange(held, true)) return;
-                                     EXPECT_EQ(storedRecords(), 3);
-                                     // B saves as a program of its own would, on a thread.
-                                     std::jthread([&] { b->form->commands.Ulozit->click(); }).join();
-                                     EXPECT_EQ(storedRecords(), 4);
+                                     writeFileReplacing(path, "cizí obsah");
                                    }});
-  // A's "Uložit jako" goes on with the save of the file, now over B's.
   answerQuestion(*a, kChanged, MessageResult::No);
-  a->desktop.answerFileDialog(path);
-  a->form->commands.Ulozitjako->click();
+  a->form->commands.Ulozit->click();
   ASSERT_TRUE(held);
-  EXPECT_EQ(asked(*b, kChanged, path), 1);
+  EXPECT_EQ(companionIni(), companion);
   EXPECT_EQ(asked(*a, kChanged, path), 1);
-  EXPECT_EQ(storedRecords(), 4);
-  EXPECT_NE(companionIni().find(toCp1250("Tučné=1")), std::string::npos);
-  EXPECT_FALSE(b->form->documentModified());
+  EXPECT_TRUE(TempFolder::read(path) == "cizí obsah") << "the other writer's file was written over";
 }
 
 // A save writes the data file twice, each time with its companion; for
 // another window that is one step: a save there that comes meanwhile waits
 // for the whole of it, and asks once.
 TEST_F(OneFileTwoWindows, ASaveIsOneStepForAnotherWindow) {
-  auto [a, b] = bothAdding();
-  answerQuestion(*a, kChanged, MessageResult::No);
-  answerQuestion(*b, kChanged, MessageResult::Yes);
-  SaveOnThread bSaves(*b);
-  bool held = false;
-  // A is held between its first data file and its companion.
-  a->form->setDocumentWritePauses({.beforeInPlace = {}, .afterInPlace = {}, .beforeCompanion = [&] {
-                                     if (std::exchange(held, true)) return;
-                                     EXPECT_TRUE(bSaves.startAndSeeItWait()) << "B saved while A's save was under way";
-                                   }});
-  a->form->commands.Ulozit->click();
-  ASSERT_TRUE(held);
-  EXPECT_TRUE(bSaves.join());
-  EXPECT_EQ(asked(*a, kChanged, path), 0);
-  EXPECT_EQ(asked(*b, kChanged, path), 1);
-  EXPECT_FALSE(a->form->documentModified());
-  EXPECT_FALSE(b->form->documentModified());
-  EXPECT_EQ(storedRecords(), 4);
+  for (const bool saveAs : {false, true}) {
+    SCOPED_TRACE(saveAs ? "Uložit jako" : "Uložit");
+    std::filesystem::remove(path);
+    auto [a, b] = bothAdding();
+    answerQuestion(*a, kChanged, MessageResult::No);
+    answerQuestion(*b, kChanged, MessageResult::Yes);
+    SaveOnThread bSaves(*b);
+    bool held = false;
+    // A is held between its first data file and its companion.
+    a->form->setDocumentWritePauses({.beforeInPlace = {}, .afterInPlace = {}, .beforeCompanion = [&] {
+                                       if (std::exchange(held, true)) return;
+                                       EXPECT_TRUE(bSaves.startAndSeeItWait()) << "B saved while A's save was under way";
+                                     }});
+    if (saveAs) {
+      a->desktop.answerFileDialog(path);
+      a->form->commands.Ulozitjako->click();
+    } else {
+      a->form->commands.Ulozit->click();
+    }
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(bSaves.join());
+    EXPECT_EQ(asked(*a, kChanged, path), 0);
+    EXPECT_EQ(asked(*b, kChanged, path), 1);
+    EXPECT_FALSE(a->form->documentModified());
+    EXPECT_FALSE(b->form->documentModified());
+    EXPECT_EQ(storedRecords(), 4);
+  }
 }
 
 // A save finds another window's save under way: it waits, showing that it
