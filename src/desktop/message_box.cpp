@@ -59,8 +59,9 @@ std::vector<ButtonSpec> buttonsFor(MessageButtons buttons) {
   return {ok};
 }
 
-// A box where Enter presses the button that has the focus, also when the
-// key comes to the box itself (a window without an active focus widget).
+// A box where Enter presses the button that has the focus (the first one
+// until Tab moves it), whether the key comes to the button or to the box
+// itself (a window without an active focus widget).
 class FocusedEnterBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -99,9 +100,7 @@ MessageBox::MessageBox(const platform::MessageBoxRequest& request, QWidget* pare
   QPushButton* first = nullptr;
   for (const ButtonSpec& spec : buttonsFor(request.buttons)) {
     QPushButton* button = box_->addButton(QString::fromUtf8(spec.caption), spec.role);
-    // Enter presses the button that has the focus, the first one until Tab
-    // moves it.
-    button->setAutoDefault(true);
+    button->setAutoDefault(false);
     if (!first) first = button;
     choices_.push_back({button, spec.result});
     if (spec.result == escapeResult_) box_->setEscapeButton(button);

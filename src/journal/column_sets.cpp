@@ -385,6 +385,13 @@ std::optional<ColumnSet> columnSetFor(std::string_view ndph, int danItem, std::s
   return static_cast<ColumnSet>(static_cast<int>(ColumnSet::NonPayerTaxBase3) + (pocetp[0] - '3'));
 }
 
+std::optional<int> itemCountColumns(std::string_view pocetp) {
+  const JournalInfo& journal = journalInfo(Journal::NonPayerTaxBase);
+  const std::optional<ColumnSet> set = columnSetFor(journal.ndph, journal.danItem, pocetp);
+  if (!set) return std::nullopt;
+  return columnSetInfo(*set).columnCount;
+}
+
 std::span<const std::string_view> amountHeaderPanels() { return kAmountHeaderPanels; }
 
 std::span<const SpinField> columnWidthFields() { return tables().columnWidths; }

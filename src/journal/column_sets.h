@@ -221,6 +221,9 @@ const AmountColumn* findAmountColumn(const ColumnSetInfo& set, int column);
 // Any other value chooses nothing.
 std::optional<Journal> journalFor(std::string_view ndph, int danItem);
 std::optional<ColumnSet> columnSetFor(std::string_view ndph, int danItem, std::string_view pocetp);
+// The column count of the non-payer tax-base journal at the item count
+// `pocetp` ("3".."8"); nullopt for any other text.
+std::optional<int> itemCountColumns(std::string_view pocetp);
 
 // Every amount column header panel (Panel5..Panel9, Panel12..Panel16, Panel28,
 // Panel29, Paneln1, paneln2..paneln4); a journal view shows those of its set

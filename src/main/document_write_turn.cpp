@@ -17,6 +17,8 @@ const DocumentWriteTurn& DocumentWriteTurns::take(platform::Desktop& desktop, co
                                                   bool mayWait, std::optional<DocumentWriteTurn>& own) {
   if (spans_ == 0) return own.emplace(desktop, markFolder, path, patience, mayWait);
   if (!kept_ || keptPath_ != path || !kept_->mayWrite()) {
+    // The old turn goes first: a lock on a new open of the same file would
+    // wait for it.
     kept_.reset();
     kept_ = std::make_unique<DocumentWriteTurn>(desktop, markFolder, path, patience, mayWait);
     keptPath_ = path;

@@ -856,9 +856,6 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // Sets the item count from the stored journal (`columns` wide) when a file
   // has no companion, or one with fewer items.
   void keepStoredItemCount(int columns);
-  // The column count of the non-payer tax-base journal at the item count
-  // set (0 for a count that has no column set).
-  int itemCountColumns() const;
 
   // Documents (main_window_documents.cpp).
   void connectDocumentCommands();

@@ -39,7 +39,8 @@ void TForm1::ReadCompanionIni(const std::string& dataFile) {
   // window, or left from before a save that ended between the two files)
   // keeps its items too.
   const int columnsRead = prehled->colCount();
-  if (!readCompanionIni(*this, dataFile) || itemCountColumns() < columnsRead) keepStoredItemCount(columnsRead);
+  if (!readCompanionIni(*this, dataFile) || itemCountColumns(pocetp->caption()).value_or(0) < columnsRead)
+    keepStoredItemCount(columnsRead);
   if (uns->caption() == "1") runColourButtonClicks();
   // The totals are the sums of the records the file holds.
   recomputeColumnTotals();
@@ -69,21 +70,13 @@ void TForm1::showToolBarsAsTicked() {
   showStatusArea(commands.Stavovyradek1->checked());
 }
 
-int TForm1::itemCountColumns() const {
-  const JournalInfo& journal = journalInfo(Journal::NonPayerTaxBase);
-  const std::optional<ColumnSet> set = columnSetFor(journal.ndph, journal.danItem, pocetp->caption());
-  return set ? columnSetInfo(*set).columnCount : 0;
-}
-
 // Without its companion a data file's item count would fall back to the
 // default, and the columns of its last items would be cut off the journal;
 // the count its non-payer tax-base journal was stored with is kept instead.
 void TForm1::keepStoredItemCount(int columns) {
-  const JournalInfo& journal = journalInfo(Journal::NonPayerTaxBase);
   for (char items = '3'; items <= '8'; ++items) {
     const std::string count(1, items);
-    const std::optional<ColumnSet> set = columnSetFor(journal.ndph, journal.danItem, count);
-    if (set && columnSetInfo(*set).columnCount == columns) pocetp->setCaption(count);
+    if (itemCountColumns(count) == columns) pocetp->setCaption(count);
   }
 }
 

@@ -166,14 +166,14 @@ void TForm1::ShowStatusLineTotals(const std::string& itemCount) {
   const std::optional<ColumnSet> set = columnSetFor(journal.ndph, journal.danItem, itemCount);
   if (!set) return;
   const ColumnSetInfo& info = columnSetInfo(*set);
-  for (const AmountColumn& column : columnSetInfo(journal.widestSet).amountColumns)
-    namedComponent<Panel>(*this, column.headerPanel).setVisible(findAmountColumn(info, column.column) != nullptr);
   const int before = prehled->colCount();
   prehled->setColCount(info.columnCount);
-  // A column the journal gives up goes with its amounts: its total is none.
-  for (const AmountColumn& column : columnSetInfo(journal.widestSet).amountColumns)
+  for (const AmountColumn& column : columnSetInfo(journal.widestSet).amountColumns) {
+    namedComponent<Panel>(*this, column.headerPanel).setVisible(findAmountColumn(info, column.column) != nullptr);
+    // A column the journal gives up goes with its amounts: its total is none.
     if (column.column >= info.columnCount && column.column < before)
       namedComponent<Edit>(*this, column.totalField).setText("0");
+  }
   showStatusLine(*this, *set);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/menu_item.h"
 #include "platform/ui/modal_run.h"
 #include "platform/ui/string_grid.h"
+#include "platform/text/decimal.h"
 #include "settings/desktop_integration.h"
 #include "settings/format_choosers.h"
 #include "settings/settings_choosers.h"
@@ -978,9 +979,11 @@ void Tnastav::Button17Click(Component*) {
 
 namespace {
 
-// Whether an amount's text stands for anything but zero.
-bool nonZeroAmount(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
+// Whether an amount cell holds anything but zero (a text that is no number
+// is something to lose too).
+bool holdsAmount(std::string_view text) {
+  Decimal value;
+  return !text.empty() && !(tryParseAmount(text, value) && value.isZero());
 }
 
 // The titles of the item columns of the non-payer tax-base journal that an
@@ -988,12 +991,12 @@ bool nonZeroAmount(std::string_view text) {
 std::vector<std::string> filledItemColumnsBeyond(const MainWindowPort& main, int items) {
   const ColumnSetInfo& widest = columnSetInfo(journalInfo(Journal::NonPayerTaxBase).widestSet);
   const StringGrid& journal = main.component<StringGrid>(widest.grid);
-  const int kept = widest.columnCount - (widest.itemCount - items);
+  const int kept = itemCountColumns(std::to_string(items)).value_or(widest.columnCount);
   std::vector<std::string> titles;
   for (const AmountColumn& column : widest.amountColumns) {
     if (column.column < kept || column.column >= journal.colCount()) continue;
     for (int row = 0; row + 1 < journal.rowCount(); ++row) {
-      if (!nonZeroAmount(journal.cell(column.column, row))) continue;
+      if (!holdsAmount(journal.cell(column.column, row))) continue;
       titles.push_back(main.stateText(column.titleField));
       break;
     }
