@@ -17,7 +17,18 @@ bool DocumentFileGuard::markForOpen(const std::string& path) {
   if (file == file_ && mark_.held()) return mark_.lookForOtherHolders(markFolder_, path);
   opening_ = platform::OpenFileMark(markFolder_, file);
   openingFile_ = file;
+  if (lookPause_) lookPause_();
   return opening_.lookForOtherHolders(markFolder_, path);
+}
+
+std::string DocumentFileGuard::unguarded() const {
+  if (file_.empty()) return {};
+  std::string why;
+  if (!mark_.held())
+    why = "Jiná okna programu nezjistí, že je soubor otevřen v tomto okně: " + mark_.whyNotHeld() + ".";
+  if (const std::string turn = platform::writeTurnUnavailable(markFolder_, file_); !turn.empty())
+    why += (why.empty() ? "" : "\r") + std::string("Uložení souboru z tohoto okna se nemůže střídat s uloženími z jiných oken programu: ") + turn + ".";
+  return why;
 }
 
 void DocumentFileGuard::wroteCopy(const std::string& path, std::optional<platform::FileIdentity> identity) {

@@ -16,7 +16,8 @@ class DocumentFileGuard {
  public:
   explicit DocumentFileGuard(std::string markFolder) : markFolder_(std::move(markFolder)) {}
 
-  // The folder of the marks, where the writers of a file also take turns.
+  // The folder of the marks and turns of files whose own folder cannot hold
+  // them (platform::OpenFileMark, platform::FileWriteTurn).
   const std::string& markFolder() const { return markFolder_; }
 
   // The window read `path` or has just written it itself; it has that file
@@ -43,6 +44,14 @@ class DocumentFileGuard {
   // of it. A look at the window's own file takes its mark again (see
   // OpenFileMark::lookForOtherHolders).
   bool markForOpen(const std::string& path);
+  // Why the file the window has open is not guarded as it should be, for
+  // the user: where no mark tells other windows that this one has it open,
+  // or where its writers cannot take turns, what stood in the way; "" when
+  // it is guarded.
+  std::string unguarded() const;
+  // Called between the mark of an open and its look (tests stall an open
+  // there).
+  void setLookPause(std::function<void()> pause) { lookPause_ = std::move(pause); }
 
   // The span of one open: a mark made for it (markForOpen) that the open did
   // not take goes as the span ends, however it ends.
@@ -66,6 +75,7 @@ class DocumentFileGuard {
   // The mark of a file being opened, and its resolved path.
   platform::OpenFileMark opening_;
   std::string openingFile_;
+  std::function<void()> lookPause_;
 };
 
 // Where a save may stall: right before its new file goes in, right after

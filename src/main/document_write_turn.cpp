@@ -12,11 +12,11 @@ DocumentWriteTurn::DocumentWriteTurn(platform::Desktop& desktop, const std::stri
   note_.end();
 }
 
-const DocumentWriteTurn& DocumentWriteTurns::take(platform::Desktop& desktop, const std::string& markFolder,
-                                                  const std::string& path, std::chrono::milliseconds patience,
-                                                  bool mayWait, std::optional<DocumentWriteTurn>& own) {
+DocumentWriteTurn& DocumentWriteTurns::take(platform::Desktop& desktop, const std::string& markFolder,
+                                            const std::string& path, std::chrono::milliseconds patience, bool mayWait,
+                                            std::optional<DocumentWriteTurn>& own) {
   if (spans_ == 0) return own.emplace(desktop, markFolder, path, patience, mayWait);
-  if (!kept_ || keptPath_ != path || !kept_->mayWrite()) {
+  if (!kept_ || keptPath_ != path || !kept_->mayWrite() || !kept_->covers(path)) {
     // The old turn goes first: a lock on a new open of the same file would
     // wait for it.
     kept_.reset();

@@ -7,6 +7,7 @@
 
 #include "main/wait_note.h"
 #include "platform/io/open_file_marks.h"
+#include "platform/io/safe_file.h"
 
 namespace kvelbor {
 
@@ -34,6 +35,10 @@ class DocumentWriteTurn {
 
   // Whether the save may go on (see platform::FileWriteTurn::mayWrite).
   bool mayWrite() const { return turn_.mayWrite(); }
+  // Whether the turn is still that of the file at `path`.
+  bool covers(const std::string& path) const { return turn_.covers(path); }
+  // Puts a write's new file in place; the turn goes on with it.
+  void putInPlace(platform::StagedFile& staged) { turn_.putInPlace(staged); }
 
  private:
   WaitNote note_;
@@ -62,9 +67,9 @@ class DocumentWriteTurns {
   };
 
   // The turn to write `path`: within a span the kept one, taken anew where
-  // none is kept for `path`; otherwise `own`, which the caller holds for the
-  // span of its write.
-  const DocumentWriteTurn& take(platform::Desktop& desktop, const std::string& markFolder, const std::string& path,
+  // none is kept for the file at `path` now; otherwise `own`, which the
+  // caller holds for the span of its write.
+  DocumentWriteTurn& take(platform::Desktop& desktop, const std::string& markFolder, const std::string& path,
                                 std::chrono::milliseconds patience, bool mayWait,
                                 std::optional<DocumentWriteTurn>& own);
   // Lets go of the kept turn, if any.

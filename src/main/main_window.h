@@ -418,6 +418,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // it offers to give up, and where it may stall; tests give their own.
   void setDocumentWritePatience(std::chrono::milliseconds patience) { documentWritePatience_ = patience; }
   void setDocumentWritePauses(DocumentWritePauses pauses) { documentWritePauses_ = std::move(pauses); }
+  // Where an open may stall: after it marked the file as open here, before
+  // it looks for other windows that have it open; tests give their own.
+  void setOpenMarkPause(std::function<void()> pause) { documentFile_.setLookPause(std::move(pause)); }
   // The spreadsheet program the exports start; tests give their own.
   void setSpreadsheetFactory(platform::SpreadsheetFactory factory) { spreadsheets_ = std::move(factory); }
   // The change of the tax base switch: shows the active journal.
@@ -902,6 +905,10 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // has it open, the user is asked first. Within the open's span the file
   // is marked as this window's from here on (DocumentFileGuard::markForOpen).
   bool mayOpenDocument(const std::string& path);
+  // The window took the file at `path` as its document's: where it cannot
+  // tell other program windows that it has the file open, or cannot take
+  // turns with them in writing it, the user is told why, once.
+  void tookDocumentFile(const std::string& path, std::optional<platform::FileIdentity> identity);
   // What became of a save's companion INI (putCompanionIni).
   enum class CompanionWrite { Written, Superseded, GivenUp };
   // Writes the companion INI of the data file just saved at `path`, in the

@@ -27,6 +27,10 @@ std::string changedFileAtCloseQuestion(const std::string& path) {
          "\r\rNe zavře okno bez uložení změn provedených v tomto okně, Storno okno ponechá otevřené.";
 }
 
+std::string unguardedNotice(const std::string& path, const std::string& why) {
+  return "Soubor „" + path + "“ není v tomto okně chráněn před souběžnou prací jiných oken programu.\r\r" + why;
+}
+
 std::string openElsewhereQuestion(const std::string& path) {
   return "Soubor „" + path + "“ je již otevřen v jiném okně programu. Otevřít jej přesto?";
 }
@@ -64,7 +68,7 @@ bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding
       // The automatic save never waits: it leaves the file to the save under
       // way, as it leaves a file another writer changed.
       std::optional<DocumentWriteTurn> own;
-      const DocumentWriteTurn& turn = documentWriteTurns_.take(app_.desktop(), documentFile_.markFolder(), path,
+      DocumentWriteTurn& turn = documentWriteTurns_.take(app_.desktop(), documentFile_.markFolder(), path,
                                                                documentWritePatience_, !automaticSave_, own);
       if (!turn.mayWrite()) return false;
       others = documentFile_.writtenByOthers(path);
@@ -73,7 +77,7 @@ bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding
         // The file as this window wrote it, whatever takes its name later.
         const std::optional<FileIdentity> written = staged.written();
         if (documentWritePauses_.beforeInPlace) documentWritePauses_.beforeInPlace();
-        staged.commit();
+        turn.putInPlace(staged);
         if (documentWritePauses_.afterInPlace) documentWritePauses_.afterInPlace();
         if (write == DocumentWrite::Save)
           documentFile_.took(path, written);
@@ -124,6 +128,12 @@ bool TForm1::mayOpenDocument(const std::string& path) {
   if (!documentFile_.markForOpen(path)) return true;
   return app_.messageBox(openElsewhereQuestion(path), "Otevřít", MessageButtons::YesNo, MessageIcon::Question) ==
          MessageResult::Yes;
+}
+
+void TForm1::tookDocumentFile(const std::string& path, std::optional<FileIdentity> identity) {
+  documentFile_.took(path, identity);
+  if (const std::string why = documentFile_.unguarded(); !why.empty())
+    app_.messageBox(unguardedNotice(path, why), "Otevřít", MessageButtons::Ok, MessageIcon::Warning);
 }
 
 }  // namespace kvelbor

@@ -223,7 +223,7 @@ bool TForm1::ReadAccountFile() {
   SaveDialog1->setFileName(path);
   titulekprogramuClick();
   ReadCompanionIni(path);
-  documentFile_.took(path, identity);
+  tookDocumentFile(path, identity);
   return true;
 }
 

@@ -101,7 +101,7 @@ bool TForm1::readOlderFile(FileGeneration generation) {
   recomputeColumnTotals();
   // Save writes the converted document over the file just opened.
   SaveDialog1->setFileName(path);
-  documentFile_.took(path, identity);
+  tookDocumentFile(path, identity);
   if (generation13) krClick();
   return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/io/safe_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,6 +149,17 @@ StagedFile::SwapResult StagedFile::swap() {
 void StagedFile::throwFailure() const {
   const PreparedReplacement& r = prepared_->replacement;
   r.failed(r.temp->failure(), WriteStep::PutInPlace);
+}
+
+int StagedFile::lockedDuplicate() const {
+  const int fd = prepared_->replacement.temp->fd();
+  if (fd < 0) return -1;
+  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copy >= 0 && ::flock(copy, LOCK_EX | LOCK_NB) != 0) {
+    ::close(copy);
+    return -1;
+  }
+  return copy;
 }
 
 std::optional<FileIdentity> StagedFile::held() const { return prepared_->replacement.temp->identity(); }

@@ -89,6 +89,10 @@ class StagedFile {
   // a swap, at the target); none once it went in by commit or cannot be
   // examined.
   std::optional<FileIdentity> written() const;
+  // A second descriptor of the new file, exclusively locked (flock), so that
+  // the lock goes on once the file took the target's name and the object
+  // is gone; -1 when it cannot be had. The caller closes it.
+  int lockedDuplicate() const;
   // Raises the error of the last commitIfAbsent() or swap() that failed, as
   // commit() raises its own.
   [[noreturn]] void throwFailure() const;

@@ -96,14 +96,16 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
   // save, started while the test holds another window's save.
   class SaveOnThread {
    public:
-    explicit SaveOnThread(Program& p) : p_(p) {
+    // The save `command` gives (Ctrl+S unless told).
+    explicit SaveOnThread(Program& p, MenuItem* command = nullptr)
+        : p_(p), command_(command ? command : p.form->commands.Ulozit) {
       p_.desktop.onStillWaiting([this] { waiting_ = true; });
     }
     // Starts the save, and returns once it waits for another window's turn
     // (true) or, wrongly, has ended (false).
     bool startAndSeeItWait() {
       thread_.emplace([this] {
-        p_.form->commands.Ulozit->click();
+        command_->click();
         ended_ = true;
       });
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -119,6 +121,7 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
 
    private:
     Program& p_;
+    MenuItem* command_;
     std::atomic<bool> waiting_ = false;
     std::atomic<bool> ended_ = false;
     std::optional<std::jthread> thread_;
@@ -722,6 +725,129 @@ TEST_F(OneFileTwoWindows, AnUnusableRuntimeFolderStillMarksOpenDocuments) {
     EXPECT_EQ(records(*b), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "chybí"));
   }
+}
+
+
+// Windows that keep their marks in different runtime folders (one started
+// from a shell that has XDG_RUNTIME_DIR, one from a place that has none, or
+// after su) still see each other's open and take turns on the file itself:
+// B's save waits for A's held save, then asks.
+TEST_F(OneFileTwoWindows, WindowsWithDifferentRuntimeFoldersTakeTurnsAndAsk) {
+  std::filesystem::create_directory(folder / "běh-a");
+  std::filesystem::create_directory(folder / "běh-b");
+  std::unique_ptr<Program> a;
+  std::unique_ptr<Program> b;
+  {
+    const RuntimeFolder run(folder / "běh-a");
+    a = windowWithFile(path, 2);
+  }
+  {
+    const RuntimeFolder run(folder / "běh-b");
+    b = startWindow();
+  }
+  answerQuestion(*b, kOpenElsewhere, MessageResult::Yes);
+  answerQuestion(*b, kChanged, MessageResult::No);
+  open(*b, path);
+  EXPECT_EQ(asked(*b, kOpenElsewhere, path), 1);
+  addRecordsTo(*a, 1);
+  addRecordsTo(*b, 2);
+  const std::string before = TempFolder::read(path);
+
+  SaveOnThread bSaves(*b);
+  bool held = false;
+  a->form->setDocumentWritePauses({.beforeInPlace =
+                                       [&] {
+                                         if (std::exchange(held, true)) return;
+                                         EXPECT_TRUE(bSaves.startAndSeeItWait())
+                                             << "B saved while A's save was under way";
+                                         EXPECT_EQ(TempFolder::read(path), before);
+                                       },
+                                   .afterInPlace = {}});
+  a->form->commands.Ulozit->click();
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(bSaves.join());
+  EXPECT_EQ(asked(*b, kChanged, path), 1);
+  EXPECT_EQ(storedRecords(), 3);
+  EXPECT_TRUE(b->form->documentModified());
+}
+
+// Of two windows opening one file at one moment, the later to look sees the
+// other however their steps interleave: an open marks the file before it
+// looks, so B, opening while A's open stands between its mark and its look,
+// is asked (and so is A, looking after B's mark).
+TEST_F(OneFileTwoWindows, AnOpenMarksTheFileBeforeItLooks) {
+  windowWithFile(path, 2).reset();
+  auto a = startWindow();
+  auto b = startWindow();
+  answerQuestion(*a, kOpenElsewhere, MessageResult::Yes);
+  answerQuestion(*b, kOpenElsewhere, MessageResult::Yes);
+  bool paused = false;
+  a->form->setOpenMarkPause([&] {
+    if (std::exchange(paused, true)) return;
+    open(*b, path);
+    EXPECT_EQ(asked(*b, kOpenElsewhere, path), 1) << "B missed A's open under way";
+  });
+  open(*a, path);
+  ASSERT_TRUE(paused);
+  EXPECT_EQ(asked(*a, kOpenElsewhere, path), 1);
+  EXPECT_EQ(records(*a), 2);
+  EXPECT_EQ(records(*b), 2);
+}
+
+// The automatic save of the unnamed document writes it three times, each
+// with its companion: another window's save of that file waits for all of
+// them, also while the automatic save stands between a data file and its
+// companion.
+TEST_F(OneFileTwoWindows, TheUnnamedDocumentsAutomaticSaveKeepsItsTurnAcrossItsWrites) {
+  const std::string unnamed = folder / "Nový.ucet";
+  auto a = startWindow();
+  addRecordsTo(*a, 2);
+  a->form->SpinEdit2->setValue(1);
+  a->form->startAutomaticSaving();
+  auto b = startWindow();
+  addRecordsTo(*b, 1);
+  b->desktop.answerFileDialog(unnamed);
+  SaveOnThread bSaves(*b, b->form->commands.Ulozitjako);
+  int companions = 0;
+  a->form->setDocumentWritePauses({.beforeInPlace = {}, .afterInPlace = {}, .beforeCompanion = [&] {
+                                     if (++companions != 1) return;
+                                     EXPECT_TRUE(bSaves.startAndSeeItWait())
+                                         << "B saved between the automatic save's writes";
+                                   }});
+  a->desktop.advance(61 * 1000);
+  EXPECT_EQ(companions, 3);
+  EXPECT_TRUE(bSaves.join());
+  EXPECT_EQ(readDataFile(unnamed).prehled.rowCount() - 1, 1);
+}
+
+// Where the window can mark the document as open neither in its folder (one
+// it may not read) nor in a folder of its own (a file stands at that name),
+// it says so once as it opens the document, naming both; the open and the
+// saves go on.
+TEST_F(OneFileTwoWindows, AWindowThatCannotMarkItsDocumentSaysWhy) {
+  PermissionsHold hold;
+  if (const std::string why = hold.whyNot(); !why.empty()) GTEST_SKIP() << why;
+  std::filesystem::create_directory(folder / "zavřená");
+  const std::string hidden = folder / "zavřená/pokladna.ucet";
+  windowWithFile(hidden, 2).reset();
+  const RuntimeFolder none(folder / "chybí");
+  TempFolder::write(folder / ".otevřené", "");
+  ::chmod((folder / "zavřená").c_str(), 0311);
+  auto a = startWindow();
+  answerQuestion(*a, "“ není v tomto okně chráněn", MessageResult::Ok);
+  const std::size_t shown = a->desktop.messages().size();
+  open(*a, hidden);
+  ::chmod((folder / "zavřená").c_str(), 0755);
+  EXPECT_EQ(records(*a), 2);
+  ASSERT_EQ(a->desktop.messages().size(), shown + 1);
+  const auto& notice = a->desktop.messages().back();
+  EXPECT_EQ(notice.text, "Soubor „" + hidden +
+                             "“ není v tomto okně chráněn před souběžnou prací jiných oken programu.\r\r"
+                             "Jiná okna programu nezjistí, že je soubor otevřen v tomto okně: složku „" +
+                             std::string(folder / "zavřená") + "“ nelze číst a složka „" +
+                             std::string(folder / ".otevřené") + "“ neexistuje.");
+  EXPECT_EQ(notice.caption, "Otevřít");
+  EXPECT_EQ(notice.buttons, MessageButtons::Ok);
 }
 
 }  // namespace
