@@ -82,8 +82,9 @@ TEST(RadioButton, ADisabledRadioIgnoresTheUser) {
 }
 
 // Tab stops on every radio of a group where none is checked, so that the
-// keyboard reaches the group; where one is checked, on that one alone, and
-// not even there once code took it out of the tab order.
+// keyboard reaches the group; where one is checked, on that one alone. A
+// radio that code took out of the tab order is no stop, checked or not,
+// until checking it puts it back.
 TEST(RadioButton, EveryRadioOfAGroupWithoutACheckedOneIsATabStop) {
   Radios g;
   const auto stops = [&g] {
@@ -97,7 +98,13 @@ TEST(RadioButton, EveryRadioOfAGroupWithoutACheckedOneIsATabStop) {
   g.r[1]->setTabStop(false);
   EXPECT_EQ(stops(), "0001");
   g.r[1]->setChecked(false);
-  EXPECT_EQ(stops(), "1111");
+  EXPECT_EQ(stops(), "1011") << "none checked: the radio taken out stays out";
+  g.r[3]->setTabStop(false);
+  EXPECT_EQ(stops(), "1010") << "a group with none checked whose radios are all out has no stop";
+  g.r[1]->setChecked(true);
+  EXPECT_EQ(stops(), "0100");
+  g.r[1]->setChecked(false);
+  EXPECT_EQ(stops(), "1110") << "a radio that was beside the checked one is a stop again";
 }
 
 TEST(RadioGroup, ItemIndexIsThePositionOfTheCheckedRadio) {
