@@ -126,6 +126,24 @@ class KeyboardBookingTest : public testing::MainWindowDesktopTest {
     }
     ASSERT_EQ(focusName(form), to);
   }
+  // Tab once round the form from its first stop, then Shift+Tab back: each
+  // stop comes once, in the order written, and after the last the first.
+  void tabRound(EntryForm& form) {
+    const testing::TabStops stops = testing::entryFormStops(form.columnSet(), side_, checked_);
+    ASSERT_FALSE(stops.empty());
+    for (const bool forward : {true, false}) {
+      std::vector<std::string> visited;
+      for (std::size_t i = 0; i < stops.size(); ++i) {
+        Keyboard::press(keys(form), Qt::Key_Tab, forward ? Qt::KeyboardModifiers{} : Qt::ShiftModifier, "\t", 23);
+        settle();
+        visited.push_back(focusName(form));
+      }
+      std::vector<std::string> expected(stops.begin() + 1, stops.end());
+      expected.push_back(stops.front());
+      if (!forward) std::reverse(expected.begin(), expected.end() - 1);
+      ASSERT_EQ(visited, expected) << (forward ? "Tab" : "Shift+Tab");
+    }
+  }
   void type(EntryForm& form, std::u32string_view text) {
     Keyboard::czech().type(keys(form), text);
     settle();
@@ -151,6 +169,7 @@ class KeyboardBookingTest : public testing::MainWindowDesktopTest {
     side_ = b.side;
     checked_ = testing::radioCheckedByDefault(b.set, b.side, b.entryDefault);
     ASSERT_EQ(focusName(form), "datum") << "the first stop has the focus";
+    ASSERT_NO_FATAL_FAILURE(tabRound(form));
     const bool income = b.side == Side::Income;
     const std::string d = b.entryDefault;
     if (b.set == ColumnSet::NonPayerNonTax) {
