@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace kvelbor::desktop::testing {
 
 namespace {
 
-// A form in one state and its stops.
+// A form in one state and its stops (no side: either side alike).
 struct FormStops {
   ColumnSet set;
-  Side side;
+  std::optional<Side> side;
   std::string_view checked;
   TabStops stops;
 };
@@ -23,17 +24,11 @@ struct FormStops {
 // amount field stays "0".
 const std::vector<FormStops>& nonTaxForms() {
   static const std::vector<FormStops> forms = {
-      {ColumnSet::NonPayerNonTax, Side::Income, "",
+      {ColumnSet::NonPayerNonTax, std::nullopt, "",
        {"datum", "cdokladu", "Text", "nevyplnovatv1", "Prijem", "nevyplnovatv2", "ostatni"}},
-      {ColumnSet::NonPayerNonTax, Side::Income, "nevyplnovatv1",
+      {ColumnSet::NonPayerNonTax, std::nullopt, "nevyplnovatv1",
        {"datum", "cdokladu", "Text", "nevyplnovatv1", "ostatni"}},
-      {ColumnSet::NonPayerNonTax, Side::Income, "nevyplnovatv2",
-       {"datum", "cdokladu", "Text", "Prijem", "nevyplnovatv2"}},
-      {ColumnSet::NonPayerNonTax, Side::Expense, "",
-       {"datum", "cdokladu", "Text", "nevyplnovatv1", "Prijem", "nevyplnovatv2", "ostatni"}},
-      {ColumnSet::NonPayerNonTax, Side::Expense, "nevyplnovatv1",
-       {"datum", "cdokladu", "Text", "nevyplnovatv1", "ostatni"}},
-      {ColumnSet::NonPayerNonTax, Side::Expense, "nevyplnovatv2",
+      {ColumnSet::NonPayerNonTax, std::nullopt, "nevyplnovatv2",
        {"datum", "cdokladu", "Text", "Prijem", "nevyplnovatv2"}},
 
       {ColumnSet::PayerNonTax, Side::Income, "",
@@ -97,7 +92,7 @@ TabStops mainWindowStops() {
 
 TabStops entryFormStops(ColumnSet set, Side side, std::string_view checked) {
   for (const FormStops& form : nonTaxForms())
-    if (form.set == set && form.side == side && form.checked == checked) return form.stops;
+    if (form.set == set && form.side.value_or(side) == side && form.checked == checked) return form.stops;
   for (const TaxBaseCategories& form : taxBaseCategories()) {
     if (form.set != set) continue;
     TabStops stops = {"datum", "cdokladu", side == Side::Income ? "Prijem" : "Vydaje", "Text"};
