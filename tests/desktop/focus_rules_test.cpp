@@ -293,7 +293,7 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
         Keyboard::press(keyTarget(main), Qt::Key_Tab, forward ? Qt::KeyboardModifiers{} : Qt::ShiftModifier,
                         "\t", 23);
         settle();
-        expected_ = next.empty() ? nullptr : inMainWindow(main, next);
+        expected_ = inMainWindow(main, next);
         framed_ = true;
         break;
       }
@@ -536,7 +536,7 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
         if (next.empty()) return "in the entry form, the focus is on " + from + ", which is no stop";
         Keyboard::press(keyTarget(form), Qt::Key_Tab, which == 0 ? Qt::KeyboardModifiers{} : Qt::ShiftModifier, "\t", 23);
         settle();
-        expected = next.empty() ? nullptr : name(next);
+        expected = name(next);
         framed = true;
       } else {
         auto* field = dynamic_cast<Edit*>(focus);
