@@ -26,13 +26,14 @@ constexpr EntryFormFrame kFrame{
     .buttonLeft = 235,
     .buttonTop = 240,
     .lowerRuleTop = 230,
-    .amountTabOrder = 4,
-    .textTabOrder = 6,
+    .amountTabOrder = 3,
+    .textTabOrder = 5,
 };
-// Each radio comes in the tab order just before the field it picks: the
-// first one before the side's first field, each category's before its field.
-constexpr int kFirstRadioTabOrder = 3;
-constexpr int kExpenseTabOrder = 5;
+// Tab goes through the rows top to bottom, each from left to right: the
+// top row's fields, the first radio under the side's first field, then
+// each category's radio before the field it stands left of.
+constexpr int kExpenseTabOrder = 4;
+constexpr int kFirstRadioTabOrder = 6;
 constexpr int kFirstCategoryTabOrder = 7;
 
 // The compact layout of an income record: no second row of categories.

@@ -14,6 +14,7 @@
 #include "desktop/control_mirror.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_desktop.h"
+#include "modal_watch.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
@@ -73,6 +74,8 @@ class DesktopTest : public ::testing::Test {
   QtDesktop desktop;
   platform::Application app{desktop, "/tmp/kvelbor/kvelbor"};
   QObject context;
+  // No wait of the test on a window lasts longer than the watch's limit.
+  ModalWatch modalWatch{desktop};
 };
 
 }  // namespace kvelbor::desktop::testing

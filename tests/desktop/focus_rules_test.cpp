@@ -287,12 +287,13 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
       case Step::Tab:
       case Step::ShiftTab: {
         const bool forward = step.kind == Step::Tab;
-        const std::string next = testing::expectedTabTarget(testing::mainWindowTabOrder(), tabName(main, main.focusedControl()),
-                                                            forward, [&](const std::string& name) { return inMainWindow(main, name); });
+        const std::string from = tabName(main, main.focusedControl());
+        const std::string next = testing::nextStop(testing::mainWindowStops(), from, forward);
+        if (next.empty()) return "the focus is on " + from + ", which is no stop";
         Keyboard::press(keyTarget(main), Qt::Key_Tab, forward ? Qt::KeyboardModifiers{} : Qt::ShiftModifier,
                         "\t", 23);
         settle();
-        expected_ = next.empty() ? nullptr : inMainWindow(main, next);
+        expected_ = inMainWindow(main, next);
         framed_ = true;
         break;
       }
@@ -482,7 +483,8 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
           return;
         }
         entered = true;
-        failure = keysInEntryForm(static_cast<EntryForm&>(*entry.form), way.keysSeed);
+        failure = keysInEntryForm(static_cast<EntryForm&>(*entry.form),
+                                  way.key == NewRecordWay::AltV ? Side::Expense : Side::Income, way.keysSeed);
         if (!failure.empty()) return;
         auto& form = static_cast<EntryForm&>(*entry.form);
         switch (way.close) {
@@ -511,13 +513,14 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
   }
 
   // Some keys in an open entry form (Tab, Shift+Tab, typing a digit), each
-  // checked: Tab goes as the form's tab order says, a digit typed lands in
-  // the field with the focus.
-  std::string keysInEntryForm(EntryForm& form, int seed) {
+  // checked: Tab goes through the form's stops, a digit typed lands in the
+  // field with the focus.
+  std::string keysInEntryForm(EntryForm& form, Side side, int seed) {
     if (!waitUntilActive(form)) return "the entry form is not active";
     desktop.refresh();
     settle();
-    const std::vector<std::string> order = testing::entryFormTabOrder(form.columnSet());
+    // The window's entry defaults check no cash/bank radio.
+    const testing::TabStops stops = testing::entryFormStops(form.columnSet(), side, "");
     const auto name = [&form](const std::string& n) { return dynamic_cast<Control*>(form.findComponent(n)); };
     Control* expected = name("datum");
     std::optional<bool> framed;
@@ -528,11 +531,12 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
       const int which = static_cast<int>(random() % 3);
       Control* focus = form.focusedControl();
       if (which < 2) {
-        const std::string next =
-            testing::expectedTabTarget(order, focus ? focus->name() : std::string(), which == 0, name);
+        const std::string from = focus ? focus->name() : std::string();
+        const std::string next = testing::nextStop(stops, from, which == 0);
+        if (next.empty()) return "in the entry form, the focus is on " + from + ", which is no stop";
         Keyboard::press(keyTarget(form), Qt::Key_Tab, which == 0 ? Qt::KeyboardModifiers{} : Qt::ShiftModifier, "\t", 23);
         settle();
-        expected = next.empty() ? nullptr : name(next);
+        expected = name(next);
         framed = true;
       } else {
         auto* field = dynamic_cast<Edit*>(focus);

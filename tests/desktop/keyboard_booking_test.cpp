@@ -111,12 +111,13 @@ class KeyboardBookingTest : public testing::MainWindowDesktopTest {
   QWidget& keys(Form& form) { return keyTarget(form); }
 
   // Tab through the form's stops from where the focus is to `to`, checking
-  // each stop against the form's tab order; fails when `to` never comes.
+  // each stop against the stops the form has with the radio `checked_`
+  // checked; fails when `to` never comes.
   void tabTo(EntryForm& form, const std::string& to) {
-    const std::vector<std::string> order = testing::entryFormTabOrder(form.columnSet());
-    const auto named = [&form](const std::string& name) { return dynamic_cast<Control*>(form.findComponent(name)); };
-    for (std::size_t i = 0; i <= order.size() && focusName(form) != to; ++i) {
-      const std::string expected = testing::expectedTabTarget(order, focusName(form), true, named);
+    const testing::TabStops stops = testing::entryFormStops(form.columnSet(), side_, checked_);
+    for (std::size_t i = 0; i <= stops.size() && focusName(form) != to; ++i) {
+      const std::string expected = testing::nextStop(stops, focusName(form), true);
+      ASSERT_FALSE(expected.empty()) << "the focus is on " << focusName(form) << ", which is no stop";
       Keyboard::press(keys(form), Qt::Key_Tab, {}, "\t", 23);
       settle();
       ASSERT_EQ(focusName(form), expected) << "Tab";
@@ -125,6 +126,24 @@ class KeyboardBookingTest : public testing::MainWindowDesktopTest {
     }
     ASSERT_EQ(focusName(form), to);
   }
+  // Tab once round the form from its first stop, then Shift+Tab back: each
+  // stop comes once, in the order written, and after the last the first.
+  void tabRound(EntryForm& form) {
+    const testing::TabStops stops = testing::entryFormStops(form.columnSet(), side_, checked_);
+    ASSERT_FALSE(stops.empty());
+    for (const bool forward : {true, false}) {
+      std::vector<std::string> visited;
+      for (std::size_t i = 0; i < stops.size(); ++i) {
+        Keyboard::press(keys(form), Qt::Key_Tab, forward ? Qt::KeyboardModifiers{} : Qt::ShiftModifier, "\t", 23);
+        settle();
+        visited.push_back(focusName(form));
+      }
+      std::vector<std::string> expected(stops.begin() + 1, stops.end());
+      expected.push_back(stops.front());
+      if (!forward) std::reverse(expected.begin(), expected.end() - 1);
+      ASSERT_EQ(visited, expected) << (forward ? "Tab" : "Shift+Tab");
+    }
+  }
   void type(EntryForm& form, std::u32string_view text) {
     Keyboard::czech().type(keys(form), text);
     settle();
@@ -132,8 +151,10 @@ class KeyboardBookingTest : public testing::MainWindowDesktopTest {
   // Space on the focused radio: it is checked, and the focus goes into the
   // field that remains to be filled.
   void space(EntryForm& form, const std::string& focusAfter) {
+    const std::string radio = focusName(form);
     Keyboard::press(keys(form), Qt::Key_Space, {}, " ", 65);
     settle();
+    checked_ = radio;
     ASSERT_EQ(focusName(form), focusAfter) << "after Space";
   }
 
@@ -145,7 +166,10 @@ class KeyboardBookingTest : public testing::MainWindowDesktopTest {
     return done;
   }
   void keysOf(const Booking& b, EntryForm& form, bool& done) {
+    side_ = b.side;
+    checked_ = testing::radioCheckedByDefault(b.set, b.side, b.entryDefault);
     ASSERT_EQ(focusName(form), "datum") << "the first stop has the focus";
+    ASSERT_NO_FATAL_FAILURE(tabRound(form));
     const bool income = b.side == Side::Income;
     const std::string d = b.entryDefault;
     if (b.set == ColumnSet::NonPayerNonTax) {
@@ -248,6 +272,8 @@ class KeyboardBookingTest : public testing::MainWindowDesktopTest {
 
   QTimer boxWatch_;
   std::vector<std::string> boxes_;  // the texts of the message boxes shown
+  Side side_ = Side::Income;        // the side of the record in the form
+  std::string checked_;             // the radio checked in the form (empty: none)
 
   // The cells the booking must have stored in the journal's row.
   void expectStored(const Booking& b, TForm1& main, int row) {

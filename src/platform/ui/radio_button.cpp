@@ -2,7 +2,10 @@
 
 namespace kvelbor::platform {
 
-RadioButton::RadioButton(std::string name) : Control(std::move(name)) { setBounds(0, 0, 113, 17); }
+RadioButton::RadioButton(std::string name) : Control(std::move(name)) {
+  setBounds(0, 0, 113, 17);
+  setTabStop(true);
+}
 
 void RadioButton::setChecked(bool checked) {
   if (checked == checked_) return;
@@ -12,10 +15,7 @@ void RadioButton::setChecked(bool checked) {
   if (Control* p = parent()) {
     for (Control* sibling : p->children()) {
       auto* other = dynamic_cast<RadioButton*>(sibling);
-      if (other && other != this && other->checked_) {
-        other->checked_ = false;
-        other->setTabStop(false);
-      }
+      if (other && other != this) other->checked_ = false;
     }
   }
   fire(onClick, this);
@@ -29,10 +29,7 @@ bool RadioButton::groupChecked() const {
   return false;
 }
 
-bool RadioButton::isTabStop() const {
-  if (checked_) return tabStop();
-  return !groupChecked();
-}
+bool RadioButton::isTabStop() const { return tabStop() && (checked_ || !groupChecked()); }
 
 void RadioButton::userClick() {
   if (!effectivelyEnabled() || checked_) return;

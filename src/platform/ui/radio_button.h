@@ -14,10 +14,12 @@ namespace kvelbor::platform {
 // runs nothing. Unchecking from code runs nothing and really leaves it
 // unchecked, even when no radio of the group remains checked.
 //
-// Tab stops on the checked radio of a group while its flag says so (checking
-// sets the flag; code may clear it). Where no radio of the group is checked,
-// every radio of it is a stop, so that the keyboard reaches the group; Space
-// on the focused one checks it.
+// A radio's own tab stop flag (set by default) says whether Tab may stop on
+// it at all: a radio whose flag is cleared is never a stop. Checking a radio
+// sets its flag (code may clear it again); unchecking leaves it. Of a group,
+// Tab stops on the checked radio, or, where none is checked, on every radio
+// whose flag allows it, so that the keyboard reaches the group; Space on the
+// focused one checks it.
 class RadioButton : public Control {
  public:
   explicit RadioButton(std::string name = {});

@@ -218,6 +218,39 @@ TEST_F(ChartWindowTest, TheOrientationInForceIsTheOneTicked) {
   }
 }
 
+// The window keeps "Vpravo", both print orientations and "Bez pozadí" out
+// of the tab order, also where no radio of their group is checked: a
+// settings file that ticks no legend position leaves the legend's group so,
+// and the print orientations may be left so as well. Tab goes through the
+// other legend positions, which reach the group, and "Nastavení".
+TEST_F(ChartWindowTest, TabLeavesOutTheRadiosTheWindowKeepsOutWithNoneOfTheirGroupChecked) {
+  {
+    IniFile file(settingsFile(ChartKind::Bar));
+    for (const char* position : {"Nahoře", "Dole", "Vpravo", "Vlevo"}) file.writeString("Pozice legendy", position, "0");
+    file.commit();
+  }
+  std::vector<std::string> asOpened, neitherOrientation;
+  // Tab from "Nastavení" round to it again (at most a dozen times).
+  const auto tabFromNastaveni = [this](ChartWindow& window, std::vector<std::string>& stops) {
+    desktop.focus(*window.Button2);
+    do {
+      desktop.pressKey(window, vk::Tab);
+      stops.push_back(window.activeControl() ? window.activeControl()->name() : "");
+    } while (stops.back() != "Button2" && stops.size() < 12);
+  };
+  openChart(ChartKind::Bar, {[&](ChartWindow& window) {
+              EXPECT_FALSE(window.legendRadios[2]->checked());
+              tabFromNastaveni(window, asOpened);
+              window.sirka->setChecked(false);
+              ASSERT_FALSE(window.vyska->checked());
+              tabFromNastaveni(window, neitherOrientation);
+              window.close();
+            }});
+  const std::vector<std::string> expected = {"RadioButton1", "RadioButton2", "RadioButton4", "Button2"};
+  EXPECT_EQ(asOpened, expected);
+  EXPECT_EQ(neitherOrientation, expected);
+}
+
 TEST_F(ChartWindowTest, CopyAndSaveGiveTheirMessagesAndFormats) {
   for (ChartKind kind : {ChartKind::Pie, ChartKind::Bar}) {
     openChart(kind, {[&](ChartWindow& window) {

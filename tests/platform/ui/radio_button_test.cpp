@@ -82,9 +82,23 @@ TEST(RadioButton, ADisabledRadioIgnoresTheUser) {
 }
 
 // Tab stops on every radio of a group where none is checked, so that the
-// keyboard reaches the group; where one is checked, on that one alone, and
-// not even there once code took it out of the tab order.
+// keyboard reaches the group; where one is checked, on that one alone. A
+// radio that code took out of the tab order is no stop, checked or not,
+// until checking it puts it back.
 TEST(RadioButton, EveryRadioOfAGroupWithoutACheckedOneIsATabStop) {
+  enum class Act { Check, Uncheck, TakeOut };
+  const struct {
+    Act act;
+    int radio;
+    const char* stops;  // whether each radio is a stop after the step
+  } steps[] = {
+      {Act::Check, 1, "0101"},    // the other group keeps its stop
+      {Act::TakeOut, 1, "0001"},
+      {Act::Uncheck, 1, "1011"},  // none checked: the radio taken out stays out
+      {Act::TakeOut, 3, "1010"},  // nor is a group's only radio, once taken out
+      {Act::Check, 1, "0100"},
+      {Act::Uncheck, 1, "1110"},  // the radios that were beside the checked one
+  };
   Radios g;
   const auto stops = [&g] {
     std::string s;
@@ -92,12 +106,15 @@ TEST(RadioButton, EveryRadioOfAGroupWithoutACheckedOneIsATabStop) {
     return s;
   };
   EXPECT_EQ(stops(), "1111");
-  g.r[1]->setChecked(true);
-  EXPECT_EQ(stops(), "0101") << "the other group keeps its stops";
-  g.r[1]->setTabStop(false);
-  EXPECT_EQ(stops(), "0001");
-  g.r[1]->setChecked(false);
-  EXPECT_EQ(stops(), "1111");
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    RadioButton& radio = *g.r[steps[i].radio];
+    switch (steps[i].act) {
+      case Act::Check: radio.setChecked(true); break;
+      case Act::Uncheck: radio.setChecked(false); break;
+      case Act::TakeOut: radio.setTabStop(false); break;
+    }
+    EXPECT_EQ(stops(), steps[i].stops) << "step " << i + 1;
+  }
 }
 
 TEST(RadioGroup, ItemIndexIsThePositionOfTheCheckedRadio) {
