@@ -1,6 +1,7 @@
 // The program settings file of the main window: read at start over the
 // defaults and applied, written at close with the recent-file lists.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -105,20 +106,19 @@ void TForm1::storeSettings(bool recentFiles) {
       // and a reader lines them up by the full paths should this window end
       // between the two.
       const std::string listFiles[] = {programFolder_ + kShortNamesFile, programFolder_ + kFullPathsFile};
-      for (const int list : {kShortNames, kFullPaths}) {
-        const bool shortNames = list == kShortNames;
-        const std::string& other = listFiles[shortNames ? 1 : 0];
+      for (const std::size_t list : {0u, 1u}) {
         const auto merge = [&](const std::vector<SharedFileContent>& read) -> std::optional<std::vector<std::string>> {
-          const SharedFileContent besides = recentFileListContent(other);
-          const std::optional<RecentFileLists> merged =
-              mergedRecentFiles(shortNames ? recentFileListsOf(read[0], besides) : recentFileListsOf(besides, read[0]));
+          std::array<SharedFileContent, 2> held;
+          held[list] = read[0];
+          held[1 - list] = recentFileListContent(listFiles[1 - list]);
+          const std::optional<RecentFileLists> merged = mergedRecentFiles(recentFileListsOf(held[0], held[1]));
           if (!merged) return std::nullopt;
-          return std::vector<std::string>{recentFileListBytes(shortNames ? merged->shortNames : merged->fullPaths)};
+          return std::vector<std::string>{recentFileListBytes(list == 0 ? merged->shortNames : merged->fullPaths)};
         };
         try {
-          replaceSharedFiles({listFiles[shortNames ? 0 : 1]}, merge, settingsPauses_);
+          replaceSharedFiles({listFiles[list]}, merge, settingsPauses_);
         } catch (const FileWriteError& error) {
-          failures[static_cast<std::size_t>(list)] = error;
+          failures[kShortNames + list] = error;
         }
       }
       // Where both went in, the window's lists are those the files hold; a
