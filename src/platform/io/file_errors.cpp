@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/io/paths.h"
+#include "platform/io/path_parts.h"
 
 namespace kvelbor::platform {
 

@@ -95,7 +95,7 @@ std::string writeFailureText(int error, WriteStep step, const std::string& path,
 std::string folderForMessage(const std::string& folder);
 
 // The folder of the file `path` as a message names it: that of its folder
-// part (extractFilePath(), paths.h). "/a/b.ini" → "/a", "/b.ini" → "/",
+// part (extractFilePath(), path_parts.h). "/a/b.ini" → "/a", "/b.ini" → "/",
 // "b.ini" → ".".
 std::string folderOfFileForMessage(const std::string& path);
 

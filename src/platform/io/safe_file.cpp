@@ -11,7 +11,7 @@
 #include <limits>
 #include <memory>
 
-#include "platform/io/paths.h"
+#include "platform/io/path_parts.h"
 #include "platform/io/temp_file.h"
 
 namespace kvelbor::platform {
