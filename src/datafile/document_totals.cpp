@@ -143,7 +143,7 @@ std::string unreadableAmountsMessage(const std::vector<UnreadableAmount>& cells,
   const std::size_t named = std::min(cells.size(), kUnreadableAmountsNamed);
   for (std::size_t i = 0; i < named; ++i)
     text += "\r" + std::string(journalName(cells[i].journal)) + ": záznam " + std::to_string(cells[i].record) +
-            ", sloupec \"" + fields(cells[i].titleField) + "\"";
+            ", sloupec „" + fields(cells[i].titleField) + "“";
   if (cells.size() > named) text += "\rDalší nečitelné částky: " + std::to_string(cells.size() - named);
   return text;
 }

@@ -171,11 +171,7 @@ ProgramSettingsSync updateProgramSettings(const Form& window, const std::string&
     next = mergeProgramSettings(ini, programSettingsValues(window), since);
     return std::vector<std::string>{ini.takeFileBytes()};
   };
-  try {
-    replaceSharedFiles({path}, merge, pauses);
-  } catch (const FileWriteError& failure) {
-    throw IniWriteError(failure.what());
-  }
+  replaceSharedFiles({path}, merge, pauses);
   return next;
 }
 

@@ -81,8 +81,8 @@ ProgramSettingsSync mergeProgramSettings(platform::IniFile& ini, ProgramSettings
 // replacing the file only while it still holds what was merged
 // (replaceSharedFiles(), shared_files.h, which `pauses` goes to); a file
 // that would not change is left as it is. Returns the sync of the next
-// write. Raises IniWriteError and leaves the old file when the file cannot
-// be written.
+// write. Raises FileWriteError (cause() says why) and leaves the old file
+// when the file cannot be written.
 ProgramSettingsSync updateProgramSettings(const platform::Form& window, const std::string& path,
                                           const ProgramSettingsSync& since, const platform::SharedFilesPauses& pauses);
 

@@ -62,13 +62,19 @@ void runDeletionWindow(MainWindowPort& port, const DeletionActions& actions) {
                   "Opravdu chcete smazat konfigurační soubory ???\r\rUPOZORNĚNÍ:\r\rKliknutím na Ano smažete v menu - "
                   "Soubor poslední soubory"))
         return;
-      const std::vector<std::string> stayed = actions.deleteConfiguration();
-      if (stayed.empty()) {
+      const ConfigurationDeletion deletion = actions.deleteConfiguration();
+      if (deletion.outcome == ConfigurationDeletion::Outcome::GivenUp) return;
+      if (deletion.outcome == ConfigurationDeletion::Outcome::Refused) {
+        port.app().messageBox("Konfigurační soubory nebyly smazány.\r" + deletion.cause, "Chyba", MessageButtons::Ok,
+                              MessageIcon::Error);
+        return;
+      }
+      if (deletion.stayed.empty()) {
         inform(port, "Konfigurační soubory byly smazány");
         return;
       }
       std::string text = "Tyto konfigurační soubory se nepodařilo smazat:\r";
-      for (const std::string& path : stayed) text += "\r" + path;
+      for (const std::string& path : deletion.stayed) text += "\r" + path;
       port.app().messageBox(text, "Chyba", MessageButtons::Ok, MessageIcon::Error);
     };
     window.Button2->onClick = [&](Component*) {

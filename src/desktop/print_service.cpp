@@ -1,6 +1,5 @@
 #include "desktop/print_service.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -76,17 +75,17 @@ platform::PrintResult paintPasses(QPagedPaintDevice& device, const platform::Rep
   return platform::PrintResult::success();
 }
 
-// The n-th name a job's PDF may take in folder: name.pdf, name (2).pdf, ...
-std::string pdfPath(const QString& folder, const QString& fileName, int n) {
-  const QDir dir(folder);
-  if (n == 1) return dir.filePath(fileName).toStdString();
-  const QString base = fileName.chopped(4);  // without ".pdf"
-  return dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n)).toStdString();
+// The n-th name a job's PDF may take in `folder` (ending in "/"): name.pdf,
+// name (2).pdf, ...
+std::string pdfPath(const std::string& folder, const std::string& fileName, int n) {
+  if (n == 1) return folder + fileName;
+  const std::string base = fileName.substr(0, fileName.size() - 4);  // without ".pdf"
+  return folder + base + " (" + std::to_string(n) + ").pdf";
 }
 
 }  // namespace
 
-QString PrintService::printFolder() { return qEnvironmentVariable("KVELBOR_PRINT_DIR"); }
+QByteArray PrintService::printFolder() { return qgetenv("KVELBOR_PRINT_DIR"); }
 
 platform::PrintResult PrintService::print(const platform::ReportDocument& pages, const platform::PrintJob& job) {
   return print(pages, job, [](QPainter& painter, const platform::ReportPage& page, double pixelsPerMm) {
@@ -122,8 +121,8 @@ platform::PrintResult PrintService::print(const platform::charting::ChartModel& 
 
 platform::PrintResult PrintService::print(const platform::ReportDocument& pages, const platform::PrintJob& job,
                                           const PagePainter& paint) {
-  const QString folder = printFolder();
-  return folder.isEmpty() ? printToPrinter(pages, job, paint) : writePdf(pages, job, folder, paint);
+  const QByteArray folder = printFolder();
+  return folder.isEmpty() ? printToPrinter(pages, job, paint) : writePdf(pages, job, folder.toStdString(), paint);
 }
 
 platform::PrintResult PrintService::printToPrinter(const platform::ReportDocument& pages, const platform::PrintJob& job,
@@ -150,10 +149,13 @@ platform::PrintResult PrintService::printToPrinter(const platform::ReportDocumen
 }
 
 platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pages, const platform::PrintJob& job,
-                                             const QString& folder, const PagePainter& paint) {
-  const std::string folderName = platform::folderForMessage(QDir::cleanPath(folder).toStdString());
-  const QString fileName = QString::fromStdString(platform::pdfFileName(job.title));
-  const std::string firstPath = pdfPath(folder, fileName, 1);
+                                             const std::string& folder, const PagePainter& paint) {
+  // The folder's name goes to the system as the bytes it is, whatever text
+  // they make.
+  const std::string folderName = platform::folderForMessage(std::filesystem::path(folder).lexically_normal().string());
+  const std::string inFolder = folderName + (folderName.back() == '/' ? "" : "/");
+  const std::string fileName = platform::pdfFileName(job.title);
+  const std::string firstPath = pdfPath(inFolder, fileName, 1);
   // Every failure names its cause (file_errors.h): that of the errno of the
   // step that failed, the disk's where nothing tells.
   const auto failure = [&](int error, platform::WriteStep step) {
@@ -162,13 +164,12 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
                                           platform::writeFailureText(error, step, firstPath, folderName));
   };
   std::error_code made;
-  std::filesystem::create_directories(folder.toStdString(), made);
+  std::filesystem::create_directories(folder, made);
   if (made) {
     // A folder that is not there is what the user has to mend, whatever
     // kept it from being made (a read-only folder it was to go in, say).
     struct stat st {};
-    const bool absent = ::stat(folder.toStdString().c_str(), &st) != 0 ? errno == ENOENT || errno == ENOTDIR
-                                                                        : !S_ISDIR(st.st_mode);
+    const bool absent = ::stat(folder.c_str(), &st) != 0 ? errno == ENOENT || errno == ENOTDIR : !S_ISDIR(st.st_mode);
     return failure(absent ? ENOENT : made.value(), platform::WriteStep::MakeFile);
   }
   // The PDF goes into a temporary file beside its target as it is painted
@@ -177,8 +178,7 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
   // in this program or another, is never written over.
   std::optional<platform::TempFile> output;
   try {
-    output.emplace((QDir::cleanPath(folder) + QLatin1Char('/')).toStdString(), fileName.toStdString(), 0666,
-                   firstPath);
+    output.emplace(inFolder, fileName, 0666, firstPath);
   } catch (const platform::FileNameTooLongError& error) {
     return platform::PrintResult::failure(error.what());
   } catch (const platform::FileCreateError& error) {
@@ -204,7 +204,7 @@ platform::PrintResult PrintService::writePdf(const platform::ReportDocument& pag
   file.close();
   if (!written) return diskFailure;
   if (!output->flush()) return failure(errno, platform::WriteStep::WriteFile);
-  if (!output->renameToFreeName([&](int n) { return pdfPath(folder, fileName, n); }))
+  if (!output->renameToFreeName([&](int n) { return pdfPath(inFolder, fileName, n); }))
     return failure(output->failure(), platform::WriteStep::PutInPlace);
   return platform::PrintResult::success();
 }

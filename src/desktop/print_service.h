@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <functional>
+#include <string>
 
 #include "platform/bands/print_job.h"
 #include "platform/bands/report_document.h"
@@ -38,8 +39,9 @@ class PrintService {
   // page allows with its proportions kept.
   platform::PrintResult print(const platform::charting::ChartModel& chart, const platform::ChartPrintJob& job);
 
-  // The folder named by $KVELBOR_PRINT_DIR, or empty when jobs go to the printer.
-  static QString printFolder();
+  // The folder named by $KVELBOR_PRINT_DIR, as the bytes of its name, or
+  // empty when jobs go to the printer.
+  static QByteArray printFolder();
 
  private:
   // Draws one page; the painter's unit is the device pixel.
@@ -50,7 +52,7 @@ class PrintService {
   platform::PrintResult printToPrinter(const platform::ReportDocument& pages, const platform::PrintJob& job,
                                        const PagePainter& paint);
   platform::PrintResult writePdf(const platform::ReportDocument& pages, const platform::PrintJob& job,
-                                        const QString& folder, const PagePainter& paint);
+                                 const std::string& folder, const PagePainter& paint);
 
   QPrinter& printer_;
   std::function<void()> betweenPages_;

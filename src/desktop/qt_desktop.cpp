@@ -505,9 +505,10 @@ bool QtDesktop::printerSetupDialog() {
 
 namespace {
 
-// A note stays until the wait ends: a request to close it (the window
-// manager's close key) leaves it, so that the button to give up stays at hand.
-class WaitNote : public QFrame {
+// The window that shows a wait's note. It stays until the wait ends: a
+// request to close it (the window manager's close key) leaves it, so that
+// the button to give up stays at hand.
+class WaitNoteFrame : public QFrame {
  public:
   using QFrame::QFrame;
 
@@ -519,8 +520,8 @@ class WaitNote : public QFrame {
 // may give up, a button for that. It stands over the active window, else in
 // the middle of the screen.
 std::unique_ptr<QFrame> waitNote(const std::string& text, const QString& giveUpCaption = {}) {
-  auto note = std::make_unique<WaitNote>(nullptr, giveUpCaption.isEmpty() ? Qt::ToolTip
-                                                                          : Qt::Dialog | Qt::FramelessWindowHint);
+  auto note = std::make_unique<WaitNoteFrame>(
+      nullptr, giveUpCaption.isEmpty() ? Qt::ToolTip : Qt::Dialog | Qt::FramelessWindowHint);
   note->setPalette(QToolTip::palette());
   note->setAutoFillBackground(true);
   note->setFont(QToolTip::font());

@@ -835,11 +835,12 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void SaveSettingsOnClose();
   // Writes back to "Nastavení.ini" what changed since it was last read or
   // written here, leaving what another program wrote meanwhile; with
-  // recentFiles (at close), the recent-file lists the same way, together
-  // with it, so that the menu captions it keeps are those of the lists. It
-  // writes only under the settings lock: when the user gives up waiting for
-  // it, nothing is written. A failure is reported once; a list file that
-  // cannot be written keeps the settings file from nothing.
+  // recentFiles (at close), the recent-file lists the same way, before it,
+  // so that the menu captions it keeps are those of the lists. It writes
+  // only under the settings lock: when the user gives up waiting for it,
+  // nothing is written. Each file is a write of its own: one that cannot be
+  // written keeps no other from going in, and one message names each that
+  // failed (a cause they share, once).
   void storeSettings(bool recentFiles);
   // What the settings files hold as far as this program knows: taken when
   // the window is made and after each write.

@@ -9,6 +9,7 @@
 #include "journal/state_texts.h"
 #include "main/recent_file_lists.h"
 #include "main/main_window.h"
+#include "main/settings_folder_lock.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
@@ -61,14 +62,35 @@ void TForm1::DisketaA1Click(Component*) {
   }
 }
 
+namespace {
+
+// The caption of the button that gives up waiting to delete the settings files.
+constexpr const char* kKeepConfigurationFiles = "Nemazat konfigurační soubory";
+
+}  // namespace
+
 // The settings in force stay in memory and are written again on close; no
 // document file and no companion INI is touched.
 void TForm1::smazatmClick(Component*) {
   DeletionActions actions;
   actions.deleteConfiguration = [this] {
-    std::vector<std::string> stayed;
+    // The files go only under the lock of their writers, so that no other
+    // window is halfway through its write meanwhile; a lock file that cannot
+    // be opened leaves them all.
+    const SettingsFolderLock lock(app_.desktop(), programFolder_ + kProgramSettingsLockFile, settingsLockPatience_,
+                                  kKeepConfigurationFiles);
+    ConfigurationDeletion deletion;
+    if (lock.gaveUp()) {
+      deletion.outcome = ConfigurationDeletion::Outcome::GivenUp;
+      return deletion;
+    }
+    if (!lock.held()) {
+      deletion.outcome = ConfigurationDeletion::Outcome::Refused;
+      deletion.cause = lock.unusable().value_or("");
+      return deletion;
+    }
     for (const char* file : {kProgramSettingsFile, kShortNamesFile, kFullPathsFile})
-      if (!deleteFileIfExists(programFolder_ + file)) stayed.push_back(programFolder_ + file);
+      if (!deleteFileIfExists(programFolder_ + file)) deletion.stayed.push_back(programFolder_ + file);
     for (int n = 1; n <= kRecentFileItems; ++n) {
       MenuItem* item = commands.posledni[static_cast<std::size_t>(n - 1)];
       item->setHint({});
@@ -77,7 +99,7 @@ void TForm1::smazatmClick(Component*) {
     }
     ListBox1->items().clear();
     ListBox2->items().clear();
-    return stayed;
+    return deletion;
   };
   // A document that had a password has changed: it is saved without one.
   actions.deletePasswords = [this] {

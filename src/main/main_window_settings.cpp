@@ -1,13 +1,13 @@
 // The program settings file of the main window: read at start over the
 // defaults and applied, written at close with the recent-file lists.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "datafile/program_settings_file.h"
-#include "journal/settings_table.h"
 #include "journal/state_texts.h"
 #include "main/journal_text_look.h"
 #include "main/main_window.h"
@@ -15,7 +15,6 @@
 #include "main/recent_file_update.h"
 #include "main/settings_folder_lock.h"
 #include "platform/errors.h"
-#include "platform/io/ini_file.h"
 #include "platform/io/paths.h"
 #include "platform/ui/application.h"
 
@@ -56,30 +55,32 @@ void TForm1::SaveSettingsOnClose() { storeSettings(true); }
 
 namespace {
 
-// The window's values with the recent-file items' captions as the short
-// names give them (as showRecentFilesInMenu() shows them).
-ProgramSettingsValues withRecentCaptions(ProgramSettingsValues values, const StringList& shortNames) {
-  for (int i = 0; i < std::min(shortNames.count(), kRecentFileItems); ++i) {
-    const Setting* row = findProgramSetting("posledni" + std::to_string(i + 1));
-    for (ProgramSettingsEntry& entry : values)
-      if (row && entry.section == row->section && entry.key == row->key) entry.value = shortNames.item(i);
-  }
-  return values;
-}
-
-}  // namespace
-
-namespace {
-
 // The captions of the button that gives up waiting for the settings files.
 constexpr const char* kCloseWithoutSettings = "Zavřít bez uložení nastavení";
 constexpr const char* kWriteSettingsAtClose = "Uložit nastavení až při zavření";
+
+// One message for the files that could not be written, in the order given:
+// a cause several files share (their folder's) is told once, by the first
+// of them.
+std::string failuresText(const std::vector<std::optional<FileWriteError>>& failures) {
+  std::vector<std::string> causes;
+  std::string text;
+  for (const std::optional<FileWriteError>& failure : failures) {
+    if (!failure || std::find(causes.begin(), causes.end(), failure->cause()) != causes.end()) continue;
+    causes.push_back(failure->cause());
+    text += (text.empty() ? "" : "\r\r") + std::string(failure->what());
+  }
+  return text;
+}
 
 }  // namespace
 
 void TForm1::storeSettings(bool recentFiles) {
   const std::string settingsFile = programFolder_ + kProgramSettingsFile;
-  std::optional<std::string> failure;
+  // Each file is a write of its own: one that fails keeps no other from
+  // going in. In the order the message names them.
+  enum { kSettings, kShortNames, kFullPaths };
+  std::vector<std::optional<FileWriteError>> failures(3);
   {
     // Windows closing at the same moment take their turns, so that each
     // merges what the one before it wrote; the files are written only under
@@ -98,51 +99,40 @@ void TForm1::storeSettings(bool recentFiles) {
                         MessageButtons::Ok, MessageIcon::Error);
       return;
     }
-    // The lists and the settings file go in together, so that the menu's
-    // captions in the settings file are those of the lists the files hold.
-    std::vector<std::string> files;
-    if (recentFiles) files = {programFolder_ + kShortNamesFile, programFolder_ + kFullPathsFile};
-    files.push_back(settingsFile);
-    std::optional<RecentFileLists> lists;
-    ProgramSettingsSync next;
-    const auto merge = [&](const std::vector<SharedFileContent>& read) -> std::optional<std::vector<std::string>> {
-      std::vector<std::string> contents;
-      ProgramSettingsValues values = programSettingsValues(*this);
-      if (recentFiles) {
-        std::optional<RecentFileLists> merged = mergedRecentFiles(recentFileListsOf(read[0], read[1]));
-        if (merged) {
-          contents = {recentFileListBytes(merged->shortNames), recentFileListBytes(merged->fullPaths)};
-          lists = recentFileListsOf(contents[0], contents[1]);
-        } else {
-          contents = {*read[0], *read[1]};
-          lists = recentFileListsOf(read[0], read[1]);
-        }
-        values = withRecentCaptions(std::move(values), lists->shortNames);
-      }
-      IniFile ini(settingsFile, read.back().value_or(std::string()));
-      next = mergeProgramSettings(ini, std::move(values), settingsSync_);
-      contents.push_back(ini.takeFileBytes());
-      return contents;
-    };
-    try {
-      replaceSharedFiles(files, merge, settingsPauses_);
-      settingsSync_ = std::move(next);
-      if (lists) adoptRecentFiles(*lists);
-    } catch (const FileWriteError& error) {
-      // A folder that cannot be written fails every file alike: the user
-      // hears of it once, and the close goes on. A list file alone that
-      // cannot be written keeps the settings file from nothing.
-      failure = error.what();
-      if (recentFiles) {
+    if (recentFiles) {
+      // The lists first, so that the menu's captions that the settings file
+      // keeps are those of the lists the files hold. Each list is merged
+      // with what both files hold as it goes in; the short names go first,
+      // and a reader lines them up by the full paths should this window end
+      // between the two.
+      const std::string listFiles[] = {programFolder_ + kShortNamesFile, programFolder_ + kFullPathsFile};
+      for (const std::size_t list : {0u, 1u}) {
+        const auto merge = [&](const std::vector<SharedFileContent>& read) -> std::optional<std::vector<std::string>> {
+          std::array<SharedFileContent, 2> held;
+          held[list] = read[0];
+          held[1 - list] = recentFileListContent(listFiles[1 - list]);
+          const std::optional<RecentFileLists> merged = mergedRecentFiles(recentFileListsOf(held[0], held[1]));
+          if (!merged) return std::nullopt;
+          return std::vector<std::string>{recentFileListBytes(list == 0 ? merged->shortNames : merged->fullPaths)};
+        };
         try {
-          settingsSync_ = updateProgramSettings(*this, settingsFile, settingsSync_, settingsPauses_);
-        } catch (const IniWriteError& iniError) {
-          failure = iniError.what();
+          replaceSharedFiles({listFiles[list]}, merge, settingsPauses_);
+        } catch (const FileWriteError& error) {
+          failures[kShortNames + list] = error;
         }
       }
+      // Where both went in, the window's lists are those the files hold; a
+      // list that stayed out keeps the window's, to be written again.
+      if (!failures[kShortNames] && !failures[kFullPaths]) adoptRecentFiles(loadRecentFileLists(programFolder_));
+    }
+    try {
+      settingsSync_ = updateProgramSettings(*this, settingsFile, settingsSync_, settingsPauses_);
+    } catch (const FileWriteError& error) {
+      failures[kSettings] = error;
     }
   }
-  if (failure) app_.messageBox(*failure, "Chyba", MessageButtons::Ok, MessageIcon::Error);
+  if (const std::string text = failuresText(failures); !text.empty())
+    app_.messageBox(text, "Chyba", MessageButtons::Ok, MessageIcon::Error);
 }
 
 std::optional<RecentFileLists> TForm1::mergedRecentFiles(const RecentFileLists& onDisk) const {

@@ -43,13 +43,15 @@ RecentFileLists recentFileListsOf(const SharedFileContent& shortNames, const Sha
   return lists;
 }
 
+SharedFileContent recentFileListContent(const std::string& path) {
+  std::string bytes;
+  if (!fileExists(path) || !readFileBytes(path, bytes)) return std::nullopt;
+  return bytes;
+}
+
 RecentFileLists loadRecentFileLists(const std::string& programFolder) {
-  const auto contentOf = [](const std::string& path) -> SharedFileContent {
-    std::string bytes;
-    if (!fileExists(path) || !readFileBytes(path, bytes)) return std::nullopt;
-    return bytes;
-  };
-  return recentFileListsOf(contentOf(programFolder + kShortNamesFile), contentOf(programFolder + kFullPathsFile));
+  return recentFileListsOf(recentFileListContent(programFolder + kShortNamesFile),
+                           recentFileListContent(programFolder + kFullPathsFile));
 }
 
 namespace {

@@ -37,13 +37,17 @@ struct RecentFileLists {
 RecentFileLists recentFileListsOf(const platform::SharedFileContent& shortNames,
                                   const platform::SharedFileContent& fullPaths);
 
+// What one list file holds: none for a missing or unreadable file.
+platform::SharedFileContent recentFileListContent(const std::string& path);
+
 // The same for the two list files in `programFolder` (a missing or
 // unreadable file holds nothing).
 RecentFileLists loadRecentFileLists(const std::string& programFolder);
 
 // A list file's content: one entry per line, each without control
-// characters so that it stays one line. The two files are replaced together
-// (replaceSharedFiles(), shared_files.h), so that they always line up.
+// characters so that it stays one line. Each file is replaced on its own
+// (replaceSharedFiles(), shared_files.h), merged with what both files hold
+// as it goes in; a reader lines them up should a writer end between them.
 std::string recentFileListBytes(const platform::StringList& list);
 
 // Whether a list file holds the entry as it is, so that it reads back the

@@ -424,6 +424,37 @@ TEST_F(ReportPrintingTest, TwoJobsOfOneTitleFinishingAtOnceKeepBothPdfs) {
   EXPECT_EQ(pdfPages(readAll(dir.filePath("Souběh (2).pdf"))), 1);
 }
 
+// A print folder whose name is no UTF-8 text (written in another code page)
+// is the folder the system knows by those bytes: the PDF goes there, and no
+// other folder is made.
+TEST_F(ReportPrintingTest, APrintFolderWhoseNameIsNoUtf8TextIsPrintedInto) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const std::string parent = root.path().toStdString();
+  const std::string folder = parent + "/tisk \xE8\xED\xF8";  // "tisk číř" in Windows-1250
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  PrintFolder env({});
+  qputenv("KVELBOR_PRINT_DIR", QByteArray::fromStdString(folder));
+  Form& form = voucherForm(app);
+  Report& report = form.make<Report>("QuickRep1");
+  report.make<ReportBand>("QRBand1", BandType::PageHeader).setHeight(20);
+  report.generate({2024, 3, 5});
+
+  const PrintResult result = PrintService(desktop.printer()).print(*report.pages(), PrintJob{"Doklad", 1});
+  EXPECT_TRUE(result.ok) << result.error;
+  std::set<std::string> printed;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+    printed.insert(entry.path().filename().string());
+  EXPECT_EQ(printed, std::set<std::string>{"Doklad.pdf"});
+  std::set<std::string> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(parent, ignored))
+    folders.insert(entry.path().string());
+  EXPECT_EQ(folders, std::set<std::string>{folder});
+  // The temporary folder cannot name what is inside it as text.
+  std::filesystem::remove_all(folder, ignored);
+}
+
 // A voucher of `rowCount` rows (forty: one page) printed into the print
 // folder `folder` by a program of its own; beforePrint runs just before the
 // job starts.

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/io/path_parts.h"
+
 namespace kvelbor::platform {
 
 namespace {
@@ -82,5 +84,7 @@ std::string folderForMessage(const std::string& folder) {
   const std::size_t end = folder.find_last_not_of('/');
   return end == std::string::npos ? std::string("/") : folder.substr(0, end + 1);
 }
+
+std::string folderOfFileForMessage(const std::string& path) { return folderForMessage(extractFilePath(path)); }
 
 }  // namespace kvelbor::platform

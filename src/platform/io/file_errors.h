@@ -94,4 +94,9 @@ std::string writeFailureText(int error, WriteStep step, const std::string& path,
 // "/"), the working folder "." when it is empty.
 std::string folderForMessage(const std::string& folder);
 
+// The folder of the file `path` as a message names it: that of its folder
+// part (extractFilePath(), path_parts.h). "/a/b.ini" → "/a", "/b.ini" → "/",
+// "b.ini" → ".".
+std::string folderOfFileForMessage(const std::string& path);
+
 }  // namespace kvelbor::platform

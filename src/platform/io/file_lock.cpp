@@ -18,11 +18,6 @@ constexpr mode_t kLockFileMode = 0666;
 // hold the open; it is no regular file and is closed again at once.
 constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 }  // namespace
 
 LockWait lockExclusively(int fd, std::chrono::steady_clock::time_point start,
@@ -94,7 +89,7 @@ void FileLock::open(const std::string& path) {
 
 std::optional<std::string> FileLock::unusable() const {
   if (failure_ == 0) return std::nullopt;
-  return writeFailureText(failure_, failedStep_, path_, folderForMessage(folderOf(path_)));
+  return writeFailureText(failure_, failedStep_, path_, folderOfFileForMessage(path_));
 }
 
 FileLock::~FileLock() {

@@ -43,15 +43,10 @@ std::string ensureFolder(const std::string& folder) {
   return folder;
 }
 
-std::size_t nameStart(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? 0 : slash + 1;
-}
-
 // Position of the last "." of the file name, or npos.
 std::size_t extensionStart(const std::string& path) {
   const auto dot = path.rfind('.');
-  return dot == std::string::npos || dot < nameStart(path) ? std::string::npos : dot;
+  return dot == std::string::npos || dot < extractFilePath(path).size() ? std::string::npos : dot;
 }
 
 }  // namespace
@@ -189,10 +184,6 @@ std::string longPathName(const std::string& path) {
   std::string clean = absolute.lexically_normal().string();
   return clean.empty() ? path : clean;
 }
-
-std::string extractFileName(const std::string& path) { return path.substr(nameStart(path)); }
-
-std::string extractFilePath(const std::string& path) { return path.substr(0, nameStart(path)); }
 
 std::string extractFileExtUpper(const std::string& path) {
   const auto dot = extensionStart(path);

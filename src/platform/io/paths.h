@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/io/path_parts.h"
+
 namespace kvelbor::platform {
 
 // Reads one environment variable; nullopt when it is unset. Tests pass their
@@ -50,10 +52,6 @@ std::string registryPath(const EnvironmentLookup& env = processEnvironment());
 // failure, and for the empty path, the argument comes back unchanged.
 std::string longPathName(const std::string& path);
 
-// "/a/b.c/name.tar.gz" → "name.tar.gz".
-std::string extractFileName(const std::string& path);
-// "/a/b.c/name.tar.gz" → "/a/b.c/" ("" when there is no folder part).
-std::string extractFilePath(const std::string& path);
 // "/a/b.c/name.tar.Gz" → ".GZ": from the last "." of the name on, in upper
 // case; "" when the name has no ".".
 std::string extractFileExtUpper(const std::string& path);

@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/io/path_parts.h"
 #include "platform/io/temp_file.h"
 
 namespace kvelbor::platform {
@@ -19,16 +20,6 @@ namespace kvelbor::platform {
 namespace {
 
 constexpr int kMaxSymlinkHops = 40;
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string nameOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // Follows a chain of symbolic links, also a dangling one, to the path that a
 // write should really replace. Folders on the way need no resolving: a
@@ -41,7 +32,7 @@ std::string resolveLinks(std::string path) {
     const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
     if (n <= 0) return path;
     target.resize(static_cast<std::size_t>(n));
-    path = target.front() == '/' ? target : folderOf(path) + target;
+    path = target.front() == '/' ? target : extractFilePath(path) + target;
   }
   return path;
 }
@@ -67,18 +58,18 @@ struct PreparedReplacement {
 
   void commit() {
     if (!temp->renameTo(target)) failed(temp->failure(), WriteStep::PutInPlace);
-    syncFolder(folderOf(target));
+    syncFolder(extractFilePath(target));
   }
 
   [[noreturn]] void failed(int error, WriteStep step) const {
-    throwWriteFailure(error, step, path, folderForMessage(folderOf(target)));
+    throwWriteFailure(error, step, path, folderOfFileForMessage(target));
   }
 };
 
 PreparedReplacement prepareReplacement(const std::string& path, std::string_view bytes, mode_t mode, ModeRule rule) {
   PreparedReplacement prepared{path, resolveLinks(path), nullptr};
-  const std::string folder = folderOf(prepared.target);
-  const std::string name = nameOf(prepared.target);
+  const std::string folder = extractFilePath(prepared.target);
+  const std::string name = extractFileName(prepared.target);
   if (name.empty()) throw FileCreateError(fileCreateErrorText(path));
 
   struct stat original {};
@@ -134,7 +125,7 @@ void StagedFile::commit() { prepared_->replacement.commit(); }
 bool StagedFile::commitIfAbsent() {
   PreparedReplacement& r = prepared_->replacement;
   if (!r.temp->renameToFreeName([&r](int) { return r.target; }, 1)) return false;
-  syncFolder(folderOf(r.target));
+  syncFolder(extractFilePath(r.target));
   return true;
 }
 
@@ -142,7 +133,7 @@ StagedFile::SwapResult StagedFile::swap() {
   PreparedReplacement& r = prepared_->replacement;
   if (!r.temp->swapWith(r.target))
     return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? SwapResult::NotSupported : SwapResult::Failed;
-  syncFolder(folderOf(r.target));
+  syncFolder(extractFilePath(r.target));
   return SwapResult::Swapped;
 }
 

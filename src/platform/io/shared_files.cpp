@@ -45,11 +45,6 @@ std::optional<std::string> readAll(ReadableFile& file) {
   return bytes;
 }
 
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return folderForMessage(slash == std::string::npos ? std::string() : path.substr(0, slash));
-}
-
 ReadFile readShared(const std::string& path) {
   ReadFile read{path, std::make_unique<ReadableFile>(path), std::nullopt, std::nullopt};
   if (!read.file->isOpen()) {
@@ -57,15 +52,16 @@ ReadFile readShared(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
       if (errno == ENOENT) return read;  // no file
-      throwWriteFailure(errno, WriteStep::OpenFile, path, folderOf(path));
+      throwWriteFailure(errno, WriteStep::OpenFile, path, folderOfFileForMessage(path));
     }
     // A file that is there but cannot be read would be lost unseen; so
     // would what stands there that is no regular file.
-    throwWriteFailure(S_ISREG(st.st_mode) ? openError : EISDIR, WriteStep::OpenFile, path, folderOf(path));
+    throwWriteFailure(S_ISREG(st.st_mode) ? openError : EISDIR, WriteStep::OpenFile, path,
+                      folderOfFileForMessage(path));
   }
   read.identity = read.file->identity();
   read.content = readAll(*read.file);
-  if (!read.identity || !read.content) throwWriteFailure(EIO, WriteStep::OpenFile, path, folderOf(path));
+  if (!read.identity || !read.content) throwWriteFailure(EIO, WriteStep::OpenFile, path, folderOfFileForMessage(path));
   return read;
 }
 

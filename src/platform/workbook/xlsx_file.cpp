@@ -192,7 +192,8 @@ void saveWorkbook(const Worksheet& sheet, const std::string& path) {
     if (!written)
       error = ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK, AT_EACCESS) != 0 ? errno : 0;
     std::remove(temporary.c_str());
-    throwWriteFailure(error, written ? WriteStep::PutInPlace : WriteStep::WriteFile, path, folderForMessage(folder));
+    throwWriteFailure(error, written ? WriteStep::PutInPlace : WriteStep::WriteFile, path,
+                      folderOfFileForMessage(path));
   }
 }
 

@@ -90,7 +90,7 @@ TEST(UnreadableAmountsMessage, NamesTenCellsThenCountsTheRest) {
   const FieldReader titles = [](std::string_view field) { return "S-" + std::string(field); };
   const std::string head = "Některé částky nelze přečíst, součty jejich sloupců zůstávají beze změny:";
   auto line = [](int record) {
-    return "\rPlátci DPH, Neovlivňující základ daně: záznam " + std::to_string(record) + ", sloupec \"S-t\"";
+    return "\rPlátci DPH, Neovlivňující základ daně: záznam " + std::to_string(record) + ", sloupec „S-t“";
   };
   for (const int cells : {1, 10, 11, 25}) {
     SCOPED_TRACE(cells);

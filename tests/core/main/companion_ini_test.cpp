@@ -309,7 +309,7 @@ TEST_F(CompanionIni, TheTotalsAreSummedFromTheJournalsWhateverTheFileSays) {
     ASSERT_EQ(desktop.messages().size(), before + 1);
     EXPECT_EQ(desktop.messages().back().text,
               "Některé částky nelze přečíst, součty jejich sloupců zůstávají beze změny:\r"
-              "Neplátci DPH, Neovlivňující základ daně: záznam 2, sloupec \"Peněžní vklady\"");
+              "Neplátci DPH, Neovlivňující základ daně: záznam 2, sloupec „Peněžní vklady“");
     EXPECT_EQ(desktop.messages().back().caption, "Upozornění");
     const struct {
       Edit* total;

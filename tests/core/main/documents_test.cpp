@@ -328,7 +328,7 @@ TEST_F(Documents, AnUnreadableAmountIsNamedAndTheOpenCompletes) {
   ASSERT_EQ(desktop.messages().size(), 1u);
   EXPECT_EQ(desktop.messages()[0].text,
             "Některé částky nelze přečíst, součty jejich sloupců zůstávají beze změny:\r"
-            "Neplátci DPH, Ovlivňující základ daně: záznam 2, sloupec \"Materiál\"");
+            "Neplátci DPH, Ovlivňující základ daně: záznam 2, sloupec „Materiál“");
   EXPECT_EQ(desktop.messages()[0].icon, MessageIcon::Warning);
   EXPECT_EQ(form->ccesta->caption(), path);
   EXPECT_EQ(form->Penize1->text(), "3,8");

@@ -27,6 +27,7 @@
 #include "platform/io/paths.h"
 #include "platform/io/permissions_hold.h"
 #include "platform/text/cp1250.h"
+#include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/panel.h"
@@ -80,6 +81,18 @@ class SharedSettings : public kvelbor::testing::SharedProgramFolderTest {
   static void saveDocument(Program& program, const std::string& path) {
     program.desktop.answerFileDialog(path);
     program.form->commands.Ulozitjako->click();
+  }
+  // Presses "Smazat konfigurační soubory" in a window, agrees, and closes
+  // the "Smazat" window.
+  static void deleteConfiguration(Program& program) {
+    program.desktop.answerNextMessage(MessageResult::Yes);
+    program.desktop.answerMessagesWhere([](const MessageBoxRequest& m) { return m.caption != "Otázka"; },
+                                        MessageResult::Ok);
+    program.desktop.onModalCaption("Smazat", [](Form& window) {
+      namedComponent<Button>(window, "Button1").click();
+      namedComponent<Button>(window, "Button3").click();
+    });
+    program.form->commands.smazatm->click();
   }
   // The menu's captions that the settings file holds are those of the
   // short names in the list file, and these line up with the paths.
@@ -548,6 +561,182 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedLeavesTheFilesAndEachWindowSay
       EXPECT_EQ(shown, std::vector<std::string>{message});
     }
     EXPECT_EQ(settingsFilesIn(folder), before) << "written without the lock";
+    std::filesystem::remove_all(lock);
+  }
+}
+
+// Each of the three files is a write of its own: at close, one that cannot
+// be written is named, alone, and the others go in all the same. So a
+// read-only settings file (in a folder the window may write) keeps the
+// recent-file lists from nothing, and a folder standing at a list file
+// keeps neither the settings file nor the other list.
+TEST_F(SharedSettings, EachSettingsFileIsWrittenOnItsOwnAndOnlyOneThatFailsIsNamed) {
+  const PermissionsHold permissions;
+  const std::string settingsFile = folder / "Nastavení.ini";
+  const std::string shortNames = folder / "Zkrácená cesta.dat";
+  const std::string fullPaths = folder / "Celá cesta.dat";
+  const std::string oldSettings = "[Šířka]\r\n3=120\r\n";
+  const struct {
+    const char* name;
+    bool readOnlySettings;
+    const char* folderAt;  // a folder standing at this list file
+    std::vector<std::string> message;
+  } cases[] = {
+      {"a read-only settings file", true, nullptr,
+       {"Do souboru „" + settingsFile + "“ nelze zapisovat."}},
+      {"a folder at the full paths", false, "Celá cesta.dat",
+       {"Do souboru „" + fullPaths + "“ nelze zapisovat."}},
+      {"a folder at the short names", false, "Zkrácená cesta.dat",
+       {"Do souboru „" + shortNames + "“ nelze zapisovat."}},
+      {"a read-only settings file and a folder at the full paths", true, "Celá cesta.dat",
+       {"Do souboru „" + settingsFile + "“ nelze zapisovat.\r\rDo souboru „" + fullPaths + "“ nelze zapisovat."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.readOnlySettings && !permissions.whyNot().empty()) {
+      std::cout << "skipped: " << permissions.whyNot() << "\n";
+      continue;
+    }
+    removeSettingsFiles();
+    std::filesystem::remove_all(shortNames);
+    std::filesystem::remove_all(fullPaths);
+    writeSettings(oldSettings);
+    if (c.readOnlySettings) ::chmod(settingsFile.c_str(), 0444);
+    if (c.folderAt) std::filesystem::create_directory(folder / c.folderAt);
+
+    std::unique_ptr<Program> window = startWindow();
+    window->desktop.answerMessagesWhere([](const MessageBoxRequest&) { return true; }, MessageResult::Ok);
+    saveDocument(*window, folder / "a.ucet");
+    ASSERT_EQ(window->form->ns[3]->value(), 120);
+    window->form->ns[3]->setValue(127);
+    window->form->close();
+    ASSERT_TRUE(window->app->terminated());
+
+    std::vector<std::string> shown;
+    for (const auto& m : window->desktop.messages())
+      if (m.caption == "Chyba") shown.push_back(m.text);
+    EXPECT_EQ(shown, c.message);
+    EXPECT_EQ(setting("Šířka", "3"), c.readOnlySettings ? "120" : "127");
+    const std::string folderAt = c.folderAt ? c.folderAt : "";
+    if (folderAt != "Zkrácená cesta.dat") {
+      EXPECT_EQ(fromCp1250(TempFolder::read(shortNames)), "a.ucet\r\n");
+    }
+    if (folderAt != "Celá cesta.dat") {
+      EXPECT_EQ(recentPaths(), folder / "a.ucet\r\n");
+    }
+    ::chmod(settingsFile.c_str(), 0644);
+    if (c.folderAt) std::filesystem::remove(folder / c.folderAt);
+  }
+}
+
+// Deleting the settings files takes the lock of their writers: while
+// another window holds it, nothing is deleted and the window shows that it
+// waits; once it is let go, the files go. A user who gives up waiting keeps
+// them, and the menu keeps its files.
+TEST_F(SharedSettings, DeletingTheSettingsWaitsForAnotherWindowHoldingTheLock) {
+  const struct {
+    const char* description;
+    std::chrono::milliseconds patience;
+    bool givesUp;
+  } cases[] = {
+      {"let go within the patience", FileLock::kPatience, false},
+      {"given up", std::chrono::milliseconds(0), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    removeSettingsFiles();
+    {
+      std::unique_ptr<Program> first = startWindow();
+      saveDocument(*first, folder / "a.ucet");
+      first->form->close();
+    }
+    const auto before = settingsFilesIn(folder);
+    ASSERT_EQ(std::count(before.begin(), before.end(), std::nullopt), 0);
+    std::unique_ptr<Program> window = startWindow();
+    window->form->setSettingsLockPatience(c.patience);
+    std::optional<FileLock> other(std::in_place, folder / ".Nastavení.lock");
+    ASSERT_TRUE(other->held());
+    // The lock is let go (or the wait given up) at the first look, so the
+    // wait is over at the next; a wait that goes on regardless is given up
+    // after a bound, and fails.
+    int looks = 0;
+    bool keptWhileHeld = false;
+    std::string offered;
+    window->desktop.onStillWaiting([&] {
+      if (++looks > 1000) {
+        window->desktop.giveUp();
+        return;
+      }
+      if (looks > 1) return;
+      keptWhileHeld = settingsFilesIn(folder) == before;
+      offered = window->desktop.giveUpOffered();
+      if (c.givesUp)
+        window->desktop.giveUp();
+      else
+        other.reset();
+    });
+    deleteConfiguration(*window);
+    EXPECT_EQ(looks, 1);
+    EXPECT_TRUE(keptWhileHeld) << "deleted while another window held the lock";
+    EXPECT_FALSE(window->desktop.waiting());
+    if (c.givesUp) {
+      EXPECT_EQ(window->desktop.waits(), (std::vector<std::string>{kSettingsWaitText, kSettingsNoAnswerText}));
+      EXPECT_EQ(offered, "Nemazat konfigurační soubory");
+      EXPECT_EQ(settingsFilesIn(folder), before);
+      EXPECT_EQ(window->form->commands.posledni[0]->hint(), folder / "a.ucet");
+      EXPECT_EQ(window->desktop.messages().size(), 1u) << "only the question";
+    } else {
+      EXPECT_EQ(window->desktop.waits(), std::vector<std::string>{kSettingsWaitText});
+      EXPECT_EQ(settingsFilesIn(folder), decltype(before)(3));
+      ASSERT_FALSE(window->desktop.messages().empty());
+      EXPECT_EQ(window->desktop.messages().back().text, "Konfigurační soubory byly smazány");
+    }
+    other.reset();
+    window->form->close();
+  }
+}
+
+// Where the lock file cannot be opened at all, deleting the settings files
+// could cut into another window's write: none is deleted, and the window
+// says so, naming the cause, in one message.
+TEST_F(SharedSettings, ALockFileThatCannotBeOpenedKeepsTheSettingsFromDeletion) {
+  const PermissionsHold permissions;
+  const std::string noPermissions = permissions.whyNot();
+  const std::string lock = folder / ".Nastavení.lock";
+  const struct {
+    const char* name;
+    bool needsPermissions;
+    std::function<void()> make;
+  } cases[] = {
+      {"a folder", false, [&] { std::filesystem::create_directory(lock); }},
+      {"another user's, only for its owner", true, [&] { makeOthersLockFile(0600); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsPermissions && !noPermissions.empty()) {
+      std::cout << "skipped: " << noPermissions << "\n";
+      continue;
+    }
+    removeSettingsFiles();
+    std::filesystem::remove_all(lock);
+    {
+      std::unique_ptr<Program> first = startWindow();
+      saveDocument(*first, folder / "a.ucet");
+      first->form->close();
+    }
+    std::filesystem::remove(lock);
+    c.make();
+    const auto before = settingsFilesIn(folder);
+    std::unique_ptr<Program> window = startWindow();
+    deleteConfiguration(*window);
+    EXPECT_EQ(settingsFilesIn(folder), before);
+    std::vector<std::string> shown;
+    for (const auto& m : window->desktop.messages())
+      if (m.caption == "Chyba") shown.push_back(m.text);
+    EXPECT_EQ(shown, std::vector<std::string>{"Konfigurační soubory nebyly smazány.\rDo souboru „" + lock +
+                                              "“ nelze zapisovat."});
+    EXPECT_EQ(window->form->commands.posledni[0]->hint(), folder / "a.ucet");
+    window->form->close();
     std::filesystem::remove_all(lock);
   }
 }

@@ -76,5 +76,20 @@ TEST(FileErrors, AFolderIsNamedWithoutItsClosingSlash) {
   EXPECT_EQ(folderForMessage(""), ".");
 }
 
+TEST(FileErrors, AFilesFolderIsNamedAsAFolderIs) {
+  const struct {
+    const char* path;
+    const char* folder;
+  } cases[] = {
+      {"/data/účty/kniha.ucet", "/data/účty"},
+      {"/data//účty//kniha.ucet", "/data//účty"},
+      {"/kniha.ucet", "/"},
+      {"//kniha.ucet", "/"},
+      {"účty/kniha.ucet", "účty"},
+      {"kniha.ucet", "."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(folderOfFileForMessage(c.path), c.folder) << c.path;
+}
+
 }  // namespace
 }  // namespace kvelbor::platform

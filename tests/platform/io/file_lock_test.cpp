@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/io/holding_child.h"
+#include "platform/io/other_user.h"
 #include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
 
@@ -135,6 +137,21 @@ TEST(FileLock, ALockFileThatCannotBeOpenedSaysWhyAndIsNotWaitedFor) {
     EXPECT_EQ(lock.unusable(), c.cause);
   }
   ::chmod((t / "locked").c_str(), 0700);
+}
+
+// A lock file right in the root folder, which this user may not write,
+// names that folder as "/".
+TEST(FileLock, ALockFileInTheRootFolderNamesItAsTheRoot) {
+  constexpr const char* kWritable = "<the root folder may be written here>";
+  const auto tryLock = [kWritable](const std::string&) -> std::string {
+    if (::access("/", W_OK) == 0) return kWritable;
+    const FileLock lock("/.kvelbor-lock-test", 1h, {});
+    return lock.unusable().value_or("<usable>");
+  };
+  // The administrator may write it: another user tries.
+  const std::optional<std::string> cause = ::geteuid() == 0 ? testing::asAnotherUser("/", tryLock) : tryLock("");
+  if (cause == kWritable) GTEST_SKIP() << kWritable;
+  EXPECT_EQ(cause, "Do složky „/“ nelze zapisovat.");
 }
 
 }  // namespace
