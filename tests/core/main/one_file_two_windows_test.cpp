@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -15,6 +22,7 @@
 #include "datafile/password_verifier.h"
 #include "main/document_write_turn.h"
 #include "platform/io/open_file_marks.h"
+#include "platform/io/other_user.h"
 #include "platform/io/permissions_hold.h"
 #include "platform/io/safe_file.h"
 #include "platform/text/cp1250.h"
@@ -848,6 +856,145 @@ TEST_F(OneFileTwoWindows, AWindowThatCannotMarkItsDocumentSaysWhy) {
                              std::string(folder / ".otevřené") + "“ neexistuje.");
   EXPECT_EQ(notice.caption, "Otevřít");
   EXPECT_EQ(notice.buttons, MessageButtons::Ok);
+}
+
+
+// The folders from `folder` up to the root made passable for every user
+// (o+x) for the span of a test, as a shared folder's path is; their modes
+// are put back at the end.
+class PassableFolders {
+ public:
+  explicit PassableFolders(std::filesystem::path folder) {
+    for (; folder.has_relative_path(); folder = folder.parent_path()) {
+      struct stat st {};
+      if (folder.filename().empty() || ::stat(folder.c_str(), &st) != 0) continue;
+      modes_.emplace_back(folder.string(), st.st_mode & 07777);
+      ::chmod(folder.c_str(), (st.st_mode & 07777) | S_IXOTH);
+    }
+  }
+  ~PassableFolders() {
+    for (const auto& [folder, mode] : modes_) ::chmod(folder.c_str(), mode);
+  }
+  PassableFolders(const PassableFolders&) = delete;
+  PassableFolders& operator=(const PassableFolders&) = delete;
+
+ private:
+  std::vector<std::pair<std::string, mode_t>> modes_;
+};
+
+// Waits at most 10 s for one byte from `fd`; 0 when none came.
+char byteWithin10s(int fd) {
+  pollfd ready{fd, POLLIN, 0};
+  char byte = 0;
+  if (::poll(&ready, 1, 10'000) != 1 || ::read(fd, &byte, 1) != 1) return 0;
+  return byte;
+}
+
+// Two users on one document in a shared folder, each window with a runtime
+// folder of its own: the other user's window A, opening the document B has
+// open, is asked first; A's save held between its check and its rename keeps
+// B's save waiting, and B, once A's save is done, asks before it writes.
+TEST_F(OneFileTwoWindows, AnotherUsersWindowTakesTurnsAndIsSeen) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can run a window as another user";
+  const std::string shared = folder / "sdílená";
+  std::filesystem::create_directory(shared);
+  ::chmod(shared.c_str(), 0777);
+  const PassableFolders passable(shared);
+  const std::string document = shared + "/pokladna.ucet";
+  auto b = windowWithFile(document, 2);
+  ::chmod(document.c_str(), 0666);
+  ::chmod((shared + "/pokladna.ini").c_str(), 0666);
+  addRecordsTo(*b, 1);
+
+  // Window A, in a child process as the user kWriter with a runtime folder
+  // of its own, keeping nothing of the test's open files but the pipes `in`
+  // and `out`: it opens the document, says whether it was asked about B's
+  // open ('O'), adds 2 records and saves, holding its save between its check
+  // and its rename ('H') until it hears from B ('G', at most 10 s); then it
+  // says how its save ended ('S' saved).
+  const auto otherUsersWindowSaves = [&](int in, int out) {
+    const auto tell = [out](char byte) { return ::write(out, &byte, 1) == 1; };
+    if (::close_range(static_cast<unsigned>(std::max(in, out)) + 1, ~0U, 0) != 0 || ::setgroups(0, nullptr) != 0 ||
+        ::setresgid(platform::testing::kWriter, platform::testing::kWriter, platform::testing::kWriter) != 0 ||
+        ::setresuid(platform::testing::kWriter, platform::testing::kWriter, platform::testing::kWriter) != 0)
+      return;
+    const std::string own = shared + "/a";
+    ::mkdir(own.c_str(), 0700);
+    ::mkdir((own + "/běh").c_str(), 0700);
+    ::setenv("XDG_RUNTIME_DIR", (own + "/běh").c_str(), 1);
+    ::setenv("KVELBOR_REGISTRY", (own + "/registry.ini").c_str(), 1);
+    Program a;
+    a.desktop.onModal<Tlogo>([&](Tlogo&) { a.desktop.advance(1800); });
+    a.desktop.answerMessagesWhere(
+        [](const MessageBoxRequest& box) { return box.text.find(kOpenElsewhere) != std::string::npos; },
+        MessageResult::Yes);
+    a.app = std::make_unique<Application>(a.desktop, own + "/kvelbor");
+    a.form = &a.app->createForm<TForm1>(*a.app, own + "/");
+    a.form->show();
+    a.desktop.answerFileDialog(document);
+    a.form->commands.Otevrit->click();
+    const bool asked = !a.desktop.messages().empty() &&
+                       a.desktop.messages().back().text.find(kOpenElsewhere) != std::string::npos;
+    if (!tell(asked ? 'O' : 'o')) return;
+    addRecords(*a.form->prehled, a.form->prehled2, 2);
+    bool held = false;
+    a.form->setDocumentWritePauses({.beforeInPlace =
+                                        [&] {
+                                          if (std::exchange(held, true)) return;
+                                          tell('H');
+                                          byteWithin10s(in);
+                                        },
+                                    .afterInPlace = {}});
+    a.form->commands.Ulozit->click();
+    tell(a.form->documentModified() ? 'm' : 'S');
+  };
+
+  // A child that ended early makes a write to its pipe fail, not end the test.
+  const struct IgnoredBrokenPipe {
+    IgnoredBrokenPipe() : was(std::signal(SIGPIPE, SIG_IGN)) {}
+    ~IgnoredBrokenPipe() { std::signal(SIGPIPE, was); }
+    void (*was)(int);
+  } ignoredBrokenPipe;
+  int toA[2];
+  int fromA[2];
+  ASSERT_EQ(::pipe(toA), 0);
+  ASSERT_EQ(::pipe(fromA), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Whatever happens, the child ends here and runs no other test.
+    try {
+      if (::dup2(toA[0], 3) == 3 && ::dup2(fromA[1], 4) == 4) otherUsersWindowSaves(3, 4);
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  ::close(toA[0]);
+  ::close(fromA[1]);
+  ASSERT_GT(child, 0);
+  EXPECT_EQ(byteWithin10s(fromA[0]), 'O') << "the other user's window was not asked about B's open";
+  EXPECT_EQ(byteWithin10s(fromA[0]), 'H') << "the other user's window did not reach its save";
+
+  bool waited = false;
+  b->desktop.onStillWaiting([&] {
+    if (std::exchange(waited, true)) return;
+    const char go = 'G';
+    EXPECT_EQ(::write(toA[1], &go, 1), 1);
+  });
+  answerQuestion(*b, kChanged, MessageResult::No);
+  b->form->commands.Ulozit->click();
+  EXPECT_TRUE(waited) << "B saved while the other user's save was under way";
+  if (!waited) {
+    const char go = 'G';
+    EXPECT_EQ(::write(toA[1], &go, 1), 1);
+  }
+  EXPECT_EQ(byteWithin10s(fromA[0]), 'S');
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  ::close(toA[1]);
+  ::close(fromA[0]);
+  EXPECT_EQ(asked(*b, kChanged, document), 1);
+  EXPECT_EQ(readDataFile(document).prehled.rowCount() - 1, 4) << "A's records were written over";
+  EXPECT_TRUE(b->form->documentModified());
 }
 
 }  // namespace
