@@ -115,12 +115,6 @@ constexpr int kFolderOpenFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 // otherwise) and without following a link, as its resolved path names it.
 constexpr int kFileOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-// The folder of a resolved path, as a message names it (no "/" at its end).
-std::string folderPart(const std::string& file) {
-  const std::size_t slash = file.rfind('/');
-  return slash == std::string::npos || slash == 0 ? "/" : file.substr(0, slash);
-}
-
 // The byte of the folder whose read lock marks the file `name` as open: a
 // 62-bit FNV-1a hash of the name, so that the marks of two names of one
 // folder practically never meet.
@@ -150,6 +144,36 @@ int byteLock(int fd, std::int64_t byte, short type, int command) {
 // no, -1 the folder cannot be asked.
 int otherMarkOn(int fd, std::int64_t byte) { return byteLock(fd, byte, F_WRLCK, F_OFD_GETLK); }
 
+// What a mark or a turn needed of the file or folder it could not lock: to
+// read it (to lock it), or to write into it (to make a lock file there).
+enum class Need { Read, Write };
+
+// Why, for the user: the cause `error` (an errno value) named for `where`;
+// any other cause than missing access or place is taken as a file system
+// that keeps no locks.
+std::string failureText(int error, const std::string& where, bool folder, Need need) {
+  const std::string named = "„" + where + "“";
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      if (need == Need::Write) return (folder ? "do složky " : "do souboru ") + named + " nelze zapisovat";
+      return (folder ? "složku " : "soubor ") + named + " nelze číst";
+    case ENOENT:
+    case ENOTDIR:
+      return (folder ? "složka " : "soubor ") + named + " neexistuje";
+    case EROFS:
+      return (folder ? "disk se složkou " : "disk se souborem ") + named + " je jen pro čtení";
+    default:
+      return (folder ? "systém souborů se složkou " : "systém souborů se souborem ") + named +
+             " neumožňuje zámky";
+  }
+}
+
+// Why neither of two places could be used.
+std::string bothFailed(const std::string& own, const std::string& fallback) {
+  return fallback.empty() ? own : own + " a " + fallback;
+}
+
 }  // namespace
 
 std::string resolvedPath(const std::string& path) {
@@ -174,41 +198,11 @@ std::string openFileMarkFolder(const std::string& programFolder, const Environme
   return programFolder + ".otevřené/";
 }
 
-namespace {
-
-// What a lock needed and could not have: to read or to write the file or
-// folder `where`, or to lock it.
-enum class Need { Read, Write };
-
-std::string failureText(int error, const std::string& where, bool folder, Need need) {
-  const std::string named = "„" + where + "“";
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      if (need == Need::Write) return (folder ? "do složky " : "do souboru ") + named + " nelze zapisovat";
-      return (folder ? "složku " : "soubor ") + named + " nelze číst";
-    case ENOENT:
-    case ENOTDIR:
-      return (folder ? "složka " : "soubor ") + named + " neexistuje";
-    case EROFS:
-      return (folder ? "disk se složkou " : "disk se souborem ") + named + " je jen pro čtení";
-    default:
-      return (folder ? "systém souborů se složkou " : "systém souborů se souborem ") + named +
-             " neumožňuje zámky";
-  }
-}
-
-std::string bothFailed(const std::string& own, const std::string& fallback) {
-  return fallback.empty() ? own : own + " a " + fallback;
-}
-
-}  // namespace
-
 OpenFileMark::OpenFileMark() = default;
 
 OpenFileMark::OpenFileMark(const std::string& fallbackFolder, const std::string& path) {
   const std::string file = resolvedPath(path);
-  const std::string folder = folderPart(file);
+  const std::string folder = folderOfFileForMessage(file);
   auto opened = std::make_unique<Descriptor>(::open(folder.c_str(), kFolderOpenFlags));
   const std::int64_t byte = markByte(extractFileName(file));
   if (opened->get() >= 0 && byteLock(opened->get(), byte, F_RDLCK, F_OFD_SETLK) == 0) {
@@ -286,7 +280,7 @@ bool OpenFileMark::lookForOtherHolders(const std::string& fallbackFolder, const 
   // The marks in the file's folder: this mark's own lock never counts against
   // it.
   const std::int64_t byte = markByte(extractFileName(resolved));
-  const Descriptor folder(::open(folderPart(resolved).c_str(), kFolderOpenFlags));
+  const Descriptor folder(::open(folderOfFileForMessage(resolved).c_str(), kFolderOpenFlags));
   const bool ownMark = folder_ && byte == byte_ && folder.get() >= 0 && sameFile(folder_->get(), folder.get());
   if (ownMark ? otherMarkOn(folder_->get(), byte) == 1 : folder.get() >= 0 && otherMarkOn(folder.get(), byte) == 1)
     return true;
@@ -322,7 +316,7 @@ namespace {
 std::unique_ptr<Descriptor> openToLock(const std::string& file, bool forWriting, bool& onFolder) {
   auto opened = std::make_unique<Descriptor>(::open(file.c_str(), (forWriting ? O_RDWR : O_RDONLY) | kFileOpenFlags));
   onFolder = opened->get() < 0 && errno == ENOENT;
-  if (onFolder) return std::make_unique<Descriptor>(::open(folderPart(file).c_str(), kFolderOpenFlags));
+  if (onFolder) return std::make_unique<Descriptor>(::open(folderOfFileForMessage(file).c_str(), kFolderOpenFlags));
   struct stat st {};
   if (opened->get() >= 0 && (::fstat(opened->get(), &st) != 0 || !S_ISREG(st.st_mode))) {
     errno = EISDIR;
@@ -455,7 +449,7 @@ std::string writeTurnUnavailable(const std::string& fallbackFolder, const std::s
   // Another writer's turn shows that the file can be locked; a shared lock
   // held for this look keeps no writer waiting longer than a retry.
   if (opened->get() >= 0 && (::flock(opened->get(), LOCK_SH | LOCK_NB) == 0 || errno == EWOULDBLOCK)) return {};
-  const std::string own = failureText(errno, onFolder ? folderPart(file) : file, onFolder, Need::Read);
+  const std::string own = failureText(errno, onFolder ? folderOfFileForMessage(file) : file, onFolder, Need::Read);
   if (usableMarkFolder(fallbackFolder)) return {};
   return bothFailed(own, failureText(EACCES, fallbackFolder.substr(0, fallbackFolder.size() - 1), true, Need::Write));
 }
