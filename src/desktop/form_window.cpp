@@ -113,8 +113,14 @@ void FormWindow::show(bool modal) {
 void FormWindow::centreOnScreen() {
   QScreen* screen = window_->parentWidget() ? window_->parentWidget()->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
+  const QRect area = screen->availableGeometry();
   QRect frame = window_->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
+  frame.moveCenter(area.center());
+  // A window larger than the free area keeps its top-left corner, and with
+  // it its title, menu and tool bars, on the screen; what does not fit goes
+  // off at the right and the bottom.
+  frame.moveLeft(std::max(frame.left(), area.left()));
+  frame.moveTop(std::max(frame.top(), area.top()));
   window_->move(frame.topLeft());
   // The form's position is where the window now stands.
   position_ = window_->pos();

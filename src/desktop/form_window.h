@@ -92,6 +92,7 @@ class FormWindow : public Retirable {
   void showFocusFrame();
   void sync(platform::Control& parent, QWidget* container, bool create);
   void applyWindowProperties();
+  // In the middle of the screen's free area, its top-left corner on it.
   void centreOnScreen();
   void refreshMenuBar();
   // Alt with a letter that no control used opens the menu bar's menu of that letter.

@@ -59,9 +59,9 @@ std::vector<ButtonSpec> buttonsFor(MessageButtons buttons) {
   return {ok};
 }
 
-// A box where Enter presses the button that has the focus (the first one
-// until Tab moves it), whether the key comes to the button or to the box
-// itself (a window without an active focus widget).
+// A box where Enter presses the button that has the focus (the one the box
+// opens with until Tab moves it), whether the key comes to the button or to
+// the box itself (a window without an active focus widget).
 class FocusedEnterBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -97,15 +97,19 @@ MessageBox::MessageBox(const platform::MessageBoxRequest& request, QWidget* pare
   box_->setTextFormat(Qt::PlainText);
   box_->setText(messageText(request.text));
   box_->setIcon(qtIcon(request.icon));
-  QPushButton* first = nullptr;
   for (const ButtonSpec& spec : buttonsFor(request.buttons)) {
     QPushButton* button = box_->addButton(QString::fromUtf8(spec.caption), spec.role);
-    button->setAutoDefault(false);
-    if (!first) first = button;
+    // The button with the focus is the one drawn as the default, the one
+    // Enter presses: the default look moves with the focus frame.
+    button->setAutoDefault(true);
     choices_.push_back({button, spec.result});
     if (spec.result == escapeResult_) box_->setEscapeButton(button);
   }
-  box_->setDefaultButton(first);
+  // The box opens with the focus on the button asked for, else the first.
+  QPushButton* focused = choices_.front().button;
+  for (const Choice& c : choices_)
+    if (request.focused && c.result == *request.focused) focused = c.button;
+  box_->setDefaultButton(focused);
 }
 
 MessageBox::~MessageBox() = default;

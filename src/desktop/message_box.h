@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QMessageBox;
+class QPushButton;
 class QWidget;
 
 namespace kvelbor::desktop {
@@ -15,9 +16,10 @@ namespace kvelbor::desktop {
 // followed by a line feed, breaks the line.
 QString messageText(const std::string& text);
 
-// A message box laid out for a request: Czech button captions, the first
-// button as default, the given icon and caption. Enter presses the button
-// that has the focus; A and N answer Ano and Ne. Esc and the close box give
+// A message box laid out for a request: Czech button captions, the focus on
+// the button the request names (else the first), the given icon and
+// caption. Enter presses the button that has the focus, the only one drawn
+// as the default; A and N answer Ano and Ne. Esc and the close box give
 // the safe answer: OK for a plain box, No for a yes/no question, Cancel
 // where there is a Cancel button.
 class MessageBox {
@@ -35,7 +37,7 @@ class MessageBox {
 
  private:
   struct Choice {
-    QAbstractButton* button;
+    QPushButton* button;
     platform::MessageResult result;
   };
   std::unique_ptr<QMessageBox> box_;

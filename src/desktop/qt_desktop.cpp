@@ -403,9 +403,21 @@ platform::MessageResult QtDesktop::messageBox(const platform::MessageBoxRequest&
   FormWindow* owner = request.owner ? windowOf(*request.owner) : nullptr;
   MessageBox box(request, owner ? owner->windowWidget() : nullptr);
   const platform::MessageResult result = box.exec();
-  // A box of no window gives the keyboard back to none by itself.
-  if (keyboardIn(nullptr)) activateTopWindow();
+  giveKeyboardBack();
   return result;
+}
+
+int QtDesktop::runDialog(QDialog& dialog) {
+  const int result = dialog.exec();
+  giveKeyboardBack();
+  return result;
+}
+
+void QtDesktop::giveKeyboardBack() {
+  // A closed box or dialog leaves the keyboard to no window where no window
+  // manager hands it on (a box of no window never does): the window under
+  // it takes it back, and with it the focus of the control that had it.
+  if (keyboardIn(nullptr)) activateTopWindow();
 }
 
 bool QtDesktop::fileDialog(platform::FileDialogRequest& request) {
@@ -442,7 +454,7 @@ bool QtDesktop::fileDialog(platform::FileDialogRequest& request) {
     if (request.fileName.find('/') != std::string::npos) dialog.setDirectory(proposed.absolutePath());
     dialog.selectFile(proposed.fileName());
   }
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (runDialog(dialog) != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
   request.fileName = chosen.first().toStdString();
@@ -460,7 +472,7 @@ bool QtDesktop::colorDialog(platform::ColorDialogRequest& request) {
   QColorDialog dialog(qtColor(request.color), dialogParent(nullptr));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setWindowTitle(QStringLiteral("Barva"));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (runDialog(dialog) != QDialog::Accepted) return false;
   const QColor c = dialog.selectedColor();
   request.color = static_cast<platform::Color>(c.red() | (c.green() << 8) | (c.blue() << 16));
   return true;
@@ -468,7 +480,7 @@ bool QtDesktop::colorDialog(platform::ColorDialogRequest& request) {
 
 bool QtDesktop::fontDialog(platform::FontDialogRequest& request) {
   FontChooser dialog(request.font, fontFamilies(), dialogParent(nullptr));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (runDialog(dialog) != QDialog::Accepted) return false;
   request.font = dialog.font();
   return true;
 }
@@ -488,7 +500,7 @@ bool QtDesktop::printDialog(platform::PrintDialogRequest& request) {
   QPrintDialog dialog(&p, dialogParent(nullptr));
   dialog.setWindowTitle(QStringLiteral("Tisk"));
   dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies);
-  const bool accepted = dialog.exec() == QDialog::Accepted;
+  const bool accepted = runDialog(dialog) == QDialog::Accepted;
   if (accepted) request.copies = std::max(1, p.copyCount());
   // The copies are the caller's to make: the printer itself prints one set.
   p.setCopyCount(1);
@@ -499,7 +511,7 @@ bool QtDesktop::printerSetupDialog() {
   if (!PrintService::printFolder().isEmpty()) return true;
   QPageSetupDialog dialog(&printer(), dialogParent(nullptr));
   dialog.setWindowTitle(QStringLiteral("Nastavení tisku"));
-  return dialog.exec() == QDialog::Accepted;
+  return runDialog(dialog) == QDialog::Accepted;
 }
 
 

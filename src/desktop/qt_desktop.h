@@ -13,6 +13,7 @@
 #include "desktop/window_host.h"
 #include "platform/ui/desktop.h"
 
+class QDialog;
 class QEventLoop;
 class QFrame;
 class QPrinter;
@@ -124,6 +125,11 @@ class QtDesktop : public platform::Desktop, public WindowHost {
   static bool keyboardIn(const QWidget* window);
   // Makes the innermost modal form's window, else the main form's, the active one.
   void activateTopWindow();
+  // After a box or dialog: the window under it takes the keyboard back
+  // where no window has it.
+  void giveKeyboardBack();
+  // Runs a standard dialog modally; its result.
+  int runDialog(QDialog& dialog);
   void scheduleCleanup();
   void cleanUp();
   void tick(platform::Timer& timer);

@@ -75,6 +75,10 @@ void TForm1::FormCreate(Component*) {
 
   zakazClick();
   danChange();
+  // The keys start on the journal shown, where the open of a document puts
+  // them too, not on the first tool bar's switch.
+  if (const std::optional<Journal> journal = activeJournal())
+    setActiveControl(named<StringGrid>(std::string(journalInfo(*journal).grid)));
   nastavsirkusClick();
   placeBesideOpener();
   // What the settings files hold is what the window shows now; only what

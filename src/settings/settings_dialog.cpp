@@ -1015,8 +1015,13 @@ bool Tnastav::mayDropItemColumns() {
   const std::string question =
       (filled.size() == 1 ? "Sloupec " + names + " obsahuje částky, které se" : "Sloupce " + names + " obsahují částky, které se") +
       " snížením počtu položek na " + std::to_string(items) + " ztratí.\r\rPřesto počet položek snížit?";
-  return main_.app().messageBox(question, "Upozornění", MessageButtons::YesNo, MessageIcon::Warning) ==
-         MessageResult::Yes;
+  // Ano gives the amounts up: a bare Enter answers Ne.
+  return main_.app().messageBox({.caption = "Upozornění",
+                                 .text = question,
+                                 .icon = MessageIcon::Warning,
+                                 .buttons = MessageButtons::YesNo,
+                                 .owner = main_.app().activeForm(),
+                                 .focused = MessageResult::No}) == MessageResult::Yes;
 }
 
 void Tnastav::Button19Click(Component*) {

@@ -136,6 +136,42 @@ TEST_F(FormWindowTest, HorizontalScrollPositionIsTheForms) {
   EXPECT_EQ(area.widget()->x(), 0);
 }
 
+// A window centred on a screen whose free area it does not fit keeps its
+// top-left corner on the screen (its title, menu and tool bars with it);
+// along a side it fits, it stays in the middle.
+TEST_F(FormWindowTest, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
+  const QRect area = windowOf(main)->screen()->availableGeometry();
+  const struct {
+    const char* what;
+    int width;
+    int height;
+  } cases[] = {
+      {"taller", 400, area.height() + 100},
+      {"wider", area.width() + 200, 200},
+      {"both", area.width() + 200, area.height() + 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form& form = app.createForm<Form>(std::string("Large") + c.what);
+    form.setPosition(FormPosition::ScreenCenter);
+    form.setClientWidth(c.width);
+    form.setClientHeight(c.height);
+    form.show();
+    settle();
+    const QRect frame = windowOf(form)->frameGeometry();
+    EXPECT_TRUE(area.contains(frame.topLeft())) << "at " << frame.x() << "," << frame.y();
+    if (c.width < area.width()) {
+      EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 2);
+    }
+    if (c.height < area.height()) {
+      EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 2);
+    }
+    // The form's position is where the window stands.
+    EXPECT_EQ(QPoint(form.left(), form.top()), windowOf(form)->pos());
+    form.hide();
+  }
+}
+
 // A shown window centred again after it grew sits in the screen's centre
 // with its new size, not where its left edge was.
 TEST_F(FormWindowTest, CentringAgainCentresTheGrownWindow) {

@@ -110,3 +110,73 @@ TEST_F(MessageBoxAnswerTest, EnterPressesTheFocusedButtonAndLettersAnswer) {
 
 }  // namespace
 }  // namespace kvelbor::desktop
+
+namespace kvelbor::desktop {
+namespace {
+
+// Only the button that Enter presses looks like it: after each Tab or
+// Shift+Tab the focused button is the one default button of the box, as it
+// is when the box opens, whether on its first button or on the one the
+// request names.
+TEST_F(MessageBoxAnswerTest, TheDefaultLookMovesWithTheFocus) {
+  const struct {
+    MessageButtons buttons;
+    std::optional<MessageResult> focused;
+    std::vector<QKeyCombination> keys;
+    std::string expected;  // the button with the focus and the default look at the end
+  } cases[] = {
+      {MessageButtons::YesNo, std::nullopt, {}, "&Ano"},
+      {MessageButtons::YesNo, std::nullopt, {Qt::Key_Tab}, "&Ne"},
+      {MessageButtons::YesNo, std::nullopt, {Qt::Key_Tab, Qt::Key_Tab}, "&Ano"},
+      {MessageButtons::YesNo, std::nullopt, {Qt::ShiftModifier | Qt::Key_Backtab}, "&Ne"},
+      {MessageButtons::YesNoCancel, std::nullopt, {Qt::Key_Tab, Qt::Key_Tab}, "Storno"},
+      {MessageButtons::OkCancel, std::nullopt, {Qt::Key_Tab}, "Storno"},
+      {MessageButtons::YesNo, MessageResult::No, {}, "&Ne"},
+      {MessageButtons::YesNo, MessageResult::No, {Qt::Key_Tab}, "&Ano"},
+      {MessageButtons::YesNoCancel, MessageResult::No, {Qt::Key_Tab}, "Storno"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "buttons " << static_cast<int>(c.buttons) << ", keys " << c.keys.size()
+                                      << ", ends on " << c.expected);
+    platform::MessageBoxRequest request{"Kvelbor", "Smazat?", MessageIcon::Question, c.buttons, nullptr};
+    request.focused = c.focused;
+    MessageBox box(request, nullptr);
+    std::vector<std::string> looks;
+    later([&] {
+      QMessageBox& shown = box.box();
+      if (!runUntil([&] { return QApplication::activeWindow() == &shown; }, 5000)) {
+        ADD_FAILURE() << "the box did not become active";
+        shown.done(-1);
+        return;
+      }
+      for (const QKeyCombination key : c.keys) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &shown, key.key(), key.keyboardModifiers());
+      }
+      for (QAbstractButton* b : shown.buttons()) {
+        const auto* button = qobject_cast<QPushButton*>(b);
+        if (button->isDefault()) looks.push_back("default " + button->text().toStdString());
+        if (button->hasFocus()) looks.push_back("focus " + button->text().toStdString());
+      }
+      shown.done(-1);
+    });
+    box.exec();
+    std::sort(looks.begin(), looks.end());
+    EXPECT_EQ(looks, std::vector<std::string>({"default " + c.expected, "focus " + c.expected}));
+  }
+}
+
+// A box that asks to open on Ne answers Ne to a bare Enter.
+TEST_F(MessageBoxAnswerTest, EnterAnswersTheButtonTheBoxOpensWith) {
+  platform::MessageBoxRequest request{"Upozornění", "Přesto?", MessageIcon::Warning, MessageButtons::YesNo, nullptr};
+  request.focused = MessageResult::No;
+  MessageBox box(request, nullptr);
+  later([&] {
+    QTest::keyClick(&box.box(), Qt::Key_Return);
+    QTimer::singleShot(2000, &box.box(), [&] { box.box().done(-1); });
+  });
+  EXPECT_EQ(box.exec(), MessageResult::No);
+}
+
+}  // namespace
+}  // namespace kvelbor::desktop

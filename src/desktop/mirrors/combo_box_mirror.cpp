@@ -1,7 +1,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QAbstractItemView>
 #include <QSize>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "desktop/font_substitution.h"
 #include "desktop/form_window.h"
@@ -12,6 +15,30 @@ namespace kvelbor::desktop {
 
 namespace {
 
+// A closed drop-down list that holds the keyboard focus shows it by its item
+// highlighted, however the focus came (a key, a click, the program, a window
+// that became active), so that no key changes its item unseen.
+class FocusShowingComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (hasFocus() && !view()->isVisible()) {
+      const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+      painter.fillRect(field, option.palette.brush(QPalette::Highlight));
+      for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+        option.palette.setBrush(role, option.palette.brush(QPalette::HighlightedText));
+    }
+    painter.setPen(option.palette.color(QPalette::Text));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+  }
+};
+
 // A drop-down list without free text. The selection shown is the
 // component's ItemIndex; a pick in the open list goes to the component, which
 // runs its handlers. Owner-drawn boxes show each item in the font the draw
@@ -20,7 +47,7 @@ namespace {
 class ComboBoxMirror : public ControlMirror {
  public:
   ComboBoxMirror(FormWindow& window, platform::ComboBox& combo) : ControlMirror(window, combo), combo_(combo) {
-    auto* box = new QComboBox;
+    auto* box = new FocusShowingComboBox;
     box->setEditable(false);
     box->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(box, &QComboBox::activated, box, [this](int index) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct MessageBoxRequest {
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
   const Form* owner = nullptr;
+  // The button that has the focus as the box opens, and so answers Enter;
+  // none: the first. A question whose Ano gives something up names Ne here.
+  std::optional<MessageResult> focused = std::nullopt;
 };
 
 struct FileDialogRequest {

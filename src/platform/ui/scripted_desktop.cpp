@@ -184,7 +184,7 @@ void ScriptedDesktop::answerMessagesWhere(std::function<bool(const MessageBoxReq
 
 MessageResult ScriptedDesktop::messageBox(const MessageBoxRequest& request) {
   MessageRecord record{request.caption, request.text, request.icon, request.buttons, request.owner,
-                       request.owner ? request.owner->name() : std::string(), MessageResult::Ok};
+                       request.owner ? request.owner->name() : std::string(), MessageResult::Ok, request.focused};
   std::optional<MessageResult> result;
   for (auto rule = messageRules_.rbegin(); rule != messageRules_.rend() && !result; ++rule)
     if (rule->first(request)) result = rule->second;

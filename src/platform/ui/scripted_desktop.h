@@ -79,6 +79,7 @@ class ScriptedDesktop : public Desktop {
     const Form* owner = nullptr;  // may be gone by the time the test looks
     std::string ownerName;
     MessageResult result = MessageResult::Ok;
+    std::optional<MessageResult> focused;  // the button the box opens with, as asked
   };
   const std::vector<MessageRecord>& messages() const { return messages_; }
 

@@ -180,8 +180,8 @@ TEST_F(SettingsDialogTest, EveryOtherWayOutDropsTheChanges) {
 
 // A lower item count takes the last item columns out of the journal, their
 // amounts with them: where they hold amounts, "Ok" asks first, naming them;
-// "Ne" keeps the dialog open and the count as it was. Once they are gone,
-// so are their totals.
+// "Ne", the button the question opens on, keeps the dialog open and the
+// count as it was. Once they are gone, so are their totals.
 TEST_F(SettingsDialogTest, ALowerItemCountAsksBeforeItsColumnsAmountsGo) {
   startProgram();
   const auto setItems = [&](const char* items) {
@@ -219,6 +219,8 @@ TEST_F(SettingsDialogTest, ALowerItemCountAsksBeforeItsColumnsAmountsGo) {
   ASSERT_EQ(desktop.messages().size(), 1u);
   EXPECT_EQ(desktop.messages().back().text,
             "Sloupec „Položka 5“ obsahuje částky, které se snížením počtu položek na 7" + tail);
+  // Ano gives the amounts up: the box opens on Ne, which a bare Enter answers.
+  EXPECT_EQ(desktop.messages().back().focused, MessageResult::No);
   EXPECT_EQ(form->pocetp->caption(), "8");
   EXPECT_EQ(journal.cell(13, 0), "150,5");
 
