@@ -754,8 +754,12 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
       if (!focus || focus->text() != "&Ne")
         failure = "the keys left the focus on " + (focus ? focus->text().toStdString() : std::string("no button")) +
                   " in \"" + box->text().toStdString() + "\"";
-      else if (defaults != std::vector<std::string>{"&Ne"})
-        failure = "the question draws " + std::to_string(defaults.size()) + " buttons as Enter's, not only Ne";
+      else if (defaults != std::vector<std::string>{"&Ne"}) {
+        std::string drawn;
+        for (const std::string& name : defaults) drawn += (drawn.empty() ? "" : ", ") + name;
+        failure = "the question draws " + (drawn.empty() ? std::string("no button") : drawn) +
+                  " as the one Enter presses, not Ne alone";
+      }
       else if (!box->testAttribute(Qt::WA_KeyboardFocusChange))
         failure = "Ne shows no focus frame";
       // A box that comes after the answer is a failure of its own.
