@@ -1,7 +1,9 @@
 // The keyboard focus under the Qt desktop, driven by seeded random sequences
-// of what a user does (journal switches, dialogs opened and closed, new
-// record forms cancelled every way, the print preview's sheet chooser, the
-// program lock, the settings wait note, clicks, Tab, Down, typing) and
+// of what a user does (a start without a document, journal switches,
+// dialogs opened and closed, the open dialog cancelled every way, new record
+// forms cancelled every way, questions answered with Tab and Enter, the print
+// preview's sheet chooser, the program lock, the settings wait note, clicks,
+// Tab, Down, typing) and
 // checked after every step against the rules the windows keep: the window
 // that takes the keys is active by itself, the control that gets the next
 // key is the one the window shows as focused, Tab follows the window's tab
@@ -48,14 +50,16 @@ namespace {
 using namespace platform;
 using testing::Keyboard;
 
-// How a window is closed.
-enum class Closing { Escape, CloseBox, Ok };
+// How a window is closed: Esc, its close box, its "Ok", its own cancelling
+// button ("Storno").
+enum class Closing { Escape, CloseBox, Ok, Cancel };
+constexpr int kClosings = 4;
 
 // A modal window the main window opens: by its shortcut key, or by a click
 // on its tool button; the ways of closing it that change nothing.
 struct Dialog {
   const char* what;
-  const char* caption;  // of the window it opens
+  const char* caption;  // of the window it opens (its beginning)
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
   quint32 place;
@@ -68,7 +72,7 @@ const std::vector<Dialog>& dialogs() {
   static const std::vector<Dialog> list = {
       {"Hledat", "Hledat", Qt::Key_F, Qt::ControlModifier, 41, &MainWindowCommands::Hledatbutton2, {C::Escape, C::CloseBox}},
       {"Nový záznam", "Výběr záznamu", Qt::Key_F3, {}, 69, &MainWindowCommands::novyzaznam1, {C::Escape}},
-      {"Editovat záznam", "Kvelbor 1.4", Qt::Key_F4, {}, 70, &MainWindowCommands::editovatzaznam1, {C::Escape, C::CloseBox}},
+      {"Editovat záznam", "Editace záznamu", Qt::Key_F4, {}, 70, &MainWindowCommands::editovatzaznam1, {C::Escape, C::CloseBox}},
       {"Smazat všechny záznamy", "Otázka", Qt::Key_F6, {}, 72, &MainWindowCommands::smazatvse1, {C::Escape}},
       {"Výměna dat mezi záznamy", "Výměna dat mezi záznamy", Qt::Key_F7, {}, 73, &MainWindowCommands::vymenadat1, {C::Escape, C::CloseBox}},
       {"Přesouvání záznamů", "Přesouvání záznamů", Qt::Key_F8, {}, 74, &MainWindowCommands::presunz1, {C::Escape, C::CloseBox}},
@@ -78,7 +82,8 @@ const std::vector<Dialog>& dialogs() {
       {"Informace o souboru", "Informace o souboru", Qt::Key_I, Qt::ControlModifier, 31, &MainWindowCommands::infoosouboru1,
        {C::Escape, C::CloseBox, C::Ok}},
       {"O programu", "O programu Kvelbor", Qt::Key_F2, {}, 68, &MainWindowCommands::Oaplikaci, {C::Escape, C::CloseBox, C::Ok}},
-      {"Otevřít", "Otevřít", Qt::Key_O, Qt::ControlModifier, 32, &MainWindowCommands::otevrit1, {C::Escape}},
+      {"Otevřít", "Otevřít", Qt::Key_O, Qt::ControlModifier, 32, &MainWindowCommands::otevrit1,
+       {C::Escape, C::CloseBox, C::Cancel}},
   };
   return list;
 }
@@ -89,8 +94,8 @@ struct Step {
     ClickRecord,      // arg: the record
     PickByMouse,      // the other journal, in the tax base switch's list
     PickInList,       // the other journal: a click opens the switch's list, Down or Up and Enter pick
-    DialogByKey,      // arg: dialog * 3 + closing
-    DialogByButton,   // arg: dialog * 3 + closing
+    DialogByKey,      // arg: dialog * kClosings + closing
+    DialogByButton,   // arg: dialog * kClosings + closing
     ClickFontCombo,   // the list opens and Esc closes it
     Tab,
     ShiftTab,
@@ -101,10 +106,23 @@ struct Step {
     PreviewPick,      // arg: the sheet picked in the print preview's chooser, then Esc
     Lock,             // arg: 1 covers the window; Tab and Down while locked, then unlocked
     WaitNote,         // F9, "Ok" while another window holds the settings; Enter on the note's button
+    FreshStart,       // the program started anew without a document; its journals then fill
+    AnswerBox,        // arg: BoxWay: a question of the record commands answered Ne by Tab keys and Enter
   } kind;
   int arg = 0;
 };
-constexpr int kStepKinds = Step::WaitNote + 1;
+constexpr int kStepKinds = Step::AnswerBox + 1;
+
+// A question of the record commands (F5 deletes the current record, F6 all
+// of them) answered Ne by the keys: Tab, three times Tab, or Shift+Tab, then
+// Enter.
+struct BoxWay {
+  enum Key { Delete, DeleteAll } key;
+  enum Tabs { Tab, ThreeTabs, ShiftTab } tabs;
+  static constexpr int kCount = 6;
+
+  static BoxWay of(int arg) { return {static_cast<Key>(arg / 3 % 2), static_cast<Tabs>(arg % 3)}; }
+};
 
 // A new record's form: opened by the chooser's key, some keys in it, closed.
 struct NewRecordWay {
@@ -120,16 +138,16 @@ struct NewRecordWay {
 
 std::string describe(const Step& step) {
   std::ostringstream out;
-  const char* closings[] = {"Esc", "close box", "Ok"};
+  const char* closings[] = {"Esc", "close box", "Ok", "Storno"};
   switch (step.kind) {
     case Step::ClickRecord: out << "click on record " << step.arg + 1; break;
     case Step::PickByMouse: out << "the other journal picked with the mouse"; break;
     case Step::PickInList: out << "the other journal picked with the keys in the switch's open list"; break;
     case Step::DialogByKey:
     case Step::DialogByButton:
-      out << dialogs()[static_cast<std::size_t>(step.arg / 3)].what
+      out << dialogs()[static_cast<std::size_t>(step.arg / kClosings)].what
           << (step.kind == Step::DialogByKey ? " by its key" : " by its tool button") << ", closed by "
-          << closings[step.arg % 3];
+          << closings[step.arg % kClosings];
       break;
     case Step::ClickFontCombo: out << "click on the font list, Esc"; break;
     case Step::Tab: out << "Tab"; break;
@@ -147,6 +165,13 @@ std::string describe(const Step& step) {
     case Step::PreviewPick: out << "the print preview, sheet " << step.arg + 1 << " picked in its list, Esc"; break;
     case Step::Lock: out << "locked" << (step.arg ? " and covered" : "") << ", Tab, Down, unlocked"; break;
     case Step::WaitNote: out << "F9, \"Ok\" while the settings are held elsewhere, Enter on the wait note's button"; break;
+    case Step::FreshStart: out << "a new start without a document, its journals then filled"; break;
+    case Step::AnswerBox: {
+      const BoxWay way = BoxWay::of(step.arg);
+      const char* tabs[] = {"Tab", "Tab three times", "Shift+Tab"};
+      out << (way.key == BoxWay::Delete ? "F5" : "F6") << ", " << tabs[way.tabs] << " and Enter in the question";
+      break;
+    }
   }
   return out.str();
 }
@@ -161,9 +186,10 @@ constexpr int kRecords = 30;
 
 class FocusRulesTest : public testing::MainWindowDesktopTest {
  protected:
-  // A fresh main window whose two tax-base journals hold records; a click
-  // on the first record.
-  TForm1& freshWindow() {
+  // A fresh main window, started without a document, whose two tax-base
+  // journals then fill with records; a click on the first record, unless
+  // the keys stay where the start put them.
+  TForm1& freshWindow(bool click = true) {
     if (main_) {
       main_->destroy();
       app.setMainForm(nullptr);
@@ -175,13 +201,26 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
     for (int item : {1, 0}) {
       main.commands.dan->setItemIndex(item);
       main.danChange();
-      fillJournal(main, kRecords);
+      // Dated and with amounts, as records are, so that the record
+      // commands ask their questions.
+      const ColumnSetInfo& info = columnSetInfo(*main.activeColumnSet());
+      fillJournal(main, kRecords, [&info](StringGrid& journal, int row) {
+        journal.setCell(1, row, "01.02.2026");
+        for (const AmountColumn& column : info.amountColumns) journal.setCell(column.column, row, "0");
+      });
+      if (auto* companion = dynamic_cast<StringGrid*>(main.findComponent(std::string(info.companionGrid))))
+        for (int row = 0; row < kRecords; ++row)
+          for (int column = 0; column < companion->colCount(); ++column) companion->setCell(column, row, "0");
     }
-    // The record commands follow the records, as after loading a file.
+    // The record commands follow the records, and nothing waits to be
+    // saved, as after loading a file.
     main.zakazClick();
+    main.SnapshotRowCounts();
+    desktop.refresh();
     waitUntilActive(main);
-    clickRecord(shownJournal(main), 0);
+    if (click) clickRecord(shownJournal(main), 0);
     settle();
+    // Without a click the keys are where the start put them, on the journal.
     expected_ = &shownJournal(main);
     framed_ = false;
     return main;
@@ -199,10 +238,11 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
   // Runs the steps in a fresh window; the failure of the first step that
   // breaks a rule, with the step's number (1-based), or empty.
   std::pair<std::size_t, std::string> run(const std::vector<Step>& steps) {
-    TForm1& main = freshWindow();
+    freshWindow();
     for (std::size_t i = 0; i < steps.size(); ++i) {
-      std::string failure = perform(main, steps[i]);
-      if (failure.empty()) failure = brokenRule(main);
+      // A step may start the program anew.
+      std::string failure = perform(*main_, steps[i]);
+      if (failure.empty()) failure = brokenRule(*main_);
       if (!failure.empty()) return {i + 1, failure};
     }
     return {0, {}};
@@ -304,6 +344,10 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
       case Step::PreviewPick: return previewPick(main, step.arg);
       case Step::Lock: return lockAndUnlock(main, step.arg != 0);
       case Step::WaitNote: return waitNote(main);
+      case Step::FreshStart:
+        freshWindow(false);
+        break;
+      case Step::AnswerBox: return answerBox(main, BoxWay::of(step.arg));
     }
     return {};
   }
@@ -380,8 +424,8 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
   }
 
   std::string openAndClose(TForm1& main, const Step& step) {
-    const Dialog& dialog = dialogs()[static_cast<std::size_t>(step.arg / 3)];
-    const Closing closing = static_cast<Closing>(step.arg % 3);
+    const Dialog& dialog = dialogs()[static_cast<std::size_t>(step.arg / kClosings)];
+    const Closing closing = static_cast<Closing>(step.arg % kClosings);
     // The command is available where its tool button is enabled; its window
     // opens then, and nothing modal opens otherwise.
     ToolButton* button = main.commands.*dialog.button;
@@ -392,6 +436,7 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
       int& run;
       ~EndsWithStep() { ++run; }
     } ends{dialogRun_};
+    closeFailure_.clear();
     closeModalLater(closing, &opened, 20);
     if (step.kind == Step::DialogByKey) {
       Keyboard::press(keyTarget(main), dialog.key, dialog.modifiers, {}, dialog.place);
@@ -407,8 +452,9 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
       QTest::keyClick(list, Qt::Key_Escape);
       settle();
     }
+    if (!closeFailure_.empty()) return closeFailure_;
     if (!app.modalForms().empty() || QApplication::activeModalWidget()) return "the dialog did not close";
-    if (available && opened != dialog.caption)
+    if (available && opened.rfind(dialog.caption, 0) != 0)
       return std::string(dialog.what) + (opened.empty() ? " did not open" : " opened \"" + opened + "\"");
     if (!available && !opened.empty()) return std::string(dialog.what) + " is unavailable but opened \"" + opened + "\"";
     if (available) opened_.insert(dialog.what);
@@ -428,22 +474,51 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
         return;
       }
       if (opened->empty()) *opened = modal->windowTitle().trimmed().toStdString();
+      // Closing the open dialog opens nothing.
+      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        closeFileDialog(*files, closing);
+        return;
+      }
       // A window that closing this one opens closes the same way.
       if (attempts > 0) closeModalLater(closing, opened, attempts - 1);
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         box->escapeButton()->click();
         return;
       }
-      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-        files->reject();
-        return;
-      }
       switch (closing) {
         case Closing::Escape: Keyboard::press(keyTarget(*app.modalForms().back()), Qt::Key_Escape, {}, "\x1b", 9); break;
         case Closing::CloseBox: modal->close(); break;
         case Closing::Ok: clickOk(*app.modalForms().back()); break;
+        case Closing::Cancel: break;  // none of the program's windows offers it
       }
     });
+  }
+
+  // Cancels the open dialog as the user does once it has the keyboard: with
+  // Esc, its close box or "Storno".
+  void closeFileDialog(QFileDialog& dialog, Closing closing) {
+    if (!runUntil([&dialog] { return QApplication::activeWindow() == &dialog; }, 2000)) {
+      closeFailure_ = "the open dialog did not get the keyboard";
+      dialog.reject();
+      return;
+    }
+    switch (closing) {
+      case Closing::Escape: {
+        QWidget* focus = QApplication::focusWidget();
+        Keyboard::press(focus ? *focus : dialog, Qt::Key_Escape, {}, "\x1b", 9);
+        break;
+      }
+      case Closing::CloseBox: dialog.close(); break;
+      case Closing::Ok:
+      case Closing::Cancel:
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+          if (button->text() == "Storno") QTest::mouseClick(button, Qt::LeftButton);
+        break;
+    }
+    if (dialog.isVisible()) {
+      closeFailure_ = "the open dialog stayed open";
+      dialog.reject();
+    }
   }
 
   void clickOk(Form& form) {
@@ -650,6 +725,70 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
     return {};
   }
 
+  // F5 or F6, where the record's commands are available, asks whether to
+  // delete; the keys answer it once it has the keyboard: Tab or Shift+Tab
+  // puts the focus on "Ne" and only that button looks as the one Enter
+  // presses, Enter answers Ne, nothing is deleted, and the main window has
+  // the keys back where they were.
+  std::string answerBox(TForm1& main, const BoxWay& way) {
+    const bool all = way.key == BoxWay::DeleteAll;
+    const bool available = (all ? main.commands.smazatvse1 : main.commands.smazatzaznam1)->enabled();
+    const int records = shownJournal(main).rowCount();
+    std::string failure;
+    bool asked = false;
+    later([&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      asked = true;
+      if (!runUntil([box] { return QApplication::activeWindow() == box; }, 2000)) {
+        failure = "the question is not active";
+        box->escapeButton()->click();
+        return;
+      }
+      const int tabs = way.tabs == BoxWay::ThreeTabs ? 3 : 1;
+      for (int n = 0; n < tabs; ++n) {
+        QWidget* focus = QApplication::focusWidget();
+        Keyboard::press(focus ? *focus : *box, Qt::Key_Tab,
+                        way.tabs == BoxWay::ShiftTab ? Qt::ShiftModifier : Qt::KeyboardModifiers{}, "\t", 23);
+      }
+      auto* focus = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      std::vector<std::string> defaults;
+      for (QAbstractButton* b : box->buttons())
+        if (auto* button = qobject_cast<QPushButton*>(b); button->isDefault()) defaults.push_back(button->text().toStdString());
+      if (!focus || focus->text() != "&Ne")
+        failure = "the keys left the focus on " + (focus ? focus->text().toStdString() : std::string("no button")) +
+                  " in \"" + box->text().toStdString() + "\"";
+      else if (defaults != std::vector<std::string>{"&Ne"}) {
+        std::string drawn;
+        for (const std::string& name : defaults) drawn += (drawn.empty() ? "" : ", ") + name;
+        failure = "the question draws " + (drawn.empty() ? std::string("no button") : drawn) +
+                  " as the one Enter presses, not Ne alone";
+      }
+      else if (!box->testAttribute(Qt::WA_KeyboardFocusChange))
+        failure = "Ne shows no focus frame";
+      // A box that comes after the answer is a failure of its own.
+      later([&] {
+        if (auto* after = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          if (failure.empty()) failure = "after the answer came \"" + after->text().toStdString() + "\"";
+          after->escapeButton()->click();
+        }
+      });
+      Keyboard::press(focus ? static_cast<QWidget&>(*focus) : *box, Qt::Key_Return, {}, "\r", 36);
+      if (box->isVisible()) {
+        if (failure.empty()) failure = "Enter did not answer the question";
+        box->escapeButton()->click();
+      }
+    });
+    Keyboard::press(keyTarget(main), all ? Qt::Key_F6 : Qt::Key_F5, {}, {}, all ? 72 : 71);
+    settle();
+    if (!failure.empty()) return failure;
+    if (available && !asked) return std::string(all ? "F6" : "F5") + " asked nothing";
+    if (!available && asked) return std::string(all ? "F6" : "F5") + " is unavailable but asked";
+    if (shownJournal(main).rowCount() != records) return "Ne deleted records";
+    waitUntilActive(main);
+    return {};
+  }
+
   // F9, "Ok" of the settings while another window holds them and does not
   // answer: the note that says so has its button focused and framed, and
   // Enter presses it; the main window then has the keys back.
@@ -758,6 +897,7 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
 
   TForm1* main_ = nullptr;
   int dialogRun_ = 0;             // counts the dialog steps that ended
+  std::string closeFailure_;      // of the dialog closed last
   std::set<std::string> opened_;  // the dialogs seen open
   Control* expected_ = nullptr;
   bool framed_ = false;
@@ -779,12 +919,14 @@ std::vector<Step> randomSteps(unsigned seed, int count) {
       case Step::DialogByButton: {
         const int d = pick(dialogCount);
         const auto& closings = dialogs()[static_cast<std::size_t>(d)].closings;
-        step.arg = d * 3 + static_cast<int>(closings[static_cast<std::size_t>(pick(static_cast<int>(closings.size())))]);
+        step.arg =
+            d * kClosings + static_cast<int>(closings[static_cast<std::size_t>(pick(static_cast<int>(closings.size())))]);
         break;
       }
       case Step::NewRecord: step.arg = pick(9 * 64); break;
       case Step::PreviewPick: step.arg = pick(8); break;
       case Step::Lock: step.arg = pick(2); break;
+      case Step::AnswerBox: step.arg = pick(BoxWay::kCount); break;
       default: break;
     }
     steps.push_back(step);
@@ -794,7 +936,7 @@ std::vector<Step> randomSteps(unsigned seed, int count) {
 
 int dialogArg(const char* what, Closing closing) {
   for (std::size_t i = 0; i < dialogs().size(); ++i)
-    if (std::string(dialogs()[i].what) == what) return static_cast<int>(i) * 3 + static_cast<int>(closing);
+    if (std::string(dialogs()[i].what) == what) return static_cast<int>(i) * kClosings + static_cast<int>(closing);
   ADD_FAILURE() << what;
   return 0;
 }
@@ -802,6 +944,8 @@ int dialogArg(const char* what, Closing closing) {
 int newRecordArg(NewRecordWay::Key key, NewRecordWay::Close close, int keysSeed = 0) {
   return NewRecordWay{key, close, keysSeed}.arg();
 }
+
+int boxArg(BoxWay::Key key, BoxWay::Tabs tabs) { return key * 3 + tabs; }
 
 // The sequences that once lost the focus.
 TEST_F(FocusRulesTest, KnownSequencesKeepTheRules) {
@@ -839,6 +983,17 @@ TEST_F(FocusRulesTest, KnownSequencesKeepTheRules) {
        {{S::ClickRecord, 4}, {S::WaitNote}, {S::Tab}, {S::Down}}},
       {"a sheet picked in the preview, then Down", {{S::ClickRecord, 4}, {S::PreviewPick, 2}, {S::Down}}},
       {"locked and unlocked, then Tab and Down", {{S::ClickRecord, 4}, {S::Lock, 1}, {S::Tab}, {S::Down}}},
+      {"a start without a document, then Down, Tab and Down", {{S::FreshStart}, {S::Down}, {S::Tab}, {S::Down}}},
+      {"the open dialog cancelled with Esc, then Tab, Tab and Down",
+       {{S::ClickRecord, 4}, {S::DialogByKey, dialogArg("Otevřít", Closing::Escape)}, {S::Tab}, {S::Tab}, {S::Down}}},
+      {"the open dialog closed with its close box, then Shift+Tab and Down",
+       {{S::ClickRecord, 4}, {S::DialogByButton, dialogArg("Otevřít", Closing::CloseBox)}, {S::ShiftTab}, {S::Down}}},
+      {"the open dialog cancelled with \"Storno\", then Tab and Down",
+       {{S::ClickRecord, 4}, {S::DialogByKey, dialogArg("Otevřít", Closing::Cancel)}, {S::Tab}, {S::Down}}},
+      {"F5 answered with Tab and Enter, then Down and Tab",
+       {{S::ClickRecord, 4}, {S::AnswerBox, boxArg(BoxWay::Delete, BoxWay::Tab)}, {S::Down}, {S::Tab}}},
+      {"F6 answered with Shift+Tab and Enter from the switch, then Down",
+       {{S::ClickRecord, 4}, {S::Tab}, {S::AnswerBox, boxArg(BoxWay::DeleteAll, BoxWay::ShiftTab)}, {S::Down}}},
   };
   for (const auto& c : cases) expectRulesHold(c.steps, c.name);
 }
@@ -899,15 +1054,30 @@ TEST_F(FocusRulesTest, TabShowsTheFocusOnTheOnlyStop) {
 }
 
 // Over several seeds (or the one KVELBOR_FOCUS_SEED gives); the sequences of
-// the seeds here try every dialog of the table.
+// the seeds here try every dialog of the table, the open dialog closed every
+// way, every way of answering a question and a start without a document.
 TEST_F(FocusRulesTest, RandomSequencesKeepTheRules) {
   std::vector<unsigned> seeds = {5401, 61, 6102};
   const char* given = std::getenv("KVELBOR_FOCUS_SEED");
   if (given) seeds = {static_cast<unsigned>(std::stoul(given))};
   bool kept = true;
-  for (unsigned seed : seeds) kept = expectRulesHold(randomSteps(seed, 600), "seed " + std::to_string(seed)) && kept;
+  std::set<std::pair<int, int>> tried;  // the kinds of step, with the way for some
+  for (unsigned seed : seeds) {
+    const std::vector<Step> steps = randomSteps(seed, 600);
+    for (const Step& step : steps) {
+      const bool opens = step.kind == Step::DialogByKey || step.kind == Step::DialogByButton;
+      tried.insert({opens ? Step::DialogByKey : step.kind, step.kind == Step::AnswerBox || opens ? step.arg : 0});
+    }
+    kept = expectRulesHold(steps, "seed " + std::to_string(seed)) && kept;
+  }
   if (!kept || given) return;
   for (const Dialog& dialog : dialogs()) EXPECT_TRUE(opened_.count(dialog.what)) << dialog.what << " never opened";
+  EXPECT_TRUE(tried.count({Step::FreshStart, 0})) << "no start without a document";
+  for (Closing closing : {Closing::Escape, Closing::CloseBox, Closing::Cancel})
+    EXPECT_TRUE(tried.count({Step::DialogByKey, dialogArg("Otevřít", closing)}))
+        << "the open dialog never closed the way " << static_cast<int>(closing);
+  for (int way = 0; way < BoxWay::kCount; ++way)
+    EXPECT_TRUE(tried.count({Step::AnswerBox, way})) << "the question never answered the way " << way;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSignalBlocker>
-#include <QAbstractItemView>
 #include <QSize>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
