@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,22 @@ class SharedSettings : public kvelbor::testing::SharedProgramFolderTest {
       mode = (others << 6) | (others << 3) | others;
     }
     ::chmod(lock.c_str(), mode);
+  }
+
+  // The settings files as a window that saved a document and closed left
+  // them, and then the lock file as `make` makes it (a folder, another
+  // user's file, ...).
+  void settingsOfAClosedWindowWithLock(const std::function<void()>& make) {
+    const std::string lock = folder / ".Nastavení.lock";
+    removeSettingsFiles();
+    std::filesystem::remove_all(lock);
+    {
+      std::unique_ptr<Program> first = startWindow();
+      saveDocument(*first, folder / "a.ucet");
+      first->form->close();
+    }
+    std::filesystem::remove(lock);
+    make();
   }
 
   // The row of the file's key [section] key.
@@ -412,17 +429,21 @@ TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockMakesTheOthersWaitAnd
   }
 }
 
+// A wait for the lock another window holds: how long the waiting window's
+// patience is, and whether its user gives up once it is out.
+struct LockWaitCase {
+  const char* description;
+  std::chrono::milliseconds patience;
+  bool givesUp;
+};
+
 // A window that finds the lock held at its close waits for it and shows
 // that it waits; once its patience is out, the note also says that the
 // other window does not answer and offers to close without the settings.
 // Once the other lets the lock go, the window writes everything; a user
 // who gives up ends the window, and nothing is written.
 TEST_F(SharedSettings, AWindowWaitingForTheLockAtCloseWritesOnceItIsLetGoOrEndsWithoutWritingWhenGivenUp) {
-  const struct {
-    const char* description;
-    std::chrono::milliseconds patience;
-    bool givesUp;
-  } cases[] = {
+  const LockWaitCase cases[] = {
       {"let go within the patience", FileLock::kPatience, false},
       {"let go after the patience", std::chrono::milliseconds(0), false},
       {"given up", std::chrono::milliseconds(0), true},
@@ -520,15 +541,7 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedLeavesTheFilesAndEachWindowSay
       "Soubor „" + folder / "Nastavení.ini" + "“ nelze zapsat.\rDo souboru „" + lock + "“ nelze zapisovat.";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    removeSettingsFiles();
-    std::filesystem::remove_all(lock);
-    {
-      std::unique_ptr<Program> first = startWindow();
-      saveDocument(*first, folder / "a.ucet");
-      first->form->close();
-    }
-    std::filesystem::remove(lock);
-    c.make();
+    settingsOfAClosedWindowWithLock(c.make);
     const auto before = settingsFilesIn(folder);
 
     std::vector<std::unique_ptr<Program>> programs;
@@ -634,11 +647,7 @@ TEST_F(SharedSettings, EachSettingsFileIsWrittenOnItsOwnAndOnlyOneThatFailsIsNam
 // waits; once it is let go, the files go. A user who gives up waiting keeps
 // them, and the menu keeps its files.
 TEST_F(SharedSettings, DeletingTheSettingsWaitsForAnotherWindowHoldingTheLock) {
-  const struct {
-    const char* description;
-    std::chrono::milliseconds patience;
-    bool givesUp;
-  } cases[] = {
+  const LockWaitCase cases[] = {
       {"let go within the patience", FileLock::kPatience, false},
       {"given up", std::chrono::milliseconds(0), true},
   };
@@ -717,15 +726,7 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedKeepsTheSettingsFromDeletion) 
       std::cout << "skipped: " << noPermissions << "\n";
       continue;
     }
-    removeSettingsFiles();
-    std::filesystem::remove_all(lock);
-    {
-      std::unique_ptr<Program> first = startWindow();
-      saveDocument(*first, folder / "a.ucet");
-      first->form->close();
-    }
-    std::filesystem::remove(lock);
-    c.make();
+    settingsOfAClosedWindowWithLock(c.make);
     const auto before = settingsFilesIn(folder);
     std::unique_ptr<Program> window = startWindow();
     deleteConfiguration(*window);
