@@ -27,7 +27,8 @@ std::string DocumentFileGuard::unguarded() const {
   if (!mark_.held())
     why = "Jiná okna programu nezjistí, že je soubor otevřen v tomto okně: " + mark_.whyNotHeld() + ".";
   if (const std::string turn = platform::writeTurnUnavailable(markFolder_, file_); !turn.empty())
-    why += (why.empty() ? "" : "\r") + std::string("Uložení souboru z tohoto okna se nemůže střídat s uloženími z jiných oken programu: ") + turn + ".";
+    why += std::string(why.empty() ? "" : "\r") +
+           "Uložení souboru z tohoto okna se nemůže střídat s uloženími z jiných oken programu: " + turn + ".";
   return why;
 }
 

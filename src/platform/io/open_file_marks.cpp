@@ -327,9 +327,10 @@ std::unique_ptr<Descriptor> openToLock(const std::string& file, bool forWriting,
 
 // Whether the locked descriptor is still what the path `file` names: the
 // file itself, or its folder while no file has the name.
-bool stillNames(int fd, bool onFolder, const std::string& file) {
-  if (!onFolder) return stillListed(fd, file);
+bool stillNames(int fd, const std::string& file) {
   struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  if (!S_ISDIR(st.st_mode)) return stillListed(fd, file);
   return ::lstat(file.c_str(), &st) != 0 && errno == ENOENT;
 }
 
@@ -363,7 +364,7 @@ bool FileWriteTurn::takeOnFile(const std::string& file, std::chrono::steady_cloc
         }
         return false;
     }
-    if (stillNames(opened->get(), onFolder, file)) {
+    if (stillNames(opened->get(), file)) {
       held_.push_back(std::move(opened));
       return true;
     }
@@ -419,11 +420,8 @@ bool FileWriteTurn::held() const { return !held_.empty(); }
 bool FileWriteTurn::covers(const std::string& path) const {
   if (!lockFile_.empty()) return true;
   const std::string file = resolvedPath(path);
-  for (const auto& lock : held_) {
-    struct stat st {};
-    const bool folder = ::fstat(lock->get(), &st) == 0 && S_ISDIR(st.st_mode);
-    if (stillNames(lock->get(), folder, file)) return true;
-  }
+  for (const auto& lock : held_)
+    if (stillNames(lock->get(), file)) return true;
   return false;
 }
 
@@ -432,14 +430,10 @@ void FileWriteTurn::putInPlace(StagedFile& staged) {
     staged.commit();
     return;
   }
-  auto locked = std::make_unique<Descriptor>(staged.lockedDuplicate());
-  if (locked->get() >= 0) held_.push_back(std::move(locked));
+  if (std::unique_ptr<Descriptor> locked = staged.lockedDuplicate()) held_.push_back(std::move(locked));
   staged.commit();
-  std::erase_if(held_, [&](const std::unique_ptr<Descriptor>& lock) {
-    struct stat st {};
-    const bool folder = ::fstat(lock->get(), &st) == 0 && S_ISDIR(st.st_mode);
-    return !stillNames(lock->get(), folder, staged.target());
-  });
+  std::erase_if(held_,
+                [&](const std::unique_ptr<Descriptor>& lock) { return !stillNames(lock->get(), staged.target()); });
 }
 
 std::string writeTurnUnavailable(const std::string& fallbackFolder, const std::string& path) {

@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/io/descriptor.h"
 #include "platform/io/path_parts.h"
 #include "platform/io/temp_file.h"
 
@@ -142,14 +143,11 @@ void StagedFile::throwFailure() const {
   r.failed(r.temp->failure(), WriteStep::PutInPlace);
 }
 
-int StagedFile::lockedDuplicate() const {
+std::unique_ptr<Descriptor> StagedFile::lockedDuplicate() const {
   const int fd = prepared_->replacement.temp->fd();
-  if (fd < 0) return -1;
-  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (copy >= 0 && ::flock(copy, LOCK_EX | LOCK_NB) != 0) {
-    ::close(copy);
-    return -1;
-  }
+  if (fd < 0) return nullptr;
+  auto copy = std::make_unique<Descriptor>(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+  if (copy->get() < 0 || ::flock(copy->get(), LOCK_EX | LOCK_NB) != 0) return nullptr;
   return copy;
 }
 

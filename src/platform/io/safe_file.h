@@ -10,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/io/file_errors.h"
+#include "platform/io/descriptor.h"
 #include "platform/io/file_identity.h"
 
 namespace kvelbor::platform {
@@ -91,8 +92,8 @@ class StagedFile {
   std::optional<FileIdentity> written() const;
   // A second descriptor of the new file, exclusively locked (flock), so that
   // the lock goes on once the file took the target's name and the object
-  // is gone; -1 when it cannot be had. The caller closes it.
-  int lockedDuplicate() const;
+  // is gone; none when it cannot be had.
+  std::unique_ptr<Descriptor> lockedDuplicate() const;
   // Raises the error of the last commitIfAbsent() or swap() that failed, as
   // commit() raises its own.
   [[noreturn]] void throwFailure() const;
