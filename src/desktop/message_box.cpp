@@ -105,10 +105,11 @@ MessageBox::MessageBox(const platform::MessageBoxRequest& request, QWidget* pare
     choices_.push_back({button, spec.result});
     if (spec.result == escapeResult_) box_->setEscapeButton(button);
   }
-  // The box opens with the focus on the button asked for, else the first.
+  // The box opens with the focus on the button Enter answers.
+  const MessageResult opening = platform::enterAnswer(request);
   QPushButton* focused = choices_.front().button;
   for (const Choice& c : choices_)
-    if (request.focused && c.result == *request.focused) focused = c.button;
+    if (c.result == opening) focused = c.button;
   box_->setDefaultButton(focused);
 }
 

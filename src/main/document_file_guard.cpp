@@ -1,5 +1,7 @@
 #include "main/document_file_guard.h"
 
+#include "platform/io/paths.h"
+
 namespace kvelbor {
 
 void DocumentFileGuard::took(const std::string& path, std::optional<platform::FileIdentity> identity) {
@@ -8,6 +10,7 @@ void DocumentFileGuard::took(const std::string& path, std::optional<platform::Fi
   if (file != file_ || !mark_.held())
     mark_ = opening_.held() && openingFile_ == file ? std::move(opening_) : platform::OpenFileMark(markFolder_, file);
   opening_ = platform::OpenFileMark();
+  name_ = platform::longPathName(path);
   file_ = file;
   identity_ = identity;
 }
@@ -33,20 +36,26 @@ std::string DocumentFileGuard::unguarded() const {
 }
 
 void DocumentFileGuard::wroteCopy(const std::string& path, std::optional<platform::FileIdentity> identity) {
-  if (!file_.empty() && platform::resolvedPath(path) == file_) identity_ = identity;
+  if (namesDocument(path)) identity_ = identity;
 }
 
 void DocumentFileGuard::forget() {
   mark_ = platform::OpenFileMark();
+  name_.clear();
   file_.clear();
   identity_.reset();
 }
 
 std::optional<platform::FileIdentity> DocumentFileGuard::writtenByOthers(const std::string& path) const {
-  if (file_.empty() || !identity_ || platform::resolvedPath(path) != file_) return std::nullopt;
+  if (!identity_ || !namesDocument(path)) return std::nullopt;
+  // The file the name leads to now, whichever path that is.
   const std::optional<platform::FileIdentity> now = platform::fileIdentity(path);
   if (!now || platform::sameContent(now, identity_)) return std::nullopt;
   return now;
+}
+
+bool DocumentFileGuard::namesDocument(const std::string& path) const {
+  return !file_.empty() && (platform::longPathName(path) == name_ || platform::resolvedPath(path) == file_);
 }
 
 }  // namespace kvelbor

@@ -32,9 +32,12 @@ class DocumentFileGuard {
   // way stays for that open).
   void forget();
 
-  // The file at `path` as another window or program left it, where one wrote
-  // there since this window read or last wrote that file; none otherwise,
-  // also for another file and for a file that is gone.
+  // The file at `path` as another window or program left it, where `path`
+  // is the document's name or leads to its file, and the file it leads to
+  // now is not the one this window read or last wrote there: another writer
+  // replaced or changed it, or the name now leads to another file (a
+  // symbolic link moved, another file renamed onto it). None otherwise: for
+  // another file's name, and where the name leads to no file.
   std::optional<platform::FileIdentity> writtenByOthers(const std::string& path) const;
   // Marks the file `path` names as open in this window before it is read,
   // and looks whether another program window has it open too. The mark is
@@ -67,8 +70,14 @@ class DocumentFileGuard {
   };
 
  private:
+  // Whether `path` is the document's name or leads to its file.
+  bool namesDocument(const std::string& path) const;
+
   std::string markFolder_;
-  // The resolved path of the file, "" while there is none.
+  // The name the window read or wrote the file by (absolute, its links not
+  // followed), and the resolved path of the file it led to then; both ""
+  // while there is none.
+  std::string name_;
   std::string file_;
   std::optional<platform::FileIdentity> identity_;
   platform::OpenFileMark mark_;

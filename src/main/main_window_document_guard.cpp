@@ -109,11 +109,19 @@ bool TForm1::askWriteOverOthers(const std::string& path) {
   // The automatic save leaves the document modified; the question comes
   // with the next save the user asks for, or at the close.
   if (automaticSave_) return false;
-  if (!closing_)
-    return app_.messageBox(changedFileQuestion(path), "Uložit", MessageButtons::YesNo, MessageIcon::Warning) ==
-           MessageResult::Yes;
-  switch (app_.messageBox(changedFileAtCloseQuestion(path), "Uložit", MessageButtons::YesNoCancel,
-                          MessageIcon::Warning)) {
+  // Ano writes over what another writer saved, and at close Ne gives the
+  // window's own changes up: a bare Enter does neither.
+  MessageBoxRequest question{.caption = "Uložit",
+                             .text = changedFileQuestion(path),
+                             .icon = MessageIcon::Warning,
+                             .buttons = MessageButtons::YesNo,
+                             .owner = app_.activeForm(),
+                             .focused = MessageResult::No};
+  if (!closing_) return app_.messageBox(question) == MessageResult::Yes;
+  question.text = changedFileAtCloseQuestion(path);
+  question.buttons = MessageButtons::YesNoCancel;
+  question.focused = MessageResult::Cancel;
+  switch (app_.messageBox(question)) {
     case MessageResult::Yes:
       return true;
     case MessageResult::No:

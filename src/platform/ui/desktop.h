@@ -42,6 +42,9 @@ struct MessageBoxRequest {
   std::optional<MessageResult> focused = std::nullopt;
 };
 
+// The answer a bare Enter gives a box as it opens: the button it opens on.
+MessageResult enterAnswer(const MessageBoxRequest& request);
+
 struct FileDialogRequest {
   bool save = false;
   std::string title;

@@ -182,12 +182,16 @@ void ScriptedDesktop::answerMessagesWhere(std::function<bool(const MessageBoxReq
   messageRules_.emplace_back(std::move(match), result);
 }
 
+void ScriptedDesktop::pressEnterAtMessagesWhere(std::function<bool(const MessageBoxRequest&)> match) {
+  messageRules_.emplace_back(std::move(match), std::nullopt);
+}
+
 MessageResult ScriptedDesktop::messageBox(const MessageBoxRequest& request) {
   MessageRecord record{request.caption, request.text, request.icon, request.buttons, request.owner,
                        request.owner ? request.owner->name() : std::string(), MessageResult::Ok, request.focused};
   std::optional<MessageResult> result;
   for (auto rule = messageRules_.rbegin(); rule != messageRules_.rend() && !result; ++rule)
-    if (rule->first(request)) result = rule->second;
+    if (rule->first(request)) result = rule->second ? *rule->second : enterAnswer(request);
   if (!result && !messageQueue_.empty()) {
     result = messageQueue_.front();
     messageQueue_.pop_front();

@@ -71,6 +71,8 @@ class ScriptedDesktop : public Desktop {
   // in order. An answer that is not a button of the box fails the test.
   void answerNextMessage(MessageResult result) { messageQueue_.push_back(result); }
   void answerMessagesWhere(std::function<bool(const MessageBoxRequest&)> match, MessageResult result);
+  // The boxes `match` takes are answered as a bare Enter answers them.
+  void pressEnterAtMessagesWhere(std::function<bool(const MessageBoxRequest&)> match);
   struct MessageRecord {
     std::string caption;
     std::string text;
@@ -278,7 +280,8 @@ class ScriptedDesktop : public Desktop {
   std::vector<ModalRecord> modalLog_;
   std::vector<const Form*> shownForms_;
   std::deque<MessageResult> messageQueue_;
-  std::vector<std::pair<std::function<bool(const MessageBoxRequest&)>, MessageResult>> messageRules_;
+  // A rule without an answer is answered by Enter.
+  std::vector<std::pair<std::function<bool(const MessageBoxRequest&)>, std::optional<MessageResult>>> messageRules_;
   std::vector<MessageRecord> messages_;
   std::deque<FileAnswer> fileAnswers_;
   std::deque<std::optional<Color>> colorAnswers_;

@@ -87,6 +87,11 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
       if (shown.text.find(text) == std::string::npos) continue;
       EXPECT_EQ(shown.text, "Soubor „" + file + text + (atClose ? kAtClose : ""));
       EXPECT_EQ(shown.buttons, atClose ? MessageButtons::YesNoCancel : MessageButtons::YesNo);
+      // A bare Enter writes nothing over the other writer's file, and at
+      // close gives nothing up either.
+      if (text == kChanged) {
+        EXPECT_EQ(shown.focused, atClose ? MessageResult::Cancel : MessageResult::No);
+      }
       ++count;
     }
     return count;
@@ -711,6 +716,97 @@ TEST_F(OneFileTwoWindows, ADisketteCopyOntoTheOwnFileIsTheWindowsOwnSave) {
   EXPECT_EQ(asked(*a, kChanged, path), 3);
   EXPECT_TRUE(TempFolder::read(path) == "cizí obsah") << "the other writer's file was written over";
   ::unsetenv("KVELBOR_DISKETTE");
+}
+
+// Two windows have the document open when its name comes to lead to another
+// book: the name moved to it by a symbolic link, as a "current book" link is
+// moved, or the other book renamed onto the name. Every writer of either
+// window asks before it writes there, "Ne" (at close "Storno") leaving the
+// other book as it was; the automatic save skips it without a question.
+// Only "Ano" writes over it.
+TEST_F(OneFileTwoWindows, ANameThatNowLeadsToAnotherBookAsksBeforeEveryWriteOverIt) {
+  ::setenv("KVELBOR_DISKETTE", folder.path().c_str(), 1);
+  const std::string otherBook = folder / "jina.ucet";
+  const std::string oldBook = folder / "stara.ucet";
+  enum class Move { Link, Rename };
+  for (const Move move : {Move::Link, Move::Rename}) {
+    SCOPED_TRACE(move == Move::Link ? "a symbolic link moved" : "another book renamed onto the name");
+    for (const std::string& file : {path, otherBook, oldBook}) std::filesystem::remove(file);
+    { auto c = windowWithFile(otherBook, 1); }
+    const std::string other = TempFolder::read(otherBook);
+    auto [a, b] = bothAdding();
+    if (move == Move::Link) {
+      std::filesystem::rename(path, oldBook);
+      std::filesystem::create_symlink("jina.ucet", path);
+    } else {
+      std::filesystem::rename(otherBook, path);
+    }
+    ASSERT_EQ(TempFolder::read(path), other);
+
+    a->form->SpinEdit2->setValue(1);
+    a->form->startAutomaticSaving();
+    a->desktop.advance(61 * 1000);
+    EXPECT_TRUE(a->desktop.messages().empty());
+    EXPECT_TRUE(a->form->documentModified());
+
+    answerQuestion(*a, kChanged, MessageResult::No);
+    a->form->commands.Ulozit->click();
+    a->desktop.answerFileDialog(path);
+    a->form->commands.Ulozitjako->click();
+    a->desktop.onModalCaption("Odeslání na disketu", [](Form& dialog) {
+      namedComponent<Edit>(dialog, "Edit1").setText("pokladna");
+      namedComponent<Button>(dialog, "Button1").click();
+    });
+    a->desktop.answerMessagesWhere([](const MessageBoxRequest& box) { return box.caption == "Otázka"; },
+                                   MessageResult::Yes);  // "již existuje": written over
+    a->form->commands.DisketaA1->click();
+    EXPECT_EQ(asked(*a, kChanged, path), 3);
+
+    answerQuestion(*b, kChanged, MessageResult::Cancel);
+    b->desktop.answerNextMessage(MessageResult::Yes);  // save the changes
+    b->form->commands.Konec->click();
+    EXPECT_EQ(asked(*b, kChanged, path, true), 1);
+    EXPECT_FALSE(b->app->terminated());
+
+    EXPECT_TRUE(TempFolder::read(path) == other) << "the other book was written over";
+    if (move == Move::Link) {
+      EXPECT_EQ(readDataFile(oldBook).prehled.rowCount() - 1, 2);
+    }
+
+    answerQuestion(*a, kChanged, MessageResult::Yes);
+    a->form->commands.Ulozit->click();
+    EXPECT_EQ(asked(*a, kChanged, path), 4);
+    EXPECT_EQ(storedRecords(), 3);
+  }
+  ::unsetenv("KVELBOR_DISKETTE");
+}
+
+// A bare Enter at the question before a save over another window's save
+// writes nothing, and at the close's question keeps the window open: the
+// file stays as the other window saved it.
+TEST_F(OneFileTwoWindows, EnterAtTheChangedFileQuestionsKeepsTheOtherWindowsSave) {
+  for (const bool atClose : {false, true}) {
+    SCOPED_TRACE(atClose ? "F12" : "Ctrl+S");
+    std::filesystem::remove(path);
+    const StaleWindow w = staleWindow();
+    Program& a = *w.a;
+    const std::string bFile = TempFolder::read(path);
+    const std::string bCompanion = companionIni();
+    a.desktop.pressEnterAtMessagesWhere(
+        [](const MessageBoxRequest& box) { return box.text.find(kChanged) != std::string::npos; });
+    if (atClose) {
+      a.desktop.answerNextMessage(MessageResult::Yes);  // save the changes
+      a.form->commands.Konec->click();
+    } else {
+      a.form->commands.Ulozit->click();
+    }
+    EXPECT_EQ(asked(a, kChanged, path, atClose), 1);
+    EXPECT_FALSE(a.app->terminated());
+    EXPECT_TRUE(a.form->documentModified());
+    EXPECT_EQ(records(a), 3);
+    EXPECT_EQ(TempFolder::read(path), bFile);
+    EXPECT_EQ(companionIni(), bCompanion);
+  }
 }
 
 // A runtime folder that cannot hold the marks (missing, or one this user
