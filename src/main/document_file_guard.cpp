@@ -1,5 +1,7 @@
 #include "main/document_file_guard.h"
 
+#include "platform/io/file_write_turn.h"
+
 namespace kvelbor {
 
 void DocumentFileGuard::took(const std::string& path, std::optional<platform::FileIdentity> identity) {
