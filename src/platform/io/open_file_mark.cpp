@@ -99,8 +99,9 @@ std::string OpenFileMark::markInFallback(const std::string& fallbackFolder, cons
       file_ = std::move(opened);
       return {};
     }
-    // Removed by a holder that let go meanwhile: a new one is made.
-    why = lockFailure(0, folderForMessage(fallbackFolder), true);
+    // Removed by a holder that let go meanwhile: a new one is made. One
+    // that never stays is no lock this folder keeps.
+    why = causeClause(folderWithoutLocksText(folderForMessage(fallbackFolder)));
   }
   return why;
 }
