@@ -1,5 +1,6 @@
 #include "main/document_file_guard.h"
 
+#include "platform/io/file_write_turn.h"
 #include "platform/io/paths.h"
 
 namespace kvelbor {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/io/open_file_marks.h"
+#include "platform/io/open_file_mark.h"
 #include "platform/io/file_identity.h"
 
 namespace kvelbor {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "main/wait_note.h"
-#include "platform/io/open_file_marks.h"
+#include "platform/io/file_write_turn.h"
 #include "platform/io/safe_file.h"
 
 namespace kvelbor {

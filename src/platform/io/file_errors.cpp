@@ -79,6 +79,12 @@ void throwWriteFailure(int error, WriteStep step, const std::string& path, const
   throw FileWriteError(fileWriteErrorText(path) + "\r" + text, text);
 }
 
+std::string causeClause(std::string sentence) {
+  if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
+  if (!sentence.empty() && sentence.front() >= 'A' && sentence.front() <= 'Z') sentence.front() += 'a' - 'A';
+  return sentence;
+}
+
 std::string folderForMessage(const std::string& folder) {
   if (folder.empty()) return ".";
   const std::size_t end = folder.find_last_not_of('/');

@@ -61,6 +61,34 @@ inline std::string diskSpaceText(const std::string& folder) {
   return "Zkontrolujte, zda je na disku se složkou „" + folder + "“ volné místo.";
 }
 
+// Složku „<folder>“ nelze číst.
+inline std::string folderNotReadableText(const std::string& folder) {
+  return "Složku „" + folder + "“ nelze číst.";
+}
+
+// Soubor „<path>“ nelze číst.
+inline std::string fileNotReadableText(const std::string& path) { return "Soubor „" + path + "“ nelze číst."; }
+
+// Systém souborů se složkou „<folder>“ neumožňuje zámky.
+inline std::string folderWithoutLocksText(const std::string& folder) {
+  return "Systém souborů se složkou „" + folder + "“ neumožňuje zámky.";
+}
+
+// Systém souborů se souborem „<path>“ neumožňuje zámky.
+inline std::string fileWithoutLocksText(const std::string& path) {
+  return "Systém souborů se souborem „" + path + "“ neumožňuje zámky.";
+}
+
+// Na místě složky „<folder>“ je soubor.
+inline std::string fileInPlaceOfFolderText(const std::string& folder) {
+  return "Na místě složky „" + folder + "“ je soubor.";
+}
+
+// A cause sentence above as a clause of a longer sentence: its first letter
+// small and without its full stop ("Do složky „/a“ nelze zapisovat." →
+// "do složky „/a“ nelze zapisovat").
+std::string causeClause(std::string sentence);
+
 // The step of a write that failed.
 enum class WriteStep {
   MakeFile,    // making a new file in the folder (the temporary file)

@@ -20,12 +20,17 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
+// Whether two identities are of one file (the same device and inode),
+// whatever its content then.
+inline bool sameFile(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode;
+}
+
 // Whether two identities name one file with one content: the same file, size
 // and last write. A change of the file's permissions or owner alone (its
 // change time, as a rename changes it too) writes nothing into it.
 inline bool sameContent(const std::optional<FileIdentity>& a, const std::optional<FileIdentity>& b) {
-  return a && b && a->device == b->device && a->inode == b->inode && a->size == b->size &&
-         a->modifiedNs == b->modifiedNs;
+  return a && b && sameFile(*a, *b) && a->size == b->size && a->modifiedNs == b->modifiedNs;
 }
 
 // The identity of the regular file a path names (following symbolic links),
@@ -34,5 +39,13 @@ std::optional<FileIdentity> fileIdentity(const std::string& path);
 
 // The identity a file's status describes.
 FileIdentity fileIdentityOf(const struct stat& st);
+
+// Whether two statuses are of one file.
+bool sameFile(const struct stat& a, const struct stat& b);
+
+// Whether the path `path` itself (a symbolic link there not followed) still
+// names the open file `fd`: false once the file was removed or another took
+// its name, and where either cannot be examined.
+bool namesOpenFile(const std::string& path, int fd);
 
 }  // namespace kvelbor::platform

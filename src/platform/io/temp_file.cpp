@@ -58,8 +58,6 @@ bool isTemporaryName(std::string_view name) {
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // A lock on a whole file, of the open file (flock) or of the process
 // (fcntl), as the folder's file system has them.
 bool setLock(int fd, TempFile::Locks locks, bool wait) {
@@ -194,10 +192,7 @@ void TempFile::createNamed(mode_t mode) {
     }
     // A cleaner that came between the create and the lock may have taken
     // the file away: then it is made again under another name.
-    struct stat opened {};
-    struct stat named {};
-    if (!lockFile(fd, locks_) ||
-        (::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(opened, named))) {
+    if (!lockFile(fd, locks_) || namesOpenFile(path, fd)) {
       path_ = path;
       fd_ = fd;
       return;

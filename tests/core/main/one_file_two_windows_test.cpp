@@ -21,7 +21,7 @@
 #include "datafile/password_dialogs.h"
 #include "datafile/password_verifier.h"
 #include "main/document_write_turn.h"
-#include "platform/io/open_file_marks.h"
+#include "platform/io/file_write_turn.h"
 #include "platform/io/other_user.h"
 #include "platform/io/permissions_hold.h"
 #include "platform/io/safe_file.h"
@@ -925,8 +925,9 @@ TEST_F(OneFileTwoWindows, TheUnnamedDocumentsAutomaticSaveKeepsItsTurnAcrossItsW
 }
 
 // Where the window can mark the document as open neither in its folder (one
-// it may not read) nor in a folder of its own (a file stands at that name),
-// it says so once as it opens the document, naming both; the open and the
+// it may not read) nor in a folder of its own (one it cannot make in the
+// program folder, or a file stands at that name), it says so once as it
+// opens the document, naming the cause each place met; the open and the
 // saves go on.
 TEST_F(OneFileTwoWindows, AWindowThatCannotMarkItsDocumentSaysWhy) {
   PermissionsHold hold;
@@ -935,23 +936,38 @@ TEST_F(OneFileTwoWindows, AWindowThatCannotMarkItsDocumentSaysWhy) {
   const std::string hidden = folder / "zavřená/pokladna.ucet";
   windowWithFile(hidden, 2).reset();
   const RuntimeFolder none(folder / "chybí");
-  TempFolder::write(folder / ".otevřené", "");
-  ::chmod((folder / "zavřená").c_str(), 0311);
-  auto a = startWindow();
-  answerQuestion(*a, "“ není v tomto okně chráněn", MessageResult::Ok);
-  const std::size_t shown = a->desktop.messages().size();
-  open(*a, hidden);
-  ::chmod((folder / "zavřená").c_str(), 0755);
-  EXPECT_EQ(records(*a), 2);
-  ASSERT_EQ(a->desktop.messages().size(), shown + 1);
-  const auto& notice = a->desktop.messages().back();
-  EXPECT_EQ(notice.text, "Soubor „" + hidden +
-                             "“ není v tomto okně chráněn před souběžnou prací jiných oken programu.\r\r"
-                             "Jiná okna programu nezjistí, že je soubor otevřen v tomto okně: složku „" +
-                             std::string(folder / "zavřená") + "“ nelze číst a složka „" +
-                             std::string(folder / ".otevřené") + "“ neexistuje.");
-  EXPECT_EQ(notice.caption, "Otevřít");
-  EXPECT_EQ(notice.buttons, MessageButtons::Ok);
+  const std::string program = folder.path().substr(0, folder.path().size() - 1);
+  const struct {
+    const char* what;
+    mode_t programMode;
+    bool fileAtMarks;
+    std::string why;
+  } cases[] = {
+      {"a file stands at .otevřené", 0755, true, "na místě složky „" + (folder / ".otevřené") + "“ je soubor"},
+      {"the program folder may not be written", 0555, false, "do složky „" + program + "“ nelze zapisovat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.fileAtMarks) TempFolder::write(folder / ".otevřené", "");
+    auto a = startWindow();
+    answerQuestion(*a, "“ není v tomto okně chráněn", MessageResult::Ok);
+    const std::size_t shown = a->desktop.messages().size();
+    ::chmod((folder / "zavřená").c_str(), 0311);
+    ::chmod(program.c_str(), c.programMode);
+    open(*a, hidden);
+    ::chmod(program.c_str(), 0755);
+    ::chmod((folder / "zavřená").c_str(), 0755);
+    std::filesystem::remove(folder / ".otevřené");
+    EXPECT_EQ(records(*a), 2);
+    ASSERT_EQ(a->desktop.messages().size(), shown + 1);
+    const auto& notice = a->desktop.messages().back();
+    EXPECT_EQ(notice.text, "Soubor „" + hidden +
+                               "“ není v tomto okně chráněn před souběžnou prací jiných oken programu.\r\r"
+                               "Jiná okna programu nezjistí, že je soubor otevřen v tomto okně: složku „" +
+                               std::string(folder / "zavřená") + "“ nelze číst a " + c.why + ".");
+    EXPECT_EQ(notice.caption, "Otevřít");
+    EXPECT_EQ(notice.buttons, MessageButtons::Ok);
+  }
 }
 
 
