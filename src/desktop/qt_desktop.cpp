@@ -402,22 +402,33 @@ platform::MessageResult QtDesktop::messageBox(const platform::MessageBoxRequest&
   // A box without an owner belongs to no window.
   FormWindow* owner = request.owner ? windowOf(*request.owner) : nullptr;
   MessageBox box(request, owner ? owner->windowWidget() : nullptr);
+  const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
   const platform::MessageResult result = box.exec();
-  giveKeyboardBack();
+  giveKeyboardBack(hadKeyboard);
   return result;
 }
 
 int QtDesktop::runDialog(QDialog& dialog) {
+  const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
   const int result = dialog.exec();
-  giveKeyboardBack();
+  giveKeyboardBack(hadKeyboard);
   return result;
 }
 
-void QtDesktop::giveKeyboardBack() {
+void QtDesktop::giveKeyboardBack(const QWidget* hadKeyboard) {
   // A closed box or dialog leaves the keyboard to no window where no window
-  // manager hands it on (a box of no window never does): the window under
-  // it takes it back, and with it the focus of the control that had it.
-  if (keyboardIn(nullptr)) activateTopWindow();
+  // manager hands it on (a box of no window never does). The window that
+  // had it as the box opened takes it back, and with it the focus of the
+  // control that had it: a window beside the modal forms, such as a
+  // preview, as well as the innermost modal form or the main window. Where
+  // that window is gone or hidden, the window under the box does.
+  if (!keyboardIn(nullptr)) return;
+  FormWindow* window = windowOf(hadKeyboard);
+  QWidget* widget = window ? window->windowWidget() : nullptr;
+  if (widget && widget->isVisible() && !widget->isMinimized())
+    widget->activateWindow();
+  else
+    activateTopWindow();
 }
 
 bool QtDesktop::fileDialog(platform::FileDialogRequest& request) {

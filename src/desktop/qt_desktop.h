@@ -125,9 +125,10 @@ class QtDesktop : public platform::Desktop, public WindowHost {
   static bool keyboardIn(const QWidget* window);
   // Makes the innermost modal form's window, else the main form's, the active one.
   void activateTopWindow();
-  // After a box or dialog: the window under it takes the keyboard back
-  // where no window has it.
-  void giveKeyboardBack();
+  // After a box or dialog: where no window has the keyboard, the window
+  // that had it as the box opened takes it back (gone or hidden: the
+  // window under the box).
+  void giveKeyboardBack(const QWidget* hadKeyboard);
   // Runs a standard dialog modally; its result.
   int runDialog(QDialog& dialog);
   void scheduleCleanup();

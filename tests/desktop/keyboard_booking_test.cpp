@@ -318,5 +318,57 @@ TEST_F(KeyboardBookingTest, EveryEntryFormBooksARecordWithTheKeyboardAlone) {
   }
 }
 
+// A record of an older document whose cash and bank parts are both "0",
+// edited with F4: the form checks the radio of each unused part as it reads
+// the record, then the older document's entry default clears them both, so
+// the user chooses again. Tab reaches both radios and both parts, and Space
+// on the cash radio leaves the bank part to fill.
+TEST_F(KeyboardBookingTest, AnEditThatClearsBothCashAndBankRadiosKeepsThemReachableByTab) {
+  TForm1& main = startMainWindow();
+  desktop.userAction([&] { kvelbor::testing::showColumnSet(main, ColumnSet::NonPayerTaxBase3); });
+  StringGrid& journal = fillJournal(main, 1, [](StringGrid& grid, int row) {
+    grid.setCell(1, row, "01.02.2026");
+    for (int column = 4; column < grid.colCount(); ++column) grid.setCell(column, row, "0");
+    grid.setCell(4, row, "1500");
+  });
+  auto& companion = main.component<StringGrid>(std::string(columnSetInfo(ColumnSet::NonPayerTaxBase3).companionGrid));
+  for (int column = 0; column < companion.colCount(); ++column) companion.setCell(column, 0, "0");
+  main.verze->setCaption("1.0");
+  main.SnapshotRowCounts();  // as after an open
+  clickRecord(journal, 0);
+  settle();
+
+  std::vector<std::string> round;
+  std::string afterSpace;
+  const bool opened =
+      inModal<EntryForm>(main, Qt::Key_F4, {}, {}, 70, [&](EntryForm& form) {
+        desktop.refresh();
+        settle();
+        const std::string first = focusName(form);
+        EXPECT_EQ(first, "datumtext");
+        // One round of Tab, bounded by the form's controls.
+        for (std::size_t i = 0; i < form.components().size(); ++i) {
+          Keyboard::press(keys(form), Qt::Key_Tab, {}, "\t", 23);
+          settle();
+          round.push_back(focusName(form));
+          if (round.back() == first) break;
+        }
+        for (std::size_t i = 0; i < round.size() && focusName(form) != "nevyplnovatvh"; ++i) {
+          Keyboard::press(keys(form), Qt::Key_Tab, {}, "\t", 23);
+          settle();
+        }
+        if (focusName(form) != "nevyplnovatvh") return;
+        Keyboard::press(keys(form), Qt::Key_Space, {}, " ", 65);
+        settle();
+        afterSpace = focusName(form);
+      });
+  ASSERT_TRUE(opened) << "F4 opened no entry form, or it stayed open";
+  // From the record's date round to it: each radio of the cash/bank part
+  // left of its field.
+  EXPECT_EQ(round, (std::vector<std::string>{"cdokladu", "Prijem", "Text", "nevyplnovatvh", "hotovost",
+                                             "nevyplnovatvb", "banka", "datumtext"}));
+  EXPECT_EQ(afterSpace, "banka") << "Space on the cash radio";
+}
+
 }  // namespace
 }  // namespace kvelbor::desktop

@@ -1,11 +1,14 @@
 // The print preview ("Náhled před tiskem") under the Qt desktop: the page
 // shown after each pick in its sheet chooser, its page counter after
-// printing, and its column-page arrows after the main window changed the
-// journal's item count.
+// printing, its column-page arrows after the main window changed the
+// journal's item count, and its keys after its print dialogs.
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,7 @@ namespace {
 
 using namespace platform;
 using kvelbor::testing::showColumnSet;
+using testing::Keyboard;
 
 class PrintPreviewWindowTest : public testing::MainWindowDesktopTest {
  protected:
@@ -167,6 +171,84 @@ TEST_F(PrintPreviewWindowTest, TheColumnPageArrowsFollowTheItemCountAtThePick) {
     EXPECT_EQ(counter(preview), "1 / 1");
     EXPECT_FALSE(widgetOf(*preview.Imagen1)->isEnabled());
     EXPECT_FALSE(widgetOf(*preview.Imagen2)->isEnabled());
+  }
+}
+
+// The printer-setup dialog, and the print dialog of a sheet picked, closed
+// with Esc or with their close box where no window manager hands the keys
+// on: the preview has them back, as before any dialog; Tab frames "Zavřít"
+// and Enter presses it, which closes the preview.
+TEST_F(PrintPreviewWindowTest, ThePreviewHasTheKeysBackAfterItsPrintDialogs) {
+  constexpr int kWithinMs = 5000;
+  testing::PrintFolder env({});  // the dialogs show
+  enum class Dialog { None, PrinterSetup, Print };
+  enum class Way { Escape, CloseBox };
+  const struct {
+    Dialog dialog;
+    Way way;
+    const char* name;
+  } cases[] = {
+      {Dialog::None, Way::Escape, "no dialog"},
+      {Dialog::PrinterSetup, Way::Escape, "printer setup, Esc"},
+      {Dialog::PrinterSetup, Way::CloseBox, "printer setup, close box"},
+      {Dialog::Print, Way::Escape, "print, Esc"},
+      {Dialog::Print, Way::CloseBox, "print, close box"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm1& main = mainWindowWith(ColumnSet::NonPayerTaxBase3, 3);
+    Tsekce& preview = openPreview(main);
+    pickByMouse(*preview.ComboBox1, 0);
+    QPointer<QWidget> window = windowOf(preview);
+    ASSERT_NE(window, nullptr);
+    QWidget* close = widgetOf(*preview.Button1);
+    ASSERT_NE(close, nullptr);
+
+    if (c.dialog != Dialog::None) {
+      bool shown = false;
+      later([&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = true;
+        // The user answers once the dialog has the keyboard.
+        if (!runUntil([dialog] { return QApplication::activeWindow() == dialog; }, kWithinMs)) {
+          ADD_FAILURE() << "the dialog did not get the keyboard";
+          dialog->reject();
+          return;
+        }
+        if (c.way == Way::Escape) {
+          QWidget* focus = QApplication::focusWidget();
+          Keyboard::press(focus ? *focus : *dialog, Qt::Key_Escape, {}, "\x1b", 9);
+        } else {
+          dialog->close();
+        }
+        // A way that did not close it fails below; the dialog goes all the same.
+        if (dialog->isVisible()) {
+          ADD_FAILURE() << "the dialog stayed open";
+          dialog->reject();
+        }
+      });
+      click(c.dialog == Dialog::Print ? *preview.ToolButton11 : *preview.ToolButton10);
+      ASSERT_TRUE(shown) << "no dialog came";
+    }
+
+    // The keys go where the keyboard is, as a user's do.
+    if (runUntil([&] { return QApplication::activeWindow() == window; }, kWithinMs)) {
+      Keyboard::press(keyTarget(preview), Qt::Key_Tab, {}, "\t", 23);
+      settle();
+      EXPECT_EQ(QApplication::focusWidget(), close) << "Tab did not go to \"Zavřít\"";
+      EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "Tab drew no focus frame";
+      Keyboard::press(keyTarget(preview), Qt::Key_Return, {}, "\r", 36);
+      settle();
+      EXPECT_TRUE(runUntil([&] { return !window || !window->isVisible(); }, kWithinMs))
+          << "Enter did not close the preview";
+    } else {
+      ADD_FAILURE() << "the preview did not get the keyboard back";
+    }
+    if (window && window->isVisible()) preview.close();
+    main.destroy();
+    app.setMainForm(nullptr);
+    settle();
   }
 }
 
