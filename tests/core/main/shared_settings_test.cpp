@@ -798,9 +798,20 @@ TEST_F(SharedSettings, TheDeletionStaysWhenAnotherWindowClosesAfterOrBeforeTheDe
       ASSERT_TRUE(a->app->terminated());
       EXPECT_EQ(recentPaths(), "");
       noReadDocumentIn("after A's close");
+      // B's menu lists what the files hold after its write: its document.
+      b->form->puoClick();
+      const auto& items = b->form->commands.posledni;
+      EXPECT_EQ(items[0]->hint(), folder / "b.ucet");
+      for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(items[i]->hint(), "") << i;
+        EXPECT_FALSE(items[i]->enabled()) << i;
+        EXPECT_EQ(items[i]->caption(), "Poslední soubor " + std::to_string(i + 1));
+      }
       b->form->close();
       ASSERT_TRUE(b->app->terminated());
     } else {
+      // Two writes: the second, too, leaves out what the first found taken out.
+      b->form->puoClick();
       b->form->close();
       ASSERT_TRUE(b->app->terminated());
       // Only what B changed went in: the firm's name it read stays deleted.
