@@ -128,6 +128,10 @@ ProgramSettingsValues keysInFile(const IniFile& ini) {
   return values;
 }
 
+void addKeys(ProgramSettingsKeys& keys, const ProgramSettingsValues& values) {
+  for (const ProgramSettingsEntry& entry : values) keys.emplace(entry.section, entry.key);
+}
+
 }  // namespace
 
 ProgramSettingsSync mergeProgramSettings(IniFile& ini, ProgramSettingsValues now, const ProgramSettingsSync& since) {
@@ -135,17 +139,25 @@ ProgramSettingsSync mergeProgramSettings(IniFile& ini, ProgramSettingsValues now
   const SettingIndex read = indexed(since.file);
   const SettingIndex owed = indexed(since.corrected);
   const SettingIndex started = indexed(since.started);
+  ProgramSettingsKeys seen = since.seen;
+  addKeys(seen, keysInFile(ini));
   for (const ProgramSettingsEntry& entry : now) {
     const std::optional<std::string> inFile = fileValue(ini, entry.section, entry.key);
     const std::optional<std::string> previous = lookUp(before, entry);
     const bool changed = previous != entry.value;
+    // A key the file lacks is filled in as a whole write would give it,
+    // unless the window saw it there before: then another window took it
+    // out, and it stays out. The window's placement is its own at every
+    // write.
+    const bool missing =
+        !inFile && (entry.section == kWindow || !since.seen.contains({entry.section, entry.key}));
     // A correction is this window's to write only while nobody else has
     // written the key since it was read.
     const bool corrected = lookUp(owed, entry) && inFile == lookUp(read, entry);
     // A key the file holds twice was damaged, not written by a window: the
     // window's own value goes where it is read.
     const bool ownOverDamage = ini.valueRepeated(entry.section, entry.key) && lookUp(started, entry) != entry.value;
-    if ((changed || !inFile || corrected || ownOverDamage) && inFile != entry.value)
+    if ((changed || missing || corrected || ownOverDamage) && inFile != entry.value)
       ini.writeString(entry.section, entry.key, entry.value);
   }
   // A key the window wrote before and writes no more (the placement of a
@@ -160,7 +172,9 @@ ProgramSettingsSync mergeProgramSettings(IniFile& ini, ProgramSettingsValues now
     ini.deleteKey(entry.section, entry.key);
     if (ini.readSection(entry.section).empty()) ini.eraseSection(entry.section);
   }
-  return {std::move(now), keysInFile(ini), {}, since.started};
+  ProgramSettingsValues file = keysInFile(ini);
+  addKeys(seen, file);
+  return {std::move(now), std::move(file), {}, since.started, std::move(seen)};
 }
 
 ProgramSettingsSync updateProgramSettings(const Form& window, const std::string& path,
@@ -179,6 +193,7 @@ ProgramSettingsSync readProgramSettings(Form& window, const std::string& path) {
   const IniFile ini(path);
   ProgramSettingsSync read;
   read.file = keysInFile(ini);
+  addKeys(read.seen, read.file);
   readWindowPlacement(window, ini);
   // `uns` comes before every setting that depends on it.
   for (const Setting& setting : programSettings()) {
@@ -200,6 +215,12 @@ ProgramSettingsSync settingsSyncAtStart(const Form& window, ProgramSettingsSync 
     return !value || *value == entry.value;
   });
   return read;
+}
+
+ProgramSettingsSync settingsSyncAfterDeletion(const Form& window) {
+  ProgramSettingsSync sync;
+  sync.window = programSettingsValues(window);
+  return sync;
 }
 
 }  // namespace kvelbor

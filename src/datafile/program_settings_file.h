@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvelbor::platform {
@@ -33,6 +35,8 @@ struct ProgramSettingsEntry {
   friend bool operator==(const ProgramSettingsEntry&, const ProgramSettingsEntry&) = default;
 };
 using ProgramSettingsValues = std::vector<ProgramSettingsEntry>;
+// Keys of the file as [section] key.
+using ProgramSettingsKeys = std::set<std::pair<std::string, std::string>>;
 
 // Every key a write of the main window's settings and placement gives, in
 // the order they are written.
@@ -59,16 +63,23 @@ struct ProgramSettingsSync {
   // Every key of the program's that the file held when the window started:
   // where the window holds another value, that value is its own.
   ProgramSettingsValues started;
+  // Every key of the program's that the file held at any read or write of
+  // the window's: one the file lacks now was taken out by another window
+  // (or the deletion of the configuration files) and stays out unless the
+  // window changes its value.
+  ProgramSettingsKeys seen;
 };
 
 // Merges into `ini`, the file as just read, what a window changed or
 // corrected while other windows may share the file; `now` is what the window
 // holds (programSettingsValues(), where the caller may put in other values
 // for some keys). A key is written when its value differs from
-// `since.window`, when the file lacks it, when the window corrected it on
-// reading and the file still holds what was read, or when the file holds it
-// twice (damaged) and the value is the window's own; every other key keeps
-// what the file holds, which another window may have written meanwhile. A
+// `since.window`, when the file lacks it and never held it as the window saw
+// it (`since.seen`), when the file lacks the window's placement, when the
+// window corrected it on reading and the file still holds what was read, or
+// when the file holds it twice (damaged) and the value is the window's own;
+// every other key keeps what the file holds, which another window may have
+// written or taken out meanwhile. A
 // key the window wrote before and writes no more (the column groups once the
 // settings are per document, the placement of a maximised window) is removed
 // only where the file still holds what the window last read or wrote there,
@@ -97,5 +108,10 @@ ProgramSettingsSync readProgramSettings(platform::Form& window, const std::strin
 // file) and applied it: the window's values now, and as corrected the values
 // read that the window holds otherwise.
 ProgramSettingsSync settingsSyncAtStart(const platform::Form& window, ProgramSettingsSync read);
+
+// The sync of a window that has just deleted the file: it holds its values
+// as they are, and its next write puts them all in again, as into a file it
+// never read.
+ProgramSettingsSync settingsSyncAfterDeletion(const platform::Form& window);
 
 }  // namespace kvelbor

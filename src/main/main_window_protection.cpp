@@ -85,20 +85,23 @@ void TForm1::smazatmClick(Component*) {
       return deletion;
     }
     if (!lock.held()) {
+      // Told here at every press; the window's later settings writes,
+      // which meet the same lock file, say nothing more of it.
+      settingsLockReported_ = true;
       deletion.outcome = ConfigurationDeletion::Outcome::Refused;
       deletion.cause = lock.unusable().value_or("");
       return deletion;
     }
     for (const char* file : {kProgramSettingsFile, kShortNamesFile, kFullPathsFile})
       if (!deleteFileIfExists(programFolder_ + file)) deletion.stayed.push_back(programFolder_ + file);
-    for (int n = 1; n <= kRecentFileItems; ++n) {
-      MenuItem* item = commands.posledni[static_cast<std::size_t>(n - 1)];
-      item->setHint({});
-      item->setEnabled(false);
-      item->setCaption("Poslední soubor " + std::to_string(n));
-    }
+    for (int i = 0; i < kRecentFileItems; ++i) showNoRecentFile(commands, i);
     ListBox1->items().clear();
     ListBox2->items().clear();
+    // For this window the files now hold nothing: its next write puts in
+    // its settings in force and what it lists from here on.
+    storedRecentFiles_.clear();
+    savedFiles_.clear();
+    settingsSync_ = settingsSyncAfterDeletion(*this);
     return deletion;
   };
   // A document that had a password has changed: it is saved without one.

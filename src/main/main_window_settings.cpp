@@ -17,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/io/paths.h"
 #include "platform/ui/application.h"
+#include "platform/ui/menu_item.h"
 
 namespace kvelbor {
 
@@ -59,16 +60,28 @@ namespace {
 constexpr const char* kCloseWithoutSettings = "Zavřít bez uložení nastavení";
 constexpr const char* kWriteSettingsAtClose = "Uložit nastavení až při zavření";
 
+// A file that could not be written, and why.
+struct FailedFile {
+  std::string path;
+  FileWriteError error;
+};
+
 // One message for the files that could not be written, in the order given:
-// a cause several files share (their folder's) is told once, by the first
-// of them.
-std::string failuresText(const std::vector<std::optional<FileWriteError>>& failures) {
+// each is named, and a cause several share (their folder's, say) is told
+// once, after the last of them. A cause that names its file itself is told
+// alone.
+std::string failuresText(const std::vector<FailedFile>& failures) {
   std::vector<std::string> causes;
+  for (const FailedFile& failure : failures)
+    if (std::find(causes.begin(), causes.end(), failure.error.cause()) == causes.end())
+      causes.push_back(failure.error.cause());
   std::string text;
-  for (const std::optional<FileWriteError>& failure : failures) {
-    if (!failure || std::find(causes.begin(), causes.end(), failure->cause()) != causes.end()) continue;
-    causes.push_back(failure->cause());
-    text += (text.empty() ? "" : "\r\r") + std::string(failure->what());
+  for (const std::string& cause : causes) {
+    std::string block;
+    for (const FailedFile& failure : failures)
+      if (failure.error.cause() == cause && std::string(failure.error.what()) != cause)
+        block += fileWriteErrorText(failure.path) + "\r";
+    text += (text.empty() ? "" : "\r\r") + block + cause;
   }
   return text;
 }
@@ -77,10 +90,17 @@ std::string failuresText(const std::vector<std::optional<FileWriteError>>& failu
 
 void TForm1::storeSettings(bool recentFiles) {
   const std::string settingsFile = programFolder_ + kProgramSettingsFile;
+  const std::string listFiles[] = {programFolder_ + kShortNamesFile, programFolder_ + kFullPathsFile};
   // Each file is a write of its own: one that fails keeps no other from
-  // going in. In the order the message names them.
-  enum { kSettings, kShortNames, kFullPaths };
-  std::vector<std::optional<FileWriteError>> failures(3);
+  // going in. The message names them in this order.
+  std::optional<FileWriteError> failures[3];
+  const auto failed = [&] {
+    std::vector<FailedFile> named;
+    const std::string paths[] = {settingsFile, listFiles[0], listFiles[1]};
+    for (std::size_t i = 0; i < 3; ++i)
+      if (failures[i]) named.push_back({paths[i], *failures[i]});
+    return named;
+  };
   {
     // Windows closing at the same moment take their turns, so that each
     // merges what the one before it wrote; the files are written only under
@@ -93,10 +113,19 @@ void TForm1::storeSettings(bool recentFiles) {
     if (!lock.held()) {
       // The lock file cannot be opened: written without it, the files could
       // undo what other windows write, so nothing is written. The window
-      // says why once.
-      if (!std::exchange(settingsLockReported_, true))
-        app_.messageBox(fileWriteErrorText(settingsFile) + "\r" + lock.unusable().value_or(""), "Chyba",
-                        MessageButtons::Ok, MessageIcon::Error);
+      // says why once, naming the files it had to write: the settings file,
+      // and at close the lists where its own differ from what it stored.
+      if (std::exchange(settingsLockReported_, true)) return;
+      const std::string cause = lock.unusable().value_or("");
+      const auto notWritten = [&](const std::string& path) {
+        return FileWriteError(fileWriteErrorText(path) + "\r" + cause, cause);
+      };
+      failures[0] = notWritten(settingsFile);
+      if (recentFiles && ListBox2->items().items() != storedRecentFiles_) {
+        failures[1] = notWritten(listFiles[0]);
+        failures[2] = notWritten(listFiles[1]);
+      }
+      app_.messageBox(failuresText(failed()), "Chyba", MessageButtons::Ok, MessageIcon::Error);
       return;
     }
     if (recentFiles) {
@@ -105,7 +134,6 @@ void TForm1::storeSettings(bool recentFiles) {
       // with what both files hold as it goes in; the short names go first,
       // and a reader lines them up by the full paths should this window end
       // between the two.
-      const std::string listFiles[] = {programFolder_ + kShortNamesFile, programFolder_ + kFullPathsFile};
       for (const std::size_t list : {0u, 1u}) {
         const auto merge = [&](const std::vector<SharedFileContent>& read) -> std::optional<std::vector<std::string>> {
           std::array<SharedFileContent, 2> held;
@@ -118,31 +146,29 @@ void TForm1::storeSettings(bool recentFiles) {
         try {
           replaceSharedFiles({listFiles[list]}, merge, settingsPauses_);
         } catch (const FileWriteError& error) {
-          failures[kShortNames + list] = error;
+          failures[1 + list] = error;
         }
       }
       // Where both went in, the window's lists are those the files hold; a
       // list that stayed out keeps the window's, to be written again.
-      if (!failures[kShortNames] && !failures[kFullPaths]) adoptRecentFiles(loadRecentFileLists(programFolder_));
+      if (!failures[1] && !failures[2]) adoptRecentFiles(loadRecentFileLists(programFolder_));
     }
     try {
       settingsSync_ = updateProgramSettings(*this, settingsFile, settingsSync_, settingsPauses_);
     } catch (const FileWriteError& error) {
-      failures[kSettings] = error;
+      failures[0] = error;
     }
   }
-  if (const std::string text = failuresText(failures); !text.empty())
-    app_.messageBox(text, "Chyba", MessageButtons::Ok, MessageIcon::Error);
+  if (const std::vector<FailedFile> named = failed(); !named.empty())
+    app_.messageBox(failuresText(named), "Chyba", MessageButtons::Ok, MessageIcon::Error);
 }
 
 std::optional<RecentFileLists> TForm1::mergedRecentFiles(const RecentFileLists& onDisk) const {
   const std::vector<std::string>& mine = ListBox2->items().items();
-  // Lists out of line are written lined up.
+  // Lists out of line, or a list file missing, are written lined up.
   const bool intact = onDisk.bothThere && onDisk.linedUp;
-  // Missing list files are written as this program has the list.
   const std::optional<std::vector<std::string>> paths =
-      !onDisk.bothThere ? std::optional(mine)
-                        : recentFilesToWrite(mine, storedRecentFiles_, onDisk.fullPaths.items(), intact, savedFiles_);
+      recentFilesToWrite(mine, storedRecentFiles_, onDisk.fullPaths.items(), intact, savedFiles_);
   if (!paths) return std::nullopt;
   RecentFileLists lists;
   lists.fullPaths.assign(*paths);
@@ -159,6 +185,9 @@ void TForm1::adoptRecentFiles(const RecentFileLists& stored) {
   ListBox2->items().assign(stored.fullPaths.items());
   storedRecentFiles_ = stored.fullPaths.items();
   showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
+  // Entries another window's deletion of the lists took out leave the menu.
+  for (int i = stored.fullPaths.count(); i < kRecentFileItems; ++i)
+    if (!commands.posledni[static_cast<std::size_t>(i)]->hint().empty()) showNoRecentFile(commands, i);
 }
 
 void TForm1::rememberStoredSettings() {

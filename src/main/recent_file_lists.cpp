@@ -83,4 +83,11 @@ void showRecentFilesInMenu(MainWindowCommands& commands, const StringList& short
     if (!item->hint().empty()) item->setEnabled(true);
 }
 
+void showNoRecentFile(MainWindowCommands& commands, int index) {
+  MenuItem* item = commands.posledni[static_cast<std::size_t>(index)];
+  item->setHint({});
+  item->setEnabled(false);
+  item->setCaption("Poslední soubor " + std::to_string(index + 1));
+}
+
 }  // namespace kvelbor

@@ -62,4 +62,8 @@ bool recentFileListHolds(const std::string& entry);
 void showRecentFilesInMenu(MainWindowCommands& commands, const platform::StringList& shortNames,
                            const platform::StringList& fullPaths);
 
+// Item `index` (from 0) of the File menu's recent files shows no file: its
+// caption "Poslední soubor <n>", no hint, and it is disabled.
+void showNoRecentFile(MainWindowCommands& commands, int index);
+
 }  // namespace kvelbor

@@ -48,7 +48,6 @@ std::optional<std::vector<std::string>> recentFilesToWrite(const std::vector<std
   for (const std::string& path : savedNewestFirst)
     if (listed(mine, path)) add(path);
   for (const std::string& path : onDisk) add(path);
-  for (const std::string& path : mine) add(path);
   return merged;
 }
 

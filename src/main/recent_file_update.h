@@ -30,10 +30,11 @@ void rememberSavedFile(platform::StringList& shortNames, platform::StringList& f
 //    holds is on disk.
 //  - When nobody else wrote the files meanwhile, this program's list as it is.
 //  - Otherwise the files this program saved (those its list holds, the
-//    latest first), then the list on disk, then the rest of this program's
-//    list; each path once, compared without regard to letter case, and at
-//    most kRecentFileItems. So the files this program saved are back where
-//    something damaged the files since.
+//    latest first), then the list on disk; each path once, compared
+//    without regard to letter case, and at most kRecentFileItems. So the
+//    files this program saved are back where something damaged the files
+//    since, and an entry it only read stays out where another program took
+//    it out (deleted the files, say).
 std::optional<std::vector<std::string>> recentFilesToWrite(const std::vector<std::string>& mine,
                                                            const std::vector<std::string>& loaded,
                                                            const std::vector<std::string>& onDisk, bool intact,

@@ -525,7 +525,9 @@ TEST_F(SharedSettings, AChangeOfTheSettingsDialogGivenUpWaitingForIsWrittenAtClo
 // owner may read, or a folder at its name): written without the lock, the
 // windows could undo each other's settings, so nothing is written. Each
 // window says why once, at the settings dialog's "Ok" or at its close,
-// whichever comes first; the files stay as they were.
+// whichever comes first, naming the files it had to write there (at close
+// the lists too, with a document of its own to list); the files stay as
+// they were.
 TEST_F(SharedSettings, ALockFileThatCannotBeOpenedLeavesTheFilesAndEachWindowSaysWhyOnce) {
   const PermissionsHold permissions;
   if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
@@ -537,8 +539,11 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedLeavesTheFilesAndEachWindowSay
       {"another user's, only for its owner", [&] { makeOthersLockFile(0600); }},
       {"a folder", [&] { std::filesystem::create_directory(lock); }},
   };
-  const std::string message =
-      "Soubor „" + folder / "Nastavení.ini" + "“ nelze zapsat.\rDo souboru „" + lock + "“ nelze zapisovat.";
+  const std::string cause = "Do souboru „" + lock + "“ nelze zapisovat.";
+  const std::string settingsOnly = "Soubor „" + folder / "Nastavení.ini" + "“ nelze zapsat.\r" + cause;
+  const std::string withLists = "Soubor „" + folder / "Nastavení.ini" + "“ nelze zapsat.\rSoubor „" +
+                                folder / "Zkrácená cesta.dat" + "“ nelze zapsat.\rSoubor „" + folder /
+                                "Celá cesta.dat" + "“ nelze zapsat.\r" + cause;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     settingsOfAClosedWindowWithLock(c.make);
@@ -564,14 +569,17 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedLeavesTheFilesAndEachWindowSay
     first.desktop.pick(*first.form->commands.nastavenip);
     EXPECT_EQ(first.form->currentProgramSettings().text("nazev"), "Firma s.r.o.");
     EXPECT_EQ(settingsFilesIn(folder), before);
-    for (const auto& p : programs) {
-      p->form->close();
-      ASSERT_TRUE(p->app->terminated());
+    // The first window told it at "Ok", the second at its close.
+    const std::string told[] = {settingsOnly, withLists};
+    for (std::size_t n = 0; n < programs.size(); ++n) {
+      Program& p = *programs[n];
+      p.form->close();
+      ASSERT_TRUE(p.app->terminated());
       std::vector<std::string> shown;
-      for (const auto& m : p->desktop.messages()) {
+      for (const auto& m : p.desktop.messages()) {
         if (m.caption == "Chyba") shown.push_back(m.text);
       }
-      EXPECT_EQ(shown, std::vector<std::string>{message});
+      EXPECT_EQ(shown, std::vector<std::string>{told[n]});
     }
     EXPECT_EQ(settingsFilesIn(folder), before) << "written without the lock";
     std::filesystem::remove_all(lock);
@@ -707,7 +715,8 @@ TEST_F(SharedSettings, DeletingTheSettingsWaitsForAnotherWindowHoldingTheLock) {
 
 // Where the lock file cannot be opened at all, deleting the settings files
 // could cut into another window's write: none is deleted, and the window
-// says so, naming the cause, in one message.
+// says so, naming the cause, in one message at every press. Having told
+// the cause, the window closes without a second box about the lock.
 TEST_F(SharedSettings, ALockFileThatCannotBeOpenedKeepsTheSettingsFromDeletion) {
   const PermissionsHold permissions;
   const std::string noPermissions = permissions.whyNot();
@@ -729,16 +738,101 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedKeepsTheSettingsFromDeletion) 
     settingsOfAClosedWindowWithLock(c.make);
     const auto before = settingsFilesIn(folder);
     std::unique_ptr<Program> window = startWindow();
+    const std::string refused = "Konfigurační soubory nebyly smazány.\rDo souboru „" + lock + "“ nelze zapisovat.";
+    const auto errorsShown = [&] {
+      std::vector<std::string> shown;
+      for (const auto& m : window->desktop.messages())
+        if (m.caption == "Chyba") shown.push_back(m.text);
+      return shown;
+    };
     deleteConfiguration(*window);
     EXPECT_EQ(settingsFilesIn(folder), before);
-    std::vector<std::string> shown;
-    for (const auto& m : window->desktop.messages())
-      if (m.caption == "Chyba") shown.push_back(m.text);
-    EXPECT_EQ(shown, std::vector<std::string>{"Konfigurační soubory nebyly smazány.\rDo souboru „" + lock +
-                                              "“ nelze zapisovat."});
+    EXPECT_EQ(errorsShown(), std::vector<std::string>{refused});
     EXPECT_EQ(window->form->commands.posledni[0]->hint(), folder / "a.ucet");
+    deleteConfiguration(*window);
+    EXPECT_EQ(errorsShown(), (std::vector<std::string>{refused, refused}));
+    window->desktop.answerMessagesWhere([](const MessageBoxRequest&) { return true; }, MessageResult::Ok);
+    window->form->ns[2]->setValue(window->form->ns[2]->value() + 5);
     window->form->close();
+    ASSERT_TRUE(window->app->terminated());
+    EXPECT_EQ(errorsShown(), (std::vector<std::string>{refused, refused})) << "the lock told twice";
+    EXPECT_EQ(settingsFilesIn(folder), before);
     std::filesystem::remove_all(lock);
+  }
+}
+
+// The lists hold three documents. Window B saves a document of its own and
+// changes a width; window A then deletes the configuration files. Whichever
+// closes first, B writes back only what it changed itself since it read
+// the files: its document, its width and its placement, never the
+// documents or the settings it read before the deletion. A, which deleted
+// them, writes its settings in force again with an empty list, and the
+// lists then hold B's document alone.
+TEST_F(SharedSettings, TheDeletionStaysWhenAnotherWindowClosesAfterOrBeforeTheDeletingOne) {
+  for (const bool deletingClosesFirst : {true, false}) {
+    SCOPED_TRACE(deletingClosesFirst ? "A closes first" : "B closes first");
+    removeSettingsFiles();
+    {
+      std::unique_ptr<Program> first = startWindow();
+      for (const char* name : {"f1.ucet", "f2.ucet", "f3.ucet"}) saveDocument(*first, folder / name);
+      first->form->nazev->setText("Jan Novák");
+      first->form->close();
+    }
+    ASSERT_NE(fromCp1250(TempFolder::read(folder / "Nastavení.ini")).find("f1.ucet"), std::string::npos);
+    std::unique_ptr<Program> a = startWindow();
+    std::unique_ptr<Program> b = startWindow();
+    saveDocument(*b, folder / "b.ucet");
+    const int width = b->form->ns[4]->value() + 9;
+    b->form->ns[4]->setValue(width);
+    deleteConfiguration(*a);
+    ASSERT_EQ(settingsFilesIn(folder), decltype(settingsFilesIn(folder))(3));
+    ASSERT_EQ(a->desktop.messages().back().text, "Konfigurační soubory byly smazány");
+
+    const auto noReadDocumentIn = [&](const char* when) {
+      const std::string settings = fromCp1250(TempFolder::read(folder / "Nastavení.ini"));
+      for (const char* name : {"f1.ucet", "f2.ucet", "f3.ucet"})
+        EXPECT_EQ(settings.find(name), std::string::npos) << name << " " << when;
+    };
+    if (deletingClosesFirst) {
+      a->form->close();
+      ASSERT_TRUE(a->app->terminated());
+      EXPECT_EQ(recentPaths(), "");
+      noReadDocumentIn("after A's close");
+      // B's menu lists what the files hold after its write: its document.
+      b->form->puoClick();
+      const auto& items = b->form->commands.posledni;
+      EXPECT_EQ(items[0]->hint(), folder / "b.ucet");
+      for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(items[i]->hint(), "") << i;
+        EXPECT_FALSE(items[i]->enabled()) << i;
+        EXPECT_EQ(items[i]->caption(), "Poslední soubor " + std::to_string(i + 1));
+      }
+      b->form->close();
+      ASSERT_TRUE(b->app->terminated());
+    } else {
+      // Two writes: the second, too, leaves out what the first found taken out.
+      b->form->puoClick();
+      b->form->close();
+      ASSERT_TRUE(b->app->terminated());
+      // Only what B changed went in: the firm's name it read stays deleted.
+      EXPECT_EQ(setting("Nastavení informací", "NÁZEV"), "<none>");
+      EXPECT_EQ(setting("Šířka", "4"), std::to_string(width));
+      EXPECT_EQ(setting("Program", "Status"), "1");
+      EXPECT_EQ(setting("Poslední soubory", "24"), "b.ucet");
+      noReadDocumentIn("after B's close");
+      a->form->close();
+      ASSERT_TRUE(a->app->terminated());
+    }
+    EXPECT_EQ(recentPaths(), folder / "b.ucet\r\n");
+    EXPECT_EQ(fromCp1250(TempFolder::read(folder / "Zkrácená cesta.dat")), "b.ucet\r\n");
+    EXPECT_EQ(setting("Šířka", "4"), std::to_string(width));
+    noReadDocumentIn("after both closed");
+    expectCaptionsInStepWithTheLists();
+    // A later program lists B's document alone.
+    std::unique_ptr<Program> later = startWindow();
+    EXPECT_EQ(later->form->ListBox2->items().items(), std::vector<std::string>{folder / "b.ucet"});
+    EXPECT_FALSE(later->form->commands.posledni[1]->enabled());
+    later->form->close();
   }
 }
 

@@ -292,5 +292,79 @@ TEST_F(WriteFailureMessages, AnExportWhoseFolderWasRemovedBeforeTheRenameSaysSo)
       << message;
 }
 
+// A cause the program folder gives every settings file (a full disk, a
+// read-only one, the folder removed) keeps each of them out that the close
+// has to write: the one box names each of them, and the cause once. With one
+// block left free the short names go in and the full paths do not: both the
+// settings file and the full paths are named.
+TEST_F(WriteFailureMessages, EverySettingsFileThatFailedIsNamedAndTheSharedCauseSaidOnce) {
+  if (const std::string why = platform::testing::smallDiskUnavailable(folder / ""); !why.empty())
+    GTEST_SKIP() << "no file system of its own for a process here: " << why;
+  const auto fill = [](const std::string& at, bool leaveOneBlock) {
+    const int filler = ::open((at + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::string block(4096, 'x');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    struct stat st {};
+    ::fstat(filler, &st);
+    const bool freed = !leaveOneBlock || ::ftruncate(filler, (st.st_size / 4096 - 1) * 4096) == 0;
+    ::close(filler);
+    if (!freed) return std::string("ftruncate");
+    const std::uint64_t left = platform::testing::freeBytes(at);
+    return left == (leaveOneBlock ? 4096u : 0u) ? std::string() : "free bytes: " + std::to_string(left);
+  };
+  const std::string settingsFile = place + "/Nastavení.ini";
+  const std::string shortNames = place + "/Zkrácená cesta.dat";
+  const std::string fullPaths = place + "/Celá cesta.dat";
+  const struct {
+    const char* name;
+    std::function<std::string()> apply;
+    std::vector<std::string> failed;
+    std::string cause;
+    const char* shortNamesAfter;  // none: no file
+    bool smallDisk = true;
+  } cases[] = {
+      {"a full disk", [&] { return fill(place, false); }, {settingsFile, shortNames, fullPaths}, diskText(place, ""),
+       nullptr},
+      {"one block free", [&] { return fill(place, true); }, {settingsFile, fullPaths}, diskText(place, ""),
+       "a.ucet\r\n"},
+      {"a read-only disk", [&] { return platform::testing::remountReadOnly(place); },
+       {settingsFile, shortNames, fullPaths}, readOnlyText(place, ""), nullptr},
+      // The lock file goes with the folder: nothing can be written.
+      {"the folder removed",
+       [&] {
+         std::filesystem::remove_all(place);
+         return std::string();
+       },
+       {settingsFile, shortNames, fullPaths}, missingText(place, ""), nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string outcome = platform::testing::inChildProcess([&]() -> std::string {
+      std::filesystem::create_directory(place);
+      if (c.smallDisk) {
+        if (std::string why = platform::testing::mountSmallDisk(place, 1 << 20); !why.empty()) return why;
+      }
+      startIn(place + "/");
+      // The document goes elsewhere; the close has both lists and the
+      // settings file to write, and the lock file is there.
+      saveAs(folder / "a.ucet");
+      TempFolder::write(place + "/.Nastavení.lock", "");
+      if (std::string why = c.apply(); !why.empty()) return why;
+      const std::size_t before = desktop.messages().size();
+      form->close();
+      if (!app->terminated()) return "<still open>";
+      const std::string names = std::filesystem::exists(shortNames) ? TempFolder::read(shortNames) : "<none>";
+      return errorSince(before) + "|" + names;
+    });
+    std::string expected;
+    for (const std::string& file : c.failed) expected += "Soubor „" + file + "“ nelze zapsat.\r";
+    expected += c.cause + "|" + (c.shortNamesAfter ? c.shortNamesAfter : "<none>");
+    EXPECT_EQ(outcome, expected);
+    std::error_code ignored;
+    std::filesystem::remove_all(place, ignored);
+  }
+}
+
 }  // namespace
 }  // namespace kvelbor
