@@ -89,16 +89,17 @@ std::string failuresText(const std::vector<FailedFile>& failures) {
 }  // namespace
 
 void TForm1::storeSettings(bool recentFiles) {
-  const std::string settingsFile = programFolder_ + kProgramSettingsFile;
-  const std::string listFiles[] = {programFolder_ + kShortNamesFile, programFolder_ + kFullPathsFile};
   // Each file is a write of its own: one that fails keeps no other from
   // going in. The message names them in this order.
-  std::optional<FileWriteError> failures[3];
+  const std::string files[] = {programFolder_ + kProgramSettingsFile, programFolder_ + kShortNamesFile,
+                               programFolder_ + kFullPathsFile};
+  const std::string& settingsFile = files[0];
+  const std::string* const listFiles = files + 1;
+  std::optional<FileWriteError> failures[std::size(files)];
   const auto failed = [&] {
     std::vector<FailedFile> named;
-    const std::string paths[] = {settingsFile, listFiles[0], listFiles[1]};
-    for (std::size_t i = 0; i < 3; ++i)
-      if (failures[i]) named.push_back({paths[i], *failures[i]});
+    for (std::size_t i = 0; i < std::size(files); ++i)
+      if (failures[i]) named.push_back({files[i], *failures[i]});
     return named;
   };
   {

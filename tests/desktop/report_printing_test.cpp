@@ -321,14 +321,7 @@ TEST_F(ReportPrintingTest, APrintThatCannotWriteItsFileSaysWhy) {
   const platform::testing::PermissionsHold permissions;
   const std::string noPermissions = permissions.whyNot();
   const std::string noDisk = platform::testing::smallDiskUnavailable(disk);
-  const auto fillDisk = [&] {
-    const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    const std::string block(4096, 'x');
-    while (::write(filler, block.data(), block.size()) > 0) {
-    }
-    ::close(filler);
-    return std::string();
-  };
+  const auto fillDisk = [&] { return platform::testing::fillDisk(disk); };
   const std::string cannot = "Soubor pro tisk nelze zapsat. ";
   const struct {
     std::string folder;

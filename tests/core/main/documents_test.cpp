@@ -413,11 +413,7 @@ TEST_F(DocumentsDeathTest, AFileSizeLimitOrAFullDiskGivesTheSaveMessage) {
             if (!mountSmallDisk(disk, 65536).empty()) ::_exit(2);
             // The previous file, then as much as the disk takes.
             TempFolder::write(path, "previous");
-            const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-            const std::string block(4096, 'x');
-            while (::write(filler, block.data(), block.size()) > 0) {
-            }
-            ::close(filler);
+            platform::testing::fillDisk(disk);
           } else {
             TempFolder::write(path, "previous");
           }

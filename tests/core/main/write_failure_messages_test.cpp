@@ -251,14 +251,7 @@ TEST_F(WriteFailureMessages, EveryWriterNamesTheCauseOfEveryFailure) {
        },
        readOnlyText},
       {"a full disk", true,
-       [](const std::string& folder, const std::string&) {
-         const int filler = ::open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-         const std::string block(4096, 'x');
-         while (::write(filler, block.data(), block.size()) > 0) {
-         }
-         ::close(filler);
-         return std::string();
-       },
+       [](const std::string& folder, const std::string&) { return platform::testing::fillDisk(folder); },
        diskText},
       // The final rename (or link, or swap) meets the cause.
       {"the folder removed before the rename", false, renameFails(ENOENT), missingText, false, {Writer::Workbook}},
@@ -300,18 +293,10 @@ TEST_F(WriteFailureMessages, AnExportWhoseFolderWasRemovedBeforeTheRenameSaysSo)
 TEST_F(WriteFailureMessages, EverySettingsFileThatFailedIsNamedAndTheSharedCauseSaidOnce) {
   if (const std::string why = platform::testing::smallDiskUnavailable(folder / ""); !why.empty())
     GTEST_SKIP() << "no file system of its own for a process here: " << why;
-  const auto fill = [](const std::string& at, bool leaveOneBlock) {
-    const int filler = ::open((at + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    const std::string block(4096, 'x');
-    while (::write(filler, block.data(), block.size()) > 0) {
-    }
-    struct stat st {};
-    ::fstat(filler, &st);
-    const bool freed = !leaveOneBlock || ::ftruncate(filler, (st.st_size / 4096 - 1) * 4096) == 0;
-    ::close(filler);
-    if (!freed) return std::string("ftruncate");
+  const auto fill = [](const std::string& at, std::uint64_t leaveBlocks) {
+    if (std::string why = platform::testing::fillDisk(at, leaveBlocks); !why.empty()) return why;
     const std::uint64_t left = platform::testing::freeBytes(at);
-    return left == (leaveOneBlock ? 4096u : 0u) ? std::string() : "free bytes: " + std::to_string(left);
+    return left == leaveBlocks * 4096 ? std::string() : "free bytes: " + std::to_string(left);
   };
   const std::string settingsFile = place + "/Nastavení.ini";
   const std::string shortNames = place + "/Zkrácená cesta.dat";
@@ -324,9 +309,9 @@ TEST_F(WriteFailureMessages, EverySettingsFileThatFailedIsNamedAndTheSharedCause
     const char* shortNamesAfter;  // none: no file
     bool smallDisk = true;
   } cases[] = {
-      {"a full disk", [&] { return fill(place, false); }, {settingsFile, shortNames, fullPaths}, diskText(place, ""),
+      {"a full disk", [&] { return fill(place, 0); }, {settingsFile, shortNames, fullPaths}, diskText(place, ""),
        nullptr},
-      {"one block free", [&] { return fill(place, true); }, {settingsFile, fullPaths}, diskText(place, ""),
+      {"one block free", [&] { return fill(place, 1); }, {settingsFile, fullPaths}, diskText(place, ""),
        "a.ucet\r\n"},
       {"a read-only disk", [&] { return platform::testing::remountReadOnly(place); },
        {settingsFile, shortNames, fullPaths}, readOnlyText(place, ""), nullptr},

@@ -79,4 +79,21 @@ inline std::uint64_t freeBytes(const std::string& path) {
   return ::statvfs(path.c_str(), &st) == 0 ? std::uint64_t{st.f_bavail} * st.f_frsize : 0;
 }
 
+// Fills the file system of the folder `at` with a file "filler" there, as
+// far as it takes it, then frees `leaveBlocks` blocks of 4096 bytes of it
+// again; empty when done, else the reason.
+inline std::string fillDisk(const std::string& at, std::uint64_t leaveBlocks = 0) {
+  constexpr std::size_t kBlock = 4096;
+  const int filler = ::open((at + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (filler < 0) return std::string("filler: ") + std::strerror(errno);
+  const std::string block(kBlock, 'x');
+  while (::write(filler, block.data(), block.size()) > 0) {
+  }
+  const off_t written = ::lseek(filler, 0, SEEK_END);
+  const bool freed =
+      leaveBlocks == 0 || ::ftruncate(filler, written - static_cast<off_t>(leaveBlocks * kBlock)) == 0;
+  ::close(filler);
+  return freed ? std::string() : std::string("ftruncate: ") + std::strerror(errno);
+}
+
 }  // namespace kvelbor::platform::testing

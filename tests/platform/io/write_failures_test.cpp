@@ -81,11 +81,7 @@ TEST_F(WriteFailures, ADiskThatIsReadOnlyOrFullSaysSo) {
     const std::string result = inChildProcess([&]() -> std::string {
       if (std::string why = smallDisk(c.previous); !why.empty()) return why;
       if (c.full) {
-        const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        const std::string block(4096, 'x');
-        while (::write(filler, block.data(), block.size()) > 0) {
-        }
-        ::close(filler);
+        if (std::string why = testing::fillDisk(disk); !why.empty()) return why;
       } else if (std::string why = testing::remountReadOnly(disk); !why.empty()) {
         return why;
       }
