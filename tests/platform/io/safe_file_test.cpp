@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -101,6 +103,55 @@ TEST(SafeFile, WritesBesideTheFileALinkPointsTo) {
   EXPECT_EQ(TempFolder::read(folder / "real/data.ucet"), "new");
   EXPECT_EQ(TempFolder::read(folder / "real/missing.ucet"), "created");
   EXPECT_EQ(folder.entries(folder / "real"), (std::set<std::string>{"data.ucet", "missing.ucet"}));
+}
+
+// A new content staged for a file goes in only over the file the writer
+// looked at there (or only where it found none): where another file took
+// the name meanwhile, was written in place, or went, or one came where there
+// was none, nothing is replaced, the file there stays as it is (one the
+// swap displaced goes back at once) and the writer hears of it. Nothing is
+// left beside the file.
+TEST(SafeFile, ACommitOverReplacesOnlyTheFileLookedAt) {
+  const struct {
+    const char* what;
+    bool fileBefore;
+    std::function<void(const std::string& file, const std::string& other)> meanwhile;
+    bool goesIn;
+    std::optional<std::string> left;
+  } cases[] = {
+      {"the file looked at", true, {}, true, "nové"},
+      {"another file renamed onto the name", true,
+       [](const std::string& file, const std::string& other) { std::filesystem::rename(other, file); }, false,
+       "jiná kniha"},
+      {"the file written in place", true,
+       [](const std::string& file, const std::string&) { TempFolder::write(file, "změněno jinde"); }, false,
+       "změněno jinde"},
+      {"the file removed", true,
+       [](const std::string& file, const std::string&) { std::filesystem::remove(file); }, false, std::nullopt},
+      {"no file, and none came", false, {}, true, "nové"},
+      {"no file, but one came", false,
+       [](const std::string& file, const std::string& other) { std::filesystem::rename(other, file); }, false,
+       "jiná kniha"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder t;
+    const std::string file = t / "kniha.ucet";
+    const std::string other = t / "jiná.ucet";
+    if (c.fileBefore) TempFolder::write(file, "původní");
+    TempFolder::write(other, "jiná kniha");
+    const std::optional<FileIdentity> lookedAt = entryIdentity(file);
+    {
+      StagedFile staged(file, "nové");
+      if (c.meanwhile) c.meanwhile(file, other);
+      EXPECT_EQ(staged.commitOver(lookedAt), c.goesIn);
+    }
+    EXPECT_EQ(std::filesystem::exists(file), c.left.has_value());
+    if (c.left) {
+      EXPECT_EQ(TempFolder::read(file), *c.left);
+    }
+    for (const std::string& name : t.entries()) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+  }
 }
 
 // Each target that cannot be made says why: the folder does not exist (also
