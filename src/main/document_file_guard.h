@@ -35,7 +35,7 @@ class DocumentFileGuard {
   void forget();
 
   // Whether `found`, what a write finds at `file`, the file `path` leads to
-  // as the write began (platform::resolvedPath(), platform::entryIdentity()),
+  // as the write began (platform::resolvedPath(), platform::fileIdentity()),
   // is another window's or program's: `path` is the document's name or
   // leads to its file, and the file there is not the one this window read
   // or last wrote: another writer replaced or changed it, or the name now

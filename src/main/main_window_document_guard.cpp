@@ -85,7 +85,7 @@ bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding
       DocumentWriteTurn& turn = documentWriteTurns_.take(app_.desktop(), documentFile_.markFolder(), file,
                                                          documentWritePatience_, !automaticSave_, own);
       if (!turn.mayWrite()) return false;
-      found = entryIdentity(file);
+      found = fileIdentity(file);
       if (!documentFile_.writtenByOthers(path, file, found) || sameContent(found, allowed)) {
         if (documentWritePauses_.beforeInPlace) documentWritePauses_.beforeInPlace();
         StagedFile staged(path, file, encoding.bytes(documentView()));
@@ -118,7 +118,7 @@ TForm1::CompanionWrite TForm1::putCompanionIni(const std::string& path) {
   const DocumentWriteTurn& turn =
       documentWriteTurns_.take(app_.desktop(), documentFile_.markFolder(), file, documentWritePatience_, true, own);
   if (!turn.mayWrite()) return CompanionWrite::GivenUp;
-  if (documentFile_.writtenByOthers(path, file, entryIdentity(file))) return CompanionWrite::Superseded;
+  if (documentFile_.writtenByOthers(path, file, fileIdentity(file))) return CompanionWrite::Superseded;
   WriteCompanionIni(path);
   return CompanionWrite::Written;
 }
