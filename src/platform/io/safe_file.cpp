@@ -132,9 +132,11 @@ bool StagedFile::commitOver(const std::optional<FileIdentity>& expected) {
   const std::string& file = target();
   if (!expected) {
     if (commitIfAbsent()) return true;
-    // A file came; where none did, the move failed.
-    if (!entryIdentity(file)) throwFailure();
-    return false;
+    if (entryIdentity(file)) return false;
+    // The file system can neither move without replacing nor link: a
+    // rename right after the look, which raises its own failure.
+    commit();
+    return true;
   }
   switch (swap()) {
     case SwapResult::Swapped:

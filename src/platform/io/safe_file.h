@@ -79,7 +79,8 @@ class StagedFile {
   // no other: where none is expected, only while no file has the target's
   // name (commitIfAbsent); else, where the file system can, by a swap whose
   // displaced file is compared with `expected` (the same file with the same
-  // content), and where it cannot, by a rename right after one more look.
+  // content). Where the file system can do neither, by a rename right after
+  // one more look.
   // False, with nothing replaced, where the target is another file by then
   // (or none, or one where none was expected): a file the swap displaced
   // goes back at once (swapBack). Raises what commit() raises when the file

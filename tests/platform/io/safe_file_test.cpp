@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+#include "platform/io/child_result.h"
+#include "platform/io/failing_calls.h"
 #include "platform/io/paths.h"
 #include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
@@ -152,6 +154,30 @@ TEST(SafeFile, ACommitOverReplacesOnlyTheFileLookedAt) {
     }
     for (const std::string& name : t.entries()) EXPECT_FALSE(name.ends_with(".tmp")) << name;
   }
+}
+
+// Where files can only be renamed plainly, as on some network file systems
+// (no rename that refuses to replace or swaps, no second name for a file, no
+// file without a name), a write that expects no file still puts its new
+// file in, and one that expects a file still replaces it.
+TEST(SafeFile, AFileSystemWithOnlyPlainRenamesStillTakesNewAndReplacedFiles) {
+  TempFolder t;
+  const std::string fresh = t / "nová.ucet";
+  const std::string existing = t / "stará.ucet";
+  TempFolder::write(existing, "předtím");
+  const std::string result = testing::inChildProcess([&] {
+    if (const std::string why = testing::onlyPlainRenames(); !why.empty()) return "skip: " + why;
+    StagedFile first(fresh, "nová");
+    const bool freshIn = first.commitOver(std::nullopt);
+    StagedFile second(existing, "nová");
+    const bool existingIn = second.commitOver(entryIdentity(existing));
+    return std::string(freshIn ? "in" : "out") + ", " + (existingIn ? "in" : "out");
+  });
+  if (result.starts_with("skip: ")) GTEST_SKIP() << result;
+  EXPECT_EQ(result, "in, in");
+  EXPECT_EQ(TempFolder::read(fresh), "nová");
+  EXPECT_EQ(TempFolder::read(existing), "nová");
+  EXPECT_EQ(t.entries(), (std::set<std::string>{"nová.ucet", "stará.ucet"}));
 }
 
 // Each target that cannot be made says why: the folder does not exist (also
