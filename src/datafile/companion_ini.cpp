@@ -7,6 +7,7 @@
 #include "journal/column_sets.h"
 #include "journal/window_fields.h"
 #include "platform/io/ini_file.h"
+#include "platform/io/open_file_mark_folder.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/label.h"
@@ -77,13 +78,22 @@ std::string companionIniPath(const std::string& dataFile) {
   return extractFilePath(dataFile) + (dot == std::string::npos ? std::string() : name.substr(0, dot)) + ".ini";
 }
 
+std::string companionIniOf(const std::string& dataFile) { return companionIniPath(resolvedPath(dataFile)); }
+
+std::string companionIniToRead(const std::string& dataFile) {
+  std::string own = companionIniOf(dataFile);
+  if (fileExists(own)) return own;
+  std::string besideName = companionIniPath(dataFile);
+  return fileExists(besideName) ? besideName : own;
+}
+
 std::span<const Setting> companionSettings() {
   static const std::vector<Setting> rows = buildCompanionSettings();
   return rows;
 }
 
 void writeCompanionIni(const Component& window, const std::string& dataFile) {
-  IniFile ini(companionIniPath(dataFile));
+  IniFile ini(companionIniOf(dataFile));
   for (const Setting& setting : companionSettings()) writeSetting(window, ini, setting);
   if (perDocument(window))
     for (const Setting& setting : columnLayoutSettings()) writeSetting(window, ini, setting);
@@ -95,7 +105,7 @@ void writeCompanionIni(const Component& window, const std::string& dataFile) {
 }
 
 bool readCompanionIni(Component& window, const std::string& dataFile) {
-  const std::string path = companionIniPath(dataFile);
+  const std::string path = companionIniToRead(dataFile);
   const bool present = fileExists(path);
   const IniFile ini(path);
   for (const Setting& setting : companionSettings()) {
