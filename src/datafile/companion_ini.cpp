@@ -77,13 +77,22 @@ std::string companionIniPath(const std::string& dataFile) {
   return extractFilePath(dataFile) + (dot == std::string::npos ? std::string() : name.substr(0, dot)) + ".ini";
 }
 
+std::string companionIniOf(const std::string& dataFile) { return companionIniPath(resolvedPath(dataFile)); }
+
+std::string companionIniToRead(const std::string& dataFile) {
+  std::string own = companionIniOf(dataFile);
+  if (fileExists(own)) return own;
+  std::string besideName = companionIniPath(dataFile);
+  return fileExists(besideName) ? besideName : own;
+}
+
 std::span<const Setting> companionSettings() {
   static const std::vector<Setting> rows = buildCompanionSettings();
   return rows;
 }
 
 void writeCompanionIni(const Component& window, const std::string& dataFile) {
-  IniFile ini(companionIniPath(dataFile));
+  IniFile ini(companionIniOf(dataFile));
   for (const Setting& setting : companionSettings()) writeSetting(window, ini, setting);
   if (perDocument(window))
     for (const Setting& setting : columnLayoutSettings()) writeSetting(window, ini, setting);
@@ -95,7 +104,7 @@ void writeCompanionIni(const Component& window, const std::string& dataFile) {
 }
 
 bool readCompanionIni(Component& window, const std::string& dataFile) {
-  const std::string path = companionIniPath(dataFile);
+  const std::string path = companionIniToRead(dataFile);
   const bool present = fileExists(path);
   const IniFile ini(path);
   for (const Setting& setting : companionSettings()) {

@@ -24,17 +24,30 @@ namespace kvelbor {
 // it, which gives ".ini" in that folder.
 std::string companionIniPath(const std::string& dataFile);
 
+// The companion INI of the data file the name `dataFile` leads to: the rule
+// above applied to that file, through symbolic links, so that a book and its
+// companion stay together whatever name opens or saves it ("aktualni.ucet",
+// a link to "2026.ucet", gives "2026.ini").
+std::string companionIniOf(const std::string& dataFile);
+
+// The companion INI to read for `dataFile`: the data file's own
+// (companionIniOf) where it is there; else one beside the name itself, which
+// saves through a link used to leave; else the data file's own.
+std::string companionIniToRead(const std::string& dataFile);
+
 // The keys every companion INI holds, in the order they are written, each
 // bound to its field of the main window.
 std::span<const Setting> companionSettings();
 
-// Writes the companion INI of dataFile from the main window's fields, with the
-// permission bits of the data file. Raises IniWriteError when it cannot be
+// Writes the companion INI of the data file `dataFile` leads to
+// (companionIniOf) from the main window's fields, with the permission bits
+// of the data file; one beside a link of that name stays as it is. Raises IniWriteError when it cannot be
 // written; the old file then stays.
 void writeCompanionIni(const platform::Component& window, const std::string& dataFile);
 
-// Reads the companion INI of dataFile into the main window's fields (each
-// key as its row says; nothing is applied) and tells whether it exists.
+// Reads the companion INI of dataFile (companionIniToRead) into the main
+// window's fields (each key as its row says; nothing is applied) and tells
+// whether it exists.
 // Without the file the view switches, styles and alignment keep their values.
 // A file without a style key leaves that style off, and one that turns
 // neither the left nor the right alignment on leaves the text centred.

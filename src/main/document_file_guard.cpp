@@ -7,8 +7,9 @@ namespace kvelbor {
 
 void DocumentFileGuard::took(const std::string& path, const std::string& file,
                              std::optional<platform::FileIdentity> identity) {
-  // A save replaces the file, but the file keeps its name and its mark.
-  if (file != file_ || !mark_.held())
+  // A save replaces the file, but the file keeps its name and its mark,
+  // unless the name is in another folder now.
+  if (file != file_ || !mark_.marksFile(file))
     mark_ = opening_.held() && openingFile_ == file ? std::move(opening_) : platform::OpenFileMark(markFolder_, file);
   opening_ = platform::OpenFileMark();
   name_ = platform::longPathName(path);

@@ -690,6 +690,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   void NovylistClick(platform::Component* sender = nullptr);
   // The save question of the close; sets konecprogramu.
   void AskSaveChangesOnClose();
+  // After a close whose save failed: whether to close all the same, the
+  // window's changes dropped (Ne, a bare Enter, keeps the window open).
+  bool askCloseAfterFailedSave();
   // Opens the data file named by the first command-line argument.
   void OpenCommandLineFile();
   // The command-line file as read while the program started; the open takes
@@ -996,6 +999,9 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool settingsLockReported_ = false;
   // The last save wrote the data file but not its companion INI.
   bool companionIniFailed_ = false;
+  // A write of the data file failed (and the user was told) since the close
+  // began.
+  bool saveFailed_ = false;
   DataFileReadAhead commandLineReadAhead_;
   // The file of the document as this window knows it.
   DocumentFileGuard documentFile_;

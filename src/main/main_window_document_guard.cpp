@@ -64,6 +64,7 @@ bool TForm1::writeDocumentFile(const std::string& path, DataFileEncoding* encodi
     app_.messageBox(std::string(kDataFileSaveErrorText), "Chyba", MessageButtons::Ok, MessageIcon::Error);
   }
   // The previous file is left as it was.
+  saveFailed_ = true;
   return false;
 }
 

@@ -30,6 +30,9 @@ constexpr std::string_view kOpenerPlacement = "KVELBOR_OPENER_PLACEMENT";
 constexpr int kSecondWindowOffset = 30;
 constexpr const char* kCloseWithoutCompanionQuestion =
     "Účet je uložen, jen jeho soubor s nastavením nelze zapsat.\r\rMá se program přesto ukončit ?";
+constexpr const char* kCloseAfterFailedSaveQuestion =
+    "Změny účtu se nepodařilo uložit.\r\rMá se program přesto ukončit bez uložení změn ? Změny provedené v tomto "
+    "okně se ztratí.";
 
 }  // namespace
 
@@ -176,6 +179,7 @@ void TForm1::FormKeyDown(Component*, int& key, int) {
 void TForm1::FormCloseQuery(Component*, bool& canClose) {
   const DocumentFlow flow(*this);
   companionIniFailed_ = false;
+  saveFailed_ = false;
   closeWithoutWriting_ = false;
   if (documentModified()) {
     // A save over another writer's file asks whether to close without it.
@@ -197,6 +201,10 @@ void TForm1::FormCloseQuery(Component*, bool& canClose) {
     if (!canClose && companionIniFailed_)
       canClose = app_.messageBox(kCloseWithoutCompanionQuestion, "Ukončení programu", MessageButtons::YesNo,
                                  MessageIcon::Question) == MessageResult::Yes;
+    // A book that cannot be written would otherwise keep its window open
+    // at every close; one the user cancelled stays open as asked.
+    else if (!canClose && saveFailed_)
+      canClose = askCloseAfterFailedSave();
   }
   // Also when the close was cancelled.
   SaveSettingsOnClose();
@@ -228,6 +236,18 @@ void TForm1::AskSaveChangesOnClose() {
       konecprogramu->setCaption(state::kYes);
       break;
   }
+}
+
+bool TForm1::askCloseAfterFailedSave() {
+  const MessageBoxRequest question{.caption = "Ukončení programu",
+                                   .text = kCloseAfterFailedSaveQuestion,
+                                   .icon = MessageIcon::Warning,
+                                   .buttons = MessageButtons::YesNo,
+                                   .owner = app_.activeForm(),
+                                   .focused = MessageResult::No};
+  if (app_.messageBox(question) != MessageResult::Yes) return false;
+  SnapshotRowCounts();
+  return true;
 }
 
 // ---------------------------------------------------------------- document state

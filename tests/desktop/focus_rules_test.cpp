@@ -589,7 +589,8 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
 
   // Some keys in an open entry form (Tab, Shift+Tab, typing a digit), each
   // checked: Tab goes through the form's stops, a digit typed lands in the
-  // field with the focus.
+  // field with the focus, in place of its text when Tab brought the focus
+  // there, else at the end of what was typed.
   std::string keysInEntryForm(EntryForm& form, Side side, int seed) {
     if (!waitUntilActive(form)) return "the entry form is not active";
     desktop.refresh();
@@ -602,6 +603,7 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
     if (std::string f = brokenRuleIn(form, expected, framed); !f.empty()) return "as the entry form opened: " + f;
     std::mt19937 random(static_cast<unsigned>(seed));
     const int keys = static_cast<int>(random() % 5);
+    bool selected = false;  // Tab selected the text of the field with the focus
     for (int k = 0; k < keys; ++k) {
       const int which = static_cast<int>(random() % 3);
       Control* focus = form.focusedControl();
@@ -613,13 +615,15 @@ class FocusRulesTest : public testing::MainWindowDesktopTest {
         settle();
         expected = name(next);
         framed = true;
+        selected = true;
       } else {
         auto* field = dynamic_cast<Edit*>(focus);
         const std::string text = field ? field->text() : std::string();
         Keyboard::us().type(keyTarget(form), U"1");
         settle();
-        if (field && !dynamic_cast<DateEdit*>(focus) && field->text() != text + "1")
+        if (field && !dynamic_cast<DateEdit*>(focus) && field->text() != (selected ? std::string("1") : text + "1"))
           return "the digit typed into " + field->name() + " left \"" + field->text() + "\"";
+        selected = false;
       }
       if (std::string f = brokenRuleIn(form, expected, framed); !f.empty())
         return "in the entry form after key " + std::to_string(k + 1) + ": " + f;

@@ -3,10 +3,7 @@
 // stops in its tab order, typing into the fields, Space on a radio where
 // none of its group is checked (its rule then moves the focus into the field
 // that remains to be filled), Enter to store.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -14,6 +11,7 @@
 
 #include "core/main/journal_switches.h"
 #include "main_window_desktop.h"
+#include "message_box_closer.h"
 #include "platform/ui/label.h"
 #include "platform/ui/radio_button.h"
 #include "records/entry_form.h"
@@ -67,18 +65,6 @@ constexpr std::u32string_view kText = U"Nákup";
 
 class KeyboardBookingTest : public testing::MainWindowDesktopTest {
  protected:
-  KeyboardBookingTest() {
-    // A message box that a refused record shows is noted and closed.
-    QObject::connect(&boxWatch_, &QTimer::timeout, &context, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        boxes_.push_back(box->text().toStdString());
-        box->escapeButton() ? box->escapeButton()->click() : box->reject();
-      }
-    });
-    boxWatch_.start(20);
-
-  }
-
   // The main window showing the set's journal with two records, the entry
   // default set.
   TForm1& mainWindowFor(const Booking& b) {
@@ -244,15 +230,7 @@ class KeyboardBookingTest : public testing::MainWindowDesktopTest {
   void book(const Booking& b) {
     boxes_.clear();
     TForm1& main = mainWindowFor(b);
-    struct Ends {
-      TForm1& main;
-      platform::Application& app;
-      ~Ends() {
-        main.destroy();
-        app.setMainForm(nullptr);
-        settle();
-      }
-    } ends{main, app};
+    const EndsMainWindow ends{main, app};
     bool walked = false;
     const bool opened = openNewRecord(main, b.side == Side::Income ? ChooserKey::Enter : ChooserKey::ExpenseLetter,
                                       [&](EntryForm& form) {
@@ -264,14 +242,13 @@ class KeyboardBookingTest : public testing::MainWindowDesktopTest {
     settle();
     ASSERT_TRUE(opened);
     ASSERT_TRUE(walked);
-    EXPECT_TRUE(boxes_.empty()) << "the form said: " << boxes_.front();
+    EXPECT_TRUE(boxes_.texts().empty()) << "the form said: " << boxes_.texts().front();
     EXPECT_TRUE(app.modalForms().empty()) << "a window stayed open";
     ASSERT_EQ(shownJournal(main).rowCount(), 4) << "no record stored";
     expectStored(b, main, 2);
   }
 
-  QTimer boxWatch_;
-  std::vector<std::string> boxes_;  // the texts of the message boxes shown
+  testing::MessageBoxCloser boxes_;  // a message box that a refused record shows
   Side side_ = Side::Income;        // the side of the record in the form
   std::string checked_;             // the radio checked in the form (empty: none)
 

@@ -36,6 +36,18 @@ class MainWindowDesktopTest : public DesktopTest {
     return window;
   }
 
+  // Destroys a main window started for one case of a test as it goes, so
+  // that the next case starts on a window of its own.
+  struct EndsMainWindow {
+    TForm1& main;
+    platform::Application& app;
+    ~EndsMainWindow() {
+      main.destroy();
+      app.setMainForm(nullptr);
+      settle();
+    }
+  };
+
   // The journal shown, with n records "Záznam 1".."Záznam n" (amounts: fill
   // them in `amounts`) and the spare row.
   platform::StringGrid& fillJournal(TForm1& main, int records,

@@ -97,8 +97,9 @@ enum class WriteStep {
   PutInPlace,  // giving the written file its name: a rename, link or swap
 };
 
-// Why a write of `path` into `folder` (as a message names it) failed with
-// `error` (an errno value) at `step`, the one sentence every writer shows:
+// Why a write of `path` into `folder` failed with `error` (an errno value)
+// at `step`, the one sentence every writer shows, naming both on a clean
+// path (folderForMessage):
 // - a name the file system refuses: fileNameTooLongText;
 // - a folder that does not exist or a path through a file: folderMissingText;
 // - a read-only file system: readOnlyDiskText;
@@ -118,8 +119,11 @@ std::string writeFailureText(int error, WriteStep step, const std::string& path,
 // on a line of its own, or only the cause where it names the file itself.
 [[noreturn]] void throwWriteFailure(int error, WriteStep step, const std::string& path, const std::string& folder);
 
-// A folder as a message names it: without the closing "/" (the root stays
-// "/"), the working folder "." when it is empty.
+// A folder as a message names it: a clean path, without "." or "..",
+// doubled or closing "/" (the root stays "/"), the working folder "." when
+// it is empty. Each ".." is taken where the system takes it, so the path
+// names the folder a write through it used: "/a/docs/../real" is "/a/real",
+// but where docs is a symbolic link to "/b/c", it is "/b/real".
 std::string folderForMessage(const std::string& folder);
 
 // The folder of the file `path` as a message names it: that of its folder

@@ -134,6 +134,15 @@ OpenFileMark& OpenFileMark::operator=(OpenFileMark&& other) noexcept {
 
 bool OpenFileMark::held() const { return folder_ != nullptr || file_ != nullptr; }
 
+bool OpenFileMark::marksFile(const std::string& resolved) const {
+  if (file_) return lockFile_ == fallbackLockFile(extractFilePath(lockFile_), resolved, FallbackLock::Mark);
+  if (!folder_ || byte_ != markByte(extractFileName(resolved))) return false;
+  struct stat held {};
+  struct stat now {};
+  return ::fstat(folder_->get(), &held) == 0 && ::stat(folderOfFileForMessage(resolved).c_str(), &now) == 0 &&
+         sameFile(held, now);
+}
+
 void OpenFileMark::release() {
   // Closing the folder lets go of its lock.
   folder_.reset();

@@ -37,6 +37,11 @@ class OpenFileMark {
   OpenFileMark& operator=(OpenFileMark&&) noexcept;
 
   bool held() const;
+  // Whether this mark marks the file whose resolved path is `resolved` where
+  // other windows look for it: in the folder that holds that name now (a
+  // folder renamed away keeps a mark its new one at the old name lacks), or
+  // in the fallback folder under that path.
+  bool marksFile(const std::string& resolved) const;
   // Why no mark could be made, for the user, naming the cause each place met
   // first (Czech: "složku „…“ nelze číst a do složky „…“ nelze zapisovat");
   // "" when the mark is held or marks nothing.

@@ -133,6 +133,11 @@ class Control : public Component {
   // The focus leaves the control, by the user or by code: the control's own
   // behaviour (a spin edit corrects its value), then OnExit.
   virtual void doExit() { fire(onExit, this); }
+  // The keyboard brought the focus here (Tab, Shift+Tab, a key whose
+  // handler moved it), before OnEnter runs: the control's own behaviour (a
+  // text field selects its whole text, so that typing replaces it). A click
+  // runs nothing of it.
+  virtual void enteredByKeyboard() {}
 
  protected:
   // Runs fn as a user event: exceptions go to the application's error report.

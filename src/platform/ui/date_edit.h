@@ -45,6 +45,9 @@ class DateEdit : public Control {
   void controlChar(char32_t ch) override;
   // Delete clears the place at the caret; Left, Right, Home and End move it.
   bool controlKeyDown(int& key, int shift) override;
+  // The caret goes to the first place, so that the digits the user types
+  // next replace the date from its start.
+  void enteredByKeyboard() override { caret_ = 0; }
   // The user picks a day in the calendar.
   void userPickDate(Date date);
 

@@ -57,6 +57,11 @@ void Edit::setSelStart(int pos) {
 
 void Edit::setSelLength(int len) { selLength_ = std::clamp(len, 0, length() - selStart_); }
 
+void Edit::enteredByKeyboard() {
+  selStart_ = 0;
+  selLength_ = length();
+}
+
 std::string Edit::selText() const {
   const std::u32string chars = toChars(text_);
   return toUtf8(std::u32string_view(chars).substr(static_cast<std::size_t>(selStart_),

@@ -56,6 +56,8 @@ class Edit : public Control {
   // A desktop field that reports the whole new text. The character rule
   // applies; a text that grows beyond MaxLength is refused.
   void userSetText(std::string_view text);
+  // Selects the whole text, so that what the user types next replaces it.
+  void enteredByKeyboard() override;
 
  protected:
   // Whether the user may enter the character (control characters never).

@@ -320,6 +320,9 @@ void Form::moveFocus(Control* to) {
     if (activeControl_) return;  // OnExit moved the focus itself
   }
   activeControl_ = to;
+  // Before OnEnter, so that a caret its handler or the code after the move
+  // places holds.
+  if (to && keysHandled_ > 0) to->enteredByKeyboard();
   if (Application* a = app()) a->desktop().focusChanged(*this);
   if (to) fire(to->onEnter, to);
 }
@@ -364,8 +367,25 @@ void Form::userFocus(Control& control) {
 
 // ---------------------------------------------------------------- keyboard
 
+namespace {
+
+// Counts a key of the user for as long as it is being handled.
+class KeyHandling {
+ public:
+  explicit KeyHandling(int& count) : count_(count) { ++count_; }
+  ~KeyHandling() { --count_; }
+  KeyHandling(const KeyHandling&) = delete;
+  KeyHandling& operator=(const KeyHandling&) = delete;
+
+ private:
+  int& count_;
+};
+
+}  // namespace
+
 bool Form::userKeyDown(int key, int shift) {
   bool consumed = true;  // a handler that failed has used the key
+  const KeyHandling handling(keysHandled_);
   dispatchUser([&] { consumed = handleKeyDown(key, shift); });
   return consumed;
 }
@@ -450,6 +470,7 @@ bool Form::handleDialogKey(int key, int shift) {
 }
 
 void Form::userKeyPress(char32_t ch) {
+  const KeyHandling handling(keysHandled_);
   dispatchUser([&] {
     if (keyPreview_ || !focusedControl()) {
       fire(onKeyPress, this, ch);

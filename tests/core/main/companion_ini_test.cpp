@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "documents_fixture.h"
 #include "main/colour_settings.h"
 #include "main_window_fixture.h"
 #include "platform/io/ini_file.h"
@@ -332,6 +334,86 @@ TEST_F(CompanionIni, TheTotalsAreSummedFromTheJournalsWhateverTheFileSays) {
       EXPECT_FALSE(fileExists(folder / "bez.ini"));
     }
     EXPECT_EQ(form->ulozsouborlabel->caption(), "ANO");
+  }
+}
+
+// Books reached by a symbolic link ("aktualni.ucet", the year's book).
+class CompanionOfALink : public kvelbor::testing::DocumentsTest {
+ protected:
+  const std::string link = folder / "aktualni.ucet";
+  // A fresh window that opens `path`.
+  void openIn(const std::string& path) {
+    start();
+    desktop.answerFileDialog(path);
+    form->commands.Otevrit->click();
+    ASSERT_EQ(form->ccesta->caption(), path);
+  }
+  // The open book set in bold, saved with Ctrl+S.
+  void saveInBold() {
+    form->commands.tucnes->setDown(true);
+    form->markDocumentModified();
+    form->commands.Ulozit->click();
+    EXPECT_FALSE(form->documentModified());
+  }
+  bool bold() const { return form->commands.tucnes->down(); }
+  // A data file of one record without a companion.
+  static void writeBook(const std::string& path) {
+    kvelbor::testing::TestDocument document;
+    document.fill(1, 1, 1, 1);
+    writeDataFile(path, document.view());
+  }
+};
+
+// A book saved through the link keeps its companion beside the data file
+// the link leads to, so it goes with the records whatever name opens them;
+// once the link leads to the next year's book, that book's own is read.
+TEST_F(CompanionOfALink, TheCompanionGoesBesideTheFileTheLinkLeadsTo) {
+  writeBook(folder / "2026.ucet");
+  writeBook(folder / "2027.ucet");
+  TempFolder::write(folder / "2027.ini", toCp1250("[Styl písma]\r\nTučné=0\r\n"));
+  std::filesystem::create_symlink("2026.ucet", link);
+
+  openIn(link);
+  saveInBold();
+  EXPECT_EQ(IniFile(folder / "2026.ini").readString("Styl písma", "Tučné", ""), "1");
+  EXPECT_FALSE(std::filesystem::exists(folder / "aktualni.ini"));
+
+  for (const std::string& name : {link, folder / "2026.ucet"}) {
+    SCOPED_TRACE(name);
+    openIn(name);
+    EXPECT_TRUE(bold());
+  }
+
+  // The year's turn: the link leads to 2027's book.
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink("2027.ucet", link);
+  openIn(link);
+  EXPECT_FALSE(bold());
+}
+
+// A book saved through a link before kept its companion beside the link:
+// where the data file has none of its own, that one is read, and the next
+// save writes the data file's own, leaving the old one as it was.
+TEST_F(CompanionOfALink, ACompanionOnlyBesideTheLinkIsReadAndTheNextSaveWritesTheBooksOwn) {
+  writeBook(folder / "2026.ucet");
+  std::filesystem::create_symlink("2026.ucet", link);
+  const std::string old = toCp1250("[Styl písma]\r\nTučné=1\r\nKurzíva=1\r\n");
+  TempFolder::write(folder / "aktualni.ini", old);
+
+  openIn(link);
+  EXPECT_TRUE(bold());
+  EXPECT_TRUE(form->commands.kurzivas->down());
+  form->commands.kurzivas->setDown(false);
+  saveInBold();
+  EXPECT_EQ(TempFolder::read(folder / "aktualni.ini"), old);
+  EXPECT_EQ(IniFile(folder / "2026.ini").readString("Styl písma", "Kurzíva", ""), "0");
+
+  // Opened either way, the book reads its own now.
+  for (const std::string& name : {link, folder / "2026.ucet"}) {
+    SCOPED_TRACE(name);
+    openIn(name);
+    EXPECT_TRUE(bold());
+    EXPECT_FALSE(form->commands.kurzivas->down());
   }
 }
 

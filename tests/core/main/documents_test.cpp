@@ -186,6 +186,8 @@ TEST_F(Documents, SaveQuestionsGoOnOnlyWhenNothingIsLost) {
       if (c.answer == Answer::YesFails) {
         desktop.answerFileDialog(folder / "chybí/uložený.ucet");
         desktop.answerNextMessage(MessageResult::Ok);
+        // The close then asks whether to end without saving: Ne.
+        if (a.action == Action::Close) desktop.answerNextMessage(MessageResult::No);
       }
       if (a.action == Action::Open && c.goesOn) desktop.answerFileDialog(other);
 
@@ -200,7 +202,9 @@ TEST_F(Documents, SaveQuestionsGoOnOnlyWhenNothingIsLost) {
       EXPECT_EQ(messages[before].icon, MessageIcon::Warning);
       EXPECT_EQ(messages[before].buttons, MessageButtons::YesNoCancel);
       if (c.answer == Answer::YesFails) {
-        EXPECT_EQ(messages.back().text, "Při ukládání souboru nastala chyba.\rSložka „" + folder / "chybí" + "“ neexistuje.");
+        ASSERT_EQ(messages.size(), before + (a.action == Action::Close ? 3 : 2));
+        EXPECT_EQ(messages[before + 1].text,
+                  "Při ukládání souboru nastala chyba.\rSložka „" + folder / "chybí" + "“ neexistuje.");
       }
       EXPECT_EQ(fileExists(saved), c.answer == Answer::YesSaved);
 

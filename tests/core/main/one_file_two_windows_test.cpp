@@ -1012,6 +1012,55 @@ TEST_F(OneFileTwoWindows, AnOpenMarksTheFileBeforeItLooks) {
   EXPECT_EQ(records(*b), 2);
 }
 
+// A's book's folder is renamed away and made anew (mv D/sub D/sub-old;
+// mkdir D/sub) while A has it open and changed. A's save writes the book at
+// its name in the new folder without a question, as no file is there; the
+// mark goes with it: a second window opening the name there is asked, and
+// one opening the book left in the old folder is not. So with each way of
+// saving.
+TEST_F(OneFileTwoWindows, ASaveIntoANewFolderAtTheOldNameMarksTheFileThere) {
+  const std::filesystem::path sub = folder / "sub";
+  const std::filesystem::path old = folder / "sub-old";
+  const std::string book = sub / "kniha.ucet";
+  const std::string oldBook = old / "kniha.ucet";
+  enum class Save { Ctrl_S, SaveAs, Automatic };
+  for (const Save save : {Save::Ctrl_S, Save::SaveAs, Save::Automatic}) {
+    SCOPED_TRACE(static_cast<int>(save));
+    std::filesystem::remove_all(sub);
+    std::filesystem::remove_all(old);
+    std::filesystem::create_directory(sub);
+    auto a = windowWithFile(book, 2);
+    addRecordsTo(*a, 1);
+    std::filesystem::rename(sub, old);
+    std::filesystem::create_directory(sub);
+    switch (save) {
+      case Save::Ctrl_S:
+        a->form->commands.Ulozit->click();
+        break;
+      case Save::SaveAs:
+        a->desktop.answerFileDialog(book);
+        a->form->commands.Ulozitjako->click();
+        break;
+      case Save::Automatic:
+        a->form->SpinEdit2->setValue(1);
+        a->form->startAutomaticSaving();
+        a->desktop.advance(61 * 1000);
+        break;
+    }
+    EXPECT_TRUE(a->desktop.messages().empty());
+    EXPECT_EQ(readDataFile(book).prehled.rowCount() - 1, 3);
+
+    auto b = startWindow();
+    answerQuestion(*b, kOpenElsewhere, MessageResult::No);
+    open(*b, book);
+    EXPECT_EQ(asked(*b, kOpenElsewhere, book), 1) << "B was not told that A has the book open";
+    auto c = startWindow();
+    open(*c, oldBook);
+    EXPECT_TRUE(c->desktop.messages().empty());
+    EXPECT_EQ(records(*c), 2);
+  }
+}
+
 // The automatic save of the unnamed document writes it three times, each
 // with its companion: another window's save of that file waits for all of
 // them, also while the automatic save stands between a data file and its

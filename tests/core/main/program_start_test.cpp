@@ -205,14 +205,18 @@ TEST_F(ProgramStart, CloseQueryAsksOnlyForChangesThatCouldBeLost) {
     const std::size_t messagesBefore = desktop.messages().size();
     if (c.answer) desktop.answerNextMessage(*c.answer);
     if (c.answer == MessageResult::Yes) desktop.cancelFileDialog();
+    // A failed save is told, then the close asks whether to end without
+    // saving: Ne.
     if (c.saveFails) desktop.answerNextMessage(MessageResult::Ok);
+    if (c.saveFails) desktop.answerNextMessage(MessageResult::No);
 
     form->commands.Konec->click();
 
     const auto& messages = desktop.messages();
-    ASSERT_EQ(messages.size() - messagesBefore, (c.answer ? 1u : 0u) + (c.saveFails ? 1u : 0u));
+    ASSERT_EQ(messages.size() - messagesBefore, (c.answer ? 1u : 0u) + (c.saveFails ? 2u : 0u));
     if (c.saveFails) {
-      EXPECT_EQ(messages.back().text, "Při ukládání souboru nastala chyba.\rSložka „/data“ neexistuje.");
+      EXPECT_EQ(messages[messagesBefore].text, "Při ukládání souboru nastala chyba.\rSložka „/data“ neexistuje.");
+      EXPECT_EQ(messages.back().caption, "Ukončení programu");
     } else if (c.answer) {
       EXPECT_EQ(messages.back().text, "Obsah účtu byl změněn.\r\rMají se provedené změny uložit ???");
       EXPECT_EQ(messages.back().caption, "Ukončení programu");
