@@ -7,7 +7,6 @@
 #include "journal/column_sets.h"
 #include "journal/window_fields.h"
 #include "platform/io/ini_file.h"
-#include "platform/io/open_file_mark_folder.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/label.h"

@@ -41,15 +41,6 @@ void writeDataFile(const std::string& path, const DocumentView& document) {
   platform::writeFileReplacing(path, encodeDataFile(document));
 }
 
-void writeDataFile(const std::string& path, const DocumentView& document, DataFileEncoding& encoding) {
-  stageDataFile(path, document, encoding).commit();
-}
-
-platform::StagedFile stageDataFile(const std::string& path, const DocumentView& document,
-                                   DataFileEncoding& encoding) {
-  return platform::StagedFile(path, encoding.bytes(document));
-}
-
 DecodedDocument readDataFile(const std::string& path) {
   std::optional<platform::FileIdentity> identity;
   return readDataFile(path, identity);

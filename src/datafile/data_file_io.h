@@ -38,12 +38,6 @@ class DataFileEncoding {
 // shows dataFilePlaceErrorText of its cause()), platform::FileWriteError
 // for a cause of the disk (kDataFileSaveErrorText).
 void writeDataFile(const std::string& path, const DocumentView& document);
-// The same through an encoding that may already hold the document's bytes.
-void writeDataFile(const std::string& path, const DocumentView& document, DataFileEncoding& encoding);
-// The new data file written and flushed beside `path`, not yet in place
-// (throwing what writeDataFile throws): the caller puts it in.
-platform::StagedFile stageDataFile(const std::string& path, const DocumentView& document,
-                                   DataFileEncoding& encoding);
 
 // Reads and checks a data file. Throws DataFileOpenError when the file is
 // missing, cannot be read or is damaged.

@@ -5,8 +5,8 @@
 
 namespace kvelbor {
 
-void DocumentFileGuard::took(const std::string& path, std::optional<platform::FileIdentity> identity) {
-  const std::string file = platform::resolvedPath(path);
+void DocumentFileGuard::took(const std::string& path, const std::string& file,
+                             std::optional<platform::FileIdentity> identity) {
   // A save replaces the file, but the file keeps its name and its mark,
   // unless the name is in another folder now.
   if (file != file_ || !mark_.marksFile(file))
@@ -37,8 +37,9 @@ std::string DocumentFileGuard::unguarded() const {
   return why;
 }
 
-void DocumentFileGuard::wroteCopy(const std::string& path, std::optional<platform::FileIdentity> identity) {
-  if (namesDocument(path)) identity_ = identity;
+void DocumentFileGuard::wroteCopy(const std::string& path, const std::string& file,
+                                  std::optional<platform::FileIdentity> identity) {
+  if (namesDocument(path, file)) identity_ = identity;
 }
 
 void DocumentFileGuard::forget() {
@@ -48,16 +49,13 @@ void DocumentFileGuard::forget() {
   identity_.reset();
 }
 
-std::optional<platform::FileIdentity> DocumentFileGuard::writtenByOthers(const std::string& path) const {
-  if (!identity_ || !namesDocument(path)) return std::nullopt;
-  // The file the name leads to now, whichever path that is.
-  const std::optional<platform::FileIdentity> now = platform::fileIdentity(path);
-  if (!now || platform::sameContent(now, identity_)) return std::nullopt;
-  return now;
+bool DocumentFileGuard::writtenByOthers(const std::string& path, const std::string& file,
+                                        const std::optional<platform::FileIdentity>& found) const {
+  return identity_ && namesDocument(path, file) && found && !platform::sameContent(found, identity_);
 }
 
-bool DocumentFileGuard::namesDocument(const std::string& path) const {
-  return !file_.empty() && (platform::longPathName(path) == name_ || platform::resolvedPath(path) == file_);
+bool DocumentFileGuard::namesDocument(const std::string& path, const std::string& file) const {
+  return !file_.empty() && (platform::longPathName(path) == name_ || file == file_);
 }
 
 }  // namespace kvelbor

@@ -20,25 +20,33 @@ class DocumentFileGuard {
   // them (platform::OpenFileMark, platform::FileWriteTurn).
   const std::string& markFolder() const { return markFolder_; }
 
-  // The window read `path` or has just written it itself; it has that file
-  // open from now on. `identity` is that of the file read or written (taken
-  // from the file itself, never from the path afterwards).
-  void took(const std::string& path, std::optional<platform::FileIdentity> identity);
-  // A copy of the document was written to `path` (`identity`, as for
-  // took()): where that is the window's own file, the window knows it as the
-  // file it wrote last. The document's file stays what it was.
-  void wroteCopy(const std::string& path, std::optional<platform::FileIdentity> identity);
+  // The window read `path` or has just written it itself; it has that file,
+  // `file` (the file `path` led to then, platform::resolvedPath()), open
+  // from now on. `identity` is that of the file read or written (taken from
+  // the file itself, never from the path afterwards).
+  void took(const std::string& path, const std::string& file, std::optional<platform::FileIdentity> identity);
+  // A copy of the document was written to `file`, the file `path` led to
+  // (`identity`, as for took()): where that is the window's own file, the
+  // window knows it as the file it wrote last. The document's file stays
+  // what it was.
+  void wroteCopy(const std::string& path, const std::string& file, std::optional<platform::FileIdentity> identity);
   // The document lives in no file any more (a mark made for an open under
   // way stays for that open).
   void forget();
 
-  // The file at `path` as another window or program left it, where `path`
-  // is the document's name or leads to its file, and the file it leads to
-  // now is not the one this window read or last wrote there: another writer
-  // replaced or changed it, or the name now leads to another file (a
-  // symbolic link moved, another file renamed onto it). None otherwise: for
-  // another file's name, and where the name leads to no file.
-  std::optional<platform::FileIdentity> writtenByOthers(const std::string& path) const;
+  // Whether `found`, what a write finds at `file`, the file `path` leads to
+  // as the write began (platform::resolvedPath(), platform::fileIdentity()),
+  // is another window's or program's: `path` is the document's name or
+  // leads to its file, and the file there is not the one this window read
+  // or last wrote: another writer replaced or changed it, or the name now
+  // leads to another file (a symbolic link moved: then `file` is not
+  // file(); another file renamed onto it). False for another file's name,
+  // and where there is no file.
+  bool writtenByOthers(const std::string& path, const std::string& file,
+                       const std::optional<platform::FileIdentity>& found) const;
+  // The file the window read or last wrote (the file its name led to then,
+  // platform::resolvedPath()); "" while there is none.
+  const std::string& file() const { return file_; }
   // Marks the file `path` names as open in this window before it is read,
   // and looks whether another program window has it open too. The mark is
   // made first, so that of two windows opening one file at one moment the
@@ -70,8 +78,9 @@ class DocumentFileGuard {
   };
 
  private:
-  // Whether `path` is the document's name or leads to its file.
-  bool namesDocument(const std::string& path) const;
+  // Whether `path` is the document's name or leads to its file (`file`, as
+  // resolved by the caller).
+  bool namesDocument(const std::string& path, const std::string& file) const;
 
   std::string markFolder_;
   // The name the window read or wrote the file by (absolute, its links not
@@ -87,9 +96,9 @@ class DocumentFileGuard {
   std::function<void()> lookPause_;
 };
 
-// Where a save may stall: right before its new file goes in, right after
-// that, before the window notes the file as its own, and between the data
-// file and its companion INI. Tests stop a save there; otherwise nothing is
+// Where a save may stall: right after its check, before its new file is
+// made and goes in; right after that, before the window notes the file as
+// its own; and between the data file and its companion INI. Tests stop a save there; otherwise nothing is
 // called.
 struct DocumentWritePauses {
   std::function<void()> beforeInPlace;

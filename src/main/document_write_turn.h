@@ -20,25 +20,30 @@ inline constexpr const char* kDocumentNoAnswerText =
 // The caption of the button that gives the save up.
 inline constexpr const char* kDocumentGiveUpCaption = "Neukládat";
 
-// A save's turn to check and write its file (platform::FileWriteTurn), held
-// from construction to destruction. A save that must wait for another
+// A save's turn to check and write its file (platform::FileWriteTurn) `file`,
+// the file the document's name led to as the save's write began, held from
+// construction to destruction. A save that must wait for another
 // window's shows the desktop that it waits; once `patience` has passed, the
 // note also says that the other window does not answer and offers to give
 // the save up. A save that may not wait (the automatic one) gives way at
 // once.
 class DocumentWriteTurn {
  public:
-  DocumentWriteTurn(platform::Desktop& desktop, const std::string& markFolder, const std::string& path,
+  DocumentWriteTurn(platform::Desktop& desktop, const std::string& markFolder, const std::string& file,
                     std::chrono::milliseconds patience, bool mayWait);
   DocumentWriteTurn(const DocumentWriteTurn&) = delete;
   DocumentWriteTurn& operator=(const DocumentWriteTurn&) = delete;
 
   // Whether the save may go on (see platform::FileWriteTurn::mayWrite).
   bool mayWrite() const { return turn_.mayWrite(); }
-  // Whether the turn is still that of the file at `path`.
-  bool covers(const std::string& path) const { return turn_.covers(path); }
-  // Puts a write's new file in place; the turn goes on with it.
-  void putInPlace(platform::StagedFile& staged) { turn_.putInPlace(staged); }
+  // Whether the turn is still that of the file `file`.
+  bool covers(const std::string& file) const { return turn_.covers(file); }
+  // Puts a write's new file in place of the file `expected` describes, and
+  // of no other (false where another is there by then); the turn goes on
+  // with the new file.
+  bool putInPlace(platform::StagedFile& staged, const std::optional<platform::FileIdentity>& expected) {
+    return turn_.putInPlace(staged, expected);
+  }
 
  private:
   WaitNote note_;
@@ -66,19 +71,19 @@ class DocumentWriteTurns {
     DocumentWriteTurns& turns_;
   };
 
-  // The turn to write `path`: within a span the kept one, taken anew where
-  // none is kept for the file at `path` now; otherwise `own`, which the
-  // caller holds for the span of its write.
-  DocumentWriteTurn& take(platform::Desktop& desktop, const std::string& markFolder, const std::string& path,
-                                std::chrono::milliseconds patience, bool mayWait,
-                                std::optional<DocumentWriteTurn>& own);
+  // The turn to write `file` (the file the document's name leads to, as the
+  // write found it): within a span the kept one, taken anew where none is
+  // kept for that file now; otherwise `own`, which the caller holds for the
+  // span of its write.
+  DocumentWriteTurn& take(platform::Desktop& desktop, const std::string& markFolder, const std::string& file,
+                          std::chrono::milliseconds patience, bool mayWait, std::optional<DocumentWriteTurn>& own);
   // Lets go of the kept turn, if any.
   void letGo();
 
  private:
   int spans_ = 0;
   std::unique_ptr<DocumentWriteTurn> kept_;
-  std::string keptPath_;
+  std::string keptFile_;
 };
 
 }  // namespace kvelbor

@@ -901,10 +901,12 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // file the window wrote. False when it was not to be written; throws what
   // writeDataFile throws.
   bool putDocumentFile(const std::string& path, DataFileEncoding& encoding, DocumentWrite write);
-  // The question before a write over another writer's save of `path`: true
-  // when the user wants it written. At close its "Ne" closes the window
-  // without writing (closeWithoutWriting_).
-  bool askWriteOverOthers(const std::string& path);
+  // The question before a write over another writer's save of `path`, which
+  // leads to `file`: true when the user wants it written. Where `file` is
+  // not the window's own file, it says that the name leads to another file
+  // and names both. At close its "Ne" closes the window without writing
+  // (closeWithoutWriting_).
+  bool askWriteOverOthers(const std::string& path, const std::string& file);
   // Whether the file at `path` may be opened: where another program window
   // has it open, the user is asked first. Within the open's span the file
   // is marked as this window's from here on (DocumentFileGuard::markForOpen).

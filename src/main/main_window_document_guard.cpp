@@ -7,6 +7,7 @@
 
 #include "main/document_write_turn.h"
 #include "main/main_window.h"
+#include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/ui/application.h"
 
@@ -16,16 +17,26 @@ using namespace platform;
 
 namespace {
 
+// How many writes of one save may meet another program's file put in place
+// between their check and their write before the save fails.
+constexpr int kMaxDocumentWriteRounds = 100;
+
 std::string changedFileQuestion(const std::string& path) {
   return "Soubor „" + path +
          "“ byl od otevření změněn jiným oknem programu nebo jiným programem. Uložíte-li jej, tyto změny se ztratí. "
          "Přesto uložit?";
 }
 
-std::string changedFileAtCloseQuestion(const std::string& path) {
-  return changedFileQuestion(path) +
-         "\r\rNe zavře okno bez uložení změn provedených v tomto okně, Storno okno ponechá otevřené.";
+// The name `path` leads to `now`, another file than `own`, which the window
+// read or last wrote.
+std::string movedNameQuestion(const std::string& path, const std::string& now, const std::string& own) {
+  return "Soubor „" + path + "“ nyní vede k jinému souboru než při otevření nebo posledním uložení v tomto okně: "
+         "k souboru „" + now + "“ místo „" + own + "“. Ano nahradí soubor „" + now +
+         "“ dokumentem z tohoto okna a jeho dosavadní obsah se ztratí. Přesto uložit?";
 }
+
+constexpr const char* kAtCloseAnswers =
+    "\r\rNe zavře okno bez uložení změn provedených v tomto okně, Storno okno ponechá otevřené.";
 
 std::string unguardedNotice(const std::string& path, const std::string& why) {
   return "Soubor „" + path + "“ není v tomto okně chráněn před souběžnou prací jiných oken programu.\r\r" + why;
@@ -63,63 +74,73 @@ bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding
   encoding.bytes(documentView());
   // The other writer's file the user allowed to be written over.
   std::optional<FileIdentity> allowed;
-  for (;;) {
-    std::optional<FileIdentity> others;
+  for (int round = 0; round < kMaxDocumentWriteRounds; ++round) {
+    // The name is followed once: the turn, the check and the new file are
+    // all on the file it leads to now, whatever it leads to meanwhile.
+    const std::string file = resolvedPath(path);
+    std::optional<FileIdentity> found;
     {
       // The automatic save never waits: it leaves the file to the save under
       // way, as it leaves a file another writer changed.
       std::optional<DocumentWriteTurn> own;
-      DocumentWriteTurn& turn = documentWriteTurns_.take(app_.desktop(), documentFile_.markFolder(), path,
-                                                               documentWritePatience_, !automaticSave_, own);
+      DocumentWriteTurn& turn = documentWriteTurns_.take(app_.desktop(), documentFile_.markFolder(), file,
+                                                         documentWritePatience_, !automaticSave_, own);
       if (!turn.mayWrite()) return false;
-      others = documentFile_.writtenByOthers(path);
-      if (!others || sameContent(others, allowed)) {
-        StagedFile staged = stageDataFile(path, documentView(), encoding);
+      found = fileIdentity(file);
+      if (!documentFile_.writtenByOthers(path, file, found) || sameContent(found, allowed)) {
+        if (documentWritePauses_.beforeInPlace) documentWritePauses_.beforeInPlace();
+        StagedFile staged(path, file, encoding.bytes(documentView()));
         // The file as this window wrote it, whatever takes its name later.
         const std::optional<FileIdentity> written = staged.written();
-        if (documentWritePauses_.beforeInPlace) documentWritePauses_.beforeInPlace();
-        turn.putInPlace(staged);
+        // Another program's file put there since the check stays, or goes
+        // back at once, and is asked about.
+        if (!turn.putInPlace(staged, found)) continue;
         if (documentWritePauses_.afterInPlace) documentWritePauses_.afterInPlace();
         if (write == DocumentWrite::Save)
-          documentFile_.took(path, written);
+          documentFile_.took(path, file, written);
         else
-          documentFile_.wroteCopy(path, written);
+          documentFile_.wroteCopy(path, file, written);
         return true;
       }
     }
     // Asked outside the turn, so that no other window's save waits for the
     // answer; the file is looked at again once the turn is back.
     documentWriteTurns_.letGo();
-    if (!askWriteOverOthers(path)) return false;
-    allowed = others;
+    if (!askWriteOverOthers(path, file)) return false;
+    allowed = found;
   }
+  throw FileWriteError(fileWriteErrorText(path));
 }
 
 TForm1::CompanionWrite TForm1::putCompanionIni(const std::string& path) {
   if (documentWritePauses_.beforeCompanion) documentWritePauses_.beforeCompanion();
+  const std::string file = resolvedPath(path);
   std::optional<DocumentWriteTurn> own;
   const DocumentWriteTurn& turn =
-      documentWriteTurns_.take(app_.desktop(), documentFile_.markFolder(), path, documentWritePatience_, true, own);
+      documentWriteTurns_.take(app_.desktop(), documentFile_.markFolder(), file, documentWritePatience_, true, own);
   if (!turn.mayWrite()) return CompanionWrite::GivenUp;
-  if (documentFile_.writtenByOthers(path)) return CompanionWrite::Superseded;
+  if (documentFile_.writtenByOthers(path, file, fileIdentity(file))) return CompanionWrite::Superseded;
   WriteCompanionIni(path);
   return CompanionWrite::Written;
 }
 
-bool TForm1::askWriteOverOthers(const std::string& path) {
+bool TForm1::askWriteOverOthers(const std::string& path, const std::string& file) {
   // The automatic save leaves the document modified; the question comes
   // with the next save the user asks for, or at the close.
   if (automaticSave_) return false;
   // Ano writes over what another writer saved, and at close Ne gives the
   // window's own changes up: a bare Enter does neither.
+  // Where the name leads to another file now, the question names both.
+  const std::string& ownFile = documentFile_.file();
+  const std::string text = file == ownFile ? changedFileQuestion(path) : movedNameQuestion(path, file, ownFile);
   MessageBoxRequest question{.caption = "Uložit",
-                             .text = changedFileQuestion(path),
+                             .text = text,
                              .icon = MessageIcon::Warning,
                              .buttons = MessageButtons::YesNo,
                              .owner = app_.activeForm(),
                              .focused = MessageResult::No};
   if (!closing_) return app_.messageBox(question) == MessageResult::Yes;
-  question.text = changedFileAtCloseQuestion(path);
+  question.text = text + kAtCloseAnswers;
   question.buttons = MessageButtons::YesNoCancel;
   question.focused = MessageResult::Cancel;
   switch (app_.messageBox(question)) {
@@ -140,7 +161,7 @@ bool TForm1::mayOpenDocument(const std::string& path) {
 }
 
 void TForm1::tookDocumentFile(const std::string& path, std::optional<FileIdentity> identity) {
-  documentFile_.took(path, identity);
+  documentFile_.took(path, resolvedPath(path), identity);
   if (const std::string why = documentFile_.unguarded(); !why.empty())
     app_.messageBox(unguardedNotice(path, why), "Otevřít", MessageButtons::Ok, MessageIcon::Warning);
 }

@@ -24,4 +24,10 @@ std::optional<FileIdentity> fileIdentity(const std::string& path) {
   return fileIdentityOf(st);
 }
 
+std::optional<FileIdentity> entryIdentity(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  return fileIdentityOf(st);
+}
+
 }  // namespace kvelbor::platform

@@ -37,6 +37,10 @@ inline bool sameContent(const std::optional<FileIdentity>& a, const std::optiona
 // or none when there is no such file.
 std::optional<FileIdentity> fileIdentity(const std::string& path);
 
+// The identity of what the path itself names, whatever kind of file it is (a
+// symbolic link there not followed), or none when nothing has the name.
+std::optional<FileIdentity> entryIdentity(const std::string& path);
+
 // The identity a file's status describes.
 FileIdentity fileIdentityOf(const struct stat& st);
 

@@ -47,10 +47,9 @@ bool stillNames(int fd, const std::string& file) {
 
 }  // namespace
 
-FileWriteTurn::FileWriteTurn(const std::string& fallbackFolder, const std::string& path,
+FileWriteTurn::FileWriteTurn(const std::string& fallbackFolder, const std::string& file,
                              const std::function<bool(std::chrono::milliseconds waited)>& keepWaiting) {
   const auto start = std::chrono::steady_clock::now();
-  const std::string file = resolvedPath(path);
   if (!takeOnFile(file, start, keepWaiting) && !gaveWay_) takeInFallback(fallbackFolder, file, start, keepWaiting);
 }
 
@@ -126,25 +125,30 @@ FileWriteTurn::~FileWriteTurn() {
   ::rmdir(extractFilePath(lockFile_).c_str());
 }
 
-bool FileWriteTurn::held() const { return !held_.empty(); }
-
-bool FileWriteTurn::covers(const std::string& path) const {
+bool FileWriteTurn::covers(const std::string& file) const {
   if (!lockFile_.empty()) return true;
-  const std::string file = resolvedPath(path);
   for (const auto& lock : held_)
     if (stillNames(lock->get(), file)) return true;
   return false;
 }
 
-void FileWriteTurn::putInPlace(StagedFile& staged) {
-  if (held_.empty() || !lockFile_.empty()) {
-    staged.commit();
-    return;
-  }
+bool FileWriteTurn::putInPlace(StagedFile& staged, const std::optional<FileIdentity>& expected) {
+  if (held_.empty() || !lockFile_.empty()) return staged.commitOver(expected);
   if (std::unique_ptr<Descriptor> locked = staged.lockedDuplicate()) held_.push_back(std::move(locked));
-  staged.commit();
-  std::erase_if(held_,
-                [&](const std::unique_ptr<Descriptor>& lock) { return !stillNames(lock->get(), staged.target()); });
+  // Whether the new file went in or not, the turn holds on to what has the
+  // name now.
+  const auto keepWhatIsNamed = [&] {
+    std::erase_if(held_,
+                  [&](const std::unique_ptr<Descriptor>& lock) { return !stillNames(lock->get(), staged.target()); });
+  };
+  try {
+    const bool in = staged.commitOver(expected);
+    keepWhatIsNamed();
+    return in;
+  } catch (...) {
+    keepWhatIsNamed();
+    throw;
+  }
 }
 
 std::string writeTurnUnavailable(const std::string& fallbackFolder, const std::string& path) {

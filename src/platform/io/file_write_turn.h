@@ -3,9 +3,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/io/file_identity.h"
 #include "platform/io/open_file_mark_folder.h"
 
 namespace kvelbor::platform {
@@ -13,10 +15,12 @@ namespace kvelbor::platform {
 class Descriptor;
 class StagedFile;
 
-// A writer's turn to check and write the file `path` names, held from
+// A writer's turn to check and write the file `file`, held from
 // construction to destruction: an exclusive lock on the file itself, taken
 // again where another file took the name while it waited, or, where no
-// file has the name yet, on its folder. Every program window that writes
+// file has the name yet, on its folder. `file` is the file a name leads to,
+// its links followed once by the writer as its write began (resolvedPath()):
+// the turn, the writer's check and its new file are all on that one file. Every program window that writes
 // the file takes it, whatever user, login or runtime folder runs it. While
 // another writer has the turn, `keepWaiting` is called every few
 // milliseconds with the time waited so far, and the wait ends once it says
@@ -30,29 +34,28 @@ class StagedFile;
 // however that happens.
 class FileWriteTurn {
  public:
-  FileWriteTurn(const std::string& fallbackFolder, const std::string& path,
+  FileWriteTurn(const std::string& fallbackFolder, const std::string& file,
                 const std::function<bool(std::chrono::milliseconds waited)>& keepWaiting);
   ~FileWriteTurn();
   FileWriteTurn(const FileWriteTurn&) = delete;
   FileWriteTurn& operator=(const FileWriteTurn&) = delete;
 
-  // Whether the writer has the turn.
-  bool held() const;
   // Whether the writer may go on: it has the turn, or there is none to take
   // (neither the file nor the fallback folder can be locked). False only
   // when the wait for another writer ended.
   bool mayWrite() const { return !gaveWay_; }
-  // Whether the turn is still that of the file `path` names now (or of its
-  // folder while no file has the name): false where a writer that takes no
-  // turn put another file there meanwhile.
-  bool covers(const std::string& path) const;
-  // Puts the new file `staged` holds in place (StagedFile::commit): where
-  // the turn is held on the file or its folder, the new file is locked
-  // before it takes the name, so that the turn goes on with it, and the
-  // lock of the file it replaced goes once it is in place, so that the
-  // system frees that file's space and a writer waiting for it goes on to
-  // wait for the new one.
-  void putInPlace(StagedFile& staged);
+  // Whether the turn is still that of the file `file` (or of its folder
+  // while no file has that name): false where a writer that takes no turn
+  // put another file there meanwhile.
+  bool covers(const std::string& file) const;
+  // Puts the new file `staged` holds in place of the file `expected`
+  // describes, and of no other (StagedFile::commitOver; false where another
+  // file is there by then, which stays or is put back): where the turn is
+  // held on the file or its folder, the new file is locked before it takes
+  // the name, so that the turn goes on with it, and the lock of the file it
+  // replaced goes once it is in place, so that the system frees that file's
+  // space and a writer waiting for it goes on to wait for the new one.
+  bool putInPlace(StagedFile& staged, const std::optional<FileIdentity>& expected);
 
  private:
   bool takeOnFile(const std::string& file, std::chrono::steady_clock::time_point start,
@@ -69,7 +72,7 @@ class FileWriteTurn {
   bool gaveWay_ = false;
 };
 
-// Why neither a turn on the file `path` names (or its folder) nor one in
+// Why neither a turn on the file `path` leads to (or its folder) nor one in
 // `fallbackFolder` can be taken, for the user as OpenFileMark::whyNotHeld()
 // says it; "" where one can.
 std::string writeTurnUnavailable(const std::string& fallbackFolder, const std::string& path);

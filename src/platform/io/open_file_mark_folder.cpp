@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -22,14 +21,6 @@ constexpr auto kRetryPause = std::chrono::milliseconds(5);
 constexpr const char* kMarkSuffix = ".lock";
 constexpr const char* kTurnSuffix = ".save";
 
-std::string realPath(const std::string& path) {
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (!resolved) return {};
-  std::string result(resolved);
-  std::free(resolved);
-  return result;
-}
-
 // Whether the folder belongs to this user, who may make files in it.
 bool ownWritableFolder(const std::string& folder) {
   struct stat st {};
@@ -38,15 +29,6 @@ bool ownWritableFolder(const std::string& folder) {
 }
 
 }  // namespace
-
-std::string resolvedPath(const std::string& path) {
-  const std::string whole = realPath(path);
-  if (!whole.empty()) return whole;
-  const std::string name = extractFileName(path);
-  const std::string folder = realPath(extractFilePath(longPathName(path)));
-  if (!folder.empty() && !name.empty()) return folder == "/" ? folder + name : folder + "/" + name;
-  return longPathName(path);
-}
 
 std::string openFileMarkFolder(const std::string& programFolder, const EnvironmentLookup& env) {
   const std::optional<std::string> runtime = env("XDG_RUNTIME_DIR");

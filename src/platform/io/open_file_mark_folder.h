@@ -10,11 +10,6 @@
 
 namespace kvelbor::platform {
 
-// The path with every symbolic link resolved, so that two names of one file
-// give one text: the file's real path when it exists, else its folder's real
-// path and its name, else the long form of the path.
-std::string resolvedPath(const std::string& path);
-
 // The folder where a window keeps its marks and turns of files whose own
 // folder cannot hold them (see OpenFileMark, FileWriteTurn): "kvelbor" in
 // the user's runtime folder ($XDG_RUNTIME_DIR, when it names an absolute

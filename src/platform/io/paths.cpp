@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -183,6 +184,55 @@ std::string longPathName(const std::string& path) {
   if (ec) return path;
   std::string clean = absolute.lexically_normal().string();
   return clean.empty() ? path : clean;
+}
+
+namespace {
+
+// The system's own limit of links followed in one path.
+constexpr int kMaxLinkHops = 40;
+
+// The real path of `path` ("" for the working folder).
+std::optional<std::string> realPath(const std::string& path) {
+  char* resolved = ::realpath(path.empty() ? "." : path.c_str(), nullptr);
+  if (!resolved) return std::nullopt;
+  std::string result(resolved);
+  std::free(resolved);
+  return result;
+}
+
+// What the symbolic link `path` holds; none where `path` is no link.
+std::optional<std::string> linkText(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
+  std::string text(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096), '\0');
+  const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
+  if (n <= 0) return std::nullopt;
+  text.resize(static_cast<std::size_t>(n));
+  return text;
+}
+
+}  // namespace
+
+std::string resolvedPath(const std::string& path) {
+  if (path.empty()) return path;
+  std::string current = path;
+  for (int hop = 0;; ++hop) {
+    if (std::optional<std::string> whole = realPath(current)) return *whole;
+    // No file, or a link that leads nowhere or round in a circle.
+    const std::string name = extractFileName(current);
+    const std::optional<std::string> folder = realPath(extractFilePath(current));
+    if (!folder || name.empty() || name == "." || name == "..") {
+      // Taken as the long form names it, "." and ".." by the text.
+      const std::string clean = longPathName(current);
+      if (clean == current) return clean;
+      current = clean;
+      continue;
+    }
+    const std::string file = (*folder == "/" ? *folder : *folder + "/") + name;
+    const std::optional<std::string> link = linkText(file);
+    if (!link || link->empty() || hop == kMaxLinkHops) return file;
+    current = link->front() == '/' ? *link : *folder + "/" + *link;
+  }
 }
 
 std::string extractFileExtUpper(const std::string& path) {

@@ -52,6 +52,15 @@ std::string registryPath(const EnvironmentLookup& env = processEnvironment());
 // failure, and for the empty path, the argument comes back unchanged.
 std::string longPathName(const std::string& path);
 
+// The file a path leads to, every symbolic link on the way followed, so that
+// all names of one file give one text, and a write through a link replaces
+// the file the link leads to: the file's real path where it exists; where it
+// does not, its folder's real path and its name, that name being followed
+// further where it is a link that leads nowhere (a write then makes the
+// file the link names); else the long form of the path. A link that leads
+// round in a circle is taken as the file itself.
+std::string resolvedPath(const std::string& path);
+
 // "/a/b.c/name.tar.Gz" → ".GZ": from the last "." of the name on, in upper
 // case; "" when the name has no ".".
 std::string extractFileExtUpper(const std::string& path);

@@ -14,29 +14,12 @@
 
 #include "platform/io/descriptor.h"
 #include "platform/io/path_parts.h"
+#include "platform/io/paths.h"
 #include "platform/io/temp_file.h"
 
 namespace kvelbor::platform {
 
 namespace {
-
-constexpr int kMaxSymlinkHops = 40;
-
-// Follows a chain of symbolic links, also a dangling one, to the path that a
-// write should really replace. Folders on the way need no resolving: a
-// rename inside the final folder works through them.
-std::string resolveLinks(std::string path) {
-  for (int hop = 0; hop < kMaxSymlinkHops; ++hop) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096), '\0');
-    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0) return path;
-    target.resize(static_cast<std::size_t>(n));
-    path = target.front() == '/' ? target : extractFilePath(path) + target;
-  }
-  return path;
-}
 
 enum class ModeRule { KeepExisting, Exact };
 
@@ -67,11 +50,12 @@ struct PreparedReplacement {
   }
 };
 
-PreparedReplacement prepareReplacement(const std::string& path, std::string_view bytes, mode_t mode, ModeRule rule) {
-  PreparedReplacement prepared{path, resolveLinks(path), nullptr};
+PreparedReplacement prepareReplacement(const std::string& path, const std::string& file, std::string_view bytes,
+                                       mode_t mode, ModeRule rule) {
+  PreparedReplacement prepared{path, file, nullptr};
   const std::string folder = extractFilePath(prepared.target);
   const std::string name = extractFileName(prepared.target);
-  if (name.empty()) throw FileCreateError(fileCreateErrorText(path));
+  if (name.empty() || extractFileName(path).empty()) throw FileCreateError(fileCreateErrorText(path));
 
   struct stat original {};
   const bool exists = ::stat(prepared.target.c_str(), &original) == 0;
@@ -92,7 +76,7 @@ PreparedReplacement prepareReplacement(const std::string& path, std::string_view
 }
 
 void replaceFile(const std::string& path, std::string_view bytes, mode_t mode, ModeRule rule) {
-  prepareReplacement(path, bytes, mode, rule).commit();
+  prepareReplacement(path, resolvedPath(path), bytes, mode, rule).commit();
 }
 
 }  // namespace
@@ -111,11 +95,17 @@ void writeFileReplacingWithMode(const std::string& path, std::string_view bytes,
 
 struct StagedFile::Prepared {
   PreparedReplacement replacement;
+  // The file with the new content.
+  std::optional<FileIdentity> written;
 };
 
-StagedFile::StagedFile(const std::string& path, std::string_view bytes)
+StagedFile::StagedFile(const std::string& path, std::string_view bytes) : StagedFile(path, resolvedPath(path), bytes) {}
+
+StagedFile::StagedFile(const std::string& path, const std::string& file, std::string_view bytes)
     : prepared_(std::make_unique<Prepared>(
-          Prepared{prepareReplacement(path, bytes, 0644, ModeRule::KeepExisting)})) {}
+          Prepared{prepareReplacement(path, file, bytes, 0644, ModeRule::KeepExisting), std::nullopt})) {
+  prepared_->written = written();
+}
 
 StagedFile::~StagedFile() = default;
 
@@ -136,6 +126,42 @@ StagedFile::SwapResult StagedFile::swap() {
     return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? SwapResult::NotSupported : SwapResult::Failed;
   syncFolder(extractFilePath(r.target));
   return SwapResult::Swapped;
+}
+
+bool StagedFile::commitOver(const std::optional<FileIdentity>& expected) {
+  const std::string& file = target();
+  if (!expected) {
+    if (commitIfAbsent()) return true;
+    if (entryIdentity(file)) return false;
+    // The file system can neither move without replacing nor link: a
+    // rename right after the look, which raises its own failure.
+    commit();
+    return true;
+  }
+  switch (swap()) {
+    case SwapResult::Swapped:
+      if (sameContent(held(), expected)) return true;
+      swapBack();
+      return false;
+    case SwapResult::NotSupported:
+      if (!sameContent(entryIdentity(file), expected)) return false;
+      commit();
+      return true;
+    case SwapResult::Failed:
+      // A file removed since the look is another file than the one looked at.
+      if (!entryIdentity(file)) return false;
+      break;
+  }
+  throwFailure();
+}
+
+void StagedFile::swapBack() {
+  if (!sameContent(entryIdentity(target()), prepared_->written)) return;
+  if (swap() != SwapResult::Swapped) {
+    commitIfAbsent();
+    return;
+  }
+  if (!sameContent(held(), prepared_->written)) swap();
 }
 
 void StagedFile::throwFailure() const {

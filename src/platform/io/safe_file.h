@@ -16,9 +16,10 @@
 namespace kvelbor::platform {
 
 // Replaces the whole content of a file without ever leaving it half written:
-// the bytes go to a temporary file beside the target (beside the file a
-// symbolic link points to), are flushed to disk and then renamed over the
-// target (TempFile: a write killed midway leaves nothing that lasts). An
+// the bytes go to a temporary file beside the target (beside the file the
+// path leads to through symbolic links, resolvedPath(); a link that leads
+// nowhere gets the file it names), are flushed to disk and then renamed over
+// the target (TempFile: a write killed midway leaves nothing that lasts). An
 // existing target keeps its permission bits; a new file gets newFileMode
 // reduced by the umask. Any name the file system takes can be written.
 // Whichever step fails (making the temporary file, writing or flushing it,
@@ -65,12 +66,26 @@ bool readFileHead(const std::string& path, std::size_t count, std::string& out);
 class StagedFile {
  public:
   StagedFile(const std::string& path, std::string_view bytes);
+  // The same for `file`, the file `path` leads to as the caller found it
+  // (resolvedPath()), whatever `path` leads to by now; messages name `path`.
+  StagedFile(const std::string& path, const std::string& file, std::string_view bytes);
   ~StagedFile();
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
 
   // The file the content is for, after symbolic links.
   const std::string& target() const;
+  // Puts the new content in place of the file `expected` describes, and of
+  // no other: where none is expected, only while no file has the target's
+  // name (commitIfAbsent); else, where the file system can, by a swap whose
+  // displaced file is compared with `expected` (the same file with the same
+  // content). Where the file system can do neither, by a rename right after
+  // one more look.
+  // False, with nothing replaced, where the target is another file by then
+  // (or none, or one where none was expected): a file the swap displaced
+  // goes back at once (swapBack). Raises what commit() raises when the file
+  // cannot go in.
+  bool commitOver(const std::optional<FileIdentity>& expected);
   // The new content replaces the target by rename; what
   // writeFileReplacing() throws for the rename when it cannot.
   void commit();
@@ -90,6 +105,13 @@ class StagedFile {
   // a swap, at the target); none once it went in by commit or cannot be
   // examined.
   std::optional<FileIdentity> written() const;
+  // Puts back the file a swap displaced, only while the target still names
+  // the new file (a file another writer put there since stays). Should
+  // another writer come between that look and the swap, its file goes back
+  // at once; should the target have gone, the displaced file takes its name
+  // again if no other file has, so that the object, which removes what it
+  // holds, never goes with another writer's file.
+  void swapBack();
   // A second descriptor of the new file, exclusively locked (flock), so that
   // the lock goes on once the file took the target's name and the object
   // is gone; none when it cannot be had.

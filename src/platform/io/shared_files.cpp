@@ -155,20 +155,9 @@ class Replacement {
     file.staged->throwFailure();
   }
 
-  // Puts back the file the swap displaced, only while the target still
-  // names this writer's new file; a file another writer put there since
-  // stays. Should another writer come between that look and the swap, its
-  // file goes back at once; should the target have gone, the displaced file
-  // takes its name again if no other file has, so that the object, which
-  // removes what it holds, never goes with another writer's file.
   static void swapBack(Staged& file) {
     file.way = Way::NotYet;
-    if (!stillOwn(file)) return;
-    if (file.staged->swap() != StagedFile::SwapResult::Swapped) {
-      file.staged->commitIfAbsent();
-      return;
-    }
-    if (!sameContent(file.staged->held(), file.written)) file.staged->swap();
+    file.staged->swapBack();
   }
 
   // Puts back the files before `end` that went in.

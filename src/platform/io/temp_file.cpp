@@ -77,18 +77,16 @@ bool lockFile(int fd, TempFile::Locks locks) {
   return true;
 }
 
-using FileKey = std::pair<dev_t, ino_t>;
-
 // The files this process has open. Where locks belong to the process, its
 // own lock does not keep it out, so these are told apart this way.
-std::vector<FileKey> filesOpenHere() {
-  std::vector<FileKey> open;
+std::vector<FileIdentity> filesOpenHere() {
+  std::vector<FileIdentity> open;
   const DirectoryListing fds = openDirectoryListing("/proc/self/fd");
   if (!fds) return open;
   while (const dirent* entry = ::readdir(fds.get())) {
     struct stat st {};
     if (entry->d_name[0] != '.' && ::fstatat(::dirfd(fds.get()), entry->d_name, &st, 0) == 0)
-      open.emplace_back(st.st_dev, st.st_ino);
+      open.push_back(fileIdentityOf(st));
   }
   return open;
 }
@@ -130,7 +128,7 @@ void removeAbandonedTempFiles(const std::string& folder, TempFile::Locks locks) 
   const DirectoryListing dir = openDirectoryListing(folderOrCurrent(folder));
   if (!dir) return;
   const int folderFd = ::dirfd(dir.get());
-  std::optional<std::vector<FileKey>> openHere;
+  std::optional<std::vector<FileIdentity>> openHere;
   while (const dirent* entry = ::readdir(dir.get())) {
     // Only a regular file is opened: opening a device may do something.
     struct stat found {};
@@ -138,7 +136,8 @@ void removeAbandonedTempFiles(const std::string& folder, TempFile::Locks locks) 
         !S_ISREG(found.st_mode) || found.st_uid != ::geteuid())
       continue;
     if (!openHere) openHere = filesOpenHere();
-    if (std::find(openHere->begin(), openHere->end(), FileKey(found.st_dev, found.st_ino)) != openHere->end())
+    if (std::any_of(openHere->begin(), openHere->end(),
+                    [&](const FileIdentity& open) { return sameFile(open, fileIdentityOf(found)); }))
       continue;
     const Descriptor file(openLeftover(folderFd, entry->d_name));
     struct stat opened {};
@@ -296,7 +295,7 @@ bool TempFile::swapWith(const std::string& target) {
 
 std::optional<FileIdentity> TempFile::identity() const {
   if (path_.empty()) return std::nullopt;
-  return fileIdentity(path_);
+  return entryIdentity(path_);
 }
 
 std::optional<std::string> TempFile::renameToFreeName(const std::function<std::string(int)>& nameFor, int attempts,

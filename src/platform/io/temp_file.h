@@ -68,8 +68,9 @@ class TempFile {
   // (EINVAL, ENOSYS or EOPNOTSUPP where the file system cannot swap, ENOENT
   // where there is no target).
   bool swapWith(const std::string& target);
-  // The file this object's name names now (after swapWith(), the one that
-  // was the target); none when it cannot be examined or has no name yet.
+  // The file this object's name names now, whatever kind it is (after
+  // swapWith(), the one that was the target); none when it cannot be
+  // examined or has no name (yet, or any longer).
   std::optional<FileIdentity> identity() const;
 
   // Gives the flushed file the first of the names nameFor(1), nameFor(2), ...

@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "platform/io/descriptor.h"
 #include "platform/io/file_errors.h"
+#include "platform/io/file_identity.h"
 
 namespace kvelbor::platform {
 
@@ -38,10 +39,7 @@ WorkbookFolder::WorkbookFolder(const std::string& root) {
       break;
     }
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat opened {};
-    struct stat named {};
-    if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0 && ::fstat(fd_, &opened) == 0 &&
-        ::lstat(folder.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0 && namesOpenFile(folder, fd_)) {
       path_ = std::move(folder);
       return;
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/file_identity.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
 #include "platform/workbook/package_check.h"
@@ -98,7 +99,7 @@ class RowFile {
   RowFile& operator=(const RowFile&) = delete;
   ~RowFile() {
     struct stat st {};
-    if (file_ && ::fstat(fd_, &st) == 0 && st.st_dev == device_ && st.st_ino == inode_) std::fclose(file_);
+    if (file_ && ::fstat(fd_, &st) == 0 && sameFile(fileIdentityOf(st), watched_)) std::fclose(file_);
   }
 
   void watch(FILE* file) {
@@ -106,8 +107,7 @@ class RowFile {
     if (!file || ::fstat(::fileno(file), &st) != 0) return;
     file_ = file;
     fd_ = ::fileno(file);
-    device_ = st.st_dev;
-    inode_ = st.st_ino;
+    watched_ = fileIdentityOf(st);
   }
   // The library packed the sheet and closed the file itself.
   void forget() { file_ = nullptr; }
@@ -115,8 +115,7 @@ class RowFile {
  private:
   FILE* file_ = nullptr;
   int fd_ = -1;
-  dev_t device_ = 0;
-  ino_t inode_ = 0;
+  FileIdentity watched_;
 };
 
 // Writes the workbook file at `target`; false when the library fails.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -44,6 +46,16 @@ constexpr const char* kChanged =
 // What the question adds at close, where it has three answers.
 constexpr const char* kAtClose = "\r\rNe zavře okno bez uložení změn provedených v tomto okně, Storno okno ponechá otevřené.";
 constexpr const char* kOpenElsewhere = "“ je již otevřen v jiném okně programu. Otevřít jej přesto?";
+// How every question before a write over another writer's file ends.
+constexpr const char* kWriteOver = "Přesto uložit?";
+
+// What the question says after the document's name where the name now leads
+// to `now`, another file than `own`, the file the window read or wrote.
+std::string movedTo(const std::string& now, const std::string& own) {
+  return "“ nyní vede k jinému souboru než při otevření nebo posledním uložení v tomto okně: k souboru „" + now +
+         "“ místo „" + own + "“. Ano nahradí soubor „" + now +
+         "“ dokumentem z tohoto okna a jeho dosavadní obsah se ztratí. Přesto uložit?";
+}
 
 // Program windows on one document file, as a second program started on it
 // or an open in a window of "Nový prázdný list" leaves them.
@@ -89,7 +101,7 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
       EXPECT_EQ(shown.buttons, atClose ? MessageButtons::YesNoCancel : MessageButtons::YesNo);
       // A bare Enter writes nothing over the other writer's file, and at
       // close gives nothing up either.
-      if (text == kChanged) {
+      if (text.ends_with(kWriteOver)) {
         EXPECT_EQ(shown.focused, atClose ? MessageResult::Cancel : MessageResult::No);
       }
       ++count;
@@ -102,6 +114,9 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
   }
   static void addRecordsTo(Program& p, int count) { addRecords(*p.form->prehled, p.form->prehled2, count); }
   static int records(const Program& p) { return p.form->prehled->rowCount() - 1; }
+  static int recordsIn(const std::string& file) { return readDataFile(file).prehled.rowCount() - 1; }
+  // The folder's own path, its links followed.
+  std::string realFolder() const { return std::filesystem::canonical(folder.path()).string() + "/"; }
   static bool emptyUnnamed(const Program& p) { return p.form->isUnnamedDocument() && records(p) == 0; }
   int storedRecords() const { return readDataFile(path).prehled.rowCount() - 1; }
   std::string companionIni() const { return TempFolder::read(folder / "pokladna.ini"); }
@@ -554,9 +569,10 @@ TEST_F(OneFileTwoWindows, ASaveWaitsForAnotherWindowsSaveOrIsGivenUp) {
     // Another window's save of the file (by another of its names) under way.
     std::filesystem::remove(folder / "odkaz.ucet");
     std::filesystem::create_symlink(path, folder / "odkaz.ucet");
-    std::optional<FileWriteTurn> other(std::in_place, openFileMarkFolder(folder.path()), folder / "odkaz.ucet",
+    std::optional<FileWriteTurn> other(std::in_place, openFileMarkFolder(folder.path()),
+                                       resolvedPath(folder / "odkaz.ucet"),
                                        [](std::chrono::milliseconds) { return false; });
-    ASSERT_TRUE(other->held());
+    ASSERT_TRUE(other->mayWrite());
     std::string offered;
     a->desktop.onStillWaiting([&] {
       offered = a->desktop.giveUpOffered();
@@ -742,6 +758,10 @@ TEST_F(OneFileTwoWindows, ANameThatNowLeadsToAnotherBookAsksBeforeEveryWriteOver
       std::filesystem::rename(otherBook, path);
     }
     ASSERT_EQ(TempFolder::read(path), other);
+    // Moved by a link, the name leads to another file, which the question
+    // names beside the window's own; renamed onto, it is changed.
+    const std::string question =
+        move == Move::Link ? movedTo(realFolder() + "jina.ucet", realFolder() + "pokladna.ucet") : kChanged;
 
     a->form->SpinEdit2->setValue(1);
     a->form->startAutomaticSaving();
@@ -749,7 +769,7 @@ TEST_F(OneFileTwoWindows, ANameThatNowLeadsToAnotherBookAsksBeforeEveryWriteOver
     EXPECT_TRUE(a->desktop.messages().empty());
     EXPECT_TRUE(a->form->documentModified());
 
-    answerQuestion(*a, kChanged, MessageResult::No);
+    answerQuestion(*a, kWriteOver, MessageResult::No);
     a->form->commands.Ulozit->click();
     a->desktop.answerFileDialog(path);
     a->form->commands.Ulozitjako->click();
@@ -760,12 +780,12 @@ TEST_F(OneFileTwoWindows, ANameThatNowLeadsToAnotherBookAsksBeforeEveryWriteOver
     a->desktop.answerMessagesWhere([](const MessageBoxRequest& box) { return box.caption == "Otázka"; },
                                    MessageResult::Yes);  // "již existuje": written over
     a->form->commands.DisketaA1->click();
-    EXPECT_EQ(asked(*a, kChanged, path), 3);
+    EXPECT_EQ(asked(*a, question, path), 3);
 
-    answerQuestion(*b, kChanged, MessageResult::Cancel);
+    answerQuestion(*b, kWriteOver, MessageResult::Cancel);
     b->desktop.answerNextMessage(MessageResult::Yes);  // save the changes
     b->form->commands.Konec->click();
-    EXPECT_EQ(asked(*b, kChanged, path, true), 1);
+    EXPECT_EQ(asked(*b, question, path, true), 1);
     EXPECT_FALSE(b->app->terminated());
 
     EXPECT_TRUE(TempFolder::read(path) == other) << "the other book was written over";
@@ -773,12 +793,106 @@ TEST_F(OneFileTwoWindows, ANameThatNowLeadsToAnotherBookAsksBeforeEveryWriteOver
       EXPECT_EQ(readDataFile(oldBook).prehled.rowCount() - 1, 2);
     }
 
-    answerQuestion(*a, kChanged, MessageResult::Yes);
+    answerQuestion(*a, kWriteOver, MessageResult::Yes);
     a->form->commands.Ulozit->click();
-    EXPECT_EQ(asked(*a, kChanged, path), 4);
+    EXPECT_EQ(asked(*a, question, path), 4);
     EXPECT_EQ(storedRecords(), 3);
   }
   ::unsetenv("KVELBOR_DISKETTE");
+}
+
+// The year's book behind a link: "aktualni.ucet" leads to "2026.ucet",
+// which window A opened by the link and changed. The link moves to
+// "2027.ucet" while A's save stands between its check and its write: the
+// write goes into the file the name led to as it began, A's own, and
+// "2027.ucet" is left as it was; the save's next write finds the name
+// leading to "2027.ucet" and asks, naming both files. Only "Ano" puts A's
+// book there, which is then A's file: its next save asks nothing.
+TEST_F(OneFileTwoWindows, ALinkMovedDuringASaveLeavesTheOtherBookUnwritten) {
+  const std::string link = folder / "aktualni.ucet";
+  const std::string book2026 = folder / "2026.ucet";
+  const std::string book2027 = folder / "2027.ucet";
+  windowWithFile(book2026, 2).reset();
+  windowWithFile(book2027, 1).reset();
+  const std::string other = TempFolder::read(book2027);
+  std::filesystem::create_symlink("2026.ucet", link);
+  auto a = startWindow();
+  open(*a, link);
+  ASSERT_EQ(records(*a), 2);
+  addRecordsTo(*a, 1);
+  bool moved = false;
+  a->form->setDocumentWritePauses({.beforeInPlace =
+                                       [&] {
+                                         if (std::exchange(moved, true)) return;
+                                         std::filesystem::remove(link);
+                                         std::filesystem::create_symlink("2027.ucet", link);
+                                       },
+                                   .afterInPlace = {}});
+  answerQuestion(*a, kWriteOver, MessageResult::No);
+  a->form->commands.Ulozit->click();
+  ASSERT_TRUE(moved);
+  EXPECT_TRUE(TempFolder::read(book2027) == other) << "the other book was written over";
+  EXPECT_EQ(recordsIn(book2026), 3);
+  const std::string question = movedTo(realFolder() + "2027.ucet", realFolder() + "2026.ucet");
+  EXPECT_EQ(asked(*a, question, link), 1);
+
+  answerQuestion(*a, kWriteOver, MessageResult::Yes);
+  a->form->commands.Ulozit->click();
+  EXPECT_EQ(asked(*a, question, link), 2);
+  EXPECT_EQ(recordsIn(book2027), 3);
+  addRecordsTo(*a, 1);
+  const std::size_t shown = a->desktop.messages().size();
+  a->form->commands.Ulozit->click();
+  EXPECT_EQ(a->desktop.messages().size(), shown);
+  EXPECT_EQ(recordsIn(book2027), 4);
+  EXPECT_EQ(recordsIn(book2026), 3);
+}
+
+// Whether the file system of `folder` can swap two files in one step.
+bool canSwapFiles(const std::string& folder) {
+  const std::string first = folder + "swap-a";
+  const std::string second = folder + "swap-b";
+  TempFolder::write(first, "a");
+  TempFolder::write(second, "b");
+  const bool swapped = ::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0;
+  std::filesystem::remove(first);
+  std::filesystem::remove(second);
+  return swapped;
+}
+
+// Another book renamed onto the document's name while a save stands between
+// its check and its write: the save's new file goes in by a swap that shows
+// what it displaced, so the other book goes back at once, whole, and the
+// user is asked about it as about any file changed meanwhile. "Ne" writes
+// nothing; "Ano" writes over it.
+TEST_F(OneFileTwoWindows, AnotherBookRenamedOntoTheNameDuringASaveIsPutBackAndAskedAbout) {
+  if (!canSwapFiles(folder.path())) GTEST_SKIP() << "the file system cannot swap files";
+  const std::string otherBook = folder / "jina.ucet";
+  windowWithFile(otherBook, 1).reset();
+  const std::string other = TempFolder::read(otherBook);
+  auto a = windowWithFile(path, 2);
+  addRecordsTo(*a, 1);
+  bool renamed = false;
+  a->form->setDocumentWritePauses({.beforeInPlace =
+                                       [&] {
+                                         if (std::exchange(renamed, true)) return;
+                                         std::filesystem::rename(otherBook, path);
+                                       },
+                                   .afterInPlace = {}});
+  answerQuestion(*a, kWriteOver, MessageResult::No);
+  a->form->commands.Ulozit->click();
+  ASSERT_TRUE(renamed);
+  EXPECT_EQ(asked(*a, kChanged, path), 1);
+  EXPECT_TRUE(TempFolder::read(path) == other) << "the other book was written over";
+  EXPECT_TRUE(a->form->documentModified());
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
+
+  answerQuestion(*a, kWriteOver, MessageResult::Yes);
+  a->form->commands.Ulozit->click();
+  EXPECT_EQ(asked(*a, kChanged, path), 2);
+  EXPECT_EQ(storedRecords(), 3);
+  EXPECT_FALSE(a->form->documentModified());
 }
 
 // A bare Enter at the question before a save over another window's save

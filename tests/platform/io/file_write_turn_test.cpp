@@ -31,6 +31,24 @@ using FileWriteTurns = testing::MarkedDocument;
 // that a turn that is never passed on fails the test instead of holding it.
 constexpr auto kPatience = std::chrono::seconds(10);
 
+// Whether another writer holds the turn of `file`: one that does not wait
+// is turned away.
+bool heldAgainst(const std::string& fallbackFolder, const std::string& file) {
+  return !FileWriteTurn(fallbackFolder, file, neverWait).mayWrite();
+}
+
+// A turn that a HoldingChild holds.
+class HeldTurn {
+ public:
+  HeldTurn(const std::string& fallbackFolder, const std::string& file)
+      : turn_(fallbackFolder, file, neverWait), held_(turn_.mayWrite() && heldAgainst(fallbackFolder, file)) {}
+  bool held() const { return held_; }
+
+ private:
+  FileWriteTurn turn_;
+  bool held_;
+};
+
 // The descriptors of this process that are open on the file `file`
 // describes.
 int openHere(const struct stat& file) {
@@ -42,34 +60,34 @@ int openHere(const struct stat& file) {
   return count;
 }
 
-// One writer of a file at a time, whatever name and fallback folder each
-// uses: a second one waits, and gets its turn once the first ends its own; a
+// One writer of a file at a time, whatever name leads each to it and
+// whatever fallback folder each uses: a second one waits, and gets its turn once the first ends its own; a
 // writer that stops waiting may not write. The turn is on the file itself:
 // nothing is made for it beside the file or in a fallback folder.
 TEST_F(FileWriteTurns, WritersOfOneFileTakeTurnsOnTheFileItself) {
   std::filesystem::create_symlink(document, t / "odkaz.ucet");
   const std::string otherMarks = t / "jiné/";
+  const std::string link = resolvedPath(t / "odkaz.ucet");
   std::optional<FileWriteTurn> first(std::in_place, marks, document, neverWait);
-  ASSERT_TRUE(first->held());
   EXPECT_TRUE(first->mayWrite());
 
-  const FileWriteTurn impatient(otherMarks, t / "odkaz.ucet", neverWait);
-  EXPECT_FALSE(impatient.held());
+  const FileWriteTurn impatient(otherMarks, link, neverWait);
   EXPECT_FALSE(impatient.mayWrite());
 
   int waits = 0;
-  const FileWriteTurn second(otherMarks, t / "odkaz.ucet", [&](std::chrono::milliseconds waited) {
+  const FileWriteTurn second(otherMarks, link, [&](std::chrono::milliseconds waited) {
     ++waits;
     first.reset();
     return waited < kPatience;
   });
   EXPECT_EQ(waits, 1);
-  EXPECT_TRUE(second.held());
   EXPECT_TRUE(second.mayWrite());
+  EXPECT_TRUE(heldAgainst(marks, document));
 
   TempFolder::write(t / "jiný.ucet", "data");
   const FileWriteTurn other(marks, t / "jiný.ucet", neverWait);
-  EXPECT_TRUE(other.held());
+  EXPECT_TRUE(other.mayWrite());
+  EXPECT_TRUE(heldAgainst(otherMarks, t / "jiný.ucet"));
   EXPECT_EQ(t.entries(), (std::set<std::string>{"firma.ucet", "jiný.ucet", "odkaz.ucet"}));
 }
 
@@ -82,15 +100,14 @@ TEST_F(FileWriteTurns, TheTurnGoesOnWithTheFileTheWriterPutsInPlace) {
     SCOPED_TRACE(exists ? "an existing file" : "a new file");
     if (!exists) std::filesystem::remove(document);
     std::optional<FileWriteTurn> writer(std::in_place, marks, document, neverWait);
-    ASSERT_TRUE(writer->held());
     EXPECT_TRUE(writer->covers(document));
-    EXPECT_FALSE(FileWriteTurn(t / "jiné/", document, neverWait).mayWrite());
+    EXPECT_TRUE(heldAgainst(t / "jiné/", document));
     {
       StagedFile staged(document, "nová data");
-      writer->putInPlace(staged);
+      EXPECT_TRUE(writer->putInPlace(staged, entryIdentity(document)));
     }
     EXPECT_TRUE(writer->covers(document));
-    EXPECT_FALSE(FileWriteTurn(t / "jiné/", document, neverWait).mayWrite()) << "a writer came in after the rename";
+    EXPECT_TRUE(heldAgainst(t / "jiné/", document)) << "a writer came in after the rename";
     int waits = 0;
     const FileWriteTurn next(t / "jiné/", document, [&](std::chrono::milliseconds waited) {
       ++waits;
@@ -98,7 +115,7 @@ TEST_F(FileWriteTurns, TheTurnGoesOnWithTheFileTheWriterPutsInPlace) {
       return waited < kPatience;
     });
     EXPECT_EQ(waits, 1);
-    EXPECT_TRUE(next.held());
+    EXPECT_TRUE(next.mayWrite());
     EXPECT_TRUE(next.covers(document));
     // Another program's file taking the name ends the turn's hold on it.
     writeFileReplacing(document, "cizí");
@@ -114,13 +131,12 @@ TEST_F(FileWriteTurns, TheReplacedFileIsLetGoOnceTheNewOneIsInPlace) {
   struct stat replaced {};
   ASSERT_EQ(::stat(document.c_str(), &replaced), 0);
   std::optional<FileWriteTurn> writer(std::in_place, marks, document, neverWait);
-  ASSERT_TRUE(writer->held());
   bool putInPlace = false;
   bool letGo = false;
   const FileWriteTurn next(t / "jiné/", document, [&](std::chrono::milliseconds waited) {
     if (!std::exchange(putInPlace, true)) {
       StagedFile staged(document, "nová data");
-      writer->putInPlace(staged);
+      EXPECT_TRUE(writer->putInPlace(staged, entryIdentity(document)));
     } else if (!letGo && openHere(replaced) == 0) {
       letGo = true;
       writer.reset();
@@ -128,7 +144,7 @@ TEST_F(FileWriteTurns, TheReplacedFileIsLetGoOnceTheNewOneIsInPlace) {
     return waited < kPatience;
   });
   EXPECT_TRUE(letGo) << "the replaced file was still open after " << kPatience.count() << " s";
-  EXPECT_TRUE(next.held());
+  EXPECT_TRUE(next.mayWrite());
   EXPECT_TRUE(next.covers(document));
   EXPECT_EQ(TempFolder::read(document), "nová data");
 }
@@ -136,11 +152,11 @@ TEST_F(FileWriteTurns, TheReplacedFileIsLetGoOnceTheNewOneIsInPlace) {
 // A writer killed during its turn lets go of it: the next writer takes the
 // turn at once.
 TEST_F(FileWriteTurns, TheTurnOfAKilledWriterIsGone) {
-  testing::HoldingChild child([&] { return FileWriteTurn(marks, document, neverWait); });
+  testing::HoldingChild child([&] { return HeldTurn(marks, document); });
   ASSERT_TRUE(child.held());
-  EXPECT_FALSE(FileWriteTurn(marks, document, neverWait).mayWrite());
+  EXPECT_TRUE(heldAgainst(marks, document));
   child.kill();
-  EXPECT_TRUE(FileWriteTurn(marks, document, neverWait).held());
+  EXPECT_FALSE(heldAgainst(marks, document));
 }
 
 // Where the file cannot be opened to lock it (one this user may not read),
@@ -153,18 +169,18 @@ TEST_F(FileWriteTurns, AFileThatCannotBeLockedTakesItsTurnInTheFallbackFolder) {
   if (const std::string why = hold.whyNot(); !why.empty()) GTEST_SKIP() << why;
   ::chmod(document.c_str(), 0200);
   std::optional<FileWriteTurn> first(std::in_place, marks, document, neverWait);
-  ASSERT_TRUE(first->held());
-  EXPECT_FALSE(FileWriteTurn(marks, document, neverWait).mayWrite());
+  EXPECT_TRUE(first->mayWrite());
+  EXPECT_TRUE(heldAgainst(marks, document));
   first.reset();
   EXPECT_FALSE(std::filesystem::exists(marks));
-  EXPECT_TRUE(FileWriteTurn(marks, document, neverWait).held());
+  EXPECT_TRUE(HeldTurn(marks, document).held());
   EXPECT_FALSE(std::filesystem::exists(marks));
   EXPECT_EQ(writeTurnUnavailable(marks, document), "");
 
   const std::string nowhere = t / "chybí/marks/";
   const FileWriteTurn turn(nowhere, document, neverWait);
-  EXPECT_FALSE(turn.held());
   EXPECT_TRUE(turn.mayWrite());
+  EXPECT_FALSE(heldAgainst(nowhere, document));
   EXPECT_FALSE(std::filesystem::exists(t / "chybí"));
   EXPECT_EQ(writeTurnUnavailable(nowhere, document),
             "soubor „" + document + "“ nelze číst a složka „" + (t / "chybí") + "“ neexistuje");
@@ -178,12 +194,12 @@ TEST_F(FileWriteTurns, TurnsHoldAcrossUsers) {
   ::chmod(t.path().c_str(), 0777);
   ::chmod(document.c_str(), 0666);
   testing::HoldingChild theirs(asWriter([](const std::string& file, const std::string& fallback) {
-    return FileWriteTurn(fallback, file, neverWait);
+    return HeldTurn(fallback, resolvedPath(file));
   }));
   ASSERT_TRUE(theirs.held());
-  EXPECT_FALSE(FileWriteTurn(marks, document, neverWait).mayWrite());
+  EXPECT_TRUE(heldAgainst(marks, document));
   theirs.kill();
-  EXPECT_TRUE(FileWriteTurn(marks, document, neverWait).held());
+  EXPECT_TRUE(HeldTurn(marks, document).held());
   EXPECT_EQ(t.entries(), (std::set<std::string>{"firma.ucet"}));
 }
 

@@ -86,15 +86,6 @@ TEST_F(OpenFileMarks, TheMarkOfAKilledHolderIsGone) {
   EXPECT_FALSE(std::filesystem::exists(marks));
 }
 
-// A file that does not exist yet still has one name through its folder's links.
-TEST_F(OpenFileMarks, AMissingFileResolvesThroughItsFolder) {
-  std::filesystem::create_directory_symlink(t.path(), t / "složka");
-  const std::string real = std::filesystem::canonical(t.path()).string() + "/nový.ucet";
-  for (const std::string& name : {t / "nový.ucet", t / "složka/nový.ucet", t / "složka/../složka/nový.ucet"})
-    EXPECT_EQ(resolvedPath(name), real) << name;
-  EXPECT_EQ(resolvedPath("/chybí/složka/../nový.ucet"), "/chybí/nový.ucet");
-}
-
 // Where neither the file's own place nor the fallback folder can hold a
 // mark or a turn, nothing marks the file, nobody is seen, and the mark and
 // the turn say why, each place with the cause its first failing step met:

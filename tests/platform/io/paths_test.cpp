@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
@@ -90,6 +91,44 @@ TEST(Paths, LongPathNameIsAbsoluteAndCleanWithoutResolvingLinks) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(longPathName(c.path), c.expected) << c.path;
+}
+
+// Every name of a file gives one path, its links followed to the file they
+// lead to: through folders, in chains, relative and absolute. A file that
+// does not exist yet is named through its folder's real path; a link that
+// leads nowhere gives the file it names (so that a write through it makes
+// that file), also through a chain of links; a folder that does not exist
+// leaves the path's long form; a link that leads round in a circle is taken
+// as itself.
+TEST(Paths, ResolvedPathFollowsEveryLinkToTheFileItLeadsTo) {
+  TempFolder t;
+  const std::string real = std::filesystem::canonical(t.path()).string() + "/";
+  std::filesystem::create_directory(t / "rok");
+  TempFolder::write(t / "rok/2026.ucet", "data");
+  std::filesystem::create_directory_symlink(t.path(), t / "složka");
+  std::filesystem::create_symlink("rok/2026.ucet", t / "aktualni.ucet");
+  std::filesystem::create_symlink(t / "aktualni.ucet", t / "řetěz.ucet");
+  std::filesystem::create_symlink("rok/2027.ucet", t / "příští.ucet");
+  std::filesystem::create_symlink(t / "rok/2028.ucet", t / "daleko.ucet");
+  std::filesystem::create_symlink("příští.ucet", t / "řetěz-nikam.ucet");
+  std::filesystem::create_symlink("../složka/rok/2029.ucet", t / "rok/odkaz-nahoru.ucet");
+  std::filesystem::create_symlink("chybí/x.ucet", t / "do-chybějící.ucet");
+  std::filesystem::create_symlink("kruh.ucet", t / "kruh.ucet");
+  for (const std::string& name : {t / "rok/2026.ucet", t / "aktualni.ucet", t / "řetěz.ucet", t / "složka/aktualni.ucet",
+                                  t / "složka/../složka/rok/2026.ucet"})
+    EXPECT_EQ(resolvedPath(name), real + "rok/2026.ucet") << name;
+  const std::pair<std::string, std::string> missing[] = {
+      {t / "složka/nový.ucet", real + "nový.ucet"},
+      {t / "příští.ucet", real + "rok/2027.ucet"},
+      {t / "daleko.ucet", real + "rok/2028.ucet"},
+      {t / "řetěz-nikam.ucet", real + "rok/2027.ucet"},
+      {t / "rok/odkaz-nahoru.ucet", real + "rok/2029.ucet"},
+  };
+  for (const auto& [name, file] : missing) EXPECT_EQ(resolvedPath(name), file) << name;
+  EXPECT_EQ(resolvedPath(t / "do-chybějící.ucet"), real + "chybí/x.ucet");
+  EXPECT_EQ(resolvedPath("/chybí/složka/../nový.ucet"), "/chybí/nový.ucet");
+  EXPECT_EQ(resolvedPath(t / "kruh.ucet"), real + "kruh.ucet");
+  EXPECT_EQ(resolvedPath(""), "");
 }
 
 TEST(Paths, NamePartsOfAPath) {

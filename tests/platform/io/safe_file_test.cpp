@@ -9,9 +9,13 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "platform/io/child_result.h"
+#include "platform/io/failing_calls.h"
 #include "platform/io/paths.h"
 #include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
@@ -101,6 +105,79 @@ TEST(SafeFile, WritesBesideTheFileALinkPointsTo) {
   EXPECT_EQ(TempFolder::read(folder / "real/data.ucet"), "new");
   EXPECT_EQ(TempFolder::read(folder / "real/missing.ucet"), "created");
   EXPECT_EQ(folder.entries(folder / "real"), (std::set<std::string>{"data.ucet", "missing.ucet"}));
+}
+
+// A new content staged for a file goes in only over the file the writer
+// looked at there (or only where it found none): where another file took
+// the name meanwhile, was written in place, or went, or one came where there
+// was none, nothing is replaced, the file there stays as it is (one the
+// swap displaced goes back at once) and the writer hears of it. Nothing is
+// left beside the file.
+TEST(SafeFile, ACommitOverReplacesOnlyTheFileLookedAt) {
+  const struct {
+    const char* what;
+    bool fileBefore;
+    std::function<void(const std::string& file, const std::string& other)> meanwhile;
+    bool goesIn;
+    std::optional<std::string> left;
+  } cases[] = {
+      {"the file looked at", true, {}, true, "nové"},
+      {"another file renamed onto the name", true,
+       [](const std::string& file, const std::string& other) { std::filesystem::rename(other, file); }, false,
+       "jiná kniha"},
+      {"the file written in place", true,
+       [](const std::string& file, const std::string&) { TempFolder::write(file, "změněno jinde"); }, false,
+       "změněno jinde"},
+      {"the file removed", true,
+       [](const std::string& file, const std::string&) { std::filesystem::remove(file); }, false, std::nullopt},
+      {"no file, and none came", false, {}, true, "nové"},
+      {"no file, but one came", false,
+       [](const std::string& file, const std::string& other) { std::filesystem::rename(other, file); }, false,
+       "jiná kniha"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder t;
+    const std::string file = t / "kniha.ucet";
+    const std::string other = t / "jiná.ucet";
+    if (c.fileBefore) TempFolder::write(file, "původní");
+    TempFolder::write(other, "jiná kniha");
+    const std::optional<FileIdentity> lookedAt = entryIdentity(file);
+    {
+      StagedFile staged(file, "nové");
+      if (c.meanwhile) c.meanwhile(file, other);
+      EXPECT_EQ(staged.commitOver(lookedAt), c.goesIn);
+    }
+    EXPECT_EQ(std::filesystem::exists(file), c.left.has_value());
+    if (c.left) {
+      EXPECT_EQ(TempFolder::read(file), *c.left);
+    }
+    for (const std::string& name : t.entries()) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+  }
+}
+
+// Where files can only be renamed plainly, as on some network file systems
+// (no rename that refuses to replace or swaps, no second name for a file, no
+// file without a name), a write that expects no file still puts its new
+// file in, and one that expects a file still replaces it.
+TEST(SafeFile, AFileSystemWithOnlyPlainRenamesStillTakesNewAndReplacedFiles) {
+  TempFolder t;
+  const std::string fresh = t / "nová.ucet";
+  const std::string existing = t / "stará.ucet";
+  TempFolder::write(existing, "předtím");
+  const std::string result = testing::inChildProcess([&] {
+    if (const std::string why = testing::onlyPlainRenames(); !why.empty()) return "skip: " + why;
+    StagedFile first(fresh, "nová");
+    const bool freshIn = first.commitOver(std::nullopt);
+    StagedFile second(existing, "nová");
+    const bool existingIn = second.commitOver(entryIdentity(existing));
+    return std::string(freshIn ? "in" : "out") + ", " + (existingIn ? "in" : "out");
+  });
+  if (result.starts_with("skip: ")) GTEST_SKIP() << result;
+  EXPECT_EQ(result, "in, in");
+  EXPECT_EQ(TempFolder::read(fresh), "nová");
+  EXPECT_EQ(TempFolder::read(existing), "nová");
+  EXPECT_EQ(t.entries(), (std::set<std::string>{"nová.ucet", "stará.ucet"}));
 }
 
 // Each target that cannot be made says why: the folder does not exist (also
