@@ -185,7 +185,6 @@ void TForm1::DetectFileVersion() {
 bool TForm1::ReadAccountFile() {
   std::string path = OpenDialog1->fileName();
   if (kontrolao->caption() == "1") {
-    PickRecentPath();
     path = cesta->caption();
     OpenDialog1->setFileName(path);
     if (!fileExists(path)) {
@@ -437,9 +436,12 @@ void TForm1::menubuttonClick(Component*) {
   showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
 }
 
+// The file clicked is the one that opens: its path is taken now, before
+// the save the question may offer moves the entries.
 void TForm1::posledniClick(int n) {
   ps->setCaption(std::to_string(n));
   sp1->setCaption(state::kYes);
+  PickRecentPath();
   OpenRecentEntry();
 }
 
@@ -461,13 +463,12 @@ void TForm1::PickRecentPath() {
   cesta->setCaption({});
 }
 
+// Opens the entry picked at the click (`cesta`).
 void TForm1::OpenRecentFile() {
-  PickRecentPath();
   const DocumentFileGuard::OpenSpan open(documentFile_);
   if (!mayOpenDocument(cesta->caption())) return;
   prepareOpen(false, false);
   kontrolao->setCaption("1");
-  PickRecentPath();
   DetectFileVersion();
   ReadDetectedFile();
   finishOpen();

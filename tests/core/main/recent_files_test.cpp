@@ -7,6 +7,7 @@
 #include "documents_fixture.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
+#include "platform/text/cp1250.h"
 #include "platform/ui/menu_item.h"
 
 namespace kvelbor {
@@ -125,6 +126,44 @@ TEST_F(RecentFiles, AModifiedDocumentIsAskedForFirst) {
     EXPECT_EQ(form->prehlednd->rowCount(), rows);
     EXPECT_TRUE(form->documentModified());
   }
+}
+
+// A changed document asks before a recent entry opens; its save may move
+// entries (here its own file to the front), yet the entry clicked is the
+// file that opens.
+TEST_F(RecentFiles, AnEntryOpensTheFileClickedWhateverTheSaveBeforeItDoesToTheList) {
+  const std::string other = otherFile();  // jiný.ucet, one record in prehlednd
+  const std::string own = folder / "kniha.ucet";
+  start();
+  fillDocument();
+  saveAs(own);
+  form->close();
+  TempFolder::write(folder / "Celá cesta.dat", toCp1250(other + "\r\n" + own + "\r\n"));
+  TempFolder::write(folder / "Zkrácená cesta.dat", toCp1250("jiný.ucet\r\nkniha.ucet\r\n"));
+
+  start({own});
+  form->Timer6Timer();
+  ASSERT_EQ(form->ccesta->caption(), own);
+  ASSERT_EQ(form->commands.posledni[0]->caption(), "jiný.ucet");
+  addRecords(*form->prehlednd, nullptr, 2);
+  desktop.answerNextMessage(MessageResult::Yes);
+  desktop.answerFileDialog(own);
+  form->commands.posledni[0]->click();
+
+  ASSERT_EQ(desktop.messages().back().caption, "Otevřít");
+  // Saved onto its own name, which moved it to the front...
+  EXPECT_EQ(form->ListBox2->items().items(), (std::vector<std::string>{own, other}));
+  // ...and the file clicked is open.
+  EXPECT_EQ(form->ccesta->caption(), other);
+  EXPECT_EQ(form->SaveDialog1->fileName(), other);
+  EXPECT_EQ(form->prehlednd->rowCount(), 2);
+  EXPECT_EQ(form->prehled->rowCount(), 1);
+  EXPECT_FALSE(form->documentModified());
+  // The document saved holds the records added before the question.
+  form->commands.posledni[0]->click();
+  EXPECT_EQ(form->ccesta->caption(), own);
+  EXPECT_EQ(form->prehlednd->rowCount(), 3);
+  EXPECT_EQ(form->prehled->rowCount(), 3);
 }
 
 // menubuttonClick shows exactly the items for the count.
