@@ -180,13 +180,14 @@ void TForm1::storeSettings(bool recentFiles) {
           list->failure = error;
         }
       }
-      // Where both went in, the window's lists are those the files hold; a
-      // list that stayed out keeps the window's, to be written again.
-      if (!files.shortNames.failure && !files.fullPaths.failure) adoptRecentFiles(loadRecentFileLists(programFolder_));
     }
+    const RecentFileLists inFiles = loadRecentFileLists(programFolder_);
+    // Where both went in, the window's lists are those the files hold; a
+    // list that stayed out keeps the window's, to be written again.
+    if (recentFiles && !files.shortNames.failure && !files.fullPaths.failure) adoptRecentFiles(inFiles);
     // The menu's captions that the settings file keeps are those of the
     // lists the files hold, whoever wrote them.
-    const ProgramSettingsValues captions = recentFileCaptions(loadRecentFileLists(programFolder_).shortNames);
+    const ProgramSettingsValues captions = recentFileCaptions(inFiles.shortNames);
     try {
       settingsSync_ = updateProgramSettings(*this, files.settings.path, settingsSync_, captions, settingsPauses_);
     } catch (const FileWriteError& error) {
