@@ -1,6 +1,7 @@
 #include "datafile/program_settings_file.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -21,6 +22,8 @@ using namespace platform;
 namespace {
 
 constexpr const char* kWindow = "Program";
+// The keys of the window's placement.
+constexpr std::array<const char*, 5> kPlacementKeys = {"Top", "Left", "Width", "Height", "Status"};
 
 constexpr int kStatusNormal = 1;
 constexpr int kStatusMinimised = 2;
@@ -123,7 +126,7 @@ ProgramSettingsValues keysInFile(const IniFile& ini) {
   const auto add = [&](const std::string& section, const std::string& key) {
     if (std::optional<std::string> value = fileValue(ini, section, key)) values.push_back({section, key, *value});
   };
-  for (const char* key : {"Top", "Left", "Width", "Height", "Status"}) add(kWindow, key);
+  for (const char* key : kPlacementKeys) add(kWindow, key);
   for (const Setting& setting : programSettings()) add(setting.section, setting.key);
   return values;
 }
@@ -134,7 +137,8 @@ void addKeys(ProgramSettingsKeys& keys, const ProgramSettingsValues& values) {
 
 }  // namespace
 
-ProgramSettingsSync mergeProgramSettings(IniFile& ini, ProgramSettingsValues now, const ProgramSettingsSync& since) {
+ProgramSettingsSync mergeProgramSettings(IniFile& ini, ProgramSettingsValues now, const ProgramSettingsSync& since,
+                                         const ProgramSettingsKeys& imposed) {
   const SettingIndex before = indexed(since.window);
   const SettingIndex read = indexed(since.file);
   const SettingIndex owed = indexed(since.corrected);
@@ -157,7 +161,8 @@ ProgramSettingsSync mergeProgramSettings(IniFile& ini, ProgramSettingsValues now
     // A key the file holds twice was damaged, not written by a window: the
     // window's own value goes where it is read.
     const bool ownOverDamage = ini.valueRepeated(entry.section, entry.key) && lookUp(started, entry) != entry.value;
-    if ((changed || missing || corrected || ownOverDamage) && inFile != entry.value)
+    const bool always = imposed.contains({entry.section, entry.key});
+    if ((changed || missing || corrected || ownOverDamage || always) && inFile != entry.value)
       ini.writeString(entry.section, entry.key, entry.value);
   }
   // A key the window wrote before and writes no more (the placement of a
@@ -178,11 +183,18 @@ ProgramSettingsSync mergeProgramSettings(IniFile& ini, ProgramSettingsValues now
 }
 
 ProgramSettingsSync updateProgramSettings(const Form& window, const std::string& path,
-                                          const ProgramSettingsSync& since, const SharedFilesPauses& pauses) {
+                                          const ProgramSettingsSync& since, const ProgramSettingsValues& imposed,
+                                          const SharedFilesPauses& pauses) {
+  ProgramSettingsValues now = programSettingsValues(window);
+  const SettingIndex imposedValues = indexed(imposed);
+  ProgramSettingsKeys imposedKeys;
+  addKeys(imposedKeys, imposed);
+  for (ProgramSettingsEntry& entry : now)
+    if (const std::optional<std::string> value = lookUp(imposedValues, entry)) entry.value = *value;
   ProgramSettingsSync next;
   const auto merge = [&](const std::vector<SharedFileContent>& read) -> std::optional<std::vector<std::string>> {
     IniFile ini(path, read.front().value_or(std::string()));
-    next = mergeProgramSettings(ini, programSettingsValues(window), since);
+    next = mergeProgramSettings(ini, now, since, imposedKeys);
     return std::vector<std::string>{ini.takeFileBytes()};
   };
   replaceSharedFiles({path}, merge, pauses);
@@ -220,6 +232,16 @@ ProgramSettingsSync settingsSyncAtStart(const Form& window, ProgramSettingsSync 
 ProgramSettingsSync settingsSyncAfterDeletion(const Form& window) {
   ProgramSettingsSync sync;
   sync.window = programSettingsValues(window);
+  return sync;
+}
+
+ProgramSettingsSync settingsSyncAfterOtherDeletion(ProgramSettingsValues before) {
+  ProgramSettingsSync sync;
+  // Every key counts as seen: one the file lacks was taken out, and stays
+  // out unless the window changes it.
+  for (const char* key : kPlacementKeys) sync.seen.emplace(kWindow, key);
+  for (const Setting& setting : programSettings()) sync.seen.emplace(setting.section, setting.key);
+  sync.window = std::move(before);
   return sync;
 }
 

@@ -79,23 +79,25 @@ struct ProgramSettingsSync {
 // window corrected it on reading and the file still holds what was read, or
 // when the file holds it twice (damaged) and the value is the window's own;
 // every other key keeps what the file holds, which another window may have
-// written or taken out meanwhile. A
-// key the window wrote before and writes no more (the column groups once the
-// settings are per document, the placement of a maximised window) is removed
-// only where the file still holds what the window last read or wrote there,
-// and with the last of its section the section. Returns the sync of the
-// next write, once this one is in place.
+// written or taken out meanwhile. The keys `imposed` names are written
+// whatever the file holds. A key the window wrote before and writes no more
+// (the column groups once the settings are per document, the placement of
+// a maximised window) is removed only where the file still holds what the
+// window last read or wrote there, and with the last of its section the
+// section. Returns the sync of the next write, once this one is in place.
 ProgramSettingsSync mergeProgramSettings(platform::IniFile& ini, ProgramSettingsValues now,
-                                         const ProgramSettingsSync& since);
+                                         const ProgramSettingsSync& since, const ProgramSettingsKeys& imposed = {});
 
 // Writes back what the window changed or corrected (mergeProgramSettings()),
-// replacing the file only while it still holds what was merged
-// (replaceSharedFiles(), shared_files.h, which `pauses` goes to); a file
-// that would not change is left as it is. Returns the sync of the next
-// write. Raises FileWriteError (cause() says why) and leaves the old file
-// when the file cannot be written.
+// and the values `imposed` whatever the file holds (each in place of the
+// window's value for its key), replacing the file only while it still holds
+// what was merged (replaceSharedFiles(), shared_files.h, which `pauses` goes
+// to); a file that would not change is left as it is. Returns the sync of
+// the next write. Raises FileWriteError (cause() says why) and leaves the
+// old file when the file cannot be written.
 ProgramSettingsSync updateProgramSettings(const platform::Form& window, const std::string& path,
-                                          const ProgramSettingsSync& since, const platform::SharedFilesPauses& pauses);
+                                          const ProgramSettingsSync& since, const ProgramSettingsValues& imposed,
+                                          const platform::SharedFilesPauses& pauses);
 
 // Reads the file into the main window's fields and its placement; it applies
 // nothing (no handler runs, but a check box set from code runs its click).
@@ -113,5 +115,11 @@ ProgramSettingsSync settingsSyncAtStart(const platform::Form& window, ProgramSet
 // as they are, and its next write puts them all in again, as into a file it
 // never read.
 ProgramSettingsSync settingsSyncAfterDeletion(const platform::Form& window);
+
+// The sync of a window that has learnt that another window deleted the file
+// after this one held the values `before`: its next write puts in only what
+// differs from these (and its placement); every other key stays as the file
+// holds it, or out of it, as the deletion and the windows after it left it.
+ProgramSettingsSync settingsSyncAfterOtherDeletion(ProgramSettingsValues before);
 
 }  // namespace kvelbor

@@ -23,6 +23,7 @@
 #include "main/help_router.h"
 #include "main/main_window_commands.h"
 #include "main/recent_file_lists.h"
+#include "main/recent_file_update.h"
 #include "platform/io/file_lock.h"
 #include "platform/io/registry.h"
 #include "platform/io/shared_files.h"
@@ -853,6 +854,23 @@ class TForm1 : public platform::Form, public MainWindowPort {
   std::optional<RecentFileLists> mergedRecentFiles(const RecentFileLists& onDisk) const;
   // The lists the files hold become the window's, and its menu shows them.
   void adoptRecentFiles(const RecentFileLists& stored);
+  // A save has written the file `path`: the recent-file list takes the save,
+  // once for all of its writes, after the first of them has looked whether
+  // another window deleted the settings files (lookForSettingsDeletion()).
+  void rememberSave(const std::string& path);
+  // Looks in the settings lock file whether a window deleted the settings
+  // files since this one last looked. If one did, this window forgets what
+  // it saved and changed before (forgetSettingsBeforeDeletion()); else it
+  // notes its settings as they are, as what it holds from before any
+  // deletion still to come. Done at start, at each save and at each write
+  // of the settings files.
+  void lookForSettingsDeletion();
+  // The settings files were deleted, by this window (`deletedHere`) or
+  // another: the recent-file lists and the saves that went into them are
+  // gone, and the next write of "Nastavení.ini" puts in the settings in
+  // force (`deletedHere`), or only what changed since this window last
+  // looked before the deletion.
+  void forgetSettingsBeforeDeletion(bool deletedHere);
   // A window started by another program window's "Nový prázdný list" opens
   // where that window asked (a little right of and below itself).
   void placeBesideOpener();
@@ -988,11 +1006,15 @@ class TForm1 : public platform::Form, public MainWindowPort {
   bool programLocked_ = false;
   // The deferred start-up step has opened the command-line file.
   bool commandLineFileOpened_ = false;
-  // The settings and recent files as this program last read or wrote them,
-  // and the files it saved, the latest first.
+  // The settings as this program last read or wrote them, and its saves as
+  // the recent-file lists take them.
   ProgramSettingsSync settingsSync_;
-  std::vector<std::string> storedRecentFiles_;
-  std::vector<std::string> savedFiles_;
+  RecentFileSaves recentSaves_;
+  // What the settings lock file held when this window last looked
+  // (lockFileMark(), which a deletion of the settings files changes), and
+  // the window's settings then.
+  std::string settingsDeletionMark_;
+  ProgramSettingsValues settingsAtLastLook_;
   std::chrono::milliseconds settingsLockPatience_ = platform::FileLock::kPatience;
   platform::SharedFilesPauses settingsPauses_;
   // The window said that the settings lock file cannot be opened.

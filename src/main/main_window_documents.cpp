@@ -14,7 +14,6 @@
 #include "main/save_progress_window.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
-#include "platform/text/compare.h"
 #include "platform/text/dates.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
@@ -185,7 +184,6 @@ void TForm1::DetectFileVersion() {
 bool TForm1::ReadAccountFile() {
   std::string path = OpenDialog1->fileName();
   if (kontrolao->caption() == "1") {
-    PickRecentPath();
     path = cesta->caption();
     OpenDialog1->setFileName(path);
     if (!fileExists(path)) {
@@ -255,8 +253,10 @@ void TForm1::UlozitClick(Component*) {
 bool TForm1::saveDocumentAs() {
   const DocumentFlow flow(*this);
   // Its write of the chosen file and the save after it are one save for
-  // the other windows (the dialogs come before any write takes the turn).
+  // the other windows (the dialogs come before any write takes the turn),
+  // and for the recent-file list.
   const DocumentWriteTurns::Span turn(documentWriteTurns_);
+  const RecentFileSaves::Span listed(recentSaves_);
   if (ulozsheslemlabel->caption() != state::kOn) {
     stavpriukladani->setCaption("bez hesla");
   } else {
@@ -289,8 +289,9 @@ bool TForm1::saveAccountFileAs() {
 
 bool TForm1::saveDocument() {
   const DocumentFlow flow(*this);
-  // Both writes are one save for the other windows.
+  // Both writes are one save for the other windows and the recent-file list.
   const DocumentWriteTurns::Span turn(documentWriteTurns_);
+  const RecentFileSaves::Span listed(recentSaves_);
   // A named document is written over its own file only.
   if (!isUnnamedDocument()) SaveDialog1->setFileName(ccesta->caption());
   // Written twice, each time with the steps after a save; the second write
@@ -309,6 +310,7 @@ bool TForm1::saveAccountFile(DataFileEncoding& encoding) {
 
 bool TForm1::autoSaveUnnamed() {
   const DocumentWriteTurns::Span turn(documentWriteTurns_);
+  const RecentFileSaves::Span listed(recentSaves_);
   SaveDialog1->setFileName(unnamedDocumentPath());
   if (!writeDocumentFile(SaveDialog1->fileName()) || !completeSave()) return false;
   return saveDocument();
@@ -345,10 +347,7 @@ bool TForm1::completeSave() {
   pz->setCaption(stamp);
   showSaveProgress();
   SnapshotRowCounts();
-  rememberSavedFile(ListBox1->items(), ListBox2->items(), file);
-  std::erase_if(savedFiles_, [&](const std::string& saved) { return sameTextIgnoringCase(saved, file); });
-  savedFiles_.insert(savedFiles_.begin(), file);
-  if (savedFiles_.size() > static_cast<std::size_t>(kRecentFileItems)) savedFiles_.resize(kRecentFileItems);
+  rememberSave(file);
   try {
     switch (putCompanionIni(file)) {
       case CompanionWrite::Written:
@@ -437,9 +436,12 @@ void TForm1::menubuttonClick(Component*) {
   showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
 }
 
+// The file clicked is the one that opens: its path is taken now, before
+// the save the question may offer moves the entries.
 void TForm1::posledniClick(int n) {
   ps->setCaption(std::to_string(n));
   sp1->setCaption(state::kYes);
+  PickRecentPath();
   OpenRecentEntry();
 }
 
@@ -461,13 +463,12 @@ void TForm1::PickRecentPath() {
   cesta->setCaption({});
 }
 
+// Opens the entry picked at the click (`cesta`).
 void TForm1::OpenRecentFile() {
-  PickRecentPath();
   const DocumentFileGuard::OpenSpan open(documentFile_);
   if (!mayOpenDocument(cesta->caption())) return;
   prepareOpen(false, false);
   kontrolao->setCaption("1");
-  PickRecentPath();
   DetectFileVersion();
   ReadDetectedFile();
   finishOpen();

@@ -7,11 +7,12 @@
 #include "datafile/program_settings_file.h"
 #include "datafile/settings_deletion.h"
 #include "journal/state_texts.h"
-#include "main/recent_file_lists.h"
 #include "main/main_window.h"
+#include "main/recent_file_lists.h"
 #include "main/settings_folder_lock.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
+#include "platform/io/shared_files.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
 
@@ -92,16 +93,19 @@ void TForm1::smazatmClick(Component*) {
       deletion.cause = lock.unusable().value_or("");
       return deletion;
     }
+    // The other windows learn of the deletion from the lock file, whenever
+    // they look: a deletion they could not learn of would not stay, so
+    // where the lock file cannot be written, none is deleted.
+    try {
+      settingsDeletionMark_ = raiseLockFileCount(programFolder_ + kProgramSettingsLockFile);
+    } catch (const FileWriteError& error) {
+      deletion.outcome = ConfigurationDeletion::Outcome::Refused;
+      deletion.cause = error.cause();
+      return deletion;
+    }
     for (const char* file : {kProgramSettingsFile, kShortNamesFile, kFullPathsFile})
       if (!deleteFileIfExists(programFolder_ + file)) deletion.stayed.push_back(programFolder_ + file);
-    for (int i = 0; i < kRecentFileItems; ++i) showNoRecentFile(commands, i);
-    ListBox1->items().clear();
-    ListBox2->items().clear();
-    // For this window the files now hold nothing: its next write puts in
-    // its settings in force and what it lists from here on.
-    storedRecentFiles_.clear();
-    savedFiles_.clear();
-    settingsSync_ = settingsSyncAfterDeletion(*this);
+    forgetSettingsBeforeDeletion(true);
     return deletion;
   };
   // A document that had a password has changed: it is saved without one.

@@ -26,11 +26,13 @@ LockWait lockExclusively(int fd, std::chrono::steady_clock::time_point start,
 // happens, so the lock of a program that died never blocks anyone; the lock
 // file itself stays and is used again.
 //
-// The lock file holds no data and is never read: a new one is made readable
-// and writable for every user (0666, whatever the umask), so that every user
-// of a shared folder can lock it, also where the file system lets only a
-// file open for writing be locked (network file systems). A lock file that
-// this user may only read is locked through a descriptor open for reading.
+// The lock puts no data in the file and never reads it (a count that
+// programs sharing a folder keep there, shared_files.h, stays as it is): a
+// new lock file is made readable and writable for every user (0666,
+// whatever the umask), so that every user of a shared folder can lock it,
+// also where the file system lets only a file open for writing be locked
+// (network file systems). A lock file that this user may only read is
+// locked through a descriptor open for reading.
 class FileLock {
  public:
   static constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(10);

@@ -1,9 +1,14 @@
 #include "platform/io/shared_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -213,6 +218,59 @@ void replaceSharedFiles(const std::vector<std::string>& paths, const SharedFiles
     if (replacement.putInPlace(pauses.afterFileIn) == Outcome::Done) return;
   }
   throw FileWriteError(fileWriteErrorText(paths.front()));
+}
+
+namespace {
+
+// Opened without waiting and without following a link, as the lock opens it.
+constexpr int kMarkOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+// More than a mark ever holds.
+constexpr std::size_t kMarkBytes = 64;
+
+}  // namespace
+
+std::string lockFileMark(const std::string& lockFile) {
+  const int fd = ::open(lockFile.c_str(), O_RDONLY | kMarkOpenFlags);
+  if (fd < 0) return {};
+  char bytes[kMarkBytes];
+  const ssize_t n = ::pread(fd, bytes, sizeof bytes, 0);
+  ::close(fd);
+  return n > 0 ? std::string(bytes, static_cast<std::size_t>(n)) : std::string();
+}
+
+std::string raiseLockFileCount(const std::string& lockFile) {
+  const std::string before = lockFileMark(lockFile);
+  std::uint64_t count = 0;
+  std::from_chars(before.data(), before.data() + before.size(), count);
+  // The time goes with the count, so that a lock file made anew (after a
+  // user removed the old one) never repeats a mark a program still knows.
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const std::string mark = std::to_string(count + 1) + " " +
+                           std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) + "\n";
+  const std::string folder = folderOfFileForMessage(lockFile);
+  const int fd = ::open(lockFile.c_str(), O_WRONLY | kMarkOpenFlags);
+  if (fd < 0) throwWriteFailure(errno, WriteStep::OpenFile, lockFile, folder);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throwWriteFailure(EISDIR, WriteStep::OpenFile, lockFile, folder);
+  }
+  // One write from the start: a program that looks meanwhile sees the old
+  // mark or the new one, or else one of neither, which tells it too that
+  // the count went up.
+  const ssize_t written = ::pwrite(fd, mark.data(), mark.size(), 0);
+  const int writeError = errno;
+  if (written != static_cast<ssize_t>(mark.size()) || ::ftruncate(fd, static_cast<off_t>(mark.size())) != 0) {
+    const int error = written < 0 ? writeError : (written != static_cast<ssize_t>(mark.size()) ? ENOSPC : errno);
+    // What was there goes back, as far as it can.
+    if (written > 0 && ::pwrite(fd, before.data(), before.size(), 0) >= 0 &&
+        ::ftruncate(fd, static_cast<off_t>(before.size())) != 0) {
+    }
+    ::close(fd);
+    throwWriteFailure(error, WriteStep::WriteFile, lockFile, folder);
+  }
+  ::close(fd);
+  return mark;
 }
 
 }  // namespace kvelbor::platform

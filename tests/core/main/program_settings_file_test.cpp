@@ -227,6 +227,11 @@ TEST_F(ProgramSettingsFile, EverySettingComesBackInAFreshWindow) {
       {"dic", "CZ123"},
   };
   start();
+  // Two documents saved, before the settings change how a save goes.
+  for (const char* name : {"a.ucet", "b.ucet"}) {
+    desktop.answerFileDialog(folder / name);
+    form->commands.Ulozitjako->click();
+  }
   for (const auto& c : changes) setStateText(field(c.field), c.value);
   form->commands.dan->setItemIndex(1);
   form->commands.WinHelp1->setChecked(true);
@@ -234,8 +239,6 @@ TEST_F(ProgramSettingsFile, EverySettingComesBackInAFreshWindow) {
   form->commands.posledni[6]->setVisible(true);
   form->commands.barvapozadi->setActiveColor(clYellow);
   form->commands.barvapns->setActiveColor(clGreen);
-  form->ListBox1->items().assign({"a.ucet", "b.ucet"});
-  form->ListBox2->items().assign({"/data/a.ucet", "/data/b.ucet"});
   form->setBounds(30, 40, 1000, 700);
   form->close();
   ASSERT_TRUE(app->terminated());
@@ -265,9 +268,9 @@ TEST_F(ProgramSettingsFile, EverySettingComesBackInAFreshWindow) {
   EXPECT_EQ(form->Panel17->top(), 25);
   EXPECT_TRUE(form->Timer1->enabled());
   // The recent files fill the File menu.
-  EXPECT_EQ(form->ListBox2->items().text(), "/data/a.ucet\r\n/data/b.ucet\r\n");
+  EXPECT_EQ(form->ListBox2->items().text(), folder / "a.ucet\r\n" + folder / "b.ucet\r\n");
   EXPECT_EQ(form->commands.posledni[1]->caption(), "b.ucet");
-  EXPECT_EQ(form->commands.posledni[1]->hint(), "/data/b.ucet");
+  EXPECT_EQ(form->commands.posledni[1]->hint(), folder / "b.ucet");
   EXPECT_TRUE(form->commands.posledni[1]->enabled());
   EXPECT_FALSE(form->commands.posledni[2]->enabled());
   // The window keeps its size and opens centred.

@@ -45,10 +45,7 @@ void changeEverySetting(TForm1& form, const std::string& perDocument) {
   c.WinHelp1->setChecked(true);
   form.krizek->setCaption("Ne");
   form.vzhledf->setCaption("2");
-  for (std::size_t i = 0; i < c.posledni.size(); ++i) {
-    c.posledni[i]->setCaption("soubor " + std::to_string(i + 1) + ".ucet");
-    c.posledni[i]->setVisible(i % 3 == 1);
-  }
+  for (std::size_t i = 0; i < c.posledni.size(); ++i) c.posledni[i]->setVisible(i % 3 == 1);
   for (int n = 1; n <= 4; ++n) form.np[n]->setChecked(n % 2 == 0);
   form.CheckBox1->setChecked(false);
   form.CheckBox2->setChecked(true);
@@ -115,6 +112,15 @@ TEST_F(ProgramSettingsBytes, EverySettingInItsPlace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.perDocument);
+    // [Poslední soubory] holds the captions of the recent-file lists.
+    std::string names;
+    std::string paths;
+    for (int n = 1; n <= 10; ++n) {
+      names += "soubor " + std::to_string(n) + ".ucet\r\n";
+      paths += folder / ("soubor " + std::to_string(n) + ".ucet\r\n");
+    }
+    TempFolder::write(folder / "Zkrácená cesta.dat", names);
+    TempFolder::write(folder / "Celá cesta.dat", paths);
     start();
     changeEverySetting(*form, c.perDocument);
     form->puoClick();

@@ -72,44 +72,77 @@ TEST(RecentFileUpdate, ShortNamesFollowThePaths) {
   EXPECT_EQ(names.items(), (std::vector<std::string>{"b.ucet", "a.ucet"}));
 }
 
-// Another program may have written the lists since this one read them: what
-// this program writes back keeps both programs' files.
-TEST(RecentFileUpdate, ListsOfTwoProgramsMergeWithTheNewestFirst) {
+// One save is one update of the list, however many writes it makes and
+// however its spans nest; the saves not yet written keep each file's first
+// save and its last.
+TEST(RecentFileUpdate, ASaveIsTakenOnceAndTheSavesAreKeptInTheirOrder) {
+  RecentFileSaves saves;
+  EXPECT_TRUE(saves.takesWrite());
+  EXPECT_TRUE(saves.takesWrite()) << "writes outside a save are saves of their own";
+  {
+    const RecentFileSaves::Span saveAs(saves);
+    EXPECT_TRUE(saves.takesWrite());
+    {
+      const RecentFileSaves::Span save(saves);
+      EXPECT_FALSE(saves.takesWrite());
+      EXPECT_FALSE(saves.takesWrite());
+    }
+    EXPECT_FALSE(saves.takesWrite());
+  }
+  {
+    const RecentFileSaves::Span save(saves);
+    EXPECT_TRUE(saves.takesWrite());
+    EXPECT_FALSE(saves.takesWrite());
+  }
+
+  for (const char* path : {"/d/a.ucet", "/d/b.ucet", "/D/A.ucet", "/d/a.ucet", "/d/c.ucet", "/d/A.ucet"})
+    saves.add(path);
+  EXPECT_EQ(saves.unwritten(), (std::vector<std::string>{"/d/a.ucet", "/d/b.ucet", "/d/c.ucet", "/d/A.ucet"}));
+  EXPECT_EQ(saves.saved(), (std::vector<std::string>{"/d/A.ucet", "/d/c.ucet", "/d/b.ucet"}));
+  saves.written();
+  EXPECT_TRUE(saves.unwritten().empty());
+  EXPECT_EQ(saves.saved().size(), 3u);
+  saves.add("/d/e.ucet");
+  saves.forget();
+  EXPECT_TRUE(saves.unwritten().empty());
+  EXPECT_TRUE(saves.saved().empty());
+}
+
+// Another program may have written the lists since this one read them: the
+// files take this program's saves in turn over what they hold.
+TEST(RecentFileUpdate, TheFilesTakeTheSavesInTurnOverWhatTheyHold) {
   using Paths = std::vector<std::string>;
   const struct {
     const char* description;
     Paths mine;
-    Paths loaded;
     Paths onDisk;
+    Paths unwritten;
     Paths saved;
     std::optional<Paths> written;
     bool intact = true;  // both files there, line for line
   } cases[] = {
-      {"an unchanged list leaves the other's", {"/d/a.ucet"}, {"/d/a.ucet"}, {"/d/b.ucet", "/d/a.ucet"}, {},
-       std::nullopt},
-      {"nobody else wrote: the list as it is", {"/d/a.ucet", "/d/b.ucet"}, {"/d/a.ucet"}, {"/d/a.ucet"},
+      {"nothing saved leaves the other's", {"/d/a.ucet"}, {"/d/b.ucet", "/d/a.ucet"}, {}, {}, std::nullopt},
+      {"nobody else wrote: the list as it is", {"/d/a.ucet", "/d/b.ucet"}, {"/d/a.ucet"}, {"/d/b.ucet"},
        {"/d/b.ucet"}, Paths{"/d/a.ucet", "/d/b.ucet"}},
-      {"both saved a file", {"/d/a.ucet"}, {}, {"/d/b.ucet"}, {"/d/a.ucet"}, Paths{"/d/a.ucet", "/d/b.ucet"}},
-      {"the latest save first, each path once",
-       {"/d/x.ucet", "/d/a.ucet", "/d/y.ucet"}, {"/d/x.ucet"}, {"/D/A.ucet", "/d/x.ucet", "/d/b.ucet"},
-       {"/d/a.ucet", "/d/y.ucet"}, Paths{"/d/a.ucet", "/d/y.ucet", "/d/x.ucet", "/d/b.ucet"}},
-      {"a file saved but not listed stays out", {"/d/a.ucet"}, {}, {"/d/b.ucet"}, {"/d/full.ucet", "/d/a.ucet"},
+      {"a new file goes after the other's", {"/d/a.ucet"}, {"/d/b.ucet"}, {"/d/a.ucet"}, {"/d/a.ucet"},
+       Paths{"/d/b.ucet", "/d/a.ucet"}},
+      {"a listed file moves to the front", {"/d/a.ucet"}, {"/d/b.ucet", "/d/a.ucet"}, {"/d/a.ucet"}, {"/d/a.ucet"},
        Paths{"/d/a.ucet", "/d/b.ucet"}},
-      {"at most ten", {"/d/new.ucet"}, {}, tenFiles(), {"/d/new.ucet"},
-       [] {
-         Paths p = tenFiles();
-         p.insert(p.begin(), "/d/new.ucet");
-         p.pop_back();
-         return p;
-       }()},
-      {"a saved file that a damaged list lost comes back first", {"/d/a.ucet"}, {"/d/a.ucet"}, {"/d/\x01?"},
-       {"/d/a.ucet"}, Paths{"/d/a.ucet", "/d/\x01?"}},
-      {"lists that do not line up are written", {"/d/a.ucet"}, {"/d/a.ucet"}, {"/d/a.ucet"}, {},
-       Paths{"/d/a.ucet"}, false},
+      {"saves in turn, each path once, as last saved",
+       {"/d/a.ucet", "/d/x.ucet", "/d/y.ucet"}, {"/D/A.ucet", "/d/x.ucet", "/d/b.ucet"},
+       {"/d/y.ucet", "/d/x.ucet", "/d/a.ucet"}, {"/d/a.ucet", "/d/x.ucet", "/d/y.ucet"},
+       Paths{"/d/a.ucet", "/d/x.ucet", "/d/b.ucet", "/d/y.ucet"}},
+      {"a full list takes no new file and moves nothing", {"/d/new.ucet"}, tenFiles(), {"/d/new.ucet", "/d/9.ucet"},
+       {"/d/9.ucet", "/d/new.ucet"}, tenFiles()},
+      {"a saved file that a damaged list lost goes back at the end", {"/d/a.ucet"}, {"/d/\x01?"}, {},
+       {"/d/a.ucet"}, Paths{"/d/\x01?", "/d/a.ucet"}},
+      {"a file saved but not listed stays out", {"/d/a.ucet"}, {"/d/b.ucet"}, {"/d/a.ucet"},
+       {"/d/full.ucet", "/d/a.ucet"}, Paths{"/d/b.ucet", "/d/a.ucet"}},
+      {"lists that do not line up are written", {"/d/a.ucet"}, {"/d/a.ucet"}, {}, {}, Paths{"/d/a.ucet"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.description);
-    EXPECT_EQ(recentFilesToWrite(c.mine, c.loaded, c.onDisk, c.intact, c.saved), c.written);
+    EXPECT_EQ(recentFilesToWrite(c.mine, c.onDisk, c.intact, c.unwritten, c.saved), c.written);
   }
 }
 

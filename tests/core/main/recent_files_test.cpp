@@ -7,6 +7,7 @@
 #include "documents_fixture.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
+#include "platform/text/cp1250.h"
 #include "platform/ui/menu_item.h"
 
 namespace kvelbor {
@@ -20,7 +21,9 @@ using RecentFiles = kvelbor::testing::DocumentsTest;
 TEST_F(RecentFiles, SavesFillTheFileMenuAndTheListFilesInWindows1250) {
   start();
   const auto path = [this](int n) { return folder / ("Účet " + std::to_string(n) + ".ucet"); };
-  // Save as appends a new file and its Save then moves it to the front.
+  // A save puts a new file at the end, whatever number of writes it makes
+  // (Save as writes once and then runs Save, which writes twice), and moves
+  // a listed one to the front.
   for (int n = 1; n <= 9; ++n) saveAs(path(n));
   saveAs(path(5));
   // The tenth file fills the list at its end; once it is full, a new file
@@ -29,7 +32,7 @@ TEST_F(RecentFiles, SavesFillTheFileMenuAndTheListFilesInWindows1250) {
   saveAs(path(11));
   saveAs(path(1));
   std::vector<std::string> expected;
-  for (int n : {5, 9, 8, 7, 6, 4, 3, 2, 1, 10}) expected.push_back(path(n));
+  for (int n : {5, 1, 2, 3, 4, 6, 7, 8, 9, 10}) expected.push_back(path(n));
   EXPECT_EQ(form->ListBox2->items().items(), expected);
 
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -46,7 +49,7 @@ TEST_F(RecentFiles, SavesFillTheFileMenuAndTheListFilesInWindows1250) {
   EXPECT_EQ(shortNames.substr(0, 26),
             "\xDA\xE8"
             "et 5.ucet\r\n\xDA\xE8"
-            "et 9.ucet\r\n");
+            "et 1.ucet\r\n");
   EXPECT_EQ(TempFolder::read(folder / "Celá cesta.dat").substr(0, folder.path().size() + 13), folder.path() +
                                                                                                   "\xDA\xE8"
                                                                                                   "et 5.ucet\r\n");
@@ -57,13 +60,51 @@ TEST_F(RecentFiles, SavesFillTheFileMenuAndTheListFilesInWindows1250) {
   EXPECT_EQ(form->commands.posledni[0]->caption(), "Účet 5.ucet");
 }
 
+// Each run of the program closes after one save: the list files keep the
+// order a single run gives, a new file at the end and a listed one moved to
+// the front, whether the save was "Uložit jako" or Ctrl+S on a document
+// opened from the command line.
+TEST_F(RecentFiles, RunsOneAfterAnotherListNewFilesLastAndMoveListedOnesFirst) {
+  const std::string x = folder / "x.ucet";
+  const std::string y = folder / "y.ucet";
+  const std::string z = folder / "z.ucet";
+  const struct {
+    std::string saved;
+    bool fromCommandLine;  // opened by its name on the command line and saved with Ctrl+S
+    std::string listed;    // "Celá cesta.dat" after the run
+  } runs[] = {
+      {x, false, x + "\r\n"},
+      {y, false, x + "\r\n" + y + "\r\n"},
+      {z, false, x + "\r\n" + y + "\r\n" + z + "\r\n"},
+      {y, true, y + "\r\n" + x + "\r\n" + z + "\r\n"},
+      {x, true, x + "\r\n" + y + "\r\n" + z + "\r\n"},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.saved + (run.fromCommandLine ? " by Ctrl+S" : " by Uložit jako"));
+    if (run.fromCommandLine) {
+      start({run.saved});
+      form->Timer6Timer();
+      ASSERT_EQ(form->ccesta->caption(), run.saved);
+      addRecords(*form->prehled, form->prehled2, 1);
+      form->commands.Ulozit->click();
+    } else {
+      start();
+      fillDocument();
+      saveAs(run.saved);
+    }
+    form->close();
+    ASSERT_TRUE(app->terminated());
+    EXPECT_EQ(TempFolder::read(folder / "Celá cesta.dat"), run.listed);
+  }
+}
+
 TEST_F(RecentFiles, AnEntryOpensItsFileAndAVanishedOneLeavesTheUnnamedDocument) {
   start();
   fillDocument();
   const std::string kept = folder / "firma.ucet";
   const std::string vanished = folder / "starý.ucet";
-  saveAs(vanished);
   saveAs(kept);
+  saveAs(vanished);
   ASSERT_EQ(form->commands.posledni[0]->hint(), kept);
 
   form->commands.novystavnaucte->click();
@@ -125,6 +166,44 @@ TEST_F(RecentFiles, AModifiedDocumentIsAskedForFirst) {
     EXPECT_EQ(form->prehlednd->rowCount(), rows);
     EXPECT_TRUE(form->documentModified());
   }
+}
+
+// A changed document asks before a recent entry opens; its save may move
+// entries (here its own file to the front), yet the entry clicked is the
+// file that opens.
+TEST_F(RecentFiles, AnEntryOpensTheFileClickedWhateverTheSaveBeforeItDoesToTheList) {
+  const std::string other = otherFile();  // jiný.ucet, one record in prehlednd
+  const std::string own = folder / "kniha.ucet";
+  start();
+  fillDocument();
+  saveAs(own);
+  form->close();
+  TempFolder::write(folder / "Celá cesta.dat", toCp1250(other + "\r\n" + own + "\r\n"));
+  TempFolder::write(folder / "Zkrácená cesta.dat", toCp1250("jiný.ucet\r\nkniha.ucet\r\n"));
+
+  start({own});
+  form->Timer6Timer();
+  ASSERT_EQ(form->ccesta->caption(), own);
+  ASSERT_EQ(form->commands.posledni[0]->caption(), "jiný.ucet");
+  addRecords(*form->prehlednd, nullptr, 2);
+  desktop.answerNextMessage(MessageResult::Yes);
+  desktop.answerFileDialog(own);
+  form->commands.posledni[0]->click();
+
+  ASSERT_EQ(desktop.messages().back().caption, "Otevřít");
+  // Saved onto its own name, which moved it to the front...
+  EXPECT_EQ(form->ListBox2->items().items(), (std::vector<std::string>{own, other}));
+  // ...and the file clicked is open.
+  EXPECT_EQ(form->ccesta->caption(), other);
+  EXPECT_EQ(form->SaveDialog1->fileName(), other);
+  EXPECT_EQ(form->prehlednd->rowCount(), 2);
+  EXPECT_EQ(form->prehled->rowCount(), 1);
+  EXPECT_FALSE(form->documentModified());
+  // The document saved holds the records added before the question.
+  form->commands.posledni[0]->click();
+  EXPECT_EQ(form->ccesta->caption(), own);
+  EXPECT_EQ(form->prehlednd->rowCount(), 3);
+  EXPECT_EQ(form->prehled->rowCount(), 3);
 }
 
 // menubuttonClick shows exactly the items for the count.

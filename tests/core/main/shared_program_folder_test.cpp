@@ -47,10 +47,11 @@ TEST_F(SharedProgramFolder, EitherCloseOrderKeepsTheFirstsFirmDataAndBothDocumen
     const IniFile settings(folder / "Nastavení.ini");
     EXPECT_EQ(settings.readString("Nastavení informací", "NÁZEV", ""), "Jan Novák");
     EXPECT_EQ(settings.readString("Nastavení informací", "DIČ", ""), "CZ123");
-    // The window closed last saved its document last: it comes first.
+    // The document of the window closed last is new to the list the other
+    // wrote: it goes to the end.
     const std::string first = folder / "první.ucet";
     const std::string other = folder / "druhý.ucet";
-    EXPECT_EQ(recentPaths(), firstClosesFirst ? other + "\r\n" + first + "\r\n" : first + "\r\n" + other + "\r\n");
+    EXPECT_EQ(recentPaths(), firstClosesFirst ? first + "\r\n" + other + "\r\n" : other + "\r\n" + first + "\r\n");
 
     // Both come back in the next program.
     start();

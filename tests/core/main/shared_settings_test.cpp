@@ -44,11 +44,6 @@ using platform::testing::TempFolder;
 // Windows sharing "Nastavení.ini" and the recent-file lists.
 class SharedSettings : public kvelbor::testing::SharedProgramFolderTest {
  protected:
-  void writeSettings(const std::string& text) { TempFolder::write(folder / "Nastavení.ini", toCp1250(text)); }
-  std::string setting(const std::string& section, const std::string& key) const {
-    return IniFile(folder / "Nastavení.ini").readString(section, key, "<none>");
-  }
-
   // A document whose companion INI keeps the column layout with it.
   std::string perDocumentFile() {
     start();
@@ -94,36 +89,6 @@ class SharedSettings : public kvelbor::testing::SharedProgramFolderTest {
     for (const Setting& row : programSettings())
       if (row.section == section && row.key == key) return row;
     throw std::logic_error("no setting [" + section + "] " + key);
-  }
-  static void saveDocument(Program& program, const std::string& path) {
-    program.desktop.answerFileDialog(path);
-    program.form->commands.Ulozitjako->click();
-  }
-  // Presses "Smazat konfigurační soubory" in a window, agrees, and closes
-  // the "Smazat" window.
-  static void deleteConfiguration(Program& program) {
-    program.desktop.answerNextMessage(MessageResult::Yes);
-    program.desktop.answerMessagesWhere([](const MessageBoxRequest& m) { return m.caption != "Otázka"; },
-                                        MessageResult::Ok);
-    program.desktop.onModalCaption("Smazat", [](Form& window) {
-      namedComponent<Button>(window, "Button1").click();
-      namedComponent<Button>(window, "Button3").click();
-    });
-    program.form->commands.smazatm->click();
-  }
-  // The menu's captions that the settings file holds are those of the
-  // short names in the list file, and these line up with the paths.
-  void expectCaptionsInStepWithTheLists() const {
-    StringList names;
-    names.setText(fromCp1250(TempFolder::read(folder / "Zkrácená cesta.dat")));
-    StringList paths;
-    paths.setText(recentPaths());
-    ASSERT_EQ(names.count(), paths.count());
-    const IniFile settings(folder / "Nastavení.ini");
-    for (int i = 0; i < names.count(); ++i) {
-      EXPECT_EQ(names.item(i), extractFileName(paths.item(i))) << i;
-      EXPECT_EQ(settings.readString("Poslední soubory", std::to_string(24 + i), "<none>"), names.item(i)) << i;
-    }
   }
 };
 
@@ -262,14 +227,15 @@ TEST_F(SharedSettings, ACancelledCloseThenACloseKeepAnotherWindowsRecentFiles) {
   a->desktop.answerMessagesWhere(question, MessageResult::Cancel);
   a->form->close();
   ASSERT_FALSE(a->app->terminated());
-  const std::string both = folder / "a.ucet\r\n" + folder / "b.ucet\r\n";
+  // A's document is new to the list B wrote: it goes to its end.
+  const std::string both = folder / "b.ucet\r\n" + folder / "a.ucet\r\n";
   EXPECT_EQ(recentPaths(), both);
 
   a->desktop.answerMessagesWhere(question, MessageResult::No);
   a->form->close();
   ASSERT_TRUE(a->app->terminated());
   EXPECT_EQ(recentPaths(), both);
-  EXPECT_EQ(fromCp1250(TempFolder::read(folder / "Zkrácená cesta.dat")), "a.ucet\r\nb.ucet\r\n");
+  EXPECT_EQ(recentNames(), "b.ucet\r\na.ucet\r\n");
 }
 
 // Windows of several programs closing at the same moment (as at logout) each
@@ -320,7 +286,7 @@ TEST_F(SharedSettings, ClosesAtTheSameMomentLoseNothing) {
     StringList paths;
     paths.setText(recentPaths());
     StringList names;
-    names.setText(fromCp1250(TempFolder::read(folder / "Zkrácená cesta.dat")));
+    names.setText(recentNames());
     ASSERT_EQ(paths.count(), kPrograms);
     ASSERT_EQ(names.count(), kPrograms);
     for (int n = 0; n < kPrograms; ++n) {
@@ -330,15 +296,6 @@ TEST_F(SharedSettings, ClosesAtTheSameMomentLoseNothing) {
     }
     for (int i = 0; i < kPrograms; ++i) EXPECT_EQ(extractFileName(paths.item(i)), names.item(i)) << i;
   }
-}
-
-// What the settings file and the two list files hold (none: no file).
-std::vector<std::optional<std::string>> settingsFilesIn(const TempFolder& folder) {
-  std::vector<std::optional<std::string>> contents;
-  for (const char* name : {"Nastavení.ini", "Zkrácená cesta.dat", "Celá cesta.dat"})
-    contents.push_back(std::filesystem::exists(folder / name) ? std::optional(TempFolder::read(folder / name))
-                                                                : std::nullopt);
-  return contents;
 }
 
 // Window X takes the lock at its close, merges, and stalls before its files
@@ -388,7 +345,7 @@ TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockMakesTheOthersWaitAnd
     bool stalled = false;
     const auto othersClose = [&] {
       if (std::exchange(stalled, true)) return;
-      const auto before = settingsFilesIn(folder);
+      const auto before = settingsFiles();
       for (const int n : {1, 2}) {
         programs[static_cast<std::size_t>(n)]->desktop.onStillWaiting([&waited, n] {
           waited[n] = true;
@@ -405,7 +362,7 @@ TEST_F(SharedSettings, AWindowThatStallsWhileItHoldsTheLockMakesTheOthersWaitAnd
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       EXPECT_TRUE(waited[1] && waited[2]);
       EXPECT_FALSE(ended[1] || ended[2]);
-      EXPECT_EQ(settingsFilesIn(folder), before) << "written without the lock";
+      EXPECT_EQ(settingsFiles(), before) << "written without the lock";
     };
     SharedFilesPauses stall;
     (beforeReplace ? stall.beforeReplace : stall.afterMerge) = othersClose;
@@ -479,7 +436,7 @@ TEST_F(SharedSettings, AWindowWaitingForTheLockAtCloseWritesOnceItIsLetGoOrEndsW
       EXPECT_EQ(offered, "Zavřít bez uložení nastavení");
     }
     if (c.givesUp) {
-      EXPECT_EQ(settingsFilesIn(folder), decltype(settingsFilesIn(folder))(3)) << "nothing written";
+      EXPECT_EQ(settingsFiles(), decltype(settingsFiles())(3)) << "nothing written";
     } else {
       EXPECT_EQ(setting("Šířka", "7"), std::to_string(window->form->ns[7]->value()));
       EXPECT_EQ(recentPaths(), folder / "a.ucet\r\n");
@@ -547,7 +504,7 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedLeavesTheFilesAndEachWindowSay
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     settingsOfAClosedWindowWithLock(c.make);
-    const auto before = settingsFilesIn(folder);
+    const auto before = settingsFiles();
 
     std::vector<std::unique_ptr<Program>> programs;
     for (int n = 0; n < 2; ++n) {
@@ -568,7 +525,7 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedLeavesTheFilesAndEachWindowSay
     });
     first.desktop.pick(*first.form->commands.nastavenip);
     EXPECT_EQ(first.form->currentProgramSettings().text("nazev"), "Firma s.r.o.");
-    EXPECT_EQ(settingsFilesIn(folder), before);
+    EXPECT_EQ(settingsFiles(), before);
     // The first window told it at "Ok", the second at its close.
     const std::string told[] = {settingsOnly, withLists};
     for (std::size_t n = 0; n < programs.size(); ++n) {
@@ -581,7 +538,7 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedLeavesTheFilesAndEachWindowSay
       }
       EXPECT_EQ(shown, std::vector<std::string>{told[n]});
     }
-    EXPECT_EQ(settingsFilesIn(folder), before) << "written without the lock";
+    EXPECT_EQ(settingsFiles(), before) << "written without the lock";
     std::filesystem::remove_all(lock);
   }
 }
@@ -667,7 +624,7 @@ TEST_F(SharedSettings, DeletingTheSettingsWaitsForAnotherWindowHoldingTheLock) {
       saveDocument(*first, folder / "a.ucet");
       first->form->close();
     }
-    const auto before = settingsFilesIn(folder);
+    const auto before = settingsFiles();
     ASSERT_EQ(std::count(before.begin(), before.end(), std::nullopt), 0);
     std::unique_ptr<Program> window = startWindow();
     window->form->setSettingsLockPatience(c.patience);
@@ -685,7 +642,7 @@ TEST_F(SharedSettings, DeletingTheSettingsWaitsForAnotherWindowHoldingTheLock) {
         return;
       }
       if (looks > 1) return;
-      keptWhileHeld = settingsFilesIn(folder) == before;
+      keptWhileHeld = settingsFiles() == before;
       offered = window->desktop.giveUpOffered();
       if (c.givesUp)
         window->desktop.giveUp();
@@ -699,12 +656,12 @@ TEST_F(SharedSettings, DeletingTheSettingsWaitsForAnotherWindowHoldingTheLock) {
     if (c.givesUp) {
       EXPECT_EQ(window->desktop.waits(), (std::vector<std::string>{kSettingsWaitText, kSettingsNoAnswerText}));
       EXPECT_EQ(offered, "Nemazat konfigurační soubory");
-      EXPECT_EQ(settingsFilesIn(folder), before);
+      EXPECT_EQ(settingsFiles(), before);
       EXPECT_EQ(window->form->commands.posledni[0]->hint(), folder / "a.ucet");
       EXPECT_EQ(window->desktop.messages().size(), 1u) << "only the question";
     } else {
       EXPECT_EQ(window->desktop.waits(), std::vector<std::string>{kSettingsWaitText});
-      EXPECT_EQ(settingsFilesIn(folder), decltype(before)(3));
+      EXPECT_EQ(settingsFiles(), decltype(before)(3));
       ASSERT_FALSE(window->desktop.messages().empty());
       EXPECT_EQ(window->desktop.messages().back().text, "Konfigurační soubory byly smazány");
     }
@@ -736,7 +693,7 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedKeepsTheSettingsFromDeletion) 
       continue;
     }
     settingsOfAClosedWindowWithLock(c.make);
-    const auto before = settingsFilesIn(folder);
+    const auto before = settingsFiles();
     std::unique_ptr<Program> window = startWindow();
     const std::string refused = "Konfigurační soubory nebyly smazány.\rDo souboru „" + lock + "“ nelze zapisovat.";
     const auto errorsShown = [&] {
@@ -746,7 +703,7 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedKeepsTheSettingsFromDeletion) 
       return shown;
     };
     deleteConfiguration(*window);
-    EXPECT_EQ(settingsFilesIn(folder), before);
+    EXPECT_EQ(settingsFiles(), before);
     EXPECT_EQ(errorsShown(), std::vector<std::string>{refused});
     EXPECT_EQ(window->form->commands.posledni[0]->hint(), folder / "a.ucet");
     deleteConfiguration(*window);
@@ -756,84 +713,39 @@ TEST_F(SharedSettings, ALockFileThatCannotBeOpenedKeepsTheSettingsFromDeletion) 
     window->form->close();
     ASSERT_TRUE(window->app->terminated());
     EXPECT_EQ(errorsShown(), (std::vector<std::string>{refused, refused})) << "the lock told twice";
-    EXPECT_EQ(settingsFilesIn(folder), before);
+    EXPECT_EQ(settingsFiles(), before);
     std::filesystem::remove_all(lock);
   }
 }
 
-// The lists hold three documents. Window B saves a document of its own and
-// changes a width; window A then deletes the configuration files. Whichever
-// closes first, B writes back only what it changed itself since it read
-// the files: its document, its width and its placement, never the
-// documents or the settings it read before the deletion. A, which deleted
-// them, writes its settings in force again with an empty list, and the
-// lists then hold B's document alone.
-TEST_F(SharedSettings, TheDeletionStaysWhenAnotherWindowClosesAfterOrBeforeTheDeletingOne) {
-  for (const bool deletingClosesFirst : {true, false}) {
-    SCOPED_TRACE(deletingClosesFirst ? "A closes first" : "B closes first");
-    removeSettingsFiles();
-    {
-      std::unique_ptr<Program> first = startWindow();
-      for (const char* name : {"f1.ucet", "f2.ucet", "f3.ucet"}) saveDocument(*first, folder / name);
-      first->form->nazev->setText("Jan Novák");
-      first->form->close();
-    }
-    ASSERT_NE(fromCp1250(TempFolder::read(folder / "Nastavení.ini")).find("f1.ucet"), std::string::npos);
-    std::unique_ptr<Program> a = startWindow();
-    std::unique_ptr<Program> b = startWindow();
-    saveDocument(*b, folder / "b.ucet");
-    const int width = b->form->ns[4]->value() + 9;
-    b->form->ns[4]->setValue(width);
-    deleteConfiguration(*a);
-    ASSERT_EQ(settingsFilesIn(folder), decltype(settingsFilesIn(folder))(3));
-    ASSERT_EQ(a->desktop.messages().back().text, "Konfigurační soubory byly smazány");
-
-    const auto noReadDocumentIn = [&](const char* when) {
-      const std::string settings = fromCp1250(TempFolder::read(folder / "Nastavení.ini"));
-      for (const char* name : {"f1.ucet", "f2.ucet", "f3.ucet"})
-        EXPECT_EQ(settings.find(name), std::string::npos) << name << " " << when;
-    };
-    if (deletingClosesFirst) {
-      a->form->close();
-      ASSERT_TRUE(a->app->terminated());
-      EXPECT_EQ(recentPaths(), "");
-      noReadDocumentIn("after A's close");
-      // B's menu lists what the files hold after its write: its document.
-      b->form->puoClick();
-      const auto& items = b->form->commands.posledni;
-      EXPECT_EQ(items[0]->hint(), folder / "b.ucet");
-      for (std::size_t i = 1; i < 4; ++i) {
-        EXPECT_EQ(items[i]->hint(), "") << i;
-        EXPECT_FALSE(items[i]->enabled()) << i;
-        EXPECT_EQ(items[i]->caption(), "Poslední soubor " + std::to_string(i + 1));
-      }
-      b->form->close();
-      ASSERT_TRUE(b->app->terminated());
-    } else {
-      // Two writes: the second, too, leaves out what the first found taken out.
-      b->form->puoClick();
-      b->form->close();
-      ASSERT_TRUE(b->app->terminated());
-      // Only what B changed went in: the firm's name it read stays deleted.
-      EXPECT_EQ(setting("Nastavení informací", "NÁZEV"), "<none>");
-      EXPECT_EQ(setting("Šířka", "4"), std::to_string(width));
-      EXPECT_EQ(setting("Program", "Status"), "1");
-      EXPECT_EQ(setting("Poslední soubory", "24"), "b.ucet");
-      noReadDocumentIn("after B's close");
-      a->form->close();
-      ASSERT_TRUE(a->app->terminated());
-    }
-    EXPECT_EQ(recentPaths(), folder / "b.ucet\r\n");
-    EXPECT_EQ(fromCp1250(TempFolder::read(folder / "Zkrácená cesta.dat")), "b.ucet\r\n");
-    EXPECT_EQ(setting("Šířka", "4"), std::to_string(width));
-    noReadDocumentIn("after both closed");
-    expectCaptionsInStepWithTheLists();
-    // A later program lists B's document alone.
-    std::unique_ptr<Program> later = startWindow();
-    EXPECT_EQ(later->form->ListBox2->items().items(), std::vector<std::string>{folder / "b.ucet"});
-    EXPECT_FALSE(later->form->commands.posledni[1]->enabled());
-    later->form->close();
-  }
+// A lock file this user may only read (another user's) still locks, but
+// cannot count the deletion, and the other windows would not learn of it:
+// none is deleted, and the window says why; its close writes its settings
+// under that lock as ever.
+TEST_F(SharedSettings, ALockFileThatMayOnlyBeReadKeepsTheSettingsFromDeletion) {
+  const PermissionsHold permissions;
+  if (const std::string why = permissions.whyNot(); !why.empty()) GTEST_SKIP() << why;
+  const std::string lock = folder / ".Nastavení.lock";
+  settingsOfAClosedWindowWithLock([&] { makeOthersLockFile(0644); });
+  const auto before = settingsFiles();
+  std::unique_ptr<Program> window = startWindow();
+  deleteConfiguration(*window);
+  EXPECT_EQ(settingsFiles(), before);
+  std::vector<std::string> errors;
+  for (const auto& m : window->desktop.messages())
+    if (m.caption == "Chyba") errors.push_back(m.text);
+  EXPECT_EQ(errors, std::vector<std::string>{"Konfigurační soubory nebyly smazány.\rDo souboru „" + lock +
+                                             "“ nelze zapisovat."});
+  EXPECT_EQ(window->form->commands.posledni[0]->hint(), folder / "a.ucet");
+  const int width = window->form->ns[2]->value() + 5;
+  window->form->ns[2]->setValue(width);
+  window->form->close();
+  ASSERT_TRUE(window->app->terminated());
+  EXPECT_EQ(window->desktop.messages().size(), 2u) << "only the question and the refusal";
+  EXPECT_EQ(setting("Šířka", "2"), std::to_string(width));
+  EXPECT_EQ(recentPaths(), folder / "a.ucet\r\n");
+  ::chmod(lock.c_str(), 0644);
+  std::filesystem::remove(lock);
 }
 
 // Between two writes of a window something damages the files: the settings
@@ -933,7 +845,7 @@ TEST_F(SharedSettings, AWindowKilledBetweenTheListsLeavesEveryItemOpeningTheFile
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
   // Out of line: the first item would read as the moved file and open the
   // one the full paths hold first.
-  ASSERT_EQ(fromCp1250(TempFolder::read(folder / "Zkrácená cesta.dat")),
+  ASSERT_EQ(recentNames(),
             extractFileName(moved) + "\r\n" + extractFileName(before.item(0)) + "\r\n" +
                 extractFileName(before.item(1)) + "\r\n");
   ASSERT_EQ(recentPaths(), before.text());
