@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
+#include "platform/io/descriptor.h"
 #include "platform/io/file_errors.h"
 #include "platform/io/safe_file.h"
 
@@ -230,11 +231,10 @@ constexpr std::size_t kMarkBytes = 64;
 }  // namespace
 
 std::string lockFileMark(const std::string& lockFile) {
-  const int fd = ::open(lockFile.c_str(), O_RDONLY | kMarkOpenFlags);
-  if (fd < 0) return {};
+  const Descriptor file(::open(lockFile.c_str(), O_RDONLY | kMarkOpenFlags));
+  if (file.get() < 0) return {};
   char bytes[kMarkBytes];
-  const ssize_t n = ::pread(fd, bytes, sizeof bytes, 0);
-  ::close(fd);
+  const ssize_t n = ::pread(file.get(), bytes, sizeof bytes, 0);
   return n > 0 ? std::string(bytes, static_cast<std::size_t>(n)) : std::string();
 }
 
@@ -248,28 +248,25 @@ std::string raiseLockFileCount(const std::string& lockFile) {
   const std::string mark = std::to_string(count + 1) + " " +
                            std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) + "\n";
   const std::string folder = folderOfFileForMessage(lockFile);
-  const int fd = ::open(lockFile.c_str(), O_WRONLY | kMarkOpenFlags);
-  if (fd < 0) throwWriteFailure(errno, WriteStep::OpenFile, lockFile, folder);
+  const Descriptor file(::open(lockFile.c_str(), O_WRONLY | kMarkOpenFlags));
+  if (file.get() < 0) throwWriteFailure(errno, WriteStep::OpenFile, lockFile, folder);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
+  if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
     throwWriteFailure(EISDIR, WriteStep::OpenFile, lockFile, folder);
-  }
   // One write from the start: a program that looks meanwhile sees the old
   // mark or the new one, or else one of neither, which tells it too that
   // the count went up.
-  const ssize_t written = ::pwrite(fd, mark.data(), mark.size(), 0);
+  const ssize_t written = ::pwrite(file.get(), mark.data(), mark.size(), 0);
   const int writeError = errno;
-  if (written != static_cast<ssize_t>(mark.size()) || ::ftruncate(fd, static_cast<off_t>(mark.size())) != 0) {
+  if (written != static_cast<ssize_t>(mark.size()) || ::ftruncate(file.get(), static_cast<off_t>(mark.size())) != 0) {
     const int error = written < 0 ? writeError : (written != static_cast<ssize_t>(mark.size()) ? ENOSPC : errno);
-    // What was there goes back, as far as it can.
-    if (written > 0 && ::pwrite(fd, before.data(), before.size(), 0) >= 0 &&
-        ::ftruncate(fd, static_cast<off_t>(before.size())) != 0) {
+    // What was there goes back, as far as it can; the failure told is the
+    // first one.
+    if (written > 0 && ::pwrite(file.get(), before.data(), before.size(), 0) >= 0) {
+      [[maybe_unused]] const int truncated = ::ftruncate(file.get(), static_cast<off_t>(before.size()));
     }
-    ::close(fd);
     throwWriteFailure(error, WriteStep::WriteFile, lockFile, folder);
   }
-  ::close(fd);
   return mark;
 }
 
