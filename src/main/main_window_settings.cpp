@@ -218,7 +218,7 @@ void TForm1::adoptRecentFiles(const RecentFileLists& stored) {
   // the files hold then.
   ListBox1->items().assign(stored.shortNames.items());
   ListBox2->items().assign(stored.fullPaths.items());
-  recentSaves_.written();
+  recentSaves_.clearUnwritten();
   showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
   // Entries another window's deletion of the lists took out leave the menu.
   for (int i = stored.fullPaths.count(); i < kRecentFileItems; ++i)
