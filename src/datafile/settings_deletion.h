@@ -39,8 +39,8 @@ struct DeletionActions {
 // when done. Deleting the configuration files reports success only when none
 // is left and the other windows were told, else it names each file that
 // stayed, and says why the other windows could not be told; one refused
-// says why, and one given up says nothing. Closing the window recomputes the main window's
-// commands.
+// says why, and one given up says nothing. Closing the window recomputes
+// the main window's commands.
 void runDeletionWindow(MainWindowPort& port, const DeletionActions& actions);
 
 }  // namespace kvelbor
