@@ -69,12 +69,20 @@ void runDeletionWindow(MainWindowPort& port, const DeletionActions& actions) {
                               MessageIcon::Error);
         return;
       }
-      if (deletion.stayed.empty()) {
+      if (deletion.stayed.empty() && deletion.untold.empty()) {
         inform(port, "Konfigurační soubory byly smazány");
         return;
       }
-      std::string text = "Tyto konfigurační soubory se nepodařilo smazat:\r";
-      for (const std::string& path : deletion.stayed) text += "\r" + path;
+      std::string text;
+      if (deletion.stayed.empty()) {
+        text = "Konfigurační soubory byly smazány.";
+      } else {
+        text = "Tyto konfigurační soubory se nepodařilo smazat:\r";
+        for (const std::string& path : deletion.stayed) text += "\r" + path;
+      }
+      if (!deletion.untold.empty())
+        text += "\r\rOstatní okna programu se o smazání nedozvěděla a při zavření mohou konfigurační soubory zapsat "
+                "znovu.\r" + deletion.untold;
       port.app().messageBox(text, "Chyba", MessageButtons::Ok, MessageIcon::Error);
     };
     window.Button2->onClick = [&](Component*) {

@@ -23,6 +23,9 @@ struct ConfigurationDeletion {
   std::string cause;
   // Done: the path of each file that is still there.
   std::vector<std::string> stayed;
+  // Done: why the other program windows could not be told of the deletion,
+  // "" where they were.
+  std::string untold;
 };
 
 struct DeletionActions {
@@ -34,9 +37,10 @@ struct DeletionActions {
 
 // Shows the window modally; each action asks its question first and reports
 // when done. Deleting the configuration files reports success only when none
-// is left, else it names each file that stayed; one refused says why, and
-// one given up says nothing. Closing the window recomputes the main window's
-// commands.
+// is left and the other windows were told, else it names each file that
+// stayed, and says why the other windows could not be told; one refused
+// says why, and one given up says nothing. Closing the window recomputes
+// the main window's commands.
 void runDeletionWindow(MainWindowPort& port, const DeletionActions& actions);
 
 }  // namespace kvelbor

@@ -2,6 +2,9 @@
 // documents.
 #include "datafile/data_file_io.h"
 
+#include <optional>
+#include <string>
+
 #include "datafile/diskette_copy.h"
 #include "datafile/password_dialogs.h"
 #include "datafile/program_settings_file.h"
@@ -10,9 +13,10 @@
 #include "main/main_window.h"
 #include "main/recent_file_lists.h"
 #include "main/settings_folder_lock.h"
+#include "platform/io/file_identity.h"
+#include "platform/io/lock_file_count.h"
 #include "platform/io/paths.h"
 #include "platform/io/safe_file.h"
-#include "platform/io/shared_files.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
 
@@ -93,18 +97,37 @@ void TForm1::smazatmClick(Component*) {
       deletion.cause = lock.unusable().value_or("");
       return deletion;
     }
-    // The other windows learn of the deletion from the lock file, whenever
-    // they look: a deletion they could not learn of would not stay, so
-    // where the lock file cannot be written, none is deleted.
+    // The other windows learn of the deletion from the count in the lock
+    // file, whenever they look: a deletion they could not learn of would
+    // not stay, so where the lock file cannot be written, none is deleted.
+    const std::string lockFile = programFolder_ + kProgramSettingsLockFile;
+    std::optional<LockFileCount> count;
     try {
-      settingsDeletionMark_ = raiseLockFileCount(programFolder_ + kProgramSettingsLockFile);
+      count.emplace(lockFile);
     } catch (const FileWriteError& error) {
       deletion.outcome = ConfigurationDeletion::Outcome::Refused;
       deletion.cause = error.cause();
       return deletion;
     }
-    for (const char* file : {kProgramSettingsFile, kShortNamesFile, kFullPathsFile})
-      if (!deleteFileIfExists(programFolder_ + file)) deletion.stayed.push_back(programFolder_ + file);
+    bool removed = false;
+    for (const char* file : {kProgramSettingsFile, kShortNamesFile, kFullPathsFile}) {
+      const std::string path = programFolder_ + file;
+      if (!entryIdentity(path)) continue;
+      if (deleteFileIfExists(path))
+        removed = true;
+      else
+        deletion.stayed.push_back(path);
+    }
+    // Where every file there stayed, nothing was deleted: no window forgets
+    // what it saved or changed. Else the deletion took place (also where no
+    // file was there), and the count goes up only now, so that no window
+    // learns of one that did not happen.
+    if (!removed && !deletion.stayed.empty()) return deletion;
+    try {
+      settingsDeletionMark_ = count->raise();
+    } catch (const FileWriteError& error) {
+      deletion.untold = error.cause();
+    }
     forgetSettingsBeforeDeletion(true);
     return deletion;
   };

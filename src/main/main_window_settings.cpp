@@ -16,6 +16,7 @@
 #include "main/recent_file_update.h"
 #include "main/settings_folder_lock.h"
 #include "platform/errors.h"
+#include "platform/io/lock_file_count.h"
 #include "platform/io/paths.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
@@ -217,7 +218,7 @@ void TForm1::adoptRecentFiles(const RecentFileLists& stored) {
   // the files hold then.
   ListBox1->items().assign(stored.shortNames.items());
   ListBox2->items().assign(stored.fullPaths.items());
-  recentSaves_.written();
+  recentSaves_.clearUnwritten();
   showRecentFilesInMenu(commands, ListBox1->items(), ListBox2->items());
   // Entries another window's deletion of the lists took out leave the menu.
   for (int i = stored.fullPaths.count(); i < kRecentFileItems; ++i)
@@ -243,7 +244,7 @@ void TForm1::rememberStoredSettings() {
 
 void TForm1::lookForSettingsDeletion() {
   const std::string mark = lockFileMark(programFolder_ + kProgramSettingsLockFile);
-  // A lock file that holds nothing (made anew, or by an older program)
+  // A lock file without a whole mark (made anew, or by an older program)
   // tells of no deletion.
   if (!mark.empty() && mark != settingsDeletionMark_) {
     settingsDeletionMark_ = mark;

@@ -51,8 +51,8 @@ class RecentFileSaves {
   bool takesWrite();
   // The list took a save of `path`.
   void add(const std::string& path);
-  // The list files took every save so far.
-  void written() { unwritten_.clear(); }
+  // The list files took every save so far: clears the saves unwritten.
+  void clearUnwritten() { unwritten_.clear(); }
   // The lists were deleted: no save made before counts any more.
   void forget();
 

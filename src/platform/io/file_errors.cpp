@@ -1,77 +1,12 @@
 #include "platform/io/file_errors.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
-#include <vector>
 
-#include "platform/io/path_parts.h"
+#include "platform/io/paths.h"
 
 namespace kvelbor::platform {
 
 namespace {
-
-// The parts of a path between its separators, "." and empty ones left out.
-std::vector<std::string> pathParts(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    if (std::string part = path.substr(start, end - start); !part.empty() && part != ".")
-      parts.push_back(std::move(part));
-    start = end + 1;
-  }
-  return parts;
-}
-
-std::string joinedPath(bool absolute, const std::vector<std::string>& parts) {
-  std::string path = absolute ? "/" : "";
-  for (const std::string& part : parts) path += (path.empty() || path.back() == '/' ? "" : "/") + part;
-  return path.empty() ? "." : path;
-}
-
-// The path without ".", "..", doubled or closing separators, naming the
-// folder the system reaches by it: a ".." goes up from where the system
-// went, so after a symbolic link it goes up from the link's real folder
-// ("/a/docs/../real" is "/a/real", but "/b/real" where docs leads to
-// "/b/c"). A ".." after a link that leads nowhere stays, as the system
-// cannot take it either.
-std::string cleanPath(const std::string& path) {
-  if (path.empty()) return ".";
-  // Callers go on to report the errno of the failure named.
-  const int error = errno;
-  bool absolute = path.front() == '/';
-  std::vector<std::string> parts;
-  for (std::string& part : pathParts(path)) {
-    if (part != "..") {
-      parts.push_back(std::move(part));
-      continue;
-    }
-    if (parts.empty() || parts.back() == "..") {
-      // Above the root is the root; above a relative start stays above it.
-      if (!absolute) parts.push_back(std::move(part));
-      continue;
-    }
-    const std::string sofar = joinedPath(absolute, parts);
-    struct stat st {};
-    if (::lstat(sofar.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      const std::unique_ptr<char, decltype(&std::free)> real(::realpath(sofar.c_str(), nullptr), &std::free);
-      if (!real) {
-        parts.push_back(std::move(part));
-        continue;
-      }
-      absolute = true;
-      parts = pathParts(real.get());
-      if (parts.empty()) continue;
-    }
-    parts.pop_back();
-  }
-  errno = error;
-  return joinedPath(absolute, parts);
-}
 
 // A file's path as a message names it: its folder part clean.
 std::string filePathForMessage(const std::string& path) {
@@ -161,6 +96,6 @@ std::string causeClause(std::string sentence) {
 
 std::string folderForMessage(const std::string& folder) { return cleanPath(folder); }
 
-std::string folderOfFileForMessage(const std::string& path) { return folderForMessage(extractFilePath(path)); }
+std::string folderOfFileForMessage(const std::string& path) { return folderOfFile(path); }
 
 }  // namespace kvelbor::platform

@@ -119,16 +119,12 @@ std::string writeFailureText(int error, WriteStep step, const std::string& path,
 // on a line of its own, or only the cause where it names the file itself.
 [[noreturn]] void throwWriteFailure(int error, WriteStep step, const std::string& path, const std::string& folder);
 
-// A folder as a message names it: a clean path, without "." or "..",
-// doubled or closing "/" (the root stays "/"), the working folder "." when
-// it is empty. Each ".." is taken where the system takes it, so the path
-// names the folder a write through it used: "/a/docs/../real" is "/a/real",
-// but where docs is a symbolic link to "/b/c", it is "/b/real".
+// A folder as a message names it: on its clean path (cleanPath(),
+// paths.h), the one a write through it used.
 std::string folderForMessage(const std::string& folder);
 
-// The folder of the file `path` as a message names it: that of its folder
-// part (extractFilePath(), path_parts.h). "/a/b.ini" → "/a", "/b.ini" → "/",
-// "b.ini" → ".".
+// The folder of the file `path` as a message names it: folderOfFile()
+// (paths.h). "/a/b.ini" → "/a", "/b.ini" → "/", "b.ini" → ".".
 std::string folderOfFileForMessage(const std::string& path);
 
 }  // namespace kvelbor::platform

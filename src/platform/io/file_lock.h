@@ -27,7 +27,7 @@ LockWait lockExclusively(int fd, std::chrono::steady_clock::time_point start,
 // file itself stays and is used again.
 //
 // The lock puts no data in the file and never reads it (a count that
-// programs sharing a folder keep there, shared_files.h, stays as it is): a
+// programs sharing a folder keep there, lock_file_count.h, stays as it is): a
 // new lock file is made readable and writable for every user (0666,
 // whatever the umask), so that every user of a shared folder can lock it,
 // also where the file system lets only a file open for writing be locked

@@ -27,7 +27,7 @@ constexpr int kFileOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 std::unique_ptr<Descriptor> openToLock(const std::string& file, bool forWriting, bool& onFolder) {
   auto opened = std::make_unique<Descriptor>(::open(file.c_str(), (forWriting ? O_RDWR : O_RDONLY) | kFileOpenFlags));
   onFolder = opened->get() < 0 && errno == ENOENT;
-  if (onFolder) return std::make_unique<Descriptor>(::open(folderOfFileForMessage(file).c_str(), kFolderOpenFlags));
+  if (onFolder) return std::make_unique<Descriptor>(::open(folderOfFile(file).c_str(), kFolderOpenFlags));
   struct stat st {};
   if (opened->get() >= 0 && (::fstat(opened->get(), &st) != 0 || !S_ISREG(st.st_mode))) {
     errno = EISDIR;

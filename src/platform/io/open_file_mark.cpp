@@ -59,7 +59,7 @@ OpenFileMark::OpenFileMark() = default;
 
 OpenFileMark::OpenFileMark(const std::string& fallbackFolder, const std::string& path) {
   const std::string file = resolvedPath(path);
-  const std::string folder = folderOfFileForMessage(file);
+  const std::string folder = folderOfFile(file);
   auto opened = std::make_unique<Descriptor>(::open(folder.c_str(), kFolderOpenFlags));
   const std::int64_t byte = markByte(extractFileName(file));
   if (opened->get() >= 0 && byteLock(opened->get(), byte, F_RDLCK, F_OFD_SETLK) == 0) {
@@ -139,7 +139,7 @@ bool OpenFileMark::marksFile(const std::string& resolved) const {
   if (!folder_ || byte_ != markByte(extractFileName(resolved))) return false;
   struct stat held {};
   struct stat now {};
-  return ::fstat(folder_->get(), &held) == 0 && ::stat(folderOfFileForMessage(resolved).c_str(), &now) == 0 &&
+  return ::fstat(folder_->get(), &held) == 0 && ::stat(folderOfFile(resolved).c_str(), &now) == 0 &&
          sameFile(held, now);
 }
 
@@ -164,7 +164,7 @@ bool OpenFileMark::lookForOtherHolders(const std::string& fallbackFolder, const 
   // The marks in the file's folder: this mark's own lock never counts against
   // it.
   const std::int64_t byte = markByte(extractFileName(resolved));
-  const Descriptor folder(::open(folderOfFileForMessage(resolved).c_str(), kFolderOpenFlags));
+  const Descriptor folder(::open(folderOfFile(resolved).c_str(), kFolderOpenFlags));
   const bool ownMark = folder_ && byte == byte_ && folder.get() >= 0 && sameOpenFile(folder_->get(), folder.get());
   if (ownMark ? otherMarkOn(folder_->get(), byte) == 1 : folder.get() >= 0 && otherMarkOn(folder.get(), byte) == 1)
     return true;

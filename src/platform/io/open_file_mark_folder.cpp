@@ -73,7 +73,7 @@ bool lockSoon(int fd, int operation) {
 }
 
 std::string makeFallbackFolder(const std::string& fallbackFolder) {
-  const std::string folder = folderForMessage(fallbackFolder);
+  const std::string folder = cleanPath(fallbackFolder);
   if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return {};
   // The folder it was to be made in says why.
   return causeClause(writeFailureText(errno, WriteStep::MakeFile, folder, folderOfFileForMessage(folder)));
@@ -86,14 +86,14 @@ std::string lockFileFailure(int error, const std::string& fallbackFolder) {
 }
 
 std::string whyNoMarkFolder(const std::string& folder) {
-  const std::string path = folderForMessage(folder);
+  const std::string path = cleanPath(folder);
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0) {
     if (!S_ISDIR(st.st_mode)) return causeClause(fileInPlaceOfFolderText(path));
     return ownWritableFolder(path) ? std::string() : causeClause(folderNotWritableText(path));
   }
   const int error = errno;
-  const std::string parent = folderOfFileForMessage(path);
+  const std::string parent = folderOfFile(path);
   if (error != ENOENT) return causeClause(writeFailureText(error, WriteStep::MakeFile, path, parent));
   // A missing folder that this user could make.
   if (ownWritableFolder(parent)) return {};

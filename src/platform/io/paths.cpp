@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -211,7 +212,63 @@ std::optional<std::string> linkText(const std::string& path) {
   return text;
 }
 
+// The parts of a path between its separators, "." and empty ones left out.
+std::vector<std::string> pathParts(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    if (std::string part = path.substr(start, end - start); !part.empty() && part != ".")
+      parts.push_back(std::move(part));
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::string joinedPath(bool absolute, const std::vector<std::string>& parts) {
+  std::string path = absolute ? "/" : "";
+  for (const std::string& part : parts) path += (path.empty() || path.back() == '/' ? "" : "/") + part;
+  return path.empty() ? "." : path;
+}
+
 }  // namespace
+
+std::string cleanPath(const std::string& path) {
+  if (path.empty()) return ".";
+  // Callers name the path in the report of a failure whose errno they
+  // go on to read.
+  const int error = errno;
+  bool absolute = path.front() == '/';
+  std::vector<std::string> parts;
+  for (std::string& part : pathParts(path)) {
+    if (part != "..") {
+      parts.push_back(std::move(part));
+      continue;
+    }
+    if (parts.empty() || parts.back() == "..") {
+      // Above the root is the root; above a relative start stays above it.
+      if (!absolute) parts.push_back(std::move(part));
+      continue;
+    }
+    const std::string sofar = joinedPath(absolute, parts);
+    struct stat st {};
+    if (::lstat(sofar.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      const std::optional<std::string> real = realPath(sofar);
+      if (!real) {
+        parts.push_back(std::move(part));
+        continue;
+      }
+      absolute = true;
+      parts = pathParts(*real);
+      if (parts.empty()) continue;
+    }
+    parts.pop_back();
+  }
+  errno = error;
+  return joinedPath(absolute, parts);
+}
+
+std::string folderOfFile(const std::string& path) { return cleanPath(extractFilePath(path)); }
 
 std::string resolvedPath(const std::string& path) {
   if (path.empty()) return path;

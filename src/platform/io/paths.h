@@ -52,6 +52,22 @@ std::string registryPath(const EnvironmentLookup& env = processEnvironment());
 // failure, and for the empty path, the argument comes back unchanged.
 std::string longPathName(const std::string& path);
 
+// A path without ".", "..", doubled or closing separators (the root stays
+// "/", the empty path and the working folder are "."), naming the place the
+// system reaches by it: each ".." is taken where the system takes it, so
+// after a folder it goes up as the text says ("/a/docs/../real" is
+// "/a/real"), but after a symbolic link it goes up from where the link
+// leads ("/b/real" where docs leads to "/b/c"), and the path becomes that
+// link's real path. A ".." after a link that leads nowhere stays, as the
+// system cannot take it either; above the root is the root. errno stays as
+// it was.
+std::string cleanPath(const std::string& path);
+
+// The folder of the file `path` on a clean path: cleanPath() of its folder
+// part (extractFilePath()). "/a/b.ini" → "/a", "/b.ini" → "/",
+// "b.ini" → ".".
+std::string folderOfFile(const std::string& path);
+
 // The file a path leads to, every symbolic link on the way followed, so that
 // all names of one file give one text, and a write through a link replaces
 // the file the link leads to: the file's real path where it exists; where it

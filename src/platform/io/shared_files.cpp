@@ -1,19 +1,13 @@
 #include "platform/io/shared_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <chrono>
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/errors.h"
-#include "platform/io/descriptor.h"
 #include "platform/io/file_errors.h"
 #include "platform/io/safe_file.h"
 
@@ -219,55 +213,6 @@ void replaceSharedFiles(const std::vector<std::string>& paths, const SharedFiles
     if (replacement.putInPlace(pauses.afterFileIn) == Outcome::Done) return;
   }
   throw FileWriteError(fileWriteErrorText(paths.front()));
-}
-
-namespace {
-
-// Opened without waiting and without following a link, as the lock opens it.
-constexpr int kMarkOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-// More than a mark ever holds.
-constexpr std::size_t kMarkBytes = 64;
-
-}  // namespace
-
-std::string lockFileMark(const std::string& lockFile) {
-  const Descriptor file(::open(lockFile.c_str(), O_RDONLY | kMarkOpenFlags));
-  if (file.get() < 0) return {};
-  char bytes[kMarkBytes];
-  const ssize_t n = ::pread(file.get(), bytes, sizeof bytes, 0);
-  return n > 0 ? std::string(bytes, static_cast<std::size_t>(n)) : std::string();
-}
-
-std::string raiseLockFileCount(const std::string& lockFile) {
-  const std::string before = lockFileMark(lockFile);
-  std::uint64_t count = 0;
-  std::from_chars(before.data(), before.data() + before.size(), count);
-  // The time goes with the count, so that a lock file made anew (after a
-  // user removed the old one) never repeats a mark a program still knows.
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const std::string mark = std::to_string(count + 1) + " " +
-                           std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) + "\n";
-  const std::string folder = folderOfFileForMessage(lockFile);
-  const Descriptor file(::open(lockFile.c_str(), O_WRONLY | kMarkOpenFlags));
-  if (file.get() < 0) throwWriteFailure(errno, WriteStep::OpenFile, lockFile, folder);
-  struct stat st {};
-  if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-    throwWriteFailure(EISDIR, WriteStep::OpenFile, lockFile, folder);
-  // One write from the start: a program that looks meanwhile sees the old
-  // mark or the new one, or else one of neither, which tells it too that
-  // the count went up.
-  const ssize_t written = ::pwrite(file.get(), mark.data(), mark.size(), 0);
-  const int writeError = errno;
-  if (written != static_cast<ssize_t>(mark.size()) || ::ftruncate(file.get(), static_cast<off_t>(mark.size())) != 0) {
-    const int error = written < 0 ? writeError : (written != static_cast<ssize_t>(mark.size()) ? ENOSPC : errno);
-    // What was there goes back, as far as it can; the failure told is the
-    // first one.
-    if (written > 0 && ::pwrite(file.get(), before.data(), before.size(), 0) >= 0) {
-      [[maybe_unused]] const int truncated = ::ftruncate(file.get(), static_cast<off_t>(before.size()));
-    }
-    throwWriteFailure(error, WriteStep::WriteFile, lockFile, folder);
-  }
-  return mark;
 }
 
 }  // namespace kvelbor::platform

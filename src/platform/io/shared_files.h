@@ -48,21 +48,4 @@ struct SharedFilesPauses {
 void replaceSharedFiles(const std::vector<std::string>& paths, const SharedFilesMerge& merge,
                         const SharedFilesPauses& pauses = {});
 
-// A count that the programs sharing the files keep in their lock file, so
-// that each learns of an event it did not see (another program deleted the
-// files, say) whenever it looks. Only a program that holds the lock raises
-// it; a program may look at any time. Locking the file is its only other
-// use, which the count leaves as it is; a lock file that holds nothing (as
-// every one made before the count) counts 0.
-
-// What the lock file holds, compared whole: empty where there is no lock
-// file or it cannot be read.
-std::string lockFileMark(const std::string& lockFile);
-
-// Raises the count by one, in place (the lock file may not be replaced: its
-// lock belongs to the file), and returns the new mark, which no earlier
-// one of this file equals. Raises FileWriteError, the file as it was, when
-// the lock file cannot be written; its cause() says why.
-std::string raiseLockFileCount(const std::string& lockFile);
-
 }  // namespace kvelbor::platform

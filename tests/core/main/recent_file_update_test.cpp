@@ -99,7 +99,7 @@ TEST(RecentFileUpdate, ASaveIsTakenOnceAndTheSavesAreKeptInTheirOrder) {
     saves.add(path);
   EXPECT_EQ(saves.unwritten(), (std::vector<std::string>{"/d/a.ucet", "/d/b.ucet", "/d/c.ucet", "/d/A.ucet"}));
   EXPECT_EQ(saves.saved(), (std::vector<std::string>{"/d/A.ucet", "/d/c.ucet", "/d/b.ucet"}));
-  saves.written();
+  saves.clearUnwritten();
   EXPECT_TRUE(saves.unwritten().empty());
   EXPECT_EQ(saves.saved().size(), 3u);
   saves.add("/d/e.ucet");

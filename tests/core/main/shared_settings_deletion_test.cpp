@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "shared_program_folder.h"
+#include "platform/io/child_result.h"
+#include "platform/io/failing_calls.h"
 #include "platform/io/ini_file.h"
+#include "platform/io/lock_file_count.h"
+#include "platform/io/permissions_hold.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/menu_item.h"
 
@@ -177,6 +187,99 @@ TEST_F(SharedSettingsDeletion, TheDeletingWindowsCloseWritesItsSettingsInForceWi
     EXPECT_EQ(later->form->ListBox2->items().count(), c.savedAfter ? 1 : 0);
     later->form->close();
   }
+}
+
+// Window B widens a column and saves b.ucet; then A's deletion fails, or
+// succeeds only in part. Where every file that was there stayed (a folder
+// the window may not write), nothing was deleted: A keeps its list, and
+// B's close writes what B saved and changed. Where one file went while
+// another stayed (a folder stands at the settings file's name), or no file
+// was there to go, the deletion took place: B leaves out what it saved and
+// changed before it.
+TEST_F(SharedSettingsDeletion, OnlyADeletionThatTookPlaceMakesTheOtherWindowsForget) {
+  const platform::testing::PermissionsHold permissions;
+  const std::string noPermissions = permissions.whyNot();
+  const std::string settings = folder / "Nastavení.ini";
+  const std::string shortNames = folder / "Zkrácená cesta.dat";
+  const std::string fullPaths = folder / "Celá cesta.dat";
+  const struct {
+    const char* name;
+    bool needsPermissions;
+    std::function<void()> before;
+    std::function<void()> after;
+    std::vector<std::string> stayed;
+    bool deleted;
+  } cases[] = {
+      {"a folder that may not be written", true, [&] { ::chmod(folder.path().c_str(), 0555); },
+       [&] { ::chmod(folder.path().c_str(), 0700); }, {settings, shortNames, fullPaths}, false},
+      {"a folder at the settings file's name", false,
+       [&] {
+         std::filesystem::remove(settings);
+         std::filesystem::create_directories(settings + "/uvnitř");
+       },
+       [&] { std::filesystem::remove_all(settings); }, {settings}, true},
+      {"no file there", false, [&] { removeSettingsFiles(); }, [] {}, {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsPermissions && !noPermissions.empty()) {
+      std::cout << "skipped: " << noPermissions << "\n";
+      continue;
+    }
+    filesOfAFirstProgram();
+    std::unique_ptr<Program> a = startWindow();
+    std::unique_ptr<Program> b = startWindow();
+    b->desktop.answerMessagesWhere([](const MessageBoxRequest&) { return true; }, MessageResult::Ok);
+    const int widened = b->form->ns[4]->value() + 9;
+    b->form->ns[4]->setValue(widened);
+    saveDocument(*b, folder / "b.ucet");
+
+    c.before();
+    deleteConfiguration(*a);
+    c.after();
+    std::string told = "Konfigurační soubory byly smazány";
+    if (!c.stayed.empty()) {
+      told = "Tyto konfigurační soubory se nepodařilo smazat:\r";
+      for (const std::string& path : c.stayed) told += "\r" + path;
+    }
+    EXPECT_EQ(a->desktop.messages().back().text, told);
+    EXPECT_EQ(a->form->commands.posledni[0]->hint(), c.deleted ? "" : folder / "f1.ucet");
+
+    b->form->close();
+    ASSERT_TRUE(b->app->terminated());
+    if (c.deleted) {
+      EXPECT_EQ(recentPaths().find("b.ucet"), std::string::npos) << recentPaths();
+      EXPECT_NE(setting("Šířka", "4"), std::to_string(widened));
+    } else {
+      EXPECT_EQ(recentPaths(), folder / "f1.ucet\r\n" + folder / "f2.ucet\r\n" + folder / "f3.ucet\r\n" + folder /
+                                   "b.ucet\r\n");
+      EXPECT_EQ(setting("Šířka", "4"), std::to_string(widened));
+    }
+    a->form->close();
+    ASSERT_TRUE(a->app->terminated());
+  }
+}
+
+// The files went, but the count could not be written after them (the disk
+// fails the write): the window says that the other windows did not learn of
+// the deletion and may write the files again, and why.
+TEST_F(SharedSettingsDeletion, ADeletionTheOtherWindowsCouldNotLearnOfIsToldSo) {
+  filesOfAFirstProgram();
+  const std::string lock = folder / ".Nastavení.lock";
+  const std::string mark = lockFileMark(lock);
+  const std::string told = platform::testing::inChildProcess([&]() -> std::string {
+    std::unique_ptr<Program> a = startWindow();
+    if (std::string why = platform::testing::failCalls({{SYS_pwrite64, EIO}}); !why.empty()) return why;
+    deleteConfiguration(*a);
+    return a->desktop.messages().back().text;
+  });
+  const std::string programFolder = folder.path().substr(0, folder.path().size() - 1);
+  EXPECT_EQ(told,
+            "Konfigurační soubory byly smazány.\r\rOstatní okna programu se o smazání nedozvěděla a při zavření mohou "
+            "konfigurační soubory zapsat znovu.\rZkontrolujte, zda je na disku se složkou „" +
+                programFolder + "“ volné místo.");
+  EXPECT_EQ(settingsFiles(), decltype(settingsFiles())(3));
+  EXPECT_EQ(lockFileMark(lock), mark);
 }
 
 }  // namespace

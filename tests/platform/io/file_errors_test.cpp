@@ -9,6 +9,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/io/linked_folders.h"
 #include "platform/io/permissions_hold.h"
 #include "platform/io/safe_file.h"
 #include "platform/io/temp_folder.h"
@@ -76,73 +77,18 @@ TEST(FileErrors, EveryStepsFailureNamesItsCause) {
   }
 }
 
-TEST(FileErrors, AFolderIsNamedWithoutItsClosingSlash) {
-  EXPECT_EQ(folderForMessage("/data/účty/"), "/data/účty");
-  EXPECT_EQ(folderForMessage("/data/účty"), "/data/účty");
-  EXPECT_EQ(folderForMessage("/"), "/");
-  EXPECT_EQ(folderForMessage(""), ".");
-}
-
-TEST(FileErrors, AFilesFolderIsNamedAsAFolderIs) {
-  const struct {
-    const char* path;
-    const char* folder;
-  } cases[] = {
-      {"/data/účty/kniha.ucet", "/data/účty"},
-      {"/data//účty//kniha.ucet", "/data/účty"},
-      {"/kniha.ucet", "/"},
-      {"//kniha.ucet", "/"},
-      {"účty/kniha.ucet", "účty"},
-      {"kniha.ucet", "."},
-  };
-  for (const auto& c : cases) EXPECT_EQ(folderOfFileForMessage(c.path), c.folder) << c.path;
-}
-
-// Folders "docs", "real", "deep/inner" and "deep/real", and "odkaz", a
-// symbolic link to "deep/inner"; `real` is the path of the whole without
-// links.
-struct LinkedFolders {
-  testing::TempFolder folder;
-  std::string real;
-  LinkedFolders() {
-    for (const char* made : {"deep/inner", "deep/real", "docs", "real"})
-      std::filesystem::create_directories(folder / made);
-    std::filesystem::create_directory_symlink("deep/inner", folder / "odkaz");
-    real = std::filesystem::canonical(folder.path()).string();
-  }
-};
-
-// A path through "." or ".." names its folder on a clean path: the folder
-// the system reaches by it. After a folder ".." goes up as the text says;
-// after a symbolic link it goes up from where the link leads, so
-// "odkaz/../real", with odkaz leading to "deep/inner", is "deep/real".
-TEST(FileErrors, AFolderIsNamedOnTheCleanPathTheSystemTakes) {
-  const LinkedFolders folders;
+// A folder, and the folder of a file, are named on the clean path a write
+// through them used: without a closing "/", and after a symbolic link ".."
+// goes up from where the link leads. So are the file and the folder a
+// write names.
+TEST(FileErrors, AFolderIsNamedOnTheCleanPathTheWriteUsed) {
+  const testing::LinkedFolders folders;
   const std::string root = folders.folder / "";
   const std::string& real = folders.real;
-  const struct {
-    std::string path;
-    std::string named;
-  } cases[] = {
-      {root + "docs/../real", root + "real"},
-      {root + "docs/./../real/", root + "real"},
-      {root + "docs/../docs/../real", root + "real"},
-      {root + "chybí/../real", root + "real"},
-      {root + "odkaz/../real", real + "/deep/real"},
-      {root + "odkaz/..", real + "/deep"},
-      {root + "odkaz/../..", real},
-      {root + "odkaz/../inner/../../docs", real + "/docs"},
-      {"/..", "/"},
-      {"/../data/./účty", "/data/účty"},
-      {"./účty/./", "účty"},
-      {"účty/../..", ".."},
-      {"../účty", "../účty"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(folderForMessage(c.path), c.named) << c.path;
-    EXPECT_EQ(folderOfFileForMessage(c.path + "/kniha.ucet"), c.named) << c.path;
-  }
-  // A write names the file and its folder so as well.
+  EXPECT_EQ(folderForMessage("/data/účty/"), "/data/účty");
+  EXPECT_EQ(folderForMessage(root + "odkaz/../real"), real + "/deep/real");
+  EXPECT_EQ(folderOfFileForMessage("/data//účty//kniha.ucet"), "/data/účty");
+  EXPECT_EQ(folderOfFileForMessage(root + "odkaz/../real/kniha.ucet"), real + "/deep/real");
   EXPECT_EQ(writeFailureText(EROFS, WriteStep::MakeFile, root + "odkaz/../real/kniha.ucet", root + "odkaz/../real"),
             "Disk se složkou „" + real + "/deep/real“ je jen pro čtení.");
   EXPECT_EQ(writeFailureText(EACCES, WriteStep::OpenFile, root + "docs/../real/kniha.ucet", root + "docs/../real"),
@@ -153,7 +99,7 @@ TEST(FileErrors, AFolderIsNamedOnTheCleanPathTheSystemTakes) {
 // "../real/kniha.ucet") into a folder that may not be written names that
 // folder on its clean path, the one the write used.
 TEST(FileErrors, AWriteThroughALinkNamesTheFolderItUsedOnACleanPath) {
-  const LinkedFolders folders;
+  const testing::LinkedFolders folders;
   const testing::TempFolder& folder = folders.folder;
   const std::string& real = folders.real;
   const struct {

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "platform/io/linked_folders.h"
 #include "platform/io/permissions_hold.h"
 #include "platform/io/temp_folder.h"
 
@@ -129,6 +131,54 @@ TEST(Paths, ResolvedPathFollowsEveryLinkToTheFileItLeadsTo) {
   EXPECT_EQ(resolvedPath("/chybí/složka/../nový.ucet"), "/chybí/nový.ucet");
   EXPECT_EQ(resolvedPath(t / "kruh.ucet"), real + "kruh.ucet");
   EXPECT_EQ(resolvedPath(""), "");
+}
+
+// A clean path names the place the system reaches by a path: without ".",
+// doubled or closing separators, and each ".." taken where the system takes
+// it: after a folder it goes up as the text says, after a symbolic link it
+// goes up from where the link leads, so "odkaz/../real", with odkaz leading
+// to "deep/inner", is "deep/real". The folder of a file is that of its
+// folder part.
+TEST(Paths, CleanPathNamesThePlaceTheSystemReaches) {
+  const testing::LinkedFolders folders;
+  const std::string root = folders.folder / "";
+  const std::string& real = folders.real;
+  const struct {
+    std::string path;
+    std::string clean;
+  } cases[] = {
+      {"/data/účty/", "/data/účty"},
+      {"/data/účty", "/data/účty"},
+      {"/data//účty//", "/data/účty"},
+      {"/", "/"},
+      {"//", "/"},
+      {root + "docs/../real", root + "real"},
+      {root + "docs/./../real/", root + "real"},
+      {root + "docs/../docs/../real", root + "real"},
+      {root + "chybí/../real", root + "real"},
+      {root + "odkaz/../real", real + "/deep/real"},
+      {root + "odkaz/..", real + "/deep"},
+      {root + "odkaz/../..", real},
+      {root + "odkaz/../inner/../../docs", real + "/docs"},
+      {"/..", "/"},
+      {"/../data/./účty", "/data/účty"},
+      {"./účty/./", "účty"},
+      {"účty", "účty"},
+      {"účty/../..", ".."},
+      {"../účty", "../účty"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cleanPath(c.path), c.clean) << c.path;
+    EXPECT_EQ(folderOfFile(c.path + "/kniha.ucet"), c.clean) << c.path;
+  }
+  EXPECT_EQ(cleanPath(""), ".");
+  EXPECT_EQ(folderOfFile("kniha.ucet"), ".");
+  EXPECT_EQ(folderOfFile("/kniha.ucet"), "/");
+  // A failure's cause outlives the look at the links on the way.
+  errno = EROFS;
+  EXPECT_EQ(cleanPath(root + "chybí/odkaz/../x"), root + "chybí/x");
+  EXPECT_EQ(cleanPath(root + "odkaz/../real"), real + "/deep/real");
+  EXPECT_EQ(errno, EROFS);
 }
 
 TEST(Paths, NamePartsOfAPath) {

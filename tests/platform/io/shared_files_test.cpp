@@ -6,7 +6,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
@@ -14,7 +13,6 @@
 
 #include "permissions_hold.h"
 #include "platform/errors.h"
-#include "platform/io/file_lock.h"
 #include "platform/io/safe_file.h"
 #include "platform/io/temp_folder.h"
 
@@ -166,54 +164,6 @@ TEST(SharedFiles, AFileThatCannotBeReadIsNotReplaced) {
   EXPECT_TRUE(mine.calls.empty());
   ::chmod((t / "a.ini").c_str(), 0600);
   EXPECT_EQ(TempFolder::read(t / "a.ini"), "secret\n");
-}
-
-// The count in the lock file: an empty lock file (as one made before the
-// count) and no lock file count 0, each raise gives a mark of its own, and
-// the lock holds as before, also while its holder raises the count.
-TEST(SharedFiles, TheLockFileCountsWhatItsHoldersRaiseAndStaysALock) {
-  TempFolder t;
-  const std::string lock = t / ".lock";
-  EXPECT_EQ(lockFileMark(lock), "");
-  const FileLock holder(lock, std::chrono::milliseconds(0));
-  ASSERT_TRUE(holder.held());
-  EXPECT_EQ(TempFolder::read(lock), "");
-  EXPECT_EQ(lockFileMark(lock), "");
-
-  const std::string first = raiseLockFileCount(lock);
-  EXPECT_TRUE(first.starts_with("1 ")) << first;
-  EXPECT_TRUE(first.ends_with("\n")) << first;
-  EXPECT_EQ(lockFileMark(lock), first);
-  const std::string second = raiseLockFileCount(lock);
-  EXPECT_TRUE(second.starts_with("2 ")) << second;
-  EXPECT_EQ(lockFileMark(lock), second);
-  EXPECT_FALSE(FileLock(lock, std::chrono::milliseconds(20)).held()) << "the lock let go";
-  // A lock file made anew by hand counts from 0 again, yet with a mark no
-  // program that saw the old ones knows.
-  TempFolder::write(lock, "");
-  const std::string again = raiseLockFileCount(lock);
-  EXPECT_TRUE(again.starts_with("1 ")) << again;
-  EXPECT_NE(again, first);
-}
-
-// A lock file that may only be read keeps its count and says why; so does
-// none at all.
-TEST(SharedFiles, ALockFileThatCannotBeWrittenKeepsItsCount) {
-  testing::PermissionsHold hold;
-  if (const std::string why = hold.whyNot(); !why.empty()) GTEST_SKIP() << why;
-  TempFolder t;
-  const std::string lock = t / ".lock";
-  TempFolder::write(lock, "3 17\n");
-  ::chmod(lock.c_str(), 0444);
-  try {
-    raiseLockFileCount(lock);
-    ADD_FAILURE() << "raised";
-  } catch (const FileWriteError& error) {
-    EXPECT_EQ(error.cause(), "Do souboru „" + lock + "“ nelze zapisovat.");
-  }
-  EXPECT_EQ(lockFileMark(lock), "3 17\n");
-  EXPECT_THROW(raiseLockFileCount(t / "none.lock"), FileWriteError);
-  EXPECT_EQ(t.entries(), std::set<std::string>{".lock"});
 }
 
 }  // namespace
