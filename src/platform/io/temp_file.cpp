@@ -254,16 +254,19 @@ int TempFile::linkAs(const std::string& path) const {
   return viaProc;
 }
 
-bool TempFile::takeTemporaryName() {
+bool TempFile::takeName(std::string_view suffix) {
   if (fd_ < 0 && path_.empty()) {
     failure_ = EBADF;
     return false;
   }
-  if (!path_.empty()) return true;
   std::random_device random;
   for (int attempt = 0; attempt < kMaxTempNameAttempts; ++attempt) {
-    const std::string name = temporaryName(random, kTempSuffix);
-    const int error = linkAs(name);
+    const std::string name = temporaryName(random, suffix);
+    int error = 0;
+    if (path_.empty())
+      error = linkAs(name);
+    else if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0)
+      error = errno;  // EINVAL where the file system has no such rename
     if (error == 0) {
       path_ = name;
       return true;
@@ -276,6 +279,8 @@ bool TempFile::takeTemporaryName() {
   failure_ = EEXIST;
   return false;
 }
+
+bool TempFile::takeTemporaryName() { return !path_.empty() || takeName(kTempSuffix); }
 
 bool TempFile::renameTo(const std::string& target) {
   // A nameless file cannot replace another in one step: it takes a
@@ -292,31 +297,9 @@ bool TempFile::renameTo(const std::string& target) {
 }
 
 bool TempFile::takeSwapName() {
-  if (swapName_) return true;
-  if (fd_ < 0 && path_.empty()) {
-    failure_ = EBADF;
-    return false;
-  }
-  std::random_device random;
-  for (int attempt = 0; attempt < kMaxTempNameAttempts; ++attempt) {
-    const std::string name = temporaryName(random, kSwapSuffix);
-    int error = 0;
-    if (path_.empty())
-      error = linkAs(name);
-    else if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0)
-      error = errno;  // EINVAL where the file system has no such rename: it cannot swap either
-    if (error == 0) {
-      path_ = name;
-      swapName_ = true;
-      return true;
-    }
-    if (error != EEXIST) {
-      failure_ = error;
-      return false;
-    }
-  }
-  failure_ = EEXIST;
-  return false;
+  // A file system that cannot rename without replacing cannot swap either.
+  if (!swapName_) swapName_ = takeName(kSwapSuffix);
+  return swapName_;
 }
 
 bool TempFile::swapWith(const std::string& target) {

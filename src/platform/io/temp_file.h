@@ -108,12 +108,14 @@ class TempFile {
   std::string temporaryName(std::random_device& random, std::string_view suffix) const;
   // Links the nameless file in under `path`; 0 or the errno of the failure.
   int linkAs(const std::string& path) const;
+  // Gives the file the first free name of its folder with `suffix`: a
+  // nameless file by a link, a named one by a rename that replaces nothing;
+  // true when it has one (failure() tells why not).
+  bool takeName(std::string_view suffix);
   // Links a nameless file in under a temporary name of its folder; true when
-  // it has one (failure() tells why not).
+  // it has one, also where it had one already.
   bool takeTemporaryName();
-  // Gives the file a swap name: a nameless file by a link, a named one by a
-  // rename that replaces nothing; true when it has one (failure() tells why
-  // not).
+  // Gives the file a swap name (takeName); true when it has one.
   bool takeSwapName();
   void close();
 

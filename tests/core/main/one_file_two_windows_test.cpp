@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -182,6 +183,28 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
     EXPECT_EQ(storedRecords(), 4);
     addRecordsTo(*w.a, 1);
     return w;
+  }
+  // The book "jina.ucet", saved by another window, is renamed onto the
+  // document's name as the next save of window `p` begins its write;
+  // `whileDisplaced` runs once, right after that save's swap, while the book
+  // waits beside the name to be looked at. The book's bytes.
+  std::string bookRenamedOntoTheNameAtTheNextSave(Program& p, const std::function<void()>& whileDisplaced) {
+    const std::string otherBook = folder / "jina.ucet";
+    windowWithFile(otherBook, 1).reset();
+    const std::string name = path;
+    auto renamed = std::make_shared<bool>(false);
+    auto displaced = std::make_shared<bool>(false);
+    p.form->setDocumentWritePauses({.beforeInPlace =
+                                        [=] {
+                                          if (!std::exchange(*renamed, true)) std::filesystem::rename(otherBook, name);
+                                        },
+                                    .afterInPlace = {},
+                                    .beforeCompanion = {},
+                                    .afterSwap =
+                                        [=] {
+                                          if (!std::exchange(*displaced, true)) whileDisplaced();
+                                        }});
+    return TempFolder::read(otherBook);
   }
 };
 
@@ -904,30 +927,18 @@ TEST_F(OneFileTwoWindows, AnotherBookRenamedOntoTheNameDuringASaveIsPutBackAndAs
 // Nothing is left in the folder.
 TEST_F(OneFileTwoWindows, ABookASaveDisplacedSurvivesAnotherWindowsSaveInTheFolder) {
   if (!canSwapFiles(folder.path())) GTEST_SKIP() << "the file system cannot swap files";
-  const std::string otherBook = folder / "jina.ucet";
   const std::string secondBook = folder / "druha.ucet";
-  windowWithFile(otherBook, 1).reset();
-  const std::string other = TempFolder::read(otherBook);
   auto a = windowWithFile(path, 2);
   addRecordsTo(*a, 1);
   auto b = windowWithFile(secondBook, 1);
   addRecordsTo(*b, 1);
+  bool bSaved = false;
+  const std::string other = bookRenamedOntoTheNameAtTheNextSave(*a, [&] {
+    bSaved = true;
+    b->form->commands.Ulozit->click();
+  });
   std::set<std::string> expected = folder.entries();
   expected.erase("jina.ucet");
-  bool renamed = false;
-  bool bSaved = false;
-  a->form->setDocumentWritePauses({.beforeInPlace =
-                                       [&] {
-                                         if (std::exchange(renamed, true)) return;
-                                         std::filesystem::rename(otherBook, path);
-                                       },
-                                   .afterInPlace = {},
-                                   .beforeCompanion = {},
-                                   .afterSwap =
-                                       [&] {
-                                         if (std::exchange(bSaved, true)) return;
-                                         b->form->commands.Ulozit->click();
-                                       }});
   answerQuestion(*a, kWriteOver, MessageResult::No);
   a->form->commands.Ulozit->click();
   ASSERT_TRUE(bSaved);
@@ -948,26 +959,14 @@ TEST_F(OneFileTwoWindows, ABookThatCannotGoBackIsKeptInTheFolderAndNamed) {
   const PermissionsHold hold;
   if (const std::string why = hold.whyNot(); !why.empty()) GTEST_SKIP() << why;
   if (!canSwapFiles(folder.path())) GTEST_SKIP() << "the file system cannot swap files";
-  const std::string otherBook = folder / "jina.ucet";
-  windowWithFile(otherBook, 1).reset();
-  const std::string other = TempFolder::read(otherBook);
   auto a = windowWithFile(path, 2);
   addRecordsTo(*a, 1);
-  const std::set<std::string> before = folder.entries();
-  bool renamed = false;
   bool locked = false;
-  a->form->setDocumentWritePauses({.beforeInPlace =
-                                       [&] {
-                                         if (std::exchange(renamed, true)) return;
-                                         std::filesystem::rename(otherBook, path);
-                                       },
-                                   .afterInPlace = {},
-                                   .beforeCompanion = {},
-                                   .afterSwap =
-                                       [&] {
-                                         if (std::exchange(locked, true)) return;
-                                         ::chmod(folder.path().c_str(), 0555);
-                                       }});
+  const std::string other = bookRenamedOntoTheNameAtTheNextSave(*a, [&] {
+    locked = true;
+    ::chmod(folder.path().c_str(), 0555);
+  });
+  const std::set<std::string> before = folder.entries();
   const std::string failed = "Při ukládání souboru nastala chyba.\r";
   a->desktop.answerMessagesWhere(
       [&](const MessageBoxRequest& box) {
