@@ -98,12 +98,14 @@ class DocumentFileGuard {
 
 // Where a save may stall: right after its check, before its new file is
 // made and goes in; right after that, before the window notes the file as
-// its own; and between the data file and its companion INI. Tests stop a save there; otherwise nothing is
-// called.
+// its own; between the data file and its companion INI; and right after the
+// swap that puts the new data file in, while the file it displaced waits to
+// be looked at. Tests stop a save there; otherwise nothing is called.
 struct DocumentWritePauses {
   std::function<void()> beforeInPlace;
   std::function<void()> afterInPlace;
   std::function<void()> beforeCompanion = {};
+  std::function<void()> afterSwap = {};
 };
 
 }  // namespace kvelbor

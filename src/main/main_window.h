@@ -922,9 +922,11 @@ class TForm1 : public platform::Form, public MainWindowPort {
   // The question before a write over another writer's save of `path`, which
   // leads to `file`: true when the user wants it written. Where `file` is
   // not the window's own file, it says that the name leads to another file
-  // and names both. At close its "Ne" closes the window without writing
-  // (closeWithoutWriting_).
-  bool askWriteOverOthers(const std::string& path, const std::string& file);
+  // and names both; where the name holds the file an earlier write of the
+  // save left there, as the file it displaced could not go back, it says so
+  // and names `keptAt`, where that file is. At close its "Ne" closes the
+  // window without writing (closeWithoutWriting_).
+  bool askWriteOverOthers(const std::string& path, const std::string& file, const std::string& keptAt = {});
   // Whether the file at `path` may be opened: where another program window
   // has it open, the user is asked first. Within the open's span the file
   // is marked as this window's from here on (DocumentFileGuard::markForOpen).

@@ -35,6 +35,14 @@ std::string movedNameQuestion(const std::string& path, const std::string& now, c
          "“ dokumentem z tohoto okna a jeho dosavadní obsah se ztratí. Přesto uložit?";
 }
 
+// The name `path` holds the file a write of this save left there, as
+// another writer's file it displaced, kept at `keptAt`, could not go back.
+std::string ownWriteLeftQuestion(const std::string& path, const std::string& keptAt) {
+  return "Na místě souboru „" + path + "“ je nyní dokument z tohoto okna, jak jej zapsalo toto uložení. Soubor, "
+         "který tam předtím uložilo jiné okno programu nebo jiný program, je uložen jako „" + keptAt +
+         "“. Přesto uložit?";
+}
+
 constexpr const char* kAtCloseAnswers =
     "\r\rNe zavře okno bez uložení změn provedených v tomto okně, Storno okno ponechá otevřené.";
 
@@ -74,11 +82,16 @@ bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding
   encoding.bytes(documentView());
   // The other writer's file the user allowed to be written over.
   std::optional<FileIdentity> allowed;
+  // Where another writer's file that a write of this save displaced could
+  // not go back: where it is kept, and the file that write left at the name.
+  std::string keptAt;
+  std::optional<FileIdentity> leftAtName;
   for (int round = 0; round < kMaxDocumentWriteRounds; ++round) {
     // The name is followed once: the turn, the check and the new file are
     // all on the file it leads to now, whatever it leads to meanwhile.
     const std::string file = resolvedPath(path);
     std::optional<FileIdentity> found;
+    std::optional<DisplacedFileKeptError> kept;
     {
       // The automatic save never waits: it leaves the file to the save under
       // way, as it leaves a file another writer changed.
@@ -90,23 +103,35 @@ bool TForm1::putDocumentFile(const std::string& path, DataFileEncoding& encoding
       if (!documentFile_.writtenByOthers(path, file, found) || sameContent(found, allowed)) {
         if (documentWritePauses_.beforeInPlace) documentWritePauses_.beforeInPlace();
         StagedFile staged(path, file, encoding.bytes(documentView()));
+        staged.setSwapPause(documentWritePauses_.afterSwap);
         // The file as this window wrote it, whatever takes its name later.
         const std::optional<FileIdentity> written = staged.written();
-        // Another program's file put there since the check stays, or goes
-        // back at once, and is asked about.
-        if (!turn.putInPlace(staged, found)) continue;
-        if (documentWritePauses_.afterInPlace) documentWritePauses_.afterInPlace();
-        if (write == DocumentWrite::Save)
-          documentFile_.took(path, file, written);
-        else
-          documentFile_.wroteCopy(path, file, written);
-        return true;
+        try {
+          // Another program's file put there since the check stays, or goes
+          // back at once, and is asked about.
+          if (!turn.putInPlace(staged, found)) continue;
+          if (documentWritePauses_.afterInPlace) documentWritePauses_.afterInPlace();
+          if (write == DocumentWrite::Save)
+            documentFile_.took(path, file, written);
+          else
+            documentFile_.wroteCopy(path, file, written);
+          return true;
+        } catch (const DisplacedFileKeptError& error) {
+          // Told once the turn is let go; the name is looked at again.
+          kept = error;
+          leftAtName = written;
+        }
       }
+    }
+    documentWriteTurns_.letGo();
+    if (kept) {
+      keptAt = kept->keptAt();
+      app_.messageBox(dataFilePlaceErrorText(kept->cause()), "Chyba", MessageButtons::Ok, MessageIcon::Error);
+      continue;
     }
     // Asked outside the turn, so that no other window's save waits for the
     // answer; the file is looked at again once the turn is back.
-    documentWriteTurns_.letGo();
-    if (!askWriteOverOthers(path, file)) return false;
+    if (!askWriteOverOthers(path, file, sameContent(found, leftAtName) ? keptAt : std::string())) return false;
     allowed = found;
   }
   throw FileWriteError(fileWriteErrorText(path));
@@ -124,15 +149,18 @@ TForm1::CompanionWrite TForm1::putCompanionIni(const std::string& path) {
   return CompanionWrite::Written;
 }
 
-bool TForm1::askWriteOverOthers(const std::string& path, const std::string& file) {
+bool TForm1::askWriteOverOthers(const std::string& path, const std::string& file, const std::string& keptAt) {
   // The automatic save leaves the document modified; the question comes
   // with the next save the user asks for, or at the close.
   if (automaticSave_) return false;
   // Ano writes over what another writer saved, and at close Ne gives the
   // window's own changes up: a bare Enter does neither.
-  // Where the name leads to another file now, the question names both.
+  // Where the name leads to another file now, the question names both;
+  // where it holds what this save wrote, it says so.
   const std::string& ownFile = documentFile_.file();
-  const std::string text = file == ownFile ? changedFileQuestion(path) : movedNameQuestion(path, file, ownFile);
+  const std::string text = !keptAt.empty()   ? ownWriteLeftQuestion(path, keptAt)
+                           : file == ownFile ? changedFileQuestion(path)
+                                             : movedNameQuestion(path, file, ownFile);
   MessageBoxRequest question{.caption = "Uložit",
                              .text = text,
                              .icon = MessageIcon::Warning,

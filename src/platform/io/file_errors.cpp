@@ -98,4 +98,11 @@ std::string folderForMessage(const std::string& folder) { return cleanPath(folde
 
 std::string folderOfFileForMessage(const std::string& path) { return folderOfFile(path); }
 
+void throwDisplacedFileKept(const std::string& named, const std::string& keptAt) {
+  const std::string path = filePathForMessage(named);
+  const std::string kept = filePathForMessage(keptAt);
+  const std::string cause = displacedFileKeptText(path, kept);
+  throw DisplacedFileKeptError(fileWriteErrorText(path) + "\r" + cause, cause, kept);
+}
+
 }  // namespace kvelbor::platform

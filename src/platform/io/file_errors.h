@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/errors.h"
 
@@ -126,5 +127,32 @@ std::string folderForMessage(const std::string& folder);
 // The folder of the file `path` as a message names it: folderOfFile()
 // (paths.h). "/a/b.ini" → "/a", "/b.ini" → "/", "b.ini" → ".".
 std::string folderOfFileForMessage(const std::string& path);
+
+// A new file went in by a swap that displaced another file than the one
+// its writer meant to replace (another writer put it at the name meanwhile),
+// and that file could not go back: it stays in the same folder, at
+// keptAt(). what() is Soubor „<path>“ nelze zapsat. and the cause on a line
+// of its own; cause() is displacedFileKeptText().
+class DisplacedFileKeptError : public FileWriteError {
+ public:
+  DisplacedFileKeptError(const std::string& message, const std::string& cause, std::string keptAt)
+      : FileWriteError(message, cause), keptAt_(std::move(keptAt)) {}
+  const std::string& keptAt() const { return keptAt_; }
+
+ private:
+  std::string keptAt_;
+};
+
+// Soubor, který na místo „<path>“ mezitím uložilo jiné okno programu nebo
+// jiný program, nelze vrátit zpět. Je uložen jako „<keptAt>“.
+inline std::string displacedFileKeptText(const std::string& path, const std::string& keptAt) {
+  return "Soubor, který na místo „" + path +
+         "“ mezitím uložilo jiné okno programu nebo jiný program, nelze vrátit zpět. Je uložen jako „" + keptAt +
+         "“.";
+}
+
+// Raises that error for the file `path` and the displaced file kept at
+// `keptAt`, both named on clean paths.
+[[noreturn]] void throwDisplacedFileKept(const std::string& path, const std::string& keptAt);
 
 }  // namespace kvelbor::platform

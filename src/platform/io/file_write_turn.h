@@ -50,7 +50,8 @@ class FileWriteTurn {
   bool covers(const std::string& file) const;
   // Puts the new file `staged` holds in place of the file `expected`
   // describes, and of no other (StagedFile::commitOver; false where another
-  // file is there by then, which stays or is put back): where the turn is
+  // file is there by then, which stays or is put back, and where it cannot
+  // go back, DisplacedFileKeptError naming where it is): where the turn is
   // held on the file or its folder, the new file is locked before it takes
   // the name, so that the turn goes on with it, and the lock of the file it
   // replaced goes once it is in place, so that the system frees that file's

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "platform/io/descriptor.h"
 #include "platform/io/path_parts.h"
@@ -94,24 +95,36 @@ void writeFileReplacingWithMode(const std::string& path, std::string_view bytes,
 }
 
 struct StagedFile::Prepared {
+  enum class Placed { No, BySwap, ByRename };
+
   PreparedReplacement replacement;
-  // The file with the new content.
-  std::optional<FileIdentity> written;
+  // The file with the new content, as it was written.
+  std::optional<FileIdentity> written = std::nullopt;
+  Placed placed = Placed::No;
+  std::function<void()> swapPause = {};
 };
 
 StagedFile::StagedFile(const std::string& path, std::string_view bytes) : StagedFile(path, resolvedPath(path), bytes) {}
 
 StagedFile::StagedFile(const std::string& path, const std::string& file, std::string_view bytes)
     : prepared_(std::make_unique<Prepared>(
-          Prepared{prepareReplacement(path, file, bytes, 0644, ModeRule::KeepExisting), std::nullopt})) {
-  prepared_->written = written();
+          Prepared{prepareReplacement(path, file, bytes, 0644, ModeRule::KeepExisting)})) {
+  struct stat st {};
+  if (::fstat(prepared_->replacement.temp->fd(), &st) == 0) prepared_->written = fileIdentityOf(st);
 }
 
 StagedFile::~StagedFile() = default;
 
 const std::string& StagedFile::target() const { return prepared_->replacement.target; }
 
-void StagedFile::commit() { prepared_->replacement.commit(); }
+std::optional<FileIdentity> StagedFile::written() const { return prepared_->written; }
+
+void StagedFile::setSwapPause(std::function<void()> pause) { prepared_->swapPause = std::move(pause); }
+
+void StagedFile::commit() {
+  prepared_->replacement.commit();
+  prepared_->placed = Prepared::Placed::ByRename;
+}
 
 bool StagedFile::commitIfAbsent() {
   PreparedReplacement& r = prepared_->replacement;
@@ -128,10 +141,16 @@ StagedFile::SwapResult StagedFile::swap() {
   return SwapResult::Swapped;
 }
 
+std::optional<FileIdentity> StagedFile::held() const { return prepared_->replacement.temp->identity(); }
+
 bool StagedFile::commitOver(const std::optional<FileIdentity>& expected) {
+  Prepared& p = *prepared_;
   const std::string& file = target();
   if (!expected) {
-    if (commitIfAbsent()) return true;
+    if (commitIfAbsent()) {
+      p.placed = Prepared::Placed::ByRename;
+      return true;
+    }
     if (entryIdentity(file)) return false;
     // The file system can neither move without replacing nor link: a
     // rename right after the look, which raises its own failure.
@@ -140,8 +159,14 @@ bool StagedFile::commitOver(const std::optional<FileIdentity>& expected) {
   }
   switch (swap()) {
     case SwapResult::Swapped:
-      if (sameContent(held(), expected)) return true;
-      swapBack();
+      if (p.swapPause) p.swapPause();
+      if (sameContent(held(), expected)) {
+        p.replacement.temp->displacedMayGo(*expected);
+        p.placed = Prepared::Placed::BySwap;
+        return true;
+      }
+      // Another writer's file: it goes back at once, or stays beside.
+      if (!swapBack()) throwDisplacedFileKept(p.replacement.path, p.replacement.temp->name());
       return false;
     case SwapResult::NotSupported:
       if (!sameContent(entryIdentity(file), expected)) return false;
@@ -155,13 +180,37 @@ bool StagedFile::commitOver(const std::optional<FileIdentity>& expected) {
   throwFailure();
 }
 
-void StagedFile::swapBack() {
-  if (!sameContent(entryIdentity(target()), prepared_->written)) return;
-  if (swap() != SwapResult::Swapped) {
-    commitIfAbsent();
+bool StagedFile::swapBack() {
+  const std::optional<FileIdentity>& written = prepared_->written;
+  if (sameContent(entryIdentity(target()), written)) {
+    // Should another writer come between that look and the swap, its file
+    // goes back at once.
+    if (swap() == SwapResult::Swapped && !sameContent(held(), written)) swap();
+  }
+  // Where the target has gone, the displaced file takes its name again if
+  // no other file has.
+  if (!entryIdentity(target())) commitIfAbsent();
+  const std::optional<FileIdentity> left = held();
+  return !left || sameContent(left, written) || sameContent(left, prepared_->replacement.temp->displacedThatMayGo());
+}
+
+void StagedFile::putBack(const std::optional<std::string>& previous) {
+  Prepared& p = *prepared_;
+  const Prepared::Placed placed = std::exchange(p.placed, Prepared::Placed::No);
+  if (placed == Prepared::Placed::BySwap) {
+    swapBack();
     return;
   }
-  if (!sameContent(held(), prepared_->written)) swap();
+  if (placed != Prepared::Placed::ByRename || !sameContent(entryIdentity(target()), p.written)) return;
+  // The old file is gone: its content is written again, over the new file
+  // only, or the new file removed where there was none.
+  try {
+    if (previous)
+      StagedFile(p.replacement.path, target(), *previous).commitOver(p.written);
+    else
+      deleteFileIfExists(target());
+  } catch (const FileWriteError&) {
+  }
 }
 
 void StagedFile::throwFailure() const {
@@ -176,8 +225,6 @@ std::unique_ptr<Descriptor> StagedFile::lockedDuplicate() const {
   if (copy->get() < 0 || ::flock(copy->get(), LOCK_EX | LOCK_NB) != 0) return nullptr;
   return copy;
 }
-
-std::optional<FileIdentity> StagedFile::held() const { return prepared_->replacement.temp->identity(); }
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
@@ -253,13 +300,6 @@ std::size_t ReadableFile::read(char* into, std::size_t room) {
 std::optional<FileIdentity> ReadableFile::identity() const {
   struct stat st {};
   if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::nullopt;
-  return fileIdentityOf(st);
-}
-
-std::optional<FileIdentity> StagedFile::written() const {
-  struct stat st {};
-  const int fd = prepared_->replacement.temp->fd();
-  if (fd < 0 || ::fstat(fd, &st) != 0) return std::nullopt;
   return fileIdentityOf(st);
 }
 

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,8 +62,9 @@ bool readFileHead(const std::string& path, std::size_t count, std::string& out);
 
 // One new content written and flushed beside its target as
 // writeFileReplacing() prepares it (throwing what it throws), not yet in
-// place, for a caller that decides the moment and the way it goes in. What is
-// not in place when the object goes is removed with it.
+// place, for a caller that decides the moment it goes in. What is not in
+// place when the object goes is removed with it; the object removes no other
+// file, save the one its new content replaced.
 class StagedFile {
  public:
   StagedFile(const std::string& path, std::string_view bytes);
@@ -77,50 +79,49 @@ class StagedFile {
   const std::string& target() const;
   // Puts the new content in place of the file `expected` describes, and of
   // no other: where none is expected, only while no file has the target's
-  // name (commitIfAbsent); else, where the file system can, by a swap whose
+  // name (a rename that replaces nothing, or a link); else by a swap whose
   // displaced file is compared with `expected` (the same file with the same
-  // content). Where the file system can do neither, by a rename right after
-  // one more look.
+  // content). Where the file system can neither swap nor link, by a rename
+  // right after one more look, whether a file is expected or not.
   // False, with nothing replaced, where the target is another file by then
   // (or none, or one where none was expected): a file the swap displaced
-  // goes back at once (swapBack). Raises what commit() raises when the file
-  // cannot go in.
+  // goes back at once. Until then it waits under the object's swap name
+  // (TempFile), which no cleaning of leftovers takes; where it cannot go
+  // back (another writer's file has the name by then, or the swap back
+  // fails), it stays there, and DisplacedFileKeptError names where. Raises
+  // what commit() raises when the file cannot go in.
   bool commitOver(const std::optional<FileIdentity>& expected);
-  // The new content replaces the target by rename; what
+  // The new content replaces the target by rename, whatever is there; what
   // writeFileReplacing() throws for the rename when it cannot.
   void commit();
-  // The new content takes the target's name only while no file has it:
-  // false when one has (or the move fails, which leaves no file either).
-  bool commitIfAbsent();
-  // Swaps the new content and the target in one step: the target then holds
-  // the new content, and the object the file that was there (removed with
-  // the object); a second swap puts that back. NotSupported where the file
-  // system cannot swap, Failed where it fails otherwise (no target, say).
-  enum class SwapResult { Swapped, NotSupported, Failed };
-  SwapResult swap();
-  // The file the object holds now (after a swap, the one that was the
-  // target); none when it cannot be examined.
-  std::optional<FileIdentity> held() const;
-  // The file written with the new content, wherever it is named now (after
-  // a swap, at the target); none once it went in by commit or cannot be
-  // examined.
+  // Undoes a commit that went in, only while the target still names the new
+  // file (a file another writer put there since stays): the file a swap
+  // displaced goes back; where the new file went in by a rename, `previous`
+  // (what the replaced file held) goes in over it, or, where there was no
+  // file, the new file goes. Nothing is raised: what cannot be undone stays.
+  void putBack(const std::optional<std::string>& previous);
+  // The file written with the new content, as it was written.
   std::optional<FileIdentity> written() const;
-  // Puts back the file a swap displaced, only while the target still names
-  // the new file (a file another writer put there since stays). Should
-  // another writer come between that look and the swap, its file goes back
-  // at once; should the target have gone, the displaced file takes its name
-  // again if no other file has, so that the object, which removes what it
-  // holds, never goes with another writer's file.
-  void swapBack();
   // A second descriptor of the new file, exclusively locked (flock), so that
   // the lock goes on once the file took the target's name and the object
   // is gone; none when it cannot be had.
   std::unique_ptr<Descriptor> lockedDuplicate() const;
-  // Raises the error of the last commitIfAbsent() or swap() that failed, as
-  // commit() raises its own.
-  [[noreturn]] void throwFailure() const;
+  // Called right after a swap, while the file it displaced waits under the
+  // object's name to be looked at (tests stall a write there).
+  void setSwapPause(std::function<void()> pause);
 
  private:
+  enum class SwapResult { Swapped, NotSupported, Failed };
+  bool commitIfAbsent();
+  SwapResult swap();
+  // The file the object's name holds now: after a swap, the one displaced.
+  std::optional<FileIdentity> held() const;
+  // Puts back the file a swap displaced, only while the target still names
+  // the new file; true when nothing but the new file, or the file the
+  // writer meant to replace, is left under the object's name.
+  bool swapBack();
+  [[noreturn]] void throwFailure() const;
+
   struct Prepared;
   std::unique_ptr<Prepared> prepared_;
 };

@@ -83,24 +83,24 @@ class Replacement {
   Replacement& operator=(const Replacement&) = delete;
 
   void stage(std::size_t index, const std::string& content) {
-    auto staged = std::make_unique<StagedFile>(read_[index].path, content);
-    const std::optional<FileIdentity> written = staged->written();
-    files_.push_back({index, std::move(staged), written, Way::NotYet});
+    files_.push_back({index, std::make_unique<StagedFile>(read_[index].path, content)});
   }
   bool empty() const { return files_.empty(); }
 
+  // Each file goes in only over the file read (or where there was none,
+  // only while there is none); where one no longer is, or cannot go in,
+  // those before it are put back.
   Outcome putInPlace(const std::function<void(std::size_t)>& afterFileIn) {
     for (std::size_t i = 0; i < files_.size(); ++i) {
-      Staged& file = files_[i];
-      const ReadFile& read = read_[file.index];
-      bool displacedRead = false;
+      const Staged& file = files_[i];
+      bool in = false;
       try {
-        displacedRead = putOne(file, read);
+        in = file.staged->commitOver(read_[file.index].identity);
       } catch (const FileWriteError&) {
         putBack(i);
         throw;
       }
-      if (!displacedRead) {
+      if (!in) {
         putBack(i);
         return Outcome::ReadAgain;
       }
@@ -110,77 +110,14 @@ class Replacement {
   }
 
  private:
-  enum class Way { NotYet, Swapped, Renamed };
   struct Staged {
     std::size_t index;
     std::unique_ptr<StagedFile> staged;
-    std::optional<FileIdentity> written;  // the file with the new content
-    Way way;
   };
 
-  // The target still names this writer's new file: no other writer has
-  // replaced it since it went in.
-  static bool stillOwn(const Staged& file) {
-    return sameContent(fileIdentity(file.staged->target()), file.written);
-  }
-
-  // Puts one new content in place; false when what it would replace is no
-  // longer the file read (it is then not replaced, or put back at once).
-  static bool putOne(Staged& file, const ReadFile& read) {
-    if (!read.identity) {
-      if (file.staged->commitIfAbsent()) {
-        file.way = Way::Renamed;
-        return true;
-      }
-      if (noFileAt(file.staged->target())) file.staged->throwFailure();
-      return false;
-    }
-    switch (file.staged->swap()) {
-      case StagedFile::SwapResult::Swapped:
-        file.way = Way::Swapped;
-        if (sameContent(file.staged->held(), read.identity)) return true;
-        // Another program's file was displaced: it goes back at once.
-        swapBack(file);
-        return false;
-      case StagedFile::SwapResult::NotSupported:
-        if (!unchanged(read)) return false;
-        file.staged->commit();
-        file.way = Way::Renamed;
-        return true;
-      case StagedFile::SwapResult::Failed:
-        // A file removed since the last look changed too.
-        if (noFileAt(file.staged->target())) return false;
-        break;
-    }
-    file.staged->throwFailure();
-  }
-
-  static void swapBack(Staged& file) {
-    file.way = Way::NotYet;
-    file.staged->swapBack();
-  }
-
-  // Puts back the files before `end` that went in.
+  // Puts back the files before `end`, each as it was read.
   void putBack(std::size_t end) {
-    for (std::size_t i = end; i-- > 0;) {
-      Staged& file = files_[i];
-      const ReadFile& read = read_[file.index];
-      if (file.way == Way::Swapped) {
-        swapBack(file);
-      } else if (file.way == Way::Renamed && stillOwn(file)) {
-        // The old file is gone: its content, which was checked just
-        // before, is written again, or the new file removed where there
-        // was none. A file another writer put in since stays.
-        try {
-          if (read.content)
-            StagedFile(read.path, *read.content).commit();
-          else
-            deleteFileIfExists(file.staged->target());
-        } catch (const FileWriteError&) {
-        }
-        file.way = Way::NotYet;
-      }
-    }
+    for (std::size_t i = end; i-- > 0;) files_[i].staged->putBack(read_[files_[i].index].content);
   }
 
   std::vector<ReadFile>& read_;

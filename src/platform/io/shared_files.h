@@ -34,11 +34,15 @@ struct SharedFilesPauses {
 // place only while every file still holds exactly what was read (the same
 // file with the same size, time of last write and content); when one
 // changed meanwhile, all are read and merged again, as often as it takes.
-// Each file goes in by a swap that tells which file it displaced: when that
-// is not the file read (another program replaced it between the last look
-// and the swap), the swap is undone at once and the round starts again.
-// Where the file system cannot swap, each file is looked at once more and
-// renamed right after. A file whose content stays is not written. The files
+// Each file goes in as StagedFile::commitOver() puts it over the file read:
+// by a swap that tells which file it displaced (when that is not the file
+// read, as another program replaced it between the last look and the swap,
+// the swap is undone at once and the round starts again), or, where there
+// was none, only while there is none; where the file system can do neither,
+// by a rename right after one more look, a new file too. A file another
+// program put there that cannot go back stays beside it, and the
+// DisplacedFileKeptError raised names where. A file whose content stays is
+// not written. The files
 // go in as a set: when one cannot be replaced, those before it are put back
 // as they were, each only while it still holds this writer's new file (a
 // file another writer put in since is left as it is). Raises

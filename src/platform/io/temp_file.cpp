@@ -23,9 +23,13 @@ namespace {
 constexpr int kMaxTempNameAttempts = 100;
 constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kSwapSuffix = ".swap";
 constexpr std::size_t kHexDigits = 8;
-// What a temporary name adds to its stem: "." before it, "." + hex + ".tmp" after it.
-constexpr std::size_t kTempNameExtra = 1 + 1 + kHexDigits + kTempSuffix.size();
+// What a name of either kind adds to its stem: "." before it, "." + hex +
+// the suffix after it.
+constexpr std::size_t nameExtra(std::string_view suffix) { return 1 + 1 + kHexDigits + suffix.size(); }
+constexpr std::size_t kTempNameExtra = nameExtra(kTempSuffix);
+constexpr std::size_t kLongestNameExtra = std::max(kTempNameExtra, nameExtra(kSwapSuffix));
 
 std::string folderOrCurrent(const std::string& folder) { return folder.empty() ? std::string(".") : folder; }
 
@@ -49,7 +53,7 @@ std::string randomHex(std::random_device& random) {
   return digits;
 }
 
-// "." + stem + "." + eight lowercase hex digits + ".tmp".
+// "." + stem + "." + eight lowercase hex digits + ".tmp": never a swap name.
 bool isTemporaryName(std::string_view name) {
   if (name.size() < kTempNameExtra || name.front() != '.' || !name.ends_with(kTempSuffix)) return false;
   const std::string_view tail = name.substr(name.size() - kTempNameExtra + 1);  // "." + hex + ".tmp"
@@ -161,7 +165,7 @@ TempFile::TempFile(const std::string& folder, const std::string& stem, mode_t mo
     : folder_(folder), locks_(locks) {
   removeAbandonedTempFiles(folder, locks);
   const std::size_t limit = nameLimit(folder);
-  stem_ = cutToWholeCharacters(stem, limit > kTempNameExtra ? limit - kTempNameExtra : 0);
+  stem_ = cutToWholeCharacters(stem, limit > kLongestNameExtra ? limit - kLongestNameExtra : 0);
   if (form == Form::Unnamed) {
     const int fd = ::open(folderOrCurrent(folder).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     // The file is linked in through its entry under /proc; without that the
@@ -183,7 +187,7 @@ TempFile::TempFile(const std::string& folder, const std::string& stem, mode_t mo
 void TempFile::createNamed(mode_t mode) {
   std::random_device random;
   for (int attempt = 0; attempt < kMaxTempNameAttempts; ++attempt) {
-    const std::string path = temporaryName(random);
+    const std::string path = temporaryName(random, kTempSuffix);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
@@ -201,12 +205,16 @@ void TempFile::createNamed(mode_t mode) {
   errno = EEXIST;
 }
 
-std::string TempFile::temporaryName(std::random_device& random) const {
-  return folder_ + "." + stem_ + "." + randomHex(random) + std::string(kTempSuffix);
+std::string TempFile::temporaryName(std::random_device& random, std::string_view suffix) const {
+  return folder_ + "." + stem_ + "." + randomHex(random) + std::string(suffix);
 }
 
 TempFile::~TempFile() {
-  if (!renamed_ && !path_.empty()) ::unlink(path_.c_str());
+  // The name is the object's own, which no other writer takes: what it
+  // holds now is looked at right before it goes.
+  if (!renamed_ && !path_.empty() &&
+      ((fd_ >= 0 && namesOpenFile(path_, fd_)) || sameContent(entryIdentity(path_), displacedMayGo_)))
+    ::unlink(path_.c_str());
   close();
 }
 
@@ -246,16 +254,19 @@ int TempFile::linkAs(const std::string& path) const {
   return viaProc;
 }
 
-bool TempFile::takeTemporaryName() {
+bool TempFile::takeName(std::string_view suffix) {
   if (fd_ < 0 && path_.empty()) {
     failure_ = EBADF;
     return false;
   }
-  if (!path_.empty()) return true;
   std::random_device random;
   for (int attempt = 0; attempt < kMaxTempNameAttempts; ++attempt) {
-    const std::string name = temporaryName(random);
-    const int error = linkAs(name);
+    const std::string name = temporaryName(random, suffix);
+    int error = 0;
+    if (path_.empty())
+      error = linkAs(name);
+    else if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0)
+      error = errno;  // EINVAL where the file system has no such rename
     if (error == 0) {
       path_ = name;
       return true;
@@ -268,6 +279,8 @@ bool TempFile::takeTemporaryName() {
   failure_ = EEXIST;
   return false;
 }
+
+bool TempFile::takeTemporaryName() { return !path_.empty() || takeName(kTempSuffix); }
 
 bool TempFile::renameTo(const std::string& target) {
   // A nameless file cannot replace another in one step: it takes a
@@ -283,8 +296,16 @@ bool TempFile::renameTo(const std::string& target) {
   return true;
 }
 
+bool TempFile::takeSwapName() {
+  // A file system that cannot rename without replacing cannot swap either.
+  if (!swapName_) swapName_ = takeName(kSwapSuffix);
+  return swapName_;
+}
+
 bool TempFile::swapWith(const std::string& target) {
-  if (!takeTemporaryName()) {
+  // Were the displaced file to wait under a temporary name, unlocked, any
+  // writer's cleaning of leftovers in the folder could take it.
+  if (!takeSwapName()) {
     errno = failure_;
     return false;
   }

@@ -26,7 +26,15 @@ namespace kvelbor::platform {
 //   folder removes such files of this user that nobody holds any more (no
 //   other process by its lock, not this process by an open descriptor), and
 //   nothing else.
-// Unless it was given its final name, the file is removed with the object.
+// A file that goes in by a swap (swapWith) first takes a swap name, "." +
+// stem + "." + eight hex digits + ".swap", which then names the file the
+// swap displaced, whoever's it is, for as long as it waits to go back or to
+// be removed. No cleaning of leftovers takes a swap name: a writer killed
+// in that instant leaves the file under it (its own new file, or the one it
+// displaced), and nothing removes it.
+// Unless it was given its final name, the file is removed with the object;
+// the object never removes any other file, save the one a swap displaced
+// that its writer said may go (displacedMayGo).
 class TempFile {
  public:
   enum class Form {
@@ -61,17 +69,25 @@ class TempFile {
   // Gives the flushed file its final name, replacing a file of that name
   // (a nameless file takes a temporary name for that moment).
   bool renameTo(const std::string& target);
-  // Swaps the flushed file with the target in one step of the file system:
-  // the target's name then names this file, and this object's name the file
-  // that was the target, which goes with the object unless swapped back by a
-  // second call. False when nothing was swapped; errno then tells why
-  // (EINVAL, ENOSYS or EOPNOTSUPP where the file system cannot swap, ENOENT
-  // where there is no target).
+  // Swaps the flushed file with the target in one step of the file system,
+  // from its swap name: the target's name then names this file, and this
+  // object's name the file that was the target, which stays there until a
+  // second call swaps it back (or displacedMayGo() lets it go with the
+  // object). False when nothing was swapped; errno then tells why (EINVAL,
+  // ENOSYS or EOPNOTSUPP where the file system cannot swap, or cannot give
+  // the file its swap name without a link, ENOENT where there is no target).
   bool swapWith(const std::string& target);
   // The file this object's name names now, whatever kind it is (after
   // swapWith(), the one that was the target); none when it cannot be
   // examined or has no name (yet, or any longer).
   std::optional<FileIdentity> identity() const;
+  // The path of that name; "" while the file has none.
+  const std::string& name() const { return path_; }
+  // The file `displaced` describes, which a swap put under this object's
+  // name, may go with the object (as the file the writer meant to replace);
+  // whatever else its name holds then stays.
+  void displacedMayGo(const FileIdentity& displaced) { displacedMayGo_ = displaced; }
+  const std::optional<FileIdentity>& displacedThatMayGo() const { return displacedMayGo_; }
 
   // Gives the flushed file the first of the names nameFor(1), nameFor(2), ...
   // that no file has at that moment; it never takes a name from a file that
@@ -88,17 +104,27 @@ class TempFile {
 
  private:
   void createNamed(mode_t mode);
-  std::string temporaryName(std::random_device& random) const;
+  // A temporary name (`suffix` ".tmp") or a swap name (".swap").
+  std::string temporaryName(std::random_device& random, std::string_view suffix) const;
   // Links the nameless file in under `path`; 0 or the errno of the failure.
   int linkAs(const std::string& path) const;
+  // Gives the file the first free name of its folder with `suffix`: a
+  // nameless file by a link, a named one by a rename that replaces nothing;
+  // true when it has one (failure() tells why not).
+  bool takeName(std::string_view suffix);
   // Links a nameless file in under a temporary name of its folder; true when
-  // it has one (failure() tells why not).
+  // it has one, also where it had one already.
   bool takeTemporaryName();
+  // Gives the file a swap name (takeName); true when it has one.
+  bool takeSwapName();
   void close();
 
   std::string folder_;
   std::string stem_;  // as cut for the temporary names
-  std::string path_;  // the temporary name, empty for a nameless file
+  std::string path_;  // the temporary or swap name, empty for a nameless file
+  bool swapName_ = false;
+  // The file a swap displaced that may go with the object.
+  std::optional<FileIdentity> displacedMayGo_;
   Locks locks_ = Locks::PerFile;
   int fd_ = -1;
   bool renamed_ = false;

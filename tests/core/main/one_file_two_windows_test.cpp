@@ -12,8 +12,10 @@
 #include <cstdio>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -181,6 +183,28 @@ class OneFileTwoWindows : public kvelbor::testing::SharedProgramFolderTest {
     EXPECT_EQ(storedRecords(), 4);
     addRecordsTo(*w.a, 1);
     return w;
+  }
+  // The book "jina.ucet", saved by another window, is renamed onto the
+  // document's name as the next save of window `p` begins its write;
+  // `whileDisplaced` runs once, right after that save's swap, while the book
+  // waits beside the name to be looked at. The book's bytes.
+  std::string bookRenamedOntoTheNameAtTheNextSave(Program& p, const std::function<void()>& whileDisplaced) {
+    const std::string otherBook = folder / "jina.ucet";
+    windowWithFile(otherBook, 1).reset();
+    const std::string name = path;
+    auto renamed = std::make_shared<bool>(false);
+    auto displaced = std::make_shared<bool>(false);
+    p.form->setDocumentWritePauses({.beforeInPlace =
+                                        [=] {
+                                          if (!std::exchange(*renamed, true)) std::filesystem::rename(otherBook, name);
+                                        },
+                                    .afterInPlace = {},
+                                    .beforeCompanion = {},
+                                    .afterSwap =
+                                        [=] {
+                                          if (!std::exchange(*displaced, true)) whileDisplaced();
+                                        }});
+    return TempFolder::read(otherBook);
   }
 };
 
@@ -891,6 +915,85 @@ TEST_F(OneFileTwoWindows, AnotherBookRenamedOntoTheNameDuringASaveIsPutBackAndAs
   answerQuestion(*a, kWriteOver, MessageResult::Yes);
   a->form->commands.Ulozit->click();
   EXPECT_EQ(asked(*a, kChanged, path), 2);
+  EXPECT_EQ(storedRecords(), 3);
+  EXPECT_FALSE(a->form->documentModified());
+}
+
+// Window A has the document open and changed, window B another book in the
+// same folder. A third book is renamed onto A's name just as A's save swaps
+// its new file in; while the displaced book waits beside the name to be
+// looked at, B saves, and B's write cleans what killed writers left in the
+// folder. The book goes back whole and A asks about it; "Ne" leaves it.
+// Nothing is left in the folder.
+TEST_F(OneFileTwoWindows, ABookASaveDisplacedSurvivesAnotherWindowsSaveInTheFolder) {
+  if (!canSwapFiles(folder.path())) GTEST_SKIP() << "the file system cannot swap files";
+  const std::string secondBook = folder / "druha.ucet";
+  auto a = windowWithFile(path, 2);
+  addRecordsTo(*a, 1);
+  auto b = windowWithFile(secondBook, 1);
+  addRecordsTo(*b, 1);
+  bool bSaved = false;
+  const std::string other = bookRenamedOntoTheNameAtTheNextSave(*a, [&] {
+    bSaved = true;
+    b->form->commands.Ulozit->click();
+  });
+  std::set<std::string> expected = folder.entries();
+  expected.erase("jina.ucet");
+  answerQuestion(*a, kWriteOver, MessageResult::No);
+  a->form->commands.Ulozit->click();
+  ASSERT_TRUE(bSaved);
+  EXPECT_EQ(asked(*a, kChanged, path), 1);
+  EXPECT_TRUE(TempFolder::read(path) == other) << "the other book was lost";
+  EXPECT_TRUE(a->form->documentModified());
+  EXPECT_EQ(recordsIn(secondBook), 2);
+  EXPECT_TRUE(b->desktop.messages().empty());
+  EXPECT_EQ(folder.entries(), expected);
+}
+
+// The same, where the displaced book cannot go back (the folder may not be
+// written at that moment): the save tells that it failed and where the other
+// book is kept, in the same folder; the question that follows says that the
+// name holds this window's document now. "Ano" saves it there, and the other
+// book stays where the message named it.
+TEST_F(OneFileTwoWindows, ABookThatCannotGoBackIsKeptInTheFolderAndNamed) {
+  const PermissionsHold hold;
+  if (const std::string why = hold.whyNot(); !why.empty()) GTEST_SKIP() << why;
+  if (!canSwapFiles(folder.path())) GTEST_SKIP() << "the file system cannot swap files";
+  auto a = windowWithFile(path, 2);
+  addRecordsTo(*a, 1);
+  bool locked = false;
+  const std::string other = bookRenamedOntoTheNameAtTheNextSave(*a, [&] {
+    locked = true;
+    ::chmod(folder.path().c_str(), 0555);
+  });
+  const std::set<std::string> before = folder.entries();
+  const std::string failed = "Při ukládání souboru nastala chyba.\r";
+  a->desktop.answerMessagesWhere(
+      [&](const MessageBoxRequest& box) {
+        // The folder may be written again once the failure is told.
+        if (box.text.starts_with(failed)) ::chmod(folder.path().c_str(), 0700);
+        return box.text.starts_with(failed);
+      },
+      MessageResult::Ok);
+  answerQuestion(*a, kWriteOver, MessageResult::Yes);
+  a->form->commands.Ulozit->click();
+  ::chmod(folder.path().c_str(), 0700);
+  ASSERT_TRUE(locked);
+
+  std::set<std::string> added = folder.entries();
+  for (const std::string& name : before) added.erase(name);
+  ASSERT_EQ(added.size(), 1u);
+  const std::string kept = realFolder() + *added.begin();
+  EXPECT_TRUE(TempFolder::read(kept) == other) << "the other book was lost";
+  std::vector<std::string> shown;
+  for (const auto& box : a->desktop.messages()) shown.push_back(box.text);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], failed + "Soubor, který na místo „" + path +
+                          "“ mezitím uložilo jiné okno programu nebo jiný program, nelze vrátit zpět. Je uložen jako „" +
+                          kept + "“.");
+  EXPECT_EQ(shown[1], "Na místě souboru „" + path +
+                          "“ je nyní dokument z tohoto okna, jak jej zapsalo toto uložení. Soubor, který tam předtím "
+                          "uložilo jiné okno programu nebo jiný program, je uložen jako „" + kept + "“. Přesto uložit?");
   EXPECT_EQ(storedRecords(), 3);
   EXPECT_FALSE(a->form->documentModified());
 }

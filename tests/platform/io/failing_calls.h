@@ -80,6 +80,19 @@ inline std::string failPuttingInPlace(int error) {
   return failCalls(calls);
 }
 
+// From now on no file in this process can be made without a name
+// (O_TMPFILE), as on file systems that have no such files. For a child
+// process only. Empty when done, else the reason.
+inline std::string noNamelessFiles() {
+  // O_TMPFILE without the O_DIRECTORY it includes.
+  constexpr std::uint32_t kTmpFile = O_TMPFILE & ~O_DIRECTORY;
+  std::vector<FailingCall> calls = {{SYS_openat, EOPNOTSUPP, 2, kTmpFile}};
+#ifdef SYS_open
+  calls.push_back({SYS_open, EOPNOTSUPP, 1, kTmpFile});
+#endif
+  return failCalls(calls);
+}
+
 // From now on files in this process can only be renamed plainly, as on some
 // network file systems: no rename that refuses to replace or swaps
 // (renameat2), no second name for a file (link, linkat) and no file without

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "platform/io/failing_calls.h"
 #include "platform/io/paths.h"
 #include "platform/io/permissions_hold.h"
+#include "platform/io/temp_file.h"
 #include "platform/io/temp_folder.h"
 
 namespace kvelbor::platform {
@@ -152,7 +154,77 @@ TEST(SafeFile, ACommitOverReplacesOnlyTheFileLookedAt) {
     if (c.left) {
       EXPECT_EQ(TempFolder::read(file), *c.left);
     }
-    for (const std::string& name : t.entries()) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    for (const std::string& name : t.entries()) EXPECT_TRUE(name == "kniha.ucet" || name == "jiná.ucet") << name;
+  }
+}
+
+// Another book renamed onto the name between the writer's look and its swap
+// is displaced by the swap and waits beside the name until the writer has
+// looked at it. Another process cleaning the folder meanwhile (its own write
+// there removes what killed writers left) leaves it: the book goes back
+// whole, or, where it cannot (the swap back fails, or a third file took the
+// name meanwhile), stays in the folder under the name the writer's error
+// gives. The writer removes nothing of it when it ends. So for a new file
+// made without a name and for one made under a temporary name (as where the
+// file system has no nameless files).
+TEST(SafeFile, ABookTheSwapDisplacedIsNeverCleanedAwayAndStaysWhereItCannotGoBack) {
+  enum class Back { Goes, SwapFails, NameTaken };
+  const struct {
+    const char* what;
+    Back back;
+    const char* atName;  // what the name holds afterwards
+  } cases[] = {
+      {"the book goes back", Back::Goes, "jiná kniha"},
+      {"the swap back fails", Back::SwapFails, "nové"},
+      {"a third file took the name", Back::NameTaken, "třetí"},
+  };
+  for (const bool nameless : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (nameless ? ", a nameless new file" : ", a named new file"));
+      TempFolder t;
+      const std::string file = t / "kniha.ucet";
+      TempFolder::write(file, "původní");
+      TempFolder::write(t / "jiná.ucet", "jiná kniha");
+      const std::string result = testing::inChildProcess([&] {
+        if (!nameless) {
+          if (const std::string why = testing::noNamelessFiles(); !why.empty()) return "skip: " + why;
+        }
+        const std::optional<FileIdentity> lookedAt = entryIdentity(file);
+        StagedFile staged(file, "nové");
+        std::filesystem::rename(t / "jiná.ucet", file);
+        std::string trouble;
+        staged.setSwapPause([&] {
+          trouble = testing::inChildProcess([&] {
+            TempFile(t.path(), "druhá.ucet", 0600, t / "druhá.ucet");
+            return std::string();
+          });
+          if (c.back == Back::SwapFails) trouble += testing::failPuttingInPlace(EIO);
+          if (c.back == Back::NameTaken) writeFileReplacing(file, "třetí");
+        });
+        std::string outcome;
+        try {
+          outcome = staged.commitOver(lookedAt) ? "in" : "out";
+        } catch (const DisplacedFileKeptError& error) {
+          outcome = error.what();
+        }
+        return trouble.empty() ? outcome : "trouble: " + trouble;
+      });
+      if (result.starts_with("skip: ")) GTEST_SKIP() << result;
+      EXPECT_EQ(TempFolder::read(file), c.atName);
+      std::set<std::string> left = t.entries();
+      left.erase("kniha.ucet");
+      if (c.back == Back::Goes) {
+        EXPECT_EQ(result, "out");
+        EXPECT_TRUE(left.empty());
+        continue;
+      }
+      ASSERT_EQ(left.size(), 1u);
+      const std::string kept = t / *left.begin();
+      EXPECT_EQ(TempFolder::read(kept), "jiná kniha");
+      EXPECT_EQ(result, "Soubor „" + file + "“ nelze zapsat.\rSoubor, který na místo „" + file +
+                            "“ mezitím uložilo jiné okno programu nebo jiný program, nelze vrátit zpět. Je uložen "
+                            "jako „" + kept + "“.");
+    }
   }
 }
 

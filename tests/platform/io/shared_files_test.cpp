@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "permissions_hold.h"
+#include "platform/io/child_result.h"
+#include "platform/io/failing_calls.h"
 #include "platform/errors.h"
 #include "platform/io/safe_file.h"
 #include "platform/io/temp_folder.h"
@@ -150,6 +152,32 @@ TEST(SharedFiles, WhenTheSecondFileCannotBeReplacedTheFirstIsPutBack) {
   EXPECT_EQ(TempFolder::read(first), "old 1\n");
   EXPECT_EQ(TempFolder::read(second), "old 2\n");
   EXPECT_EQ(t.entries(), (std::set<std::string>{"first.dat", "second.dat"}));
+}
+
+// Where files can only be renamed plainly, as on some network shares (no
+// rename that refuses to replace or swaps, no second name for a file, no file
+// without a name), the settings file and both recent-file lists are created
+// where there are none and replaced where they are, as a book is, new or
+// replaced. Nothing else is left in the folder.
+TEST(SharedFiles, AFileSystemWithOnlyPlainRenamesTakesNewAndReplacedFiles) {
+  TempFolder t;
+  const std::vector<std::string> files = {t / "Nastavení.ini", t / "Zkrácená cesta.dat", t / "Celá cesta.dat"};
+  const std::string book = t / "kniha.ucet";
+  const std::string result = testing::inChildProcess([&] {
+    if (const std::string why = testing::onlyPlainRenames(); !why.empty()) return "skip: " + why;
+    AppendingMerge first{"1\n", {}};
+    replaceSharedFiles(files, first.asMerge());
+    AppendingMerge second{"2\n", {}};
+    replaceSharedFiles(files, second.asMerge());
+    const bool bookNew = StagedFile(book, "nová").commitOver(std::nullopt);
+    const bool bookReplaced = StagedFile(book, "druhá").commitOver(entryIdentity(book));
+    return std::string(bookNew && bookReplaced ? "written" : "a book stayed out");
+  });
+  if (result.starts_with("skip: ")) GTEST_SKIP() << result;
+  EXPECT_EQ(result, "written");
+  for (const std::string& file : files) EXPECT_EQ(TempFolder::read(file), "1\n2\n") << file;
+  EXPECT_EQ(TempFolder::read(book), "druhá");
+  EXPECT_EQ(t.entries(), (std::set<std::string>{"Nastavení.ini", "Zkrácená cesta.dat", "Celá cesta.dat", "kniha.ucet"}));
 }
 
 // What cannot be read cannot be merged: the file is left as it is.
