@@ -125,6 +125,7 @@ class TypingOverTest : public testing::MainWindowDesktopTest {
     for (int row = 0; row < records; ++row) out.emplace_back(journal.cell(3, row));
     return out;
   }
+  // A click on a control: on a check box's box, else in the middle.
   void clickOn(Control& control) {
     desktop.refresh();
     QWidget* widget = widgetOf(control);
