@@ -1,8 +1,11 @@
 // Typing over what a field holds, with real key presses and clicks: a field
-// that Tab or Shift+Tab brings the focus to has its whole text selected, so
-// the digits typed replace the amount (50 corrected to 80 stores 80, never
-// 8050); a click puts the caret where it was clicked; a field that a rule
-// gives the focus with the caret at its end keeps that caret.
+// that the focus enters other than by a click (Tab, Shift+Tab, a window that
+// opens with the focus there, the program sending it back after a search or
+// a refused value) has its whole text selected, so the digits typed replace
+// the amount (50 corrected to 80 stores 80, never 8050); a click puts the
+// caret where it was clicked; a field that a rule gives the focus with the
+// caret at its end keeps that caret.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -11,8 +14,11 @@
 #include <vector>
 
 #include "core/main/journal_switches.h"
+#include "exchange/exchange_dialog.h"
+#include "exchange/row_pick_dialog.h"
 #include "main_window_desktop.h"
 #include "message_box_closer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/spin_edit.h"
@@ -93,6 +99,39 @@ class TypingOverTest : public testing::MainWindowDesktopTest {
     TForm1& main = mainWithRecord(set, side);
     const EndsMainWindow ends{main, app};
     steps(main);
+  }
+  // The main window showing the first journal with records "r1".."r40"
+  // (column 3), dated and without amounts; record 1 clicked.
+  TForm1& mainWithForty() {
+    TForm1& main = startMainWindow();
+    const ColumnSetInfo& info = columnSetInfo(*main.activeColumnSet());
+    StringGrid& journal = fillJournal(main, 40, [&info](StringGrid& grid, int row) {
+      grid.setCell(1, row, "01.02.2026");
+      grid.setCell(3, row, "r" + std::to_string(row + 1));
+      for (const AmountColumn& c : info.amountColumns) grid.setCell(c.column, row, "0");
+    });
+    StringGrid& companion = companionOf(main);
+    for (int row = 0; row < 40; ++row)
+      for (int column = 0; column < companion.colCount(); ++column) companion.setCell(column, row, "0");
+    main.zakazClick();  // the record commands follow the records, as after an open
+    main.SnapshotRowCounts();
+    clickRecord(journal, 0);
+    settle();
+    return main;
+  }
+  // The texts (column 3) of the journal's first records.
+  static std::vector<std::string> texts(const StringGrid& journal, int records) {
+    std::vector<std::string> out;
+    for (int row = 0; row < records; ++row) out.emplace_back(journal.cell(3, row));
+    return out;
+  }
+  // A click on a control: on a check box's box, else in the middle.
+  void clickOn(Control& control) {
+    desktop.refresh();
+    QWidget* widget = widgetOf(control);
+    ASSERT_NE(widget, nullptr) << control.name();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, qobject_cast<QCheckBox*>(widget) ? QPoint(7, 8) : widget->rect().center());
+    settle();
   }
   StringGrid& companionOf(TForm1& main) {
     return main.component<StringGrid>(std::string(columnSetInfo(*main.activeColumnSet()).companionGrid));
@@ -318,6 +357,96 @@ TEST_F(TypingOverTest, TabSelectsTheTextInTheSearch) {
     number = search.SpinEdit1->text();
   }));
   EXPECT_EQ(number, "7");
+}
+
+// F8 and F7 open on "Z řádku" holding the record picked, 1: the numbers
+// typed at once replace it. 3, Tab, Tab, 5 and "Přesun" moves r3 to the
+// fifth place; "Výměna" with "Text" ticked trades the texts of r3 and r5.
+TEST_F(TypingOverTest, RecordNumbersTypedAtOnceInTheMoveAndExchangeDialogsReplaceTheOnesShown) {
+  for (const bool move : {true, false}) {
+    SCOPED_TRACE(move ? "F8, Přesouvání záznamů" : "F7, Výměna dat mezi záznamy");
+    TForm1& main = mainWithForty();
+    const EndsMainWindow ends{main, app};
+    boxes_.clear();
+    std::string from;
+    std::string to;
+    const bool closed = inModal<RowPickDialog>(
+        main, move ? Qt::Key_F8 : Qt::Key_F7, {}, {}, move ? 74 : 73, [&](RowPickDialog& dialog) {
+          desktop.refresh();
+          settle();
+          ASSERT_EQ(focusName(dialog), "SpinEdit1");
+          ASSERT_EQ(dialog.SpinEdit1->text(), "1");
+          type(dialog, U"3");
+          tab(dialog);
+          tab(dialog);
+          ASSERT_EQ(focusName(dialog), "SpinEdit2");
+          type(dialog, U"5");
+          from = dialog.SpinEdit1->text();
+          to = dialog.SpinEdit2->text();
+          if (!move) {
+            ASSERT_NO_FATAL_FAILURE(clickOn(dynamic_cast<ExchangeDialog&>(dialog).box(3)));  // "Text"
+          }
+          ASSERT_NO_FATAL_FAILURE(clickOn(*dialog.Button2));
+        });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(from, "3");
+    EXPECT_EQ(to, "5");
+    const std::vector<std::string> expected =
+        move ? std::vector<std::string>{"r1", "r2", "r4", "r5", "r3", "r6"}
+             : std::vector<std::string>{"r1", "r2", "r5", "r4", "r3", "r6"};
+    EXPECT_EQ(texts(shownJournal(main), 6), expected);
+    if (move) {
+      EXPECT_EQ(boxes_.texts(), std::vector<std::string>{"Přesunutí záznamů je dokončeno"});
+    }
+  }
+}
+
+// "Hledat" runs the search and sends the focus back into the search text:
+// the next text typed there replaces the one searched for.
+TEST_F(TypingOverTest, ASecondSearchTypedAfterHledatReplacesTheFirst) {
+  TForm1& main = mainWithForty();
+  const EndsMainWindow ends{main, app};
+  std::string first;
+  std::string second;
+  std::vector<std::string> found;
+  EXPECT_TRUE(inSearch(main, 3, [&](SearchWindow& search) {
+    settle();
+    ASSERT_EQ(focusName(search), "Edit2");
+    type(search, U"r2");
+    first = search.Edit2->text();
+    ASSERT_NO_FATAL_FAILURE(clickOn(*search.Button4));
+    ASSERT_EQ(focusName(search), "Edit2");
+    type(search, U"r3");
+    second = search.Edit2->text();
+    ASSERT_NO_FATAL_FAILURE(clickOn(*search.Button4));
+    found = search.ListBox2->items().items();
+  }));
+  EXPECT_EQ(first, "r2");
+  EXPECT_EQ(second, "r3");
+  EXPECT_NE(std::find(found.begin(), found.end(), "3"), found.end()) << "record 3 is found";
+  EXPECT_EQ(std::find(found.begin(), found.end(), "2"), found.end()) << "record 2 is not";
+}
+
+// A refused amount: "Upravit" says why and sends the focus back into the
+// field, whose text the corrected amount then replaces.
+TEST_F(TypingOverTest, AFieldTheProgramFocusesAfterARefusedValueIsTypedOver) {
+  boxes_.clear();
+  std::string refused;
+  std::string corrected;
+  withRecord(ColumnSet::NonPayerTaxBase3, Side::Expense, [&](TForm1& main) {
+    EXPECT_TRUE(inEditForm(main, [&](TaxBaseEntryForm& form) {
+      clickAt(*form.Vydaje, 2);  // after "50"
+      type(form, U",5,5");
+      refused = form.Vydaje->text();
+      ASSERT_NO_FATAL_FAILURE(clickOn(*form.Upravit));
+      ASSERT_EQ(boxes_.texts().size(), 1U) << "the amount was refused";
+      ASSERT_EQ(focusName(form), "Vydaje");
+      type(form, U"80");
+      corrected = form.Vydaje->text();
+    }));
+  });
+  EXPECT_EQ(refused, "50,5,5");
+  EXPECT_EQ(corrected, "80");
 }
 
 }  // namespace

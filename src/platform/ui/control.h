@@ -133,11 +133,12 @@ class Control : public Component {
   // The focus leaves the control, by the user or by code: the control's own
   // behaviour (a spin edit corrects its value), then OnExit.
   virtual void doExit() { fire(onExit, this); }
-  // The keyboard brought the focus here (Tab, Shift+Tab, a key whose
-  // handler moved it), before OnEnter runs: the control's own behaviour (a
-  // text field selects its whole text, so that typing replaces it). A click
-  // runs nothing of it.
-  virtual void enteredByKeyboard() {}
+  // The focus came here other than by a click on the control (Tab,
+  // Shift+Tab, an access key, the form's first focus, code that moved it),
+  // before OnEnter runs: the control's own behaviour (a text field selects
+  // its whole text, so that typing replaces it). A click runs nothing of it,
+  // and a caret that OnEnter or the code after the move places holds.
+  virtual void enteredWithoutClick() {}
 
  protected:
   // Runs fn as a user event: exceptions go to the application's error report.

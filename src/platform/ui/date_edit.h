@@ -47,7 +47,7 @@ class DateEdit : public Control {
   bool controlKeyDown(int& key, int shift) override;
   // The caret goes to the first place, so that the digits the user types
   // next replace the date from its start.
-  void enteredByKeyboard() override { caret_ = 0; }
+  void enteredWithoutClick() override { caret_ = 0; }
   // The user picks a day in the calendar.
   void userPickDate(Date date);
 

@@ -57,7 +57,7 @@ void Edit::setSelStart(int pos) {
 
 void Edit::setSelLength(int len) { selLength_ = std::clamp(len, 0, length() - selStart_); }
 
-void Edit::enteredByKeyboard() {
+void Edit::enteredWithoutClick() {
   selStart_ = 0;
   selLength_ = length();
 }

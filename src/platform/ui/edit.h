@@ -57,7 +57,7 @@ class Edit : public Control {
   // applies; a text that grows beyond MaxLength is refused.
   void userSetText(std::string_view text);
   // Selects the whole text, so that what the user types next replaces it.
-  void enteredByKeyboard() override;
+  void enteredWithoutClick() override;
 
  protected:
   // Whether the user may enter the character (control characters never).

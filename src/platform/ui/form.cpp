@@ -311,7 +311,7 @@ void Form::setActiveControl(Control* c) {
   if (c->canFocus()) moveFocus(c);  // as setFocus: elsewhere a harmless no-op
 }
 
-void Form::moveFocus(Control* to) {
+void Form::moveFocus(Control* to, bool byClick) {
   Control* from = activeControl_;
   if (from == to) return;
   if (from) {
@@ -322,7 +322,7 @@ void Form::moveFocus(Control* to) {
   activeControl_ = to;
   // Before OnEnter, so that a caret its handler or the code after the move
   // places holds.
-  if (to && keysHandled_ > 0) to->enteredByKeyboard();
+  if (to && !byClick) to->enteredWithoutClick();
   if (Application* a = app()) a->desktop().focusChanged(*this);
   if (to) fire(to->onEnter, to);
 }
@@ -362,30 +362,13 @@ void Form::selectNext(Control* from, bool forward, bool tabStopsOnly) {
 
 void Form::userFocus(Control& control) {
   if (control.form() != this || !control.canFocus()) return;
-  dispatchUser([&] { moveFocus(&control); });
+  dispatchUser([&] { moveFocus(&control, true); });
 }
 
 // ---------------------------------------------------------------- keyboard
 
-namespace {
-
-// Counts a key of the user for as long as it is being handled.
-class KeyHandling {
- public:
-  explicit KeyHandling(int& count) : count_(count) { ++count_; }
-  ~KeyHandling() { --count_; }
-  KeyHandling(const KeyHandling&) = delete;
-  KeyHandling& operator=(const KeyHandling&) = delete;
-
- private:
-  int& count_;
-};
-
-}  // namespace
-
 bool Form::userKeyDown(int key, int shift) {
   bool consumed = true;  // a handler that failed has used the key
-  const KeyHandling handling(keysHandled_);
   dispatchUser([&] { consumed = handleKeyDown(key, shift); });
   return consumed;
 }
@@ -470,7 +453,6 @@ bool Form::handleDialogKey(int key, int shift) {
 }
 
 void Form::userKeyPress(char32_t ch) {
-  const KeyHandling handling(keysHandled_);
   dispatchUser([&] {
     if (keyPreview_ || !focusedControl()) {
       fire(onKeyPress, this, ch);

@@ -85,10 +85,11 @@ class Form : public Control {
   // Focus. The active control is the one that has (or, while the form is
   // hidden, will get) the keyboard focus. On a shown form a change runs
   // OnExit of the control left, then OnEnter of the control entered; a
-  // handler of OnExit that moves the focus itself has the last word. A focus
-  // that a key of the user moves (Tab, or a handler of the key) first runs
-  // the entered control's enteredByKeyboard. Setting it while the form is
-  // hidden, or to null, runs nothing.
+  // handler of OnExit that moves the focus itself has the last word. Every
+  // focus that enters a control other than by the user's click on it (Tab,
+  // a key's handler, the form's first focus, code) first runs the control's
+  // enteredWithoutClick. Setting it while the form is hidden, or to null,
+  // runs nothing.
   Control* activeControl() const { return activeControl_; }
   void setActiveControl(Control* c);
   // The control that takes keys now: the active control when it can have
@@ -168,7 +169,8 @@ class Form : public Control {
   void endModalLoop();
   void postDestroy();
   void focusOnShow();
-  void moveFocus(Control* to);
+  // Moves the focus; byClick: the user clicked on the control entered.
+  void moveFocus(Control* to, bool byClick = false);
   bool handleKeyDown(int& key, int shift);
   bool handleMenuShortCut(int key, int shift);
   bool handleDialogKey(int key, int shift);
@@ -192,8 +194,6 @@ class Form : public Control {
   int horzScroll_ = 0;
   int scrollWidth_ = 0;
   Control* activeControl_ = nullptr;
-  // Keys of the user being handled: a focus they move was moved by the keyboard.
-  int keysHandled_ = 0;
   MainMenu* menu_ = nullptr;
   bool inModalLoop_ = false;
   bool showing_ = false;

@@ -1,12 +1,16 @@
-// A field that the keyboard brings the focus to is ready to be typed over:
-// a text field (and a spin edit) has its whole text selected, a date field
-// its caret on the first place. A click, or code outside a key, leaves the
-// caret where it was; a caret that a handler places after the move holds.
+// A field that the focus enters other than by a click is ready to be typed
+// over: a text field (and a spin edit) has its whole text selected, a date
+// field its caret on the first place. That holds for the keyboard (Tab,
+// Shift+Tab, a key's handler), for the form's first focus and for a focus
+// that code moves (after a refused value, after a button's work). A click
+// leaves the caret where it was; a caret that a handler places after the
+// move holds.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "platform/ui/button.h"
 #include "platform/ui/date_edit.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
@@ -97,13 +101,12 @@ TEST(KeyboardEntry, AKeyWhoseHandlerMovesTheFocusSelectsTheField) {
   }
 }
 
-// A click puts nothing in place of the caret; neither does code that runs
-// outside a key (a form being shown, a timer).
-TEST(KeyboardEntry, AClickOrCodeOutsideAKeyLeavesTheCaret) {
+// A click puts nothing in place of the caret: what is typed goes in where
+// the user left it.
+TEST(KeyboardEntry, AClickLeavesTheCaret) {
   const std::function<void(EntryDialog&, Control&)> ways[] = {
       [](EntryDialog& d, Control& c) { d.ui.desktop.focus(c); },
       [](EntryDialog& d, Control& c) { d.ui.desktop.click(c); },
-      [](EntryDialog&, Control& c) { c.setFocus(); },
   };
   struct Case {
     const char* field;
@@ -122,23 +125,119 @@ TEST(KeyboardEntry, AClickOrCodeOutsideAKeyLeavesTheCaret) {
   }
 }
 
+// Code that moves the focus outside any key selects as the keyboard does:
+// a plain setFocus, a button's handler that sends the focus back into the
+// field it worked with, and a field whose value is refused as the focus
+// leaves it, which takes the focus back.
+TEST(KeyboardEntry, AFocusTheCodeMovesSelectsTheField) {
+  struct Case {
+    const char* field;
+    const char* typed;  // the field's text after typing "80"
+  };
+  const Case cases[] = {{"amount", "80"}, {"count", "80"}, {"date", "80.02.2026"}, {"text", "80"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    {
+      EntryDialog d;
+      auto& target = *static_cast<Control*>(d.form.findComponent(c.field));
+      d.ui.desktop.focus(target.name() == "text" ? static_cast<Control&>(d.amount) : d.text);
+      target.setFocus();
+      ASSERT_EQ(d.form.focusedControl(), &target);
+      EXPECT_EQ(d.typed(), c.typed) << "setFocus";
+    }
+    {
+      EntryDialog d;
+      auto& target = *static_cast<Control*>(d.form.findComponent(c.field));
+      Button& search = d.form.make<Button>("search");
+      search.setTabStop(true);
+      search.onClick = [&](Component*) { target.setFocus(); };
+      d.ui.desktop.click(search);
+      ASSERT_EQ(d.form.focusedControl(), &target);
+      EXPECT_EQ(d.typed(), c.typed) << "a button's handler";
+    }
+    {
+      EntryDialog d;
+      auto& target = *static_cast<Control*>(d.form.findComponent(c.field));
+      // The value is refused each time the focus would leave: the field takes it back.
+      int refusals = 0;
+      target.onExit = [&](Component*) {
+        ++refusals;
+        target.setFocus();
+      };
+      d.ui.desktop.focus(target);
+      d.ui.desktop.focus(target.name() == "text" ? static_cast<Control&>(d.amount) : d.text);
+      ASSERT_GE(refusals, 1);
+      ASSERT_EQ(d.form.focusedControl(), &target);
+      EXPECT_EQ(d.typed(), c.typed) << "a refused value";
+    }
+  }
+}
+
+// A window's first focus: the control it was given while hidden, or else
+// its first tab stop, is ready to be typed over, whether it opens modally
+// or not, and again each time it is shown.
+TEST(KeyboardEntry, AFormsFirstFocusSelectsTheField) {
+  struct Case {
+    const char* given;  // the active control set while hidden; null: none
+    const char* typed;
+  };
+  const Case cases[] = {{nullptr, "80"}, {"amount", "80"}, {"count", "80"}, {"date", "80.02.2026"}, {"text", "80"}};
+  for (const bool modal : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.given ? c.given : "the first tab stop") + (modal ? ", modal" : ""));
+      EntryDialog d;
+      d.form.hide();
+      auto* given = c.given ? static_cast<Control*>(d.form.findComponent(c.given)) : nullptr;
+      d.form.setActiveControl(given);
+      // A caret left inside each field.
+      for (Edit* e : {&d.amount, static_cast<Edit*>(&d.count), &d.text}) e->setSelStart(1);
+      d.date.setSelStart(6);
+      std::string typed;
+      if (modal) {
+        d.ui.desktop.onModal<Form>([&](Form&) {
+          typed = d.typed();
+          d.form.close();
+        });
+        d.form.showModal();
+      } else {
+        d.form.show();
+        typed = d.typed();
+      }
+      ASSERT_EQ(d.form.activeControl()->name(), c.given ? c.given : "amount");
+      EXPECT_EQ(typed, c.typed);
+    }
+  }
+}
+
 // A caret that the code placing the focus sets itself, in OnEnter or after
-// the move, holds over the selection.
+// the move, holds over the selection, whether a key or a click on a button
+// ran that code.
 TEST(KeyboardEntry, ACaretPlacedByTheHandlerThatMovesTheFocusHolds) {
-  for (const bool inOnEnter : {false, true}) {
-    EntryDialog d;
-    d.form.setKeyPreview(true);
-    if (inOnEnter) d.text.onEnter = [&](Component*) { d.text.setSelStart(d.text.length()); };
-    d.form.onKeyDown = [&](Component*, int& key, int) {
-      if (key != vk::Space) return;
-      d.text.setFocus();
-      if (!inOnEnter) d.text.setSelStart(d.text.length());
-      key = 0;
-    };
-    d.ui.desktop.focus(d.amount);
-    d.ui.desktop.pressKey(d.form, vk::Space);
-    ASSERT_EQ(d.form.focusedControl(), &d.text);
-    EXPECT_EQ(d.typed(), "Materiál80") << (inOnEnter ? "OnEnter" : "after the move");
+  for (const bool byKey : {true, false}) {
+    for (const bool inOnEnter : {false, true}) {
+      EntryDialog d;
+      if (inOnEnter) d.text.onEnter = [&](Component*) { d.text.setSelStart(d.text.length()); };
+      const auto moveFocus = [&] {
+        d.text.setFocus();
+        if (!inOnEnter) d.text.setSelStart(d.text.length());
+      };
+      d.ui.desktop.focus(d.amount);
+      if (byKey) {
+        d.form.setKeyPreview(true);
+        d.form.onKeyDown = [&](Component*, int& key, int) {
+          if (key != vk::Space) return;
+          moveFocus();
+          key = 0;
+        };
+        d.ui.desktop.pressKey(d.form, vk::Space);
+      } else {
+        Button& button = d.form.make<Button>("button");
+        button.onClick = [&](Component*) { moveFocus(); };
+        d.ui.desktop.click(button);
+      }
+      ASSERT_EQ(d.form.focusedControl(), &d.text);
+      EXPECT_EQ(d.typed(), "Materiál80") << (inOnEnter ? "OnEnter" : "after the move") << (byKey ? ", a key" : ", a click");
+    }
   }
 }
 
