@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "journal/state_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_button.h"
+#include "platform/io/ini_file.h"
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/panel.h"
@@ -240,6 +242,42 @@ TEST_F(SettingsDialogTest, ALowerItemCountAsksBeforeItsColumnsAmountsGo) {
   setItems("4");
   EXPECT_EQ(desktop.messages().size(), 2u);
   EXPECT_EQ(form->pocetp->caption(), "4");
+}
+
+// With "Plátci DPH" the item count lies under its cover: Tab through the
+// whole dialog never stops on it or on its "Výchozí", and a digit typed at
+// every stop leaves the count as it was, in the window, in "Nastavení.ini"
+// and in the book's companion INI.
+TEST_F(SettingsDialogTest, TheCoveredItemCountTakesNoKeys) {
+  startProgram();
+  const std::string book = folder / "firma.ucet";
+  desktop.answerFileDialog(book);
+  form->commands.Ulozitjako->click();
+  ASSERT_EQ(IniFile(folder / "firma.ini").readString("Počet", "Položky", ""), "3");
+
+  std::vector<std::string> stops;
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 0);
+    desktop.input(*d.dph, [&] { d.dph->userPick(0); });
+    ASSERT_EQ(d.dph->items().item(d.dph->itemIndex()), "Plátci DPH");
+    ASSERT_TRUE(d.skryti->visible());
+    for (int n = 0; n < 40; ++n) {
+      desktop.pressKey(d, vk::Tab);
+      stops.push_back(d.activeControl() ? d.activeControl()->name() : "");
+      d.userKeyPress(U'7');
+    }
+    ok(d);
+  }});
+  for (const char* covered : {"SpinEdit3", "vychozipolozky"})
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), covered), 0) << covered;
+  // The whole dialog was passed: the stops around the cover came round.
+  for (const char* around : {"dph", "vychozidph", "SpinEdit2", "Button17"})
+    EXPECT_GT(std::count(stops.begin(), stops.end(), around), 0) << around;
+  EXPECT_EQ(form->pocetp->caption(), "3");
+  EXPECT_EQ(IniFile(folder / "Nastavení.ini").readString("Nastavení", "Počet položek ", ""), "3");
+  EXPECT_EQ(IniFile(folder / "Nastavení.ini").readString("Nastavení", "DPH", ""), "0") << "the dialog's Ok wrote nothing";
+  form->commands.Ulozit->click();
+  EXPECT_EQ(IniFile(folder / "firma.ini").readString("Počet", "Položky", ""), "3");
 }
 
 // Tab goes through the rows of " Chování programu" as they stand, top to
