@@ -301,6 +301,35 @@ TEST_F(SettingsDialogTest, TabGoesThroughTheBehaviourRowsTopToBottom) {
   EXPECT_EQ(order, expected);
 }
 
+// The second half of " Chování programu" is laid over the first: Tab goes
+// through its rows and the dialog's own controls, never into a row of the
+// first half under it.
+TEST_F(SettingsDialogTest, TabOnTheSecondHalfOfTheBehaviourPageSkipsTheFirstHalf) {
+  startProgram();
+  std::vector<std::string> stops;
+  std::vector<std::string> elsewhere;
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 1);
+    click(d, "Label58");
+    ASSERT_TRUE(d.chovani1->visible());
+    desktop.focus(*d.ListBox1);
+    for (int n = 0; n < 20; ++n) {
+      desktop.pressKey(d, vk::Tab);
+      Control* at = d.activeControl();
+      ASSERT_NE(at, nullptr);
+      stops.push_back(at->name());
+      bool inSecondHalf = false;
+      for (const Control* c = at; c; c = c->parent()) inSecondHalf = inSecondHalf || c == d.chovani1;
+      const bool dialogOwn = at == d.ListBox1 || at == d.Button17 || at == d.Button18 || at == d.Button19;
+      if (!inSecondHalf && !dialogOwn) elsewhere.push_back(at->name());
+    }
+    desktop.click(*d.Button18);
+  }});
+  EXPECT_TRUE(elsewhere.empty()) << "Tab stopped under the second half on " << ::testing::PrintToString(elsewhere);
+  for (const char* row : {"automatic", "vychoziupsu", "vypln", "vychozivypln"})
+    EXPECT_GT(std::count(stops.begin(), stops.end(), row), 0) << row;
+}
+
 // "Výchozí nastavení" asks first; "Ano" puts every default into the dialog,
 // and only "Ok" would hand them to the window.
 TEST_F(SettingsDialogTest, DefaultsAfterTheQuestionOnlyInTheDialog) {
