@@ -3,7 +3,6 @@
 // reach it until the cover goes.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "platform/ui/button.h"
@@ -17,111 +16,58 @@
 namespace kvelbor::platform {
 namespace {
 
+enum class CoverKind { Panel, Label, Shape };
+
 struct CoverCase {
   const char* what;
-  // Builds the window around the control it returns.
-  std::function<Control&(Form&)> build;
+  CoverKind kind;
+  int left, top, width, height;  // of the cover, in the window
   bool covered;
+  bool coverFirst = false;    // made before the field
+  bool coverHidden = false;
+  bool inHolder = false;      // the field in a panel at (0, 100), at (10, 5) there
+  int fieldWidth = 100;       // the field is 21 high, at (10, 40) in the window
 };
-
-Edit& field(Control& parent, int left, int top) {
-  Edit& edit = parent.make<Edit>("field");
-  edit.setBounds(left, top, 100, 21);
-  return edit;
-}
-
-template <typename Kind = Panel>
-Kind& over(Control& parent, int left, int top, int width, int height) {
-  Kind& cover = parent.make<Kind>("cover");
-  cover.setBounds(left, top, width, height);
-  return cover;
-}
 
 TEST(CoveredControl, ALaterShownWindowedControlOverTheWholeOfItCoversIt) {
   const CoverCase cases[] = {
-      {"a later panel over the whole of it",
-       [](Form& f) -> Control& {
-         Edit& e = field(f, 10, 40);
-         over(f, 0, 36, 200, 30);
-         return e;
-       },
-       true},
-      {"a later panel of exactly its bounds",
-       [](Form& f) -> Control& {
-         Edit& e = field(f, 10, 40);
-         over(f, 10, 40, 100, 21);
-         return e;
-       },
-       true},
-      {"a later panel over part of it",
-       [](Form& f) -> Control& {
-         Edit& e = field(f, 10, 40);
-         over(f, 0, 45, 200, 30);
-         return e;
-       },
-       false},
-      {"the later panel hidden",
-       [](Form& f) -> Control& {
-         Edit& e = field(f, 10, 40);
-         over(f, 0, 36, 200, 30).setVisible(false);
-         return e;
-       },
-       false},
-      {"the panel made before it: it lies over the panel",
-       [](Form& f) -> Control& {
-         over(f, 0, 36, 200, 30);
-         return field(f, 10, 40);
-       },
-       false},
-      {"a later text drawn on the same surface",
-       [](Form& f) -> Control& {
-         Edit& e = field(f, 10, 40);
-         over<Label>(f, 0, 36, 200, 30);
-         return e;
-       },
-       false},
-      {"a later shape drawn on the same surface",
-       [](Form& f) -> Control& {
-         Edit& e = field(f, 10, 40);
-         over<Shape>(f, 0, 36, 200, 30);
-         return e;
-       },
-       false},
-      {"a later panel over the panel that holds it",
-       [](Form& f) -> Control& {
-         Panel& holder = over(f, 0, 100, 300, 50);
-         Edit& e = field(holder, 10, 5);
-         over(f, 5, 100, 150, 30);
-         return e;
-       },
-       true},
-      {"a later panel at its bounds within its holder, but in the window's",
-       [](Form& f) -> Control& {
-         Panel& holder = over(f, 0, 100, 300, 50);
-         Edit& e = field(holder, 10, 5);
-         over(f, 10, 5, 100, 21);
-         return e;
-       },
-       false},
-      {"a control of no size",
-       [](Form& f) -> Control& {
-         Edit& e = field(f, 10, 40);
-         e.setWidth(0);
-         over(f, 0, 36, 200, 30);
-         return e;
-       },
-       false},
+      {"a later panel over the whole of it", CoverKind::Panel, 0, 36, 200, 30, true},
+      {"a later panel of exactly its bounds", CoverKind::Panel, 10, 40, 100, 21, true},
+      {"a later panel over part of it", CoverKind::Panel, 0, 45, 200, 30, false},
+      {"the later panel hidden", CoverKind::Panel, 0, 36, 200, 30, false, false, true},
+      {"a panel made before it: it lies over the panel", CoverKind::Panel, 0, 36, 200, 30, false, true},
+      {"a later text, drawn beneath", CoverKind::Label, 0, 36, 200, 30, false},
+      {"a later shape, drawn beneath", CoverKind::Shape, 0, 36, 200, 30, false},
+      {"a later panel over the panel that holds it", CoverKind::Panel, 5, 100, 150, 30, true, false, false, true},
+      {"a later panel at its place in its holder, but in the window", CoverKind::Panel, 10, 5, 100, 21, false, false,
+       false, true},
+      {"a field of no size", CoverKind::Panel, 0, 36, 200, 30, false, false, false, false, 0},
   };
   for (const CoverCase& c : cases) {
     testing::ScriptedUi ui;
     Form& form = ui.app.make<Form>("f");
     form.setBounds(0, 0, 400, 300);
-    Control& control = c.build(form);
-    control.setTabStop(true);
+    Control* holder = &form;
+    if (c.inHolder) {
+      holder = &form.make<Panel>("holder");
+      holder->setBounds(0, 100, 300, 50);
+    }
+    const auto makeCover = [&] {
+      Control& cover = c.kind == CoverKind::Panel   ? static_cast<Control&>(form.make<Panel>("cover"))
+                       : c.kind == CoverKind::Label ? static_cast<Control&>(form.make<Label>("cover"))
+                                                    : static_cast<Control&>(form.make<Shape>("cover"));
+      cover.setBounds(c.left, c.top, c.width, c.height);
+      cover.setVisible(!c.coverHidden);
+    };
+    if (c.coverFirst) makeCover();
+    Edit& field = holder->make<Edit>("field");
+    field.setBounds(10, c.inHolder ? 5 : 40, c.fieldWidth, 21);
+    field.setTabStop(true);
+    if (!c.coverFirst) makeCover();
     form.show();
-    EXPECT_EQ(control.covered(), c.covered) << c.what;
-    EXPECT_EQ(control.effectivelyEnabled(), !c.covered) << c.what;
-    EXPECT_EQ(control.canFocus(), !c.covered) << c.what;
+    EXPECT_EQ(field.covered(), c.covered) << c.what;
+    EXPECT_EQ(field.effectivelyEnabled(), !c.covered) << c.what;
+    EXPECT_EQ(field.canFocus(), !c.covered) << c.what;
   }
 }
 
