@@ -1,6 +1,7 @@
 #include "desktop/control_mirror.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <typeinfo>
 #include <vector>
 
@@ -59,6 +60,32 @@ void ControlMirror::act(const std::function<void()>& fn) {
   window_->userAction(fn);
 }
 
+void ControlMirror::stackInPlace(QWidget& container) {
+  // A drawn control lies under every windowed one beside it.
+  if (control_->drawnOnParent()) {
+    widget_->lower();
+    return;
+  }
+  // A windowed one lies over those before it among its parent's controls
+  // and under those after it, whichever of them got its widget first (a
+  // control shown only later gets its widget only then), so that a control
+  // the program lays over another covers it here too.
+  const platform::Control* parent = control_->parent();
+  if (!parent) return;
+  const std::vector<platform::Control*>& siblings = parent->children();
+  auto it = std::find(siblings.begin(), siblings.end(), control_);
+  if (it == siblings.end()) return;
+  for (++it; it != siblings.end(); ++it) {
+    if ((*it)->drawnOnParent()) continue;
+    const ControlMirror* later = window_->mirrorOf(**it);
+    QWidget* above = later && !later->retired() ? later->widget() : nullptr;
+    if (above && above->parentWidget() == &container) {
+      widget_->stackUnder(above);
+      return;
+    }
+  }
+}
+
 namespace {
 
 // A hint shows as a tool tip when it is not empty and hints are on for the
@@ -78,7 +105,7 @@ void ControlMirror::refresh(QWidget* container) {
   QWidget& w = *widget_;
   if (w.parentWidget() != container) {
     w.setParent(container);
-    if (liesBelow()) w.lower();
+    stackInPlace(*container);
     visible_.reset();
   }
   applyIfChanged(enabled_, c.enabled(), [&](bool e) { w.setEnabled(e); });

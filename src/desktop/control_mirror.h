@@ -75,9 +75,6 @@ class ControlMirror : public Retirable {
   // Whether a disabled control looks disabled (the style's grey text); a
   // kind whose Enabled only gates its clicks keeps its font colour.
   virtual bool showsDisabled() const { return true; }
-  // Whether the widget lies under its windowed siblings, as drawn controls
-  // (labels, pictures, shapes) do in the laid-out windows.
-  virtual bool liesBelow() const { return false; }
   // The point size of a font of size 0.
   virtual int defaultPointSize() const { return 8; }
   // The control may be gone from now on: drop whatever still reads it.
@@ -86,6 +83,10 @@ class ControlMirror : public Retirable {
   void act(const std::function<void()>& fn);
 
  private:
+  // Stacks the widget, new in its container, where its control lies among
+  // the controls beside it.
+  void stackInPlace(QWidget& container);
+
   FormWindow* window_;
   platform::Control* control_;
   std::type_index kind_;

@@ -198,9 +198,14 @@ void TForm1::FormCloseQuery(Component*, bool& canClose) {
     // The data file was written and only its companion INI was not: the
     // next open rebuilds that from the journals, so the user may leave
     // instead of being asked to save again and again.
+    // Ano gives the book's own settings up, so a bare Enter answers Ne.
     if (!canClose && companionIniFailed_)
-      canClose = app_.messageBox(kCloseWithoutCompanionQuestion, "Ukončení programu", MessageButtons::YesNo,
-                                 MessageIcon::Question) == MessageResult::Yes;
+      canClose = app_.messageBox({.caption = "Ukončení programu",
+                                  .text = kCloseWithoutCompanionQuestion,
+                                  .icon = MessageIcon::Question,
+                                  .buttons = MessageButtons::YesNo,
+                                  .owner = app_.activeForm(),
+                                  .focused = MessageResult::No}) == MessageResult::Yes;
     // A book that cannot be written would otherwise keep its window open
     // at every close; one the user cancelled stays open as asked.
     else if (!canClose && saveFailed_)

@@ -22,7 +22,6 @@ class ImageMirror : public ControlMirror {
   }
 
  protected:
-  bool liesBelow() const override { return true; }
   void refreshContent() override {
     applyIfChanged(picture_, image_.picture(), [&](const std::string& p) { area_->setPixmap(picturePixmap(p)); });
     applyIfChanged(stretch_, image_.stretch(), [&](bool s) { area_->setScaledContents(s); });

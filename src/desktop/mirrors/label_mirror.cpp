@@ -22,7 +22,6 @@ class LabelMirror : public ControlMirror {
   }
 
  protected:
-  bool liesBelow() const override { return true; }
   std::optional<QPalette::ColorRole> backgroundRole() const override { return QPalette::Window; }
   bool fillsBackground() const override {
     return !label_.transparent() && label_.color() != platform::clBtnFace;

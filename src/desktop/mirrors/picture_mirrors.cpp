@@ -57,7 +57,6 @@ class ShapeMirror : public ControlMirror {
   }
 
  protected:
-  bool liesBelow() const override { return true; }
   void refreshContent() override {
     applyIfChanged(look_, ShapeWidget::Look(shape_.shape(), shape_.brushColor(), shape_.penColor(), shape_.penWidth()),
                    [&](const ShapeWidget::Look& look) { drawing_->setLook(look); });
@@ -105,7 +104,6 @@ class AnimationMirror : public ControlMirror {
   }
 
  protected:
-  bool liesBelow() const override { return true; }
   void refreshContent() override {
     applyIfChanged(frame_, animation_.currentFrame(), [&](const std::string& p) { label_->setPixmap(picturePixmap(p)); });
   }

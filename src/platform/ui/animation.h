@@ -19,6 +19,7 @@ class Animation : public TimerDrivenControl {
   int frameIndex() const { return frameIndex_; }
   // The picture to draw now, or "" without frames.
   std::string currentFrame() const;
+  bool drawnOnParent() const override { return true; }
 
   void advance() override;
 

@@ -58,7 +58,28 @@ Form* Control::form() {
 bool Control::effectivelyEnabled() const {
   for (const Control* c = this; c; c = c->parent_)
     if (!c->enabled_ || !c->visible_) return false;
-  return true;
+  return !covered();
+}
+
+bool Control::covered() const {
+  if (width_ <= 0 || height_ <= 0) return false;
+  // The control's place in the client area of the parent of `c`.
+  int left = left_;
+  int top = top_;
+  for (const Control* c = this; c->parent_; c = c->parent_) {
+    const std::vector<Control*>& siblings = c->parent_->children_;
+    auto it = std::find(siblings.begin(), siblings.end(), c);
+    if (it == siblings.end()) return false;
+    for (++it; it != siblings.end(); ++it) {
+      const Control& over = **it;
+      if (over.visible_ && !over.drawnOnParent() && !dynamic_cast<const Form*>(&over) && over.left_ <= left &&
+          over.top_ <= top && left + width_ <= over.left_ + over.width_ && top + height_ <= over.top_ + over.height_)
+        return true;
+    }
+    left += c->parent_->left_;
+    top += c->parent_->top_;
+  }
+  return false;
 }
 
 bool Control::effectivelyVisible() const {

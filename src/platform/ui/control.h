@@ -41,9 +41,19 @@ class Control : public Component {
   virtual void setVisible(bool v);
   bool enabled() const { return enabled_; }
   virtual void setEnabled(bool e) { enabled_ = e; }
-  // Enabled and visible, and so is every parent: the control takes user input.
+  // Enabled and visible, and so is every parent, and not covered: the
+  // control takes user input (clicks, keys, the focus, accelerators).
   bool effectivelyEnabled() const;
   bool effectivelyVisible() const;
+  // Whether the control is drawn on its parent's surface (a text, a picture,
+  // a shape) rather than being a window of its own: it lies under every
+  // windowed control beside it and covers nothing.
+  virtual bool drawnOnParent() const { return false; }
+  // Whether a shown windowed control lies over the whole of this one: one
+  // that comes after it, or after one of its parents, among the controls of
+  // the same parent (a later control lies over an earlier one). A control
+  // of no size is covered by nothing.
+  bool covered() const;
 
   int left() const { return left_; }
   int top() const { return top_; }

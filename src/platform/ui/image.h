@@ -20,6 +20,7 @@ class Image : public Control {
   void setCenter(bool c) { center_ = c; }
   bool transparent() const { return transparent_; }
   void setTransparent(bool t) { transparent_ = t; }
+  bool drawnOnParent() const override { return true; }
 
  private:
   std::string picture_;

@@ -24,6 +24,7 @@ class Label : public Control {
   void setWordWrap(bool w) { wordWrap_ = w; }
   bool transparent() const { return transparent_; }
   void setTransparent(bool t) { transparent_ = t; }
+  bool drawnOnParent() const override { return true; }
 
  private:
   std::string caption_;

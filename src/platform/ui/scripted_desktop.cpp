@@ -422,6 +422,7 @@ void ScriptedDesktop::input(Control& control, const std::function<void()>& entry
   Form* form = control.form();
   requireReachable(form, what);
   if (!control.effectivelyVisible()) throw DesktopFailure(what + ": it is hidden");
+  if (control.covered()) throw DesktopFailure(what + ": another control lies over it");
   if (control.tabStop() && control.canFocus()) form->userFocus(control);
   entry();
   runPosted();

@@ -178,7 +178,8 @@ class ScriptedDesktop : public Desktop {
 
   // ------------------------------------------------------------ user input
   // Each acts on a shown, visible control of a window that no modal form
-  // blocks (anything else fails the test), then lets posted calls run.
+  // blocks and that no other control covers (anything else fails the
+  // test), then lets posted calls run.
   // A mouse press first focuses a tab-stop control.
   //
   // Any user entry point of a control (a grid cell click, a combo box pick,

@@ -22,6 +22,7 @@ class Shape : public Control {
   void setPenColor(Color c) { penColor_ = c; }
   int penWidth() const { return penWidth_; }
   void setPenWidth(int w) { penWidth_ = w; }
+  bool drawnOnParent() const override { return true; }
 
  private:
   ShapeKind shape_ = ShapeKind::Rectangle;

@@ -361,18 +361,27 @@ TEST_F(Documents, ACompanionIniThatCannotBeWrittenIsReportedAndTheSaveStops) {
 
   // The close saves the named document without a question and fails the
   // same way; as the data file is written, it then asks once whether to
-  // close all the same: "Ne" keeps the window open, "Ano" closes it.
+  // close all the same. Ano gives the book's settings up, so the question
+  // opens on Ne: a bare Enter keeps the window open, "Ano" closes it.
+  const std::string closeQuestion =
+      "Účet je uložen, jen jeho soubor s nastavením nelze zapsat.\r\rMá se program přesto ukončit ?";
+  const auto isQuestion = [&](const MessageBoxRequest& m) { return m.text == closeQuestion; };
+  desktop.answerMessagesWhere([](const MessageBoxRequest& m) { return m.caption == "Chyba"; }, MessageResult::Ok);
   for (const MessageResult answer : {MessageResult::No, MessageResult::Yes}) {
     const std::size_t before = desktop.messages().size();
-    desktop.answerNextMessage(MessageResult::Ok);
-    desktop.answerNextMessage(answer);
+    if (answer == MessageResult::No)
+      desktop.pressEnterAtMessagesWhere(isQuestion);
+    else
+      desktop.answerMessagesWhere(isQuestion, answer);
     form->commands.Konec->click();
     ASSERT_EQ(desktop.messages().size(), before + 2);
     EXPECT_EQ(desktop.messages()[before].text, desktop.messages()[0].text);
     const auto& question = desktop.messages()[before + 1];
-    EXPECT_EQ(question.text, "Účet je uložen, jen jeho soubor s nastavením nelze zapsat.\r\rMá se program přesto ukončit ?");
+    EXPECT_EQ(question.text, closeQuestion);
     EXPECT_EQ(question.caption, "Ukončení programu");
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.focused, MessageResult::No);
+    EXPECT_EQ(question.result, answer);
     EXPECT_EQ(app->terminated(), answer == MessageResult::Yes);
   }
   EXPECT_TRUE(fileExists(path));

@@ -28,6 +28,9 @@ class PickingForm : public Form {
     datumtext = &make<DateEdit>("datumtext");
     Text = &make<Edit>("Text");
     Text->setText("dřívější text");
+    // One field under the other.
+    datumtext->setTop(24);
+    Text->setTop(48);
     editace = &make<Label>("editace");
     editace->setCaption("NE");
     volba = &make<Button>("volba");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "journal/state_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_button.h"
+#include "platform/io/ini_file.h"
 #include "platform/ui/events.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/panel.h"
@@ -242,6 +244,42 @@ TEST_F(SettingsDialogTest, ALowerItemCountAsksBeforeItsColumnsAmountsGo) {
   EXPECT_EQ(form->pocetp->caption(), "4");
 }
 
+// With "Plátci DPH" the item count lies under its cover: Tab through the
+// whole dialog never stops on it or on its "Výchozí", and a digit typed at
+// every stop leaves the count as it was, in the window, in "Nastavení.ini"
+// and in the book's companion INI.
+TEST_F(SettingsDialogTest, TheCoveredItemCountTakesNoKeys) {
+  startProgram();
+  const std::string book = folder / "firma.ucet";
+  desktop.answerFileDialog(book);
+  form->commands.Ulozitjako->click();
+  ASSERT_EQ(IniFile(folder / "firma.ini").readString("Počet", "Položky", ""), "3");
+
+  std::vector<std::string> stops;
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 0);
+    desktop.input(*d.dph, [&] { d.dph->userPick(0); });
+    ASSERT_EQ(d.dph->items().item(d.dph->itemIndex()), "Plátci DPH");
+    ASSERT_TRUE(d.skryti->visible());
+    for (int n = 0; n < 40; ++n) {
+      desktop.pressKey(d, vk::Tab);
+      stops.push_back(d.activeControl() ? d.activeControl()->name() : "");
+      d.userKeyPress(U'7');
+    }
+    ok(d);
+  }});
+  for (const char* covered : {"SpinEdit3", "vychozipolozky"})
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), covered), 0) << covered;
+  // The whole dialog was passed: the stops around the cover came round.
+  for (const char* around : {"dph", "vychozidph", "SpinEdit2", "Button17"})
+    EXPECT_GT(std::count(stops.begin(), stops.end(), around), 0) << around;
+  EXPECT_EQ(form->pocetp->caption(), "3");
+  EXPECT_EQ(IniFile(folder / "Nastavení.ini").readString("Nastavení", "Počet položek ", ""), "3");
+  EXPECT_EQ(IniFile(folder / "Nastavení.ini").readString("Nastavení", "DPH", ""), "0") << "the dialog's Ok wrote nothing";
+  form->commands.Ulozit->click();
+  EXPECT_EQ(IniFile(folder / "firma.ini").readString("Počet", "Položky", ""), "3");
+}
+
 // Tab goes through the rows of " Chování programu" as they stand, top to
 // bottom, each from left to right, and then on to "Ok".
 TEST_F(SettingsDialogTest, TabGoesThroughTheBehaviourRowsTopToBottom) {
@@ -261,6 +299,35 @@ TEST_F(SettingsDialogTest, TabGoesThroughTheBehaviourRowsTopToBottom) {
       "vybratzobrazeni", "vychozizobrazeni", "np", "vychozins", "Button3", "vychozipn", "ulozsheslem",
       "vychoziulozsheslem", "rzaznamy", "vychozirzaznamy", "Button17", "Button18"};
   EXPECT_EQ(order, expected);
+}
+
+// The second half of " Chování programu" is laid over the first: Tab goes
+// through its rows and the dialog's own controls, never into a row of the
+// first half under it.
+TEST_F(SettingsDialogTest, TabOnTheSecondHalfOfTheBehaviourPageSkipsTheFirstHalf) {
+  startProgram();
+  std::vector<std::string> stops;
+  std::vector<std::string> elsewhere;
+  runDialog({[&](Tnastav& d) {
+    showPage(d, 1);
+    click(d, "Label58");
+    ASSERT_TRUE(d.chovani1->visible());
+    desktop.focus(*d.ListBox1);
+    for (int n = 0; n < 20; ++n) {
+      desktop.pressKey(d, vk::Tab);
+      Control* at = d.activeControl();
+      ASSERT_NE(at, nullptr);
+      stops.push_back(at->name());
+      bool inSecondHalf = false;
+      for (const Control* c = at; c; c = c->parent()) inSecondHalf = inSecondHalf || c == d.chovani1;
+      const bool dialogOwn = at == d.ListBox1 || at == d.Button17 || at == d.Button18 || at == d.Button19;
+      if (!inSecondHalf && !dialogOwn) elsewhere.push_back(at->name());
+    }
+    desktop.click(*d.Button18);
+  }});
+  EXPECT_TRUE(elsewhere.empty()) << "Tab stopped under the second half on " << ::testing::PrintToString(elsewhere);
+  for (const char* row : {"automatic", "vychoziupsu", "vypln", "vychozivypln"})
+    EXPECT_GT(std::count(stops.begin(), stops.end(), row), 0) << row;
 }
 
 // "Výchozí nastavení" asks first; "Ano" puts every default into the dialog,

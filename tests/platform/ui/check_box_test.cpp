@@ -44,6 +44,7 @@ TEST(CheckBox, HandlersSetOtherBoxesAndTheirHandlersRunNested) {
   Control panel;
   CheckBox& first = panel.make<CheckBox>("pocitat");
   CheckBox& second = panel.make<CheckBox>("tisknout");
+  second.setTop(20);
   std::string trace;
   first.onClick = [&](Component*) {
     trace += "first(";

@@ -624,6 +624,7 @@ struct KeyDialog {
   MenuItem& newItem = heading.add("Novy1", "&Nový");
   PopupMenu& popup1 = form.make<PopupMenu>("PopupMenu1");
   PopupMenu& popup2 = form.make<PopupMenu>("PopupMenu2");
+  int nextButtonLeft = 0;
   Button& hiddenDefault = button("hiddenDefault", "&Skrytý");
   Button& disabledDefault = button("disabledDefault", "&Vypnutý");
   Button& ok = button("ok", "&OK");
@@ -661,6 +662,8 @@ struct KeyDialog {
   }
   Button& button(const std::string& name, const std::string& caption) {
     Button& b = form.make<Button>(name);
+    b.setLeft(nextButtonLeft);  // side by side
+    nextButtonLeft += b.width();
     b.setCaption(caption);
     b.onClick = [this, name](Component*) { ui.trace += "click " + name + ";"; };
     return b;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/ui/button.h"
@@ -29,6 +30,12 @@ struct EntryDialog {
   Edit& text = field<Edit>("text", "Materiál");
 
   EntryDialog() {
+    // One field under the other.
+    int top = 0;
+    for (Control* c : std::initializer_list<Control*>{&amount, &count, &date, &text}) {
+      c->setTop(top);
+      top += 24;
+    }
     count.setMaxValue(999);
     date.setText("01.02.2026");
     form.show();

@@ -15,7 +15,10 @@ struct Radios {
   std::string trace;
 
   Radios() {
-    for (int i = 0; i < 3; ++i) r[i] = &panel.make<RadioButton>("h" + std::to_string(i + 1));
+    for (int i = 0; i < 3; ++i) {
+      r[i] = &panel.make<RadioButton>("h" + std::to_string(i + 1));
+      r[i]->setTop(i * 20);
+    }
     r[3] = &other.make<RadioButton>("sirka");
     for (RadioButton* radio : r)
       radio->onClick = [this, radio](Component* sender) {

@@ -21,6 +21,7 @@ struct Group {
     const char* names[] = {"PSpeed", "SpeedButton1", "SpeedButton2", "SpeedButton3", "Other"};
     for (int i = 0; i < 5; ++i) {
       buttons[i] = &panel.make<SpeedButton>(names[i]);
+      buttons[i]->setLeft(i * 25);
       buttons[i]->setGroupIndex(i == 4 ? 2 : 1);
       buttons[i]->onClick = [this, i](Component*) { ++clicks[i]; };
     }

@@ -61,6 +61,7 @@ TEST(ToolButton, CheckButtonsAreIndependent) {
     b = &bar.make<ToolButton>();
     b->setStyle(ToolButtonStyle::Check);
   }
+  bar.arrange();
   styles[0]->userClick();
   styles[2]->userClick();
   EXPECT_TRUE(styles[0]->down());
