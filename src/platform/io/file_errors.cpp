@@ -101,7 +101,9 @@ std::string folderOfFileForMessage(const std::string& path) { return folderOfFil
 void throwDisplacedFileKept(const std::string& named, const std::string& keptAt) {
   const std::string path = filePathForMessage(named);
   const std::string kept = filePathForMessage(keptAt);
-  const std::string cause = displacedFileKeptText(path, kept);
+  const std::string cause = "Soubor, který na místo „" + path +
+                            "“ mezitím uložilo jiné okno programu nebo jiný program, nelze vrátit zpět. Je uložen "
+                            "jako „" + kept + "“.";
   throw DisplacedFileKeptError(fileWriteErrorText(path) + "\r" + cause, cause, kept);
 }
 

@@ -132,7 +132,9 @@ std::string folderOfFileForMessage(const std::string& path);
 // its writer meant to replace (another writer put it at the name meanwhile),
 // and that file could not go back: it stays in the same folder, at
 // keptAt(). what() is Soubor „<path>“ nelze zapsat. and the cause on a line
-// of its own; cause() is displacedFileKeptText().
+// of its own; cause() is Soubor, který na místo „<path>“ mezitím uložilo
+// jiné okno programu nebo jiný program, nelze vrátit zpět. Je uložen jako
+// „<keptAt>“.
 class DisplacedFileKeptError : public FileWriteError {
  public:
   DisplacedFileKeptError(const std::string& message, const std::string& cause, std::string keptAt)
@@ -142,14 +144,6 @@ class DisplacedFileKeptError : public FileWriteError {
  private:
   std::string keptAt_;
 };
-
-// Soubor, který na místo „<path>“ mezitím uložilo jiné okno programu nebo
-// jiný program, nelze vrátit zpět. Je uložen jako „<keptAt>“.
-inline std::string displacedFileKeptText(const std::string& path, const std::string& keptAt) {
-  return "Soubor, který na místo „" + path +
-         "“ mezitím uložilo jiné okno programu nebo jiný program, nelze vrátit zpět. Je uložen jako „" + keptAt +
-         "“.";
-}
 
 // Raises that error for the file `path` and the displaced file kept at
 // `keptAt`, both named on clean paths.

@@ -298,8 +298,7 @@ bool TempFile::renameTo(const std::string& target) {
 
 bool TempFile::takeSwapName() {
   // A file system that cannot rename without replacing cannot swap either.
-  if (!swapName_) swapName_ = takeName(kSwapSuffix);
-  return swapName_;
+  return path_.ends_with(kSwapSuffix) || takeName(kSwapSuffix);
 }
 
 bool TempFile::swapWith(const std::string& target) {

@@ -122,7 +122,6 @@ class TempFile {
   std::string folder_;
   std::string stem_;  // as cut for the temporary names
   std::string path_;  // the temporary or swap name, empty for a nameless file
-  bool swapName_ = false;
   // The file a swap displaced that may go with the object.
   std::optional<FileIdentity> displacedMayGo_;
   Locks locks_ = Locks::PerFile;
